@@ -1,0 +1,22 @@
+// The open test (its parameters and questions) and the other program-wide state of the
+// test model: defaults of new tests and the start-up folders.
+#include "model/ModelState.h"
+
+clsTest &OpenTest::Vopros(int n) {
+  if (n < 1 || n > KolVoprosov) {
+    static clsTest scratch;
+    scratch = clsTest();
+    return scratch;
+  }
+  if (static_cast<size_t>(n) >= Voprosy.size()) Voprosy.resize(static_cast<size_t>(n) + 1);
+  return Voprosy[static_cast<size_t>(n)];
+}
+
+void OpenTest::ResizeQuestions(int count) { Voprosy.resize(static_cast<size_t>(count < 0 ? 0 : count) + 1); }
+
+ModelState &Model() {
+  static ModelState state;
+  return state;
+}
+
+OpenTest &Test() { return Model().Test; }

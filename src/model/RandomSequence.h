@@ -1,0 +1,21 @@
+// The one pseudo-random generator of all three programs: a 24-bit linear congruential
+// sequence, so a file scrambled by one program unscrambles in another.
+#pragma once
+
+namespace RandomSequence {
+// Mixes the upper bits of `v` (as a double) into the middle of the state; the result
+// depends on the earlier state too.
+void Reseed(double v);
+// For n < 0: the start of the one sequence of n, whatever was drawn before; the value of
+// the first step is returned and callers discard it. n = 0 returns the last value, n > 0
+// the next one.
+float Restart(float n);
+// The next value, 0 <= v < 1.
+float Next();
+// base + the whole part of (Next() x count), the product taken in single precision.
+int Draw(int base, int count);
+// Reseeds from the time of day (seconds since midnight in single precision).
+void ReseedFromClock();
+// The state a process starts with; only tests call it.
+void ResetForTesting();
+}

@@ -1,0 +1,35 @@
+// Writes a whole file safely: a temporary file in the target's folder, every step
+// checked, flushed to disk and renamed over the target, so a failure leaves the old file.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace AtomicFile {
+// Writes `content` to `path`; returns 0, or the error number of FileError.
+int Write(const QString &path, const QByteArray &content);
+
+// A step of Write at which tests make the next write fail with an errno value.
+enum class Step { None, Open, Write, Sync, Rename };
+void InjectFault(Step step, int err);
+void ClearFault();
+}
+
+namespace TextFile {
+// Reads a whole file of at most `cap` bytes; returns 0, or the error number of FileError.
+int Read(const QString &path, QByteArray *content, qint64 cap = 512ll * 1024 * 1024);
+// Splits a text into its lines: CR LF, a lone CR and a lone LF each end a line; a last
+// line without a line end counts, an empty text has no lines.
+QList<QByteArray> Lines(const QByteArray &content);
+}
+
+// Builds the content of a text file line by line, each line ended by CR LF.
+class LineWriter {
+ public:
+  void Raw(const QByteArray &bytes);        // bytes as they stand (scrambled fields)
+  void Text(const QString &text);           // encoded in Windows-1251
+  void Number(qint64 n);                    // a number line, " 5 " / "-3 "
+  const QByteArray &Data() const { return data_; }
+
+ private:
+  QByteArray data_;
+};

@@ -1,0 +1,22 @@
+// The time of day as the random generator's reseeds use it: seconds since midnight with
+// their fraction, in single precision; tests can fix it.
+#include "platform/Clock.h"
+
+#include <QTime>
+#include <optional>
+
+namespace {
+std::optional<float> g_fixed;
+}
+
+namespace Clock {
+
+float SecondsSinceMidnight() {
+  if (g_fixed) return *g_fixed;
+  return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
+}
+
+void FixForTesting(float seconds) { g_fixed = seconds; }
+void ReleaseForTesting() { g_fixed.reset(); }
+
+}  // namespace Clock

@@ -1,0 +1,10 @@
+// The time of day as the random generator's reseeds use it: seconds since midnight with
+// their fraction, in single precision; tests can fix it.
+#pragma once
+
+namespace Clock {
+float SecondsSinceMidnight();
+// Makes SecondsSinceMidnight return `seconds` until ReleaseForTesting.
+void FixForTesting(float seconds);
+void ReleaseForTesting();
+}

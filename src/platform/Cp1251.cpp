@@ -1,0 +1,88 @@
+// The Windows-1251 code page of every file, socket and clipboard text: a 256-entry
+// table of our own; a character the page lacks is written as "&#N;".
+#include "platform/Cp1251.h"
+
+#include <QList>
+#include <array>
+#include <unordered_map>
+
+namespace {
+// Characters of the bytes 0x80 to 0xFF; 0 marks 0x98, which has none.
+constexpr std::array<char16_t, 128> kUpperHalf = {
+    0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x20AC, 0x2030, 0x0409, 0x2039, 0x040A, 0x040C, 0x040B, 0x040F,
+    0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x0000, 0x2122, 0x0459, 0x203A, 0x045A, 0x045C, 0x045B, 0x045F,
+    0x00A0, 0x040E, 0x045E, 0x0408, 0x00A4, 0x0490, 0x00A6, 0x00A7,
+    0x0401, 0x00A9, 0x0404, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x0407,
+    0x00B0, 0x00B1, 0x0406, 0x0456, 0x0491, 0x00B5, 0x00B6, 0x00B7,
+    0x0451, 0x2116, 0x0454, 0x00BB, 0x0458, 0x0405, 0x0455, 0x0457,
+    0x0410, 0x0411, 0x0412, 0x0413, 0x0414, 0x0415, 0x0416, 0x0417,
+    0x0418, 0x0419, 0x041A, 0x041B, 0x041C, 0x041D, 0x041E, 0x041F,
+    0x0420, 0x0421, 0x0422, 0x0423, 0x0424, 0x0425, 0x0426, 0x0427,
+    0x0428, 0x0429, 0x042A, 0x042B, 0x042C, 0x042D, 0x042E, 0x042F,
+    0x0430, 0x0431, 0x0432, 0x0433, 0x0434, 0x0435, 0x0436, 0x0437,
+    0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F,
+    0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
+    0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
+
+const std::unordered_map<char32_t, unsigned char> &ReverseTable() {
+  static const std::unordered_map<char32_t, unsigned char> table = [] {
+    std::unordered_map<char32_t, unsigned char> t;
+    for (int i = 0; i < 128; ++i)
+      if (kUpperHalf[i] != 0) t.emplace(kUpperHalf[i], static_cast<unsigned char>(0x80 + i));
+    t.emplace(0x98, 0x98);
+    return t;
+  }();
+  return table;
+}
+}  // namespace
+
+namespace Cp1251 {
+
+int ByteOf(char32_t c) {
+  if (c < 0x80) return static_cast<int>(c);
+  const auto &table = ReverseTable();
+  auto it = table.find(c);
+  return it == table.end() ? -1 : it->second;
+}
+
+char32_t CharOf(unsigned char b) {
+  if (b < 0x80) return b;
+  char16_t c = kUpperHalf[b - 0x80];
+  return c == 0 ? char32_t(0x98) : char32_t(c);
+}
+
+QByteArray Encode(const QString &text) {
+  QByteArray out;
+  out.reserve(text.size());
+  for (char32_t c : text.toUcs4()) {
+    int b = ByteOf(c);
+    if (b >= 0) {
+      out.append(static_cast<char>(b));
+    } else {
+      out.append("&#");
+      out.append(QByteArray::number(static_cast<quint32>(c)));
+      out.append(';');
+    }
+  }
+  return out;
+}
+
+QString Decode(const QByteArray &bytes) {
+  QString out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    auto b = static_cast<unsigned char>(ch);
+    out.append(b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(CharOf(b))));
+  }
+  return out;
+}
+
+qint64 CodeSum(const QString &text) {
+  qint64 sum = 0;
+  for (char ch : Encode(text)) sum += static_cast<unsigned char>(ch);
+  return sum;
+}
+
+}  // namespace Cp1251

@@ -1,0 +1,18 @@
+// The Windows-1251 code page of every file, socket and clipboard text: a 256-entry
+// table of our own; a character the page lacks is written as "&#N;".
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace Cp1251 {
+// The byte of `c`, or -1 when the code page has no such character.
+int ByteOf(char32_t c);
+// The character of byte `b`; 0x98, which has no character, decodes to U+0098 so that
+// it comes back as the same byte.
+char32_t CharOf(unsigned char b);
+// Encodes a text; a character the code page lacks becomes "&#N;" with its code point.
+QByteArray Encode(const QString &text);
+QString Decode(const QByteArray &bytes);
+// The sum of the byte codes of the encoded text.
+qint64 CodeSum(const QString &text);
+}

@@ -1,0 +1,12 @@
+// The per-user settings store: text values by application, section and key, kept in
+// $XDG_CONFIG_HOME/Brivel/<application>.ini, one INI group per section.
+#pragma once
+#include <QString>
+
+namespace SettingsStore {
+// The stored value, or `fallback` when the key was never written.
+QString GetSetting(const QString &app, const QString &section, const QString &key,
+                   const QString &fallback = QString());
+// Stores the value at once, so another program of the system reads it.
+void SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value);
+}

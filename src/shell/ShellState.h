@@ -1,0 +1,30 @@
+// Program-wide state of the shell: language, paths, network mode and the words through
+// which dialogs and the message box talk to their callers.
+#pragma once
+#include <QString>
+
+struct ShellState {
+  int NmJazik = 0;                       // 0 Russian, 1 English
+  QString KodJazika = QStringLiteral("Ru");
+  QString AppPath;                       // program folder, trailing "/"
+  QString PathSep = QStringLiteral("/");
+  QString StylePath;                     // AppPath + "Help/Style/"
+  int NetworkRun = 0;
+  QString ServerIP;
+  int TwipsX = 15;
+  int TwipsY = 15;
+  QString DialogFolder;
+  int TypDialog = 0;
+  int TypShowFileINI = 0;
+
+  // The one mode and result word of all dialogs.
+  int FormMode = 0;
+  // The secondary window that receives pages and editor commands, or empty.
+  QString ActiveFormName;
+  // The message box protocol.
+  QString MsgBoxText;
+  int MsgBoxType = 0;
+};
+
+// The one instance of the shell's state.
+ShellState &Shell();

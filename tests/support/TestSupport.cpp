@@ -1,0 +1,27 @@
+// Helpers shared by the tests: fixture paths, temporary folders and file contents.
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+QString Fixture(const QString &name) { return QStringLiteral(BRIVEL_FIXTURES "/") + name; }
+
+QByteArray ReadBytes(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+bool WriteBytes(const QString &path, const QByteArray &bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  return f.write(bytes) == bytes.size();
+}
+
+TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/brivel-XXXXXX")) {}
+
+QString TempFolder::Path() const { return dir_.path() + u'/'; }
+
+QString TempFolder::File(const QString &name) const { return Path() + name; }

@@ -1,0 +1,25 @@
+// Helpers shared by the tests: fixture paths, temporary folders and file contents.
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+// The path of a file in tests/fixtures.
+QString Fixture(const QString &name);
+// The bytes of a file, or an empty array when it cannot be read.
+QByteArray ReadBytes(const QString &path);
+// Writes bytes to a file, creating its folder; false on failure.
+bool WriteBytes(const QString &path, const QByteArray &bytes);
+
+// A temporary folder that lives as long as the object.
+class TempFolder {
+ public:
+  TempFolder();
+  // The folder with a trailing "/".
+  QString Path() const;
+  // A path inside the folder.
+  QString File(const QString &name) const;
+
+ private:
+  QTemporaryDir dir_;
+};
