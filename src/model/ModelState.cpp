@@ -19,4 +19,4 @@ ModelState &Model() {
   return state;
 }
 
-OpenTest &Test() { return Model().Test; }
+OpenTest &TheTest() { return Model().Test; }

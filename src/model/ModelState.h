@@ -111,4 +111,4 @@ struct ModelState {
 // The one instance of the test model's state.
 ModelState &Model();
 // Shorthand for Model().Test.
-OpenTest &Test();
+OpenTest &TheTest();
