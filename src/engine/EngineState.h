@@ -9,6 +9,7 @@ struct EngineState {
   int KolZadannyh = 0;    // questions of the current run
   int TekRegim = 0;       // 0 exam, 1 learning, 3 study
   int FontSize = 0;       // text size 0 to 4
+  int NomerBileta = 0;    // the ticket chosen for the run, -1 none yet
 };
 
 // The one instance of the engine's state.
