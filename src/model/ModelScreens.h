@@ -24,8 +24,6 @@ class ModelScreens {
   // After an opening: the time picture shows `timeLimit` ("hh:mm:00"; empty hides it),
   // the learning picture shows when `learning`, File menu Change is on.
   virtual void ShowTestOpened(const QString &timeLimit, bool learning) {}
-  // Rebuilds the head of the question pages for the test's folder.
-  virtual void RebuildQuestionHead() {}
   // Loads the Morse (1) or semaphore (2) letter table.
   virtual void LoadLetterTables(int kodirovkaTexta) {}
   // The editor state for a new (0), opened (1) or changed (2) test.

@@ -2,6 +2,7 @@
 // their scrambled texts, grades or outcomes, help texts and points, one value a line.
 #include "model/SaveTestM.h"
 
+#include "engine/NewWebKodM.h"
 #include "model/ModelScreens.h"
 #include "model/TestFileReader.h"
 #include "platform/AtomicFile.h"
@@ -182,7 +183,7 @@ int SaveTest(const QString &path) {
   t.NameFileTest = path;
   t.TestFolder = path.left(path.lastIndexOf(Shell().PathSep) + 1);
   t.CaptionTest = t.NameTest + QStringLiteral(" - [") + FilePart(path) + QStringLiteral("] - ");
-  Screens().RebuildQuestionHead();
+  NewWebKodM::NewWebKod();
   Screens().ShowCaption(t.CaptionTest);
   return 0;
 }

@@ -25,7 +25,6 @@ class RecordingScreens : public ModelScreens {
   void ShowStartPage() override { calls << QStringLiteral("start"); }
   void ShowCaption(const QString &caption) override { calls << QStringLiteral("caption ") + caption; }
   void ShowTestOpened(const QString &timeLimit, bool learning) override;
-  void RebuildQuestionHead() override { calls << QStringLiteral("question head"); }
   void LoadLetterTables(int k) override { calls << QStringLiteral("letters %1").arg(k); }
   void NewTest(int mode) override { calls << QStringLiteral("new test %1").arg(mode); }
   void SelectEditQuestion() override;

@@ -12,6 +12,7 @@
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "engine/EngineState.h"
+#include "engine/PageSkeleton.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
@@ -253,7 +254,7 @@ TEST(SaveTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
   ASSERT_EQ(windows.messages.size(), 2);
   EXPECT_EQ(windows.messages[1].text, QStringLiteral("Файл «") + dir + QStringLiteral("» защищён от записи."));
   EXPECT_TRUE(QFileInfo(dir).isDir());
-  EXPECT_FALSE(screens.Has(QStringLiteral("question head")));
+  EXPECT_TRUE(Engine().QuestionPageHead.isEmpty()) << "no page head for a file not written";
 }
 
 TEST(SaveTest, EnglishMessageOnFailure) {
@@ -316,9 +317,10 @@ TEST(OpenTest, ShowsLoadingThenStartPageOrNotReady) {
   const QStringList expected = {
       QStringLiteral("nav off"), QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
       QStringLiteral("caption Свет и тень - [ready.brv] - "), QStringLiteral("opened [01:05:00] 1"),
-      QStringLiteral("question head"), QStringLiteral("letters 1"), QStringLiteral("start")};
+      QStringLiteral("letters 1"), QStringLiteral("start")};
   EXPECT_EQ(screens.calls, expected);
   EXPECT_EQ(screens.yields, 3);
+  EXPECT_TRUE(Engine().QuestionPageHead.contains(QStringLiteral("<base href='") + PageSkeleton::FolderUrl(folder.Path())));
   EXPECT_EQ(windows.fileBrowserCloses, 1);
   EXPECT_EQ(Engine().RegimProgi, 3);
   EXPECT_EQ(Engine().NomerBileta, -1);
