@@ -519,7 +519,7 @@ QImage SovaEnd() {
   p.setPen(Qt::NoPen);
   p.setBrush(ground);
   p.drawRoundedRect(QRectF(4, 8, 553, 136), 20, 20);
-  Owl(p, QPointF(86, 70), 100);
+  Owl(p, QPointF(86, 76), 88);
   // a stack of books
   Book(p, QRectF(170, 110, 120, 18), Rgb(190, 40, 40));
   Book(p, QRectF(178, 92, 104, 18), Rgb(40, 110, 190));
@@ -562,7 +562,7 @@ QImage Splash(bool english) {
   }
   // a test sheet with ticks
   p.save();
-  p.translate(236, 112);
+  p.translate(250, 104);
   p.rotate(8);
   p.setPen(QPen(Rgb(60, 70, 100), 1));
   p.setBrush(Qt::white);
@@ -585,10 +585,10 @@ QImage Splash(bool english) {
     }
   }
   p.restore();
-  Owl(p, QPointF(262, 168), 58);
+  Owl(p, QPointF(272, 170), 52);
   // the name and the line under it
   const QString name = english ? QStringLiteral("Brivel") : QStringLiteral("Бривель");
-  QFont big = SkinFont::Serif(52, true);
+  QFont big = SkinFont::Serif(42, true);
   p.setFont(big);
   p.setPen(QColor(0, 0, 0, 90));
   p.drawText(QPointF(20, 78), name);
@@ -603,8 +603,8 @@ QImage Splash(bool english) {
              english ? QStringLiteral("Tests for school\nand work") : QStringLiteral("Тесты для школы\nи работы"));
   p.setFont(SkinFont::Sans(12, false));
   p.setPen(Rgb(20, 50, 110));
-  p.drawText(QPointF(18, 206), english ? QStringLiteral("Write tests. Take tests. Keep results.")
-                                      : QStringLiteral("Создать. Пройти. Сохранить результат."));
+  p.drawText(QPointF(18, 206), english ? QStringLiteral("Questions, tests, results")
+                                      : QStringLiteral("Вопросы, тесты, результаты"));
   return img;
 }
 
