@@ -2,7 +2,7 @@
 // stretched across the top, the title centred on it, four one-pixel boxes around the edge.
 #include "shell/FormCaptionM.h"
 
-#include "shell/ShellTexts.h"
+#include "shell/LanguageTexts.h"
 #include "shell/SkinArt.h"
 #include "shell/SkinnedWindow.h"
 
@@ -25,7 +25,7 @@ void FormCaption(SkinnedWindow &form, const QString &title) {
   const QFont font = form.CaptionFont();
   const int x = static_cast<int>((W - Canvas::TextWidthF(title, font)) * 0.5);
   c.Print(x, 5, title, font, Bgr::kWhite);
-  form.setWindowTitle(ShellTexts::NameProgi());
+  form.setWindowTitle(Txt().NameProgi);
   DrawFrame(c, W, H);
 }
 
