@@ -1,0 +1,18 @@
+// What the one-line input dialog does in other parts of the program before they exist:
+// the surname search of the results list, renaming a pupil, coding text into references.
+#include "editor/VvodSteps.h"
+
+namespace {
+VvodSteps g_default;
+VvodSteps *g_current = &g_default;
+}  // namespace
+
+bool VvodSteps::SurnameHasResult(const QString &) { return false; }
+QString VvodSteps::SelectedPupil() { return QString(); }
+void VvodSteps::ZamenaFIO(const QString &) {}
+QString VvodSteps::TextToEncode() { return QString(); }
+void VvodSteps::TextTag(const QString &) {}
+void VvodSteps::SetFirstParamPage() {}
+
+VvodSteps &Vvod() { return *g_current; }
+void SetVvod(VvodSteps *steps) { g_current = steps ? steps : &g_default; }
