@@ -73,13 +73,22 @@ bool HeadLines(const QString &path, int count, QStringList *lines) {
   return true;
 }
 
-// Names of the folder's files that end in `ext` in any letter case, by name.
+// Names in the order of a folder listing: by name without regard to case, whatever the
+// computer's locale.
+void SortAsListed(QStringList &names) {
+  std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
+  });
+}
+
+// Names of the folder's files that end in `ext` in any letter case.
 QStringList FilesWithExtension(const QString &folder, const QString &ext) {
-  QDir dir(folder);
   QStringList names;
-  const QFileInfoList all = dir.entryInfoList(QDir::Files | QDir::Readable, QDir::Name);
-  for (const QFileInfo &fi : all)
-    if (fi.fileName().endsWith(ext, Qt::CaseInsensitive)) names << fi.fileName();
+  const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::NoSort);
+  for (const QString &name : all)
+    if (name.endsWith(ext, Qt::CaseInsensitive)) names << name;
+  SortAsListed(names);
   return names;
 }
 
@@ -391,8 +400,9 @@ void frmOpen::ListDir_Change() {
   ShellState &s = Shell();
   QDir dir(listDir_);
   subfolders_.clear();
-  const QFileInfoList dirs = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-  for (const QFileInfo &fi : dirs) subfolders_ << WithoutSep(QDir::cleanPath(fi.absoluteFilePath()));
+  QStringList dirs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
+  SortAsListed(dirs);
+  for (const QString &name : dirs) subfolders_ << WithSep(listDir_) + name;
   folderCount_ = subfolders_.size();
   driveList_ = false;
   rowTexts_.clear();
