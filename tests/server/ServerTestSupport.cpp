@@ -125,7 +125,8 @@ Exchange Send(quint16 port, const QByteArray &message, int pieces) {
   QDeadlineTimer bound(20000);
   for (;;) {
     x.greeting += s.readAll();
-    if (x.greeting.size() >= 12 || bound.hasExpired() || !s.waitForReadyRead(1000)) break;
+    if (x.greeting.size() >= 12 || bound.hasExpired() || s.state() != QAbstractSocket::ConnectedState) break;
+    s.waitForReadyRead(500);
   }
   const qsizetype step = pieces > 1 ? (message.size() + pieces - 1) / pieces : message.size();
   for (qsizetype at = 0; at < message.size(); at += step) {
