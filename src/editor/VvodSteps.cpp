@@ -1,5 +1,5 @@
 // What the one-line input dialog does in other parts of the program before they exist:
-// the surname search of the results list, renaming a pupil, coding text into references.
+// renaming a pupil of a results file, coding text into references, the parameters page.
 #include "editor/VvodSteps.h"
 
 namespace {
@@ -7,7 +7,6 @@ VvodSteps g_default;
 VvodSteps *g_current = &g_default;
 }  // namespace
 
-bool VvodSteps::SurnameHasResult(const QString &) { return false; }
 QString VvodSteps::SelectedPupil() { return QString(); }
 void VvodSteps::ZamenaFIO(const QString &) {}
 QString VvodSteps::TextToEncode() { return QString(); }

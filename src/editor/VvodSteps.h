@@ -1,14 +1,11 @@
 // What the one-line input dialog does in other parts of the program before they exist:
-// the surname search of the results list, renaming a pupil, coding text into references.
+// renaming a pupil of a results file, coding text into references, the parameters page.
 #pragma once
 #include <QString>
 
 class VvodSteps {
  public:
   virtual ~VvodSteps() = default;
-  // FoundFIOm.FoundFIO(surname, 0): true when that pupil already has a result in the
-  // open results list; the search has shown its message then.
-  virtual bool SurnameHasResult(const QString &surname);
   // The surname selected in frmChangeRezultat.List1, and frmChangeRezultat.ZamenaFIO.
   virtual QString SelectedPupil();
   virtual void ZamenaFIO(const QString &surname);

@@ -15,6 +15,7 @@
 #include "model/ModelState.h"
 #include "model/ProverkaTestaM.h"
 #include "platform/NumberText.h"
+#include "results/FoundFIOm.h"
 #include "results/ResultsState.h"
 #include "shell/CaptionButton.h"
 #include "shell/FormCaptionM.h"
@@ -247,7 +248,8 @@ void frmVvod::kOK_Click() {
         SelectFirst(u'>');
         return;
       }
-      if (Vvod().SurnameHasResult(text)) return;
+      // A pupil who already has a result is refused; the search has said so.
+      if (FoundFIOm::FoundFIO(text, 0) >= 0) return;
       Results().FIOUchenika = text;
       s.FormMode = 0;
       Close();

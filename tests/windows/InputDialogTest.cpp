@@ -13,6 +13,7 @@
 #include "model/ModelScreens.h"
 #include "platform/AppTimer.h"
 #include "model/ModelState.h"
+#include "results/ResultRows.h"
 #include "results/ResultsState.h"
 #include "shell/LanguageTexts.h"
 #include "shell/CaptionButton.h"
@@ -25,16 +26,12 @@ namespace {
 struct StepsRecorder : VvodSteps {
   StepsRecorder() { SetVvod(this); }
   ~StepsRecorder() override { SetVvod(nullptr); }
-  bool SurnameHasResult(const QString &s) override {
-    searched << s;
-    return recorded.contains(s);
-  }
   QString SelectedPupil() override { return QStringLiteral("Петров"); }
   void ZamenaFIO(const QString &s) override { renamed << s; }
   QString TextToEncode() override { return QStringLiteral("αβ"); }
   void TextTag(const QString &s) override { tagged << s; }
   void SetFirstParamPage() override { ++firstPage; }
-  QStringList recorded, searched, renamed, tagged;
+  QStringList renamed, tagged;
   int firstPage = 0;
 };
 
@@ -156,7 +153,8 @@ TEST_F(InputDialog, RefusedCharactersNeverEnterTypedOrPasted) {
 
 TEST_F(InputDialog, SurnameRefusesMarkupAndRecordedPupils) {
   Results().FIOUchenika = QStringLiteral("Иванов");
-  steps.recorded << QStringLiteral("Сидоров");
+  Results().lstAlfavit = {ResultRows::Placeholder(QStringLiteral("Петров"), 0),
+                          QStringLiteral("Сидоров</b></td><td align='center'><b>5")};
   Dialog d(-2);
   EXPECT_EQ(d.tpw()->echoMode(), QLineEdit::Normal);
   EXPECT_EQ(d.tpw()->selectedText(), QStringLiteral("Иванов")) << "pre-filled and selected";
@@ -175,21 +173,23 @@ TEST_F(InputDialog, SurnameRefusesMarkupAndRecordedPupils) {
   d.enter();
   EXPECT_EQ(d.tpw()->selectionStart(), 2);
   EXPECT_EQ(d.tpw()->selectedText(), QStringLiteral(">"));
-  EXPECT_TRUE(steps.searched.isEmpty()) << "markup is refused before the search";
+  EXPECT_TRUE(windows.messages.isEmpty()) << "markup is refused without a message";
 
   d.tpw()->selectAll();
   d.type(QStringLiteral("Сидоров"));
   d.enter();
   EXPECT_FALSE(d.dlg->IsUnloaded()) << "a pupil with a result is refused";
   EXPECT_EQ(Shell().FormMode, -2);
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_TRUE(windows.messages[0].text.startsWith(QStringLiteral("Ваша фамилия найдена")));
 
   d.tpw()->selectAll();
-  d.type(QStringLiteral("Смирнов"));
+  d.type(QStringLiteral("петров"));
   d.enter();
   EXPECT_TRUE(d.dlg->IsUnloaded());
   EXPECT_EQ(Shell().FormMode, 0);
-  EXPECT_EQ(Results().FIOUchenika, QStringLiteral("Смирнов"));
-  EXPECT_EQ(steps.searched, (QStringList{QStringLiteral("Сидоров"), QStringLiteral("Смирнов")}));
+  EXPECT_EQ(Results().FIOUchenika, QStringLiteral("петров")) << "a listed pupil without a result is taken";
+  EXPECT_EQ(Results().lstAlfavit.size(), 2);
 }
 
 TEST_F(InputDialog, RandomnessIndexReadsTheLeadingNumber) {
