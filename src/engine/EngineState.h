@@ -1,6 +1,16 @@
 // Program-wide state of the testing engine: what the program is doing with the open
 // test, which page is on screen and which question is shown.
 #pragma once
+#include <QString>
+#include <vector>
+
+// One clickable cell or row of the exam sheet, in pixels of the sheet's picture.
+struct SheetCell {
+  int X1 = 0;
+  int Y1 = 0;
+  int X2 = 0;
+  int Y2 = 0;
+};
 
 struct EngineState {
   int RegimProgi = 0;     // 0 no test, 1 testing, 2 editor, 3 start page, -2 finished
@@ -9,6 +19,33 @@ struct EngineState {
   int KolZadannyh = 0;    // questions of the current run
   int TekRegim = 0;       // 0 exam, 1 learning, 3 study
   int FontSize = 0;       // text size 0 to 4
+
+  // The run.
+  int EgeRegim = 0;                 // 1 when the run uses the exam sheet
+  int NomerBileta = -1;             // ticket of the run, 0-based; -1 none set
+  std::vector<int> SpisokVoprosov;  // question number per position 1 to KolZadannyh
+  int KolOtvechennyh = 0;           // answered positions
+  int IndexSluchainosti = 0;        // randomness index, 1 to 999999
+  QString ParolVveden;              // access password last accepted
+  float ProcentNaVopros = 0;        // 100 / KolZadannyh
+  float ProcentUspeha = 0;          // running percent, or points under point grading
+  QString IndikatorText;            // caption of the indicator
+  QString TekushchijOtvet;          // answer text of the current ordering, matching or typed question
+  std::vector<int> DannyeOtvety;    // given-answer flags of the current question
+  int TypVvodaOtv = 0;              // 1 answers typed in the key panel
+  int BezOtveta = 0;                // 0 "; Без ответа" n, otherwise "; Осталось выполнить" n - 1
+  int NoShowTarelka = 0;            // 1 the feedback page has no picture
+
+  // Time left of a run with a time limit.
+  int OstalosChasov = 0;
+  int OstalosMinut = 0;
+  int OstalosSekund = 0;
+
+  // The exam sheet.
+  int KolKletokChastA = 0;          // cells per part A column, at least 5
+  int KolChastB = 0;                // part B questions
+  int EGEKolKletok = 0;             // upper index of EGEKletki
+  std::vector<SheetCell> EGEKletki; // indices 1 to EGEKolKletok
 };
 
 // The one instance of the engine's state.
