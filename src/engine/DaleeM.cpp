@@ -1,6 +1,8 @@
 // The Next command: at the start page it leads through the password, the results file
 // and surname, the ticket and mode pages and the randomness index to the testing window;
 // during a run and in the editor it moves to the next question.
+#include "results/ResultsState.h"
+#include "engine/LinkTargets.h"
 #include "engine/DaleeM.h"
 
 #include "engine/EngineState.h"
@@ -9,6 +11,7 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "model/RandomSequence.h"
 #include "shell/ModalWindows.h"
 #include "shell/MsgBox.h"
@@ -41,9 +44,9 @@ void StartFromStartPage() {
                      "Open a file with results (*.rez) and enter the surname. If you do not walk to the end of "
                      "the test, the results in table you will be dash."),
                  1);
-    Neighbours().ClearSurname();
-    if (!Neighbours().VvodFIO()) {
-      Neighbours().ClearResultsList();
+    Results().FIOUchenika.clear();
+    if (!Targets().VvodFIO()) {
+      Results().lstAlfavit.clear();
       return;
     }
   }
@@ -54,7 +57,7 @@ void StartFromStartPage() {
     return;
   }
   if (t.RegimObuchenia == 2) {
-    Neighbours().ShowText(53, RunTexts::TxtVyborSposoba());
+    Neighbours().ShowText(53, Txt().TxtVyborSposoba);
     return;
   }
   if (t.VoprosyNaugad == 0 && t.ChIndex == 1) {

@@ -8,6 +8,7 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "shell/MsgBox.h"
 
 #include <algorithm>
@@ -90,7 +91,7 @@ void AcceptPartBAnswer(int k) {
   }
 
   if (q.PerestanovkaOtvetov == 2) {
-    const QString letters = RunTexts::BukvyOtvetov().toLower();
+    const QString letters = Txt().BukvyOtvetov.toLower();
     const int pairs = std::clamp(q.CountVerOtvetov, 0, 10);
     std::vector<int> found(static_cast<size_t>(pairs) + 1, 1);
     for (int i = 1; i <= pairs; ++i) {
@@ -99,7 +100,7 @@ void AcceptPartBAnswer(int k) {
       const qsizetype p = letters.indexOf(ch);
       if (p < 0) {
         q.OtvetUchenika.clear();
-        MsgBox::Show(RunTexts::TxtVyNeOtvetili() + QString::number(i), 1);
+        MsgBox::Show(Txt().TxtVyNeOtvetili + QString::number(i), 1);
         if (w) w->usrVvodOtvet1.Start(2, k);
         return;
       }

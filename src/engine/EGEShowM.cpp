@@ -1,14 +1,15 @@
 // The page of all questions beside the exam sheet: part A questions with their numbered
 // answers, then part B questions with their lists.
+#include "engine/PageSkeleton.h"
 #include "engine/EGEShowM.h"
 
-#include "engine/EndTest0m.h"
 #include "engine/EngineState.h"
 #include "engine/PageView.h"
 #include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
 #include <algorithm>
@@ -20,19 +21,19 @@ void ShowAllQuestionsPage() {
   const OpenTest &t = TheTest();
   RunNeighbours &nb = Neighbours();
   e.TekStranica = 9;
-  const int size = EndTest0m::TextSize(e.FontSize);
-  const QString letters = RunTexts::BukvyOtvetov();
+  const int size = PageSkeleton::QuestionFontPx(e.FontSize, 23);
+  const QString letters = Txt().BukvyOtvetov;
   auto coded = [&nb](const QString &s) { return nb.LetterCoding(s); };
   auto question = [&](int p) -> const clsTest & {
     const int number = static_cast<size_t>(p) < e.SpisokVoprosov.size() ? e.SpisokVoprosov[static_cast<size_t>(p)] : 0;
     return TheTest().Vopros(number);
   };
 
-  QString page = nb.PagePrologue() + QStringLiteral("<base href='") + t.TestFolder +
+  QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(t.TestFolder) +
                  QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(size - 5) +
                  QStringLiteral("px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
                                 "<body bgcolor='white'>") +
-                 QStringLiteral("<table cellspacing='0' cellpadding='0' style='background-image:url(") + Shell().StylePath +
+                 QStringLiteral("<table cellspacing='0' cellpadding='0' style='background-image:url(") + PageSkeleton::StyleUrl() +
                  QStringLiteral("topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; "
                                 "font-size:28px; font-family:Times New Roman; font-weight:bold;'><center>") +
                  RunTexts::Pick("Показывать тест в режиме ЕГЭ", "Show test mode of Uniform State Exam") +

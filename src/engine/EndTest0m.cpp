@@ -1,6 +1,8 @@
 // Ends a run: puts the testing window into its end state, stops the run's timers,
 // builds the end page with the result or the outcome, and saves the answer sheet and
 // the result when the test demands it.
+#include "engine/PageSkeleton.h"
+#include "engine/LinkTargets.h"
 #include "engine/EndTest0m.h"
 
 #include "engine/EndTest2m.h"
@@ -11,21 +13,12 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
 #include <QCoreApplication>
 
 namespace EndTest0m {
-
-int TextSize(int fontSize) {
-  switch (fontSize) {
-    case 1: return 32;
-    case 2: return 43;
-    case 3: return 64;
-    case 4: return 100;
-    default: return 23;
-  }
-}
 
 void EndTest() {
   EngineState &e = Engine();
@@ -57,9 +50,9 @@ void EndTest() {
   e.RegimProgi = -2;
 
   const bool russian = shell.NmJazik == 0;
-  QString page = Neighbours().PagePrologue();
-  page += QStringLiteral("<base href='") + shell.StylePath +
-          QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(TextSize(e.FontSize)) +
+  QString page = PageSkeleton::Prologue();
+  page += QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
+          QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(PageSkeleton::QuestionFontPx(e.FontSize, 23)) +
           QStringLiteral("px; font-family:Times New Roman;}.KnopkaBlue{background-image:url(KnopkaBlue.png); padding:0px; "
                          "width:64px; height:34px; border:solid 3px white; color:white; text-decoration:none; "
                          "font-size:28px; font-family:Times New Roman;}");
@@ -75,10 +68,10 @@ void EndTest() {
               "</table><table cellspacing='0' cellpadding='0' style='background-image:url(topbar2.png); height:46px; "
               "width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; font-size:28px; font-family:Times New "
               "Roman; font-weight:bold;'><center>") +
-          RunTexts::TxtRezultatyTestirovaniya() +
+          Txt().TxtRezultatyTestirovaniya +
           QStringLiteral("</center></td></table><table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
   if (t.Chasy + t.Minuty > 0 && e.OstalosChasov + e.OstalosMinut + e.OstalosSekund == 0)
-    page += RunTexts::TxtVremyaIsteklo() + QStringLiteral("<br>");
+    page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
   if (t.TypTesta == 0 || t.TypTesta == 2) {
     page += Neighbours().ShowItogTesta();
     if (t.ObSaveRez == 1 && !again) Neighbours().AutoSaveRez();
@@ -88,7 +81,7 @@ void EndTest() {
   page += QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
   PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
 
-  if (t.ObSaveRez == 1 && !again) Neighbours().AddRezultat();
+  if (t.ObSaveRez == 1 && !again) Targets().AddRezultat();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,11 +1,13 @@
 // The outcome of a psychological test: the sum of the chosen answers' points picks an
 // outcome by its bound, or the most often chosen answer letter picks its outcome.
+#include "results/ResultsState.h"
 #include "engine/EndTest2m.h"
 
 #include "engine/EngineState.h"
 #include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 
 #include <algorithm>
 #include <array>
@@ -44,8 +46,8 @@ QString ScoredResultHtml() {
           }
       }
     }
-    Neighbours().SetProcentText(QString::number(score));
-    html = RunTexts::TxtSummaBallov() + (score >= 0 ? QStringLiteral(" ") : QString()) + QString::number(score) +
+    Results().ProcentText = QString::number(score);
+    html = Txt().TxtSummaBallov + (score >= 0 ? QStringLiteral(" ") : QString()) + QString::number(score) +
            QStringLiteral("<br>");
     if (outcomes >= 1) {
       int r = outcomes;

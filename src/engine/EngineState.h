@@ -28,7 +28,6 @@ struct EngineState {
   int IndexSluchainosti = 0;        // randomness index, 1 to 999999
   QString ParolVveden;              // access password last accepted
   float ProcentNaVopros = 0;        // 100 / KolZadannyh
-  float ProcentUspeha = 0;          // running percent, or points under point grading
   QString IndikatorText;            // caption of the indicator
   QString TekushchijOtvet;          // answer text of the current ordering, matching or typed question
   std::vector<int> DannyeOtvety;    // given-answer flags of the current question
@@ -46,6 +45,12 @@ struct EngineState {
   int KolChastB = 0;                // part B questions
   int EGEKolKletok = 0;             // upper index of EGEKletki
   std::vector<SheetCell> EGEKletki; // indices 1 to EGEKolKletok
+
+  // The working text of the letter coding and the media expansion.
+  QString TextZamena;
+  // The head of the question pages and the size of their check pictures.
+  QString QuestionPageHead;
+  QString CheckImgSizeAttrs;
 };
 
 // The one instance of the engine's state.

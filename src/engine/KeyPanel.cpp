@@ -8,6 +8,7 @@
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "platform/NumberText.h"
 
 #include <QCoreApplication>
@@ -62,7 +63,7 @@ KeyPanel::KeyPanel() : picBukvy(260, 25, kFace) {
 }
 
 void KeyPanel::MeInitialize() {
-  OkCaption = RunTexts::TxtPrinyat();
+  OkCaption = Txt().TxtPrinyat;
   RuEnCaption = QStringLiteral("Ru / En");
 }
 

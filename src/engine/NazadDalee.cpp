@@ -1,6 +1,8 @@
 // Moves between the positions of a run: Back, the step to the next or previous
 // position (skipping answered ones when only the first answer counts) and making a
 // position's question current.
+#include "shell/ModalWindows.h"
+#include "engine/LinkTargets.h"
 #include "engine/NazadDalee.h"
 
 #include "engine/EndTest0m.h"
@@ -38,7 +40,7 @@ void BackPressed() {
     case 2:
       if (t.NomerVoprosa == 1) {
         Shell().FormMode = 1;
-        Neighbours().ShowParametersDialog();
+        Windows().ParamDialog();
       } else {
         --t.NomerVoprosa;
         Neighbours().SelectEditQuestion();
@@ -75,7 +77,7 @@ void MoveToQuestion(int step, int toEnd) {
   if (e.TekRegim == 3) {
     // A study run only shows positions that exist.
     if (t.NomerVoprosa < 1 || t.NomerVoprosa > e.KolZadannyh) t.NomerVoprosa = before;
-    Neighbours().Show1WoprosSOtv();
+    Targets().Show1WoprosSOtv();
     return;
   }
   if (t.NomerVoprosa < 1) t.NomerVoprosa = std::max(before, 1);

@@ -4,6 +4,7 @@
 
 #include "engine/RunTexts.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "model/RandomSequence.h"
 #include "platform/Clock.h"
 
@@ -41,7 +42,7 @@ void ShuffleAnswers(int number) {
 
   const int n = q.CountOtvetov;
   if (n <= 0 || n > 9) return;
-  const QString letters = RunTexts::BukvyOtvetov();
+  const QString letters = Txt().BukvyOtvetov;
   if (q.PerestanovkaOtvetov > 0) {
     q.TextovyjOtvet.clear();
     q.AlfavitOtveta = letters;

@@ -1,6 +1,8 @@
 // Accepts the pupil's answer to the current question: checks the ticks, stores the
 // answer, counts and judges it, and then moves on or shows the feedback with the running
 // percent and the coloured indicator.
+#include "results/ResultsState.h"
+#include "engine/LinkTargets.h"
 #include "engine/PrinyatOtvetM.h"
 
 #include "engine/EngineState.h"
@@ -13,6 +15,7 @@
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "platform/NumberText.h"
 #include "shell/MsgBox.h"
 #include "shell/ShellState.h"
@@ -56,7 +59,7 @@ void AcceptAnswer() {
 
   if (e.TekRegim == 3) {
     if (t.NomerVoprosa < e.KolZadannyh) ++t.NomerVoprosa;
-    Neighbours().Show1WoprosSOtv();
+    Targets().Show1WoprosSOtv();
     return;
   }
   clsTest &q = t.Vopros(e.TekVopros);
@@ -106,21 +109,22 @@ void AcceptAnswer() {
   }
 
   const int verdict = shell.FormMode;
+  ResultsState &r = Results();
   if (verdict == 0 || verdict == 1) {
     if (t.TipOcenok == 2) {
-      e.ProcentUspeha += static_cast<float>(q.Bally);
-      e.IndikatorText = NumberText::Single(e.ProcentUspeha, NumberText::RegionalSeparator());
+      r.ProcentUspeha += static_cast<float>(q.Bally);
+      e.IndikatorText = NumberText::Single(r.ProcentUspeha, NumberText::RegionalSeparator());
     } else if (e.KolOtvechennyh == e.KolZadannyh && EveryQuestionFullyRight()) {
       // A run answered fully right shows exactly 100%, whatever the shares summed to.
       e.IndikatorText = QStringLiteral("100%");
     } else {
       if (verdict == 0) {
-        e.ProcentUspeha += e.ProcentNaVopros;
+        r.ProcentUspeha += e.ProcentNaVopros;
       } else if (t.PodschetProcentov == 1 && q.CountVerOtvetov != 0) {
-        e.ProcentUspeha = static_cast<float>(static_cast<double>(e.ProcentUspeha) +
+        r.ProcentUspeha = static_cast<float>(static_cast<double>(r.ProcentUspeha) +
                                              static_cast<double>(e.ProcentNaVopros) / q.CountVerOtvetov * q.VernyeOtvety);
       }
-      e.IndikatorText = PercentText(e.ProcentUspeha);
+      e.IndikatorText = PercentText(r.ProcentUspeha);
     }
   }
 
@@ -133,7 +137,7 @@ void AcceptAnswer() {
       label.Caption = e.IndikatorText;
     } else if (verdict == 1) {
       label.BackColor = QColor(255, 255, 0);
-      label.Caption = QString::number(q.VernyeOtvety) + RunTexts::TxtIz() + QLatin1Char(' ') + QString::number(q.CountVerOtvetov);
+      label.Caption = QString::number(q.VernyeOtvety) + Txt().TxtIz + QLatin1Char(' ') + QString::number(q.CountVerOtvetov);
     } else {
       label.ForeColor = Qt::white;
       label.BackColor = QColor(255, 0, 0);
@@ -143,7 +147,7 @@ void AcceptAnswer() {
   NazadDaleeEnabledM::SetNavButtonEnabled(1, false);
   if (w) w->TimerIndikator.Start();
 
-  QString text = RunTexts::TxtOcenkaOtveta(verdict);
+  QString text = Txt().TxtOcenkaOtveta[static_cast<size_t>(std::clamp(verdict, 0, 2))];
   if (e.NoShowTarelka == 0)
     text += QStringLiteral("</center></td></table><table border='0' width='100%'><td><center><img src='Tarelka") +
             QString::number(verdict) + QStringLiteral(".png' border='0'>");

@@ -1,5 +1,5 @@
-// What a test run calls in the page builders, the results, the editor and the main
-// window, behind one interface until those land; the default shows nothing.
+// What a test run calls in page builders, results and the main window that have not
+// landed yet, behind one interface; the default shows nothing.
 #pragma once
 #include <QString>
 
@@ -8,32 +8,20 @@ class RunNeighbours {
   virtual ~RunNeighbours() = default;
 
   // Page builders.
-  virtual QString PagePrologue();
-  virtual QString QuestionPageHead();
-  virtual QString CheckImgSizeAttrs();
   virtual void ShowText(int pageId, const QString &text);
   virtual void ShowVyborBileta();
   virtual void ShowVyborVoprosa();
-  virtual void Show1WoprosSOtv();
   // The display coding of a text (Morse or semaphore pictures when the test asks).
   virtual QString LetterCoding(const QString &text);
   // The media tags of a text turned into players, autostart "-1" or "0".
   virtual QString MediaPlayers(const QString &text, const QString &autoStart);
 
-  // Results.
-  virtual bool VvodFIO();
-  virtual void ClearResultsList();
-  virtual void ClearSurname();
-  virtual void StartTypedAnswerRecord();
+  // Results: the result area of the end page, and the auto-saved answer sheet.
   virtual QString ShowItogTesta();
   virtual QString AutoSaveRez();
-  virtual void AddRezultat();
-  virtual void SetResultTexts(const QString &ocenka, const QString &procent, const QString &vremya);
-  virtual void SetProcentText(const QString &procent);
 
   // Editor and main window.
   virtual void SelectEditQuestion();
-  virtual void ShowParametersDialog();
   virtual void SetMainWindowEnabled(bool enabled);
   virtual void SetMainNavButton(int index, bool enabled);
   virtual void SetMainListButtonVisible(bool visible);

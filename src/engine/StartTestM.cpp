@@ -1,6 +1,8 @@
 // The start of a run, once the testing window is on screen: the ticket, the order of the
 // questions, the answer order of every question, the counters, the countdown and the
 // first page.
+#include "results/ResultsState.h"
+#include "engine/LinkTargets.h"
 #include "engine/StartTestM.h"
 
 #include "engine/EGESelVoprosM.h"
@@ -73,7 +75,7 @@ void StartTest() {
 
   Yield();
   t.NomerVoprosa = 0;
-  Neighbours().StartTypedAnswerRecord();
+  Results().ProvTextOtveta.KolVoprosov = 0;
   const bool sheet = e.EgeRegim == 1 && (t.TypTesta == 0 || t.TypTesta == 2);
   if (t.RegimObuchenia != 2) e.TekRegim = t.RegimObuchenia;
 
@@ -121,7 +123,7 @@ void StartTest() {
     }
     if (t.Indikator == 1) {
       e.IndikatorText = QStringLiteral("0%");
-      e.ProcentUspeha = 0;
+      Results().ProcentUspeha = 0;
     }
   }
 
@@ -139,7 +141,7 @@ void StartTest() {
       t.NomerVoprosa = 0;
       NazadDalee::MoveToQuestion(1, 1);
     } else {
-      Neighbours().Show1WoprosSOtv();
+      Targets().Show1WoprosSOtv();
     }
   }
   Yield();

@@ -1,6 +1,8 @@
 // The logic of the testing window: its controls' state, its four timers, the countdown,
 // the layout of the page and the exam sheet, and closing with the dash row of a pupil
 // who must save a result. A window of the interface renders it.
+#include "results/ResultsState.h"
+#include "engine/LinkTargets.h"
 #include "engine/TestingWindow.h"
 
 #include "engine/DaleeM.h"
@@ -15,6 +17,7 @@
 #include "engine/RunTexts.h"
 #include "engine/StartTestM.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "platform/Clock.h"
 #include "shell/MsgBox.h"
 #include "shell/ShellState.h"
@@ -93,7 +96,7 @@ void TestingWindow::Load() {
   if (e.TekRegim != 3 && t.Indikator == 1 && e.EgeRegim == 0) {
     lblIndikator.Caption = t.TipOcenok == 2 ? QStringLiteral("0") : QStringLiteral("0%");
     lblIndikator.Visible = true;
-    lblIndikator.ToolTip = RunTexts::TxtIndikator();
+    lblIndikator.ToolTip = Txt().TxtIndikator;
   }
   usrVvodOtvet1.MeInitialize();
   Layout();
@@ -217,8 +220,11 @@ void TestingWindow::Unload() {
   if (e.TekStranica == 4) Neighbours().ShowVyborBileta();
   if (e.RegimProgi == 1) {
     if (TheTest().ObSaveRez == 1) {
-      Neighbours().SetResultTexts(QStringLiteral("-"), QStringLiteral("-"), TimeOfDay());
-      Neighbours().AddRezultat();
+      ResultsState &r = Results();
+      r.OcenkaText = QStringLiteral("-");
+      r.ProcentText = QStringLiteral("-");
+      r.VremyaText = TimeOfDay();
+      Targets().AddRezultat();
     }
     e.RegimProgi = 3;
   }

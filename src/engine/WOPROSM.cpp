@@ -1,5 +1,6 @@
 // Builds the page of the current question: header, question text, the answers as links
 // by kind and entry mode, the picture buttons, and the key panel for typed answers.
+#include "engine/PageSkeleton.h"
 #include "engine/WOPROSM.h"
 
 #include "engine/EngineState.h"
@@ -9,6 +10,7 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
 #include "platform/NumberText.h"
 #include "shell/ShellState.h"
 
@@ -57,19 +59,19 @@ void ShowVopros() {
   e.TekStranica = 2;
   const int n = std::clamp(q.CountOtvetov, 0, 9);
   const int kind = q.PerestanovkaOtvetov;
-  const QString letters = RunTexts::BukvyOtvetov();
-  const QString sizeAttrs = nb.CheckImgSizeAttrs();
+  const QString letters = Txt().BukvyOtvetov;
+  const QString sizeAttrs = e.CheckImgSizeAttrs;
   TestingWindow *w = TestingWindow::Current();
 
-  QString page = nb.QuestionPageHead() + RunTexts::LblNmWpr() + D(t.NomerVoprosa);
+  QString page = e.QuestionPageHead + Txt().frmForma.lblNmWpr + D(t.NomerVoprosa);
   int left = e.KolZadannyh - e.KolOtvechennyh;
   if (e.TekRegim == 1 && q.OtvetDan == 1) ++left;
   if (left > 0) {
-    if (e.BezOtveta == 0) page += RunTexts::TxtBezOtveta() + NumberText::Signed(left);
-    else page += RunTexts::TxtOstalosVypolnit() + NumberText::Signed(left - 1);
+    if (e.BezOtveta == 0) page += Txt().TxtBezOtveta + NumberText::Signed(left);
+    else page += Txt().TxtOstalosVypolnit + NumberText::Signed(left - 1);
   }
   if (t.TipOcenok == 2 && t.ShowBally == 1)
-    page += QStringLiteral(" (") + RunTexts::LblBally() + QStringLiteral(":") + NumberText::Signed(q.Bally) + QStringLiteral(")");
+    page += QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) + QStringLiteral(")");
   if (t.ShowHelp == 0 && !q.Help.isEmpty())
     page += QStringLiteral("</td><td align='right'><A class='DopInfo' href='http://www.info'></A>");
   page += QStringLiteral("</td></table>") + QStringLiteral("<table width='100%'><td class='vopros'>") +
@@ -78,12 +80,12 @@ void ShowVopros() {
   int placed = -1;
   if (kind == 0 && n > 0 && n != q.CountVerOtvetov - 1) {
     const bool one = q.CountVerOtvetov == 1 || t.TypTesta == 1 || t.TypTesta == 3;
-    page += PromptBox(one ? RunTexts::TxtVyberiteOdinOtvet() : RunTexts::TxtVyberiteNeskolkoOtvetov());
+    page += PromptBox(one ? Txt().TxtVyberiteOdinOtvet : Txt().TxtVyberiteNeskolkoOtvetov);
     for (int i = 0; i <= n; ++i) {
       const int j = q.ListIndexOtvetov(i);
       const QString text = Coded(q.ListOtvety(j));
       if (Flag(e.DannyeOtvety, j) != 0) {
-        page += QStringLiteral("<tr><td width='23' valign='top'><img src='") + Shell().StylePath +
+        page += QStringLiteral("<tr><td width='23' valign='top'><img src='") + PageSkeleton::StyleUrl() +
                 QStringLiteral("Galochka_blue.png' border=0") + sizeAttrs + QStringLiteral(">");
         if (q.CountVerOtvetov == 1)
           page += QStringLiteral("</td><td class='otvety'>") + letters[i] + QStringLiteral(") ") + text + QStringLiteral("</td></tr>");
@@ -168,7 +170,7 @@ void ShowVopros() {
   if (e.TekRegim == 1 && q.ObuchenieVoprosPeroyden == 0 && q.OtvetDan == 1) {
     page += QStringLiteral("<table><td>") +
             QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") +
-            RunTexts::TxtNepravilnyjOtvet() + QStringLiteral("</td></table>") + QStringLiteral("</td><td>") +
+            Txt().TxtNepravilnyjOtvet + QStringLiteral("</td></table>") + QStringLiteral("</td><td>") +
             QStringLiteral("<a class='Podskazka' href='http://www.help'></a>") + QStringLiteral("</td></table>");
   }
   page += QStringLiteral("<table style='margin-top:150px; border:0px;'></table></body></html>");
