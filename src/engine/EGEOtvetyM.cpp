@@ -87,7 +87,7 @@ void AcceptPartBAnswer(int k) {
   if (w) {
     w->picText.FilledBox(rect.X1, rect.Y1, rect.X2, rect.Y2, Qt::white);
     w->picText.Box(rect.X1, rect.Y1, rect.X2, rect.Y2, Qt::black);
-    w->picText.FilledBox(rect.X2 + 1, rect.Y1, w->picText.Width(), rect.Y2, w->picText.BackColor());
+    w->picText.FilledBox(rect.X2 + 1, rect.Y1, w->picText.Width(), rect.Y2, w->picText.BackColor);
   }
 
   if (q.PerestanovkaOtvetov == 2) {
@@ -110,7 +110,7 @@ void AcceptPartBAnswer(int k) {
   }
   ProverkaOtvetovM::CheckAnswer(e.TekVopros, true);
   if (w) {
-    w->picText.SetForeColor(Qt::black);
+    w->picText.ForeColor = Qt::black;
     w->picText.CurrentX = rect.X1 + 2;
     w->picText.CurrentY = rect.Y1 + 2;
     w->picText.Print(s);

@@ -76,10 +76,10 @@ void DrawAnswerSheet() {
   const int height = std::max(step * blocks + 30 * nB + (nB > 0 ? 10 : 0), bottom + 10);
 
   TestingWindow *w = TestingWindow::Current();
-  Canvas scratch;
-  Canvas &sheet = w ? w->picText : scratch;
-  sheet.SetFont(QStringLiteral("MS Sans Serif"), 9.75, true);
-  sheet.SetForeColor(Qt::black);
+  PictureBox scratch;
+  PictureBox &sheet = w ? w->picText : scratch;
+  sheet.Font = SkinFont::Sans(13, true);
+  sheet.ForeColor = Qt::black;
   sheet.Clear();
   sheet.SetSize(sheet.Width(), height);
   sheet.Clear();

@@ -21,19 +21,22 @@ struct EngineState {
   int FontSize = 0;       // text size 0 to 4
 
   // The run.
-  int EgeRegim = 0;                 // 1 when the run uses the exam sheet
-  int NomerBileta = -1;             // ticket of the run, 0-based; -1 none set
-  std::vector<int> SpisokVoprosov;  // question number per position 1 to KolZadannyh
+  int EgeRegim = 0;                 // 1 the run uses the exam sheet
+  int NomerBileta = 0;              // the ticket, from 0; -1 the computer draws it
+  std::vector<int> SpisokVoprosov;  // question numbers by position of the run, from 1
+  QString TekushchijOtvet;          // the answer being built for an ordering, matching or typed question
+  std::vector<int> DannyeOtvety;    // given-answer flags of a choice question, by answer number
+
+  // The head of the question pages and the size of their check pictures.
+  QString QuestionPageHead;
+  QString CheckImgSizeAttrs;
+
+  // Counters and texts of the run.
   int KolOtvechennyh = 0;           // answered positions
   int IndexSluchainosti = 0;        // randomness index, 1 to 999999
   QString ParolVveden;              // access password last accepted
   float ProcentNaVopros = 0;        // 100 / KolZadannyh
   QString IndikatorText;            // caption of the indicator
-  QString TekushchijOtvet;          // answer text of the current ordering, matching or typed question
-  std::vector<int> DannyeOtvety;    // given-answer flags of the current question
-  int TypVvodaOtv = 0;              // 1 answers typed in the key panel
-  int BezOtveta = 0;                // 0 "; Без ответа" n, otherwise "; Осталось выполнить" n - 1
-  int NoShowTarelka = 0;            // 1 the feedback page has no picture
 
   // Time left of a run with a time limit.
   int OstalosChasov = 0;
@@ -45,12 +48,6 @@ struct EngineState {
   int KolChastB = 0;                // part B questions
   int EGEKolKletok = 0;             // upper index of EGEKletki
   std::vector<SheetCell> EGEKletki; // indices 1 to EGEKolKletok
-
-  // The working text of the letter coding and the media expansion.
-  QString TextZamena;
-  // The head of the question pages and the size of their check pictures.
-  QString QuestionPageHead;
-  QString CheckImgSizeAttrs;
 };
 
 // The one instance of the engine's state.

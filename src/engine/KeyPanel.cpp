@@ -34,17 +34,17 @@ const QString &KeyPanel::GlyphOrder() {
   return order;
 }
 
-const Canvas &KeyPanel::Glyphs() {
-  static Canvas strip = [] {
-    Canvas c(1500, 25, kFace);
-    c.SetFont(QStringLiteral("MS Sans Serif"), 12, true);
+const PictureBox &KeyPanel::Glyphs() {
+  static PictureBox strip = [] {
+    PictureBox c(1500, 25, kFace);
+    c.Font = SkinFont::Sans(16, true);
     for (int pressed = 0; pressed <= 1; ++pressed) {
       for (int g = 0; g < 30; ++g) {
         const int x = 750 * pressed + 25 * g;
         c.FilledBox(x, 0, x + 24, 24, pressed ? QColor(160, 160, 160) : kFace);
         c.Box(x, 0, x + 24, 24, pressed ? QColor(64, 64, 64) : QColor(128, 128, 128));
         const QString letter(GlyphOrder()[g]);
-        c.SetForeColor(Qt::black);
+        c.ForeColor = Qt::black;
         c.CurrentX = x + 12 - c.TextWidth(letter) / 2 + pressed;
         c.CurrentY = 12 - c.TextHeight() / 2 + pressed;
         c.Print(letter);
@@ -57,8 +57,8 @@ const Canvas &KeyPanel::Glyphs() {
 
 KeyPanel::KeyPanel() : picBukvy(260, 25, kFace) {
   for (int i = 0; i < 2; ++i) {
-    picLabel[i] = Canvas(465, 29, i == 0 ? QColor(10, 36, 106) : QColor(128, 128, 128));
-    picLabel[i].SetForeColor(Qt::white);
+    picLabel[i] = PictureBox(465, 29, i == 0 ? QColor(10, 36, 106) : QColor(128, 128, 128));
+    picLabel[i].ForeColor = Qt::white;
   }
 }
 
@@ -74,7 +74,7 @@ void KeyPanel::ShowPrompt() {
   if (kind == 1) Prompt = RunTexts::Pick("Наберите ответ (пример: абв...):", "Type the answer (for example: abc...):");
   else if (kind == 2) Prompt = RunTexts::Pick("Наберите ответ (пример: 1а2б3в...):", "Type the answer (for example: 1a2b3c...):");
   else Prompt = RunTexts::Pick("Наберите ответ с клавиатуры:", "Type the answer from the keyboard:");
-  for (Canvas &label : picLabel) {
+  for (PictureBox &label : picLabel) {
     label.Clear();
     label.CurrentX = 3;
     label.CurrentY = 2;
@@ -96,7 +96,7 @@ void KeyPanel::Start(int mode, int number) {
   marker_.clear();
   if (GridVisible) {
     GridHeight = KeyLetters.size() == 10 ? 25 : 51;
-    picBukvy = Canvas(260, GridHeight, kFace);
+    picBukvy = PictureBox(260, GridHeight, kFace);
     for (int i = 0; i < std::min<qsizetype>(KeyLetters.size(), 20); ++i) {
       col_ = i % 10;
       row_ = i / 10;
@@ -112,7 +112,7 @@ void KeyPanel::DrawKey(int pressed) {
   if (i < 0 || i >= KeyLetters.size()) return;
   const qsizetype g = GlyphOrder().indexOf(KeyLetters[i]);
   if (g < 0) return;
-  picBukvy.Copy(Glyphs(), 26 * col_, 26 * row_, 750 * pressed + 25 * static_cast<int>(g), 0, 25, 25);
+  picBukvy.Copy(Glyphs().Image(), 26 * col_, 26 * row_, 750 * pressed + 25 * static_cast<int>(g), 0, 25, 25);
 }
 
 void KeyPanel::SetText(const QString &text) {
@@ -232,7 +232,7 @@ void KeyPanel::CloseMouseUp(int x, int y) {
   EngineState &e = Engine();
   if (e.EgeRegim == 0) {
     e.TekushchijOtvet = text_.toLower();
-    e.TypVvodaOtv = 0;
+    Model().TypVvodaOtv = 0;
     WOPROSM::ShowVopros();
   }
 }

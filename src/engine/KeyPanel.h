@@ -1,7 +1,7 @@
 // The rules of the answer-entry key panel: its prompt, the text box with its OK rule, the
 // grid of answer letters, backspace, close box, dragging and its own Russian key rows.
 #pragma once
-#include "platform/Canvas.h"
+#include "engine/PictureBox.h"
 
 #include <QString>
 #include <functional>
@@ -68,12 +68,12 @@ class KeyPanel {
   // The testing window's inner size, for the limits of dragging.
   int HostWidth = 1024;
   int HostHeight = 768;
-  Canvas picBukvy;
-  Canvas picLabel[2];
+  PictureBox picBukvy;
+  PictureBox picLabel[2];
 
   // The strip of the 30 key glyphs, normal then pressed, 25 x 25 each.
   static const QString &GlyphOrder();
-  static const Canvas &Glyphs();
+  static const PictureBox &Glyphs();
 
  private:
   void ShowPrompt();

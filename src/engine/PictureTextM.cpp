@@ -2,13 +2,13 @@
 // index, clock), horizontally centred.
 #include "engine/PictureTextM.h"
 
-#include "platform/Canvas.h"
+#include "engine/PictureBox.h"
 
 #include <cmath>
 
 namespace PictureTextM {
 
-void PictureText(Canvas &picture, const QString &text) {
+void PictureText(PictureBox &picture, const QString &text) {
   picture.Clear();
   picture.CurrentX = 44 - std::round(picture.TextWidth(text)) / 2;
   picture.CurrentY = 4;

@@ -3,10 +3,10 @@
 #pragma once
 #include <QString>
 
-class Canvas;
+class PictureBox;
 
 namespace PictureTextM {
 // Clears the picture and prints the text with its left edge at 44 - half its rounded
 // width, at y = 4.
-void PictureText(Canvas &picture, const QString &text);
+void PictureText(PictureBox &picture, const QString &text);
 }

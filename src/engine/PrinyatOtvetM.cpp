@@ -148,7 +148,7 @@ void AcceptAnswer() {
   if (w) w->TimerIndikator.Start();
 
   QString text = Txt().TxtOcenkaOtveta[static_cast<size_t>(std::clamp(verdict, 0, 2))];
-  if (e.NoShowTarelka == 0)
+  if (Model().NoShowTarelka == 0)
     text += QStringLiteral("</center></td></table><table border='0' width='100%'><td><center><img src='Tarelka") +
             QString::number(verdict) + QStringLiteral(".png' border='0'>");
   Neighbours().ShowText(51, text);

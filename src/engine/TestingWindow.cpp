@@ -40,7 +40,7 @@ QString TimeOfDay() {
          QLatin1Char(':') + TestingWindow::TwoDigits(s % 60);
 }
 
-void SetDisplayFont(SmallDisplay &d) { d.Picture.SetFont(QStringLiteral("Times New Roman"), 15.75, true); }
+void SetDisplayFont(SmallDisplay &d) { d.Picture.Font = SkinFont::Serif(21, true); }
 }  // namespace
 
 TestingWindow::TestingWindow()
@@ -87,7 +87,7 @@ void TestingWindow::Load() {
     e.OstalosChasov = t.Chasy;
     e.OstalosMinut = t.Minuty;
     e.OstalosSekund = 0;
-    picTimer.Picture.SetForeColor(Qt::black);
+    picTimer.Picture.ForeColor = Qt::black;
     PrintTimeLeft(false);
     picTimer.Visible = true;
   }

@@ -4,7 +4,7 @@
 #pragma once
 #include "engine/KeyPanel.h"
 #include "platform/AppTimer.h"
-#include "platform/Canvas.h"
+#include "engine/PictureBox.h"
 
 #include <QColor>
 #include <QRect>
@@ -14,7 +14,7 @@
 
 // One of the 89 x 28 pixel displays.
 struct SmallDisplay {
-  Canvas Picture{89, 28, QColor(212, 208, 200)};
+  PictureBox Picture{89, 28, QColor(212, 208, 200)};
   QString Text;
   bool Visible = false;
 };
@@ -90,7 +90,7 @@ class TestingWindow {
   KeyPanel usrVvodOtvet1;
   bool picEGEVisible = false;
   bool SheetTakesClicks = false;
-  Canvas picText;
+  PictureBox picText;
   SheetScrollBar VScroll1;
   int SheetTop = 0;
   // Items 0 to 8 of the window's menu: 0 to 4 text sizes, 6 refresh, 8 close.

@@ -1,61 +1,54 @@
-// A picture box to draw on: clearing, outlined and filled boxes, lines, text at a current
-// position with its width in the box's font, and copying part of another picture.
+// Drawing in the manner of the program's picture boxes: boxes that include both corners,
+// text printed from its top-left corner, colours given as &HBBGGRR numbers, pixel fonts.
 #pragma once
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
+
+namespace Bgr {
+// The colour of an &HBBGGRR number.
+QColor Color(quint32 bgr);
+constexpr quint32 kFace = 0xC8D0D4;   // RGB 212, 208, 200
+constexpr quint32 kGrey = 0x808080;
+constexpr quint32 kWhite = 0xFFFFFF;
+constexpr quint32 kBlack = 0x000000;
+constexpr quint32 kFocus = 0xC0FFC0;  // RGB 192, 255, 192
+}
+
+namespace SkinFont {
+// "Times New Roman" at a pixel size (15.75 pt = 21 px, 14.25 pt = 19 px, 14 pt = 19 px,
+// 21.75 pt = 29 px, 36 pt = 48 px); metric-compatible stand-ins where it is missing.
+QFont Serif(int px, bool bold);
+// "MS Sans Serif" at a pixel size (9.75 pt = 13 px).
+QFont Sans(int px, bool bold);
+}
 
 class Canvas {
  public:
-  explicit Canvas(int width = 0, int height = 0, QColor back = Qt::white);
+  explicit Canvas(QImage *image) : image_(image) {}
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
-  // Changes the size; what lies inside both sizes is kept, the rest takes the back colour.
-  void SetSize(int width, int height);
+  QImage &Image() { return *image_; }
+  int Width() const { return image_->width(); }
+  int Height() const { return image_->height(); }
 
-  QColor BackColor() const { return back_; }
-  void SetBackColor(QColor c) { back_ = c; }
-  QColor ForeColor() const { return fore_; }
-  void SetForeColor(QColor c) { fore_ = c; }
-  // The font of text and text widths; "MS Sans Serif" and "Times New Roman" are drawn
-  // with their metric-compatible stand-ins.
-  void SetFont(const QString &family, double pointSize, bool bold);
-  const QFont &Font() const { return font_; }
+  void Clear(quint32 bgr);
+  // An unfilled one-pixel box with both corners; parts outside the surface are clipped.
+  void Box(int x1, int y1, int x2, int y2, quint32 bgr);
+  // A filled box with both corners.
+  void FillBox(int x1, int y1, int x2, int y2, quint32 bgr);
+  // A one-pixel line, both end points drawn.
+  void Line(int x1, int y1, int x2, int y2, quint32 bgr);
+  // Text whose character cell starts at (x, y).
+  void Print(int x, int y, const QString &text, const QFont &font, quint32 bgr);
+  // Copies `from` of `src` to `to`, stretched when the sizes differ.
+  void Copy(const QImage &src, const QRect &from, const QRect &to);
+  void Copy(const QImage &src, const QRect &from, const QPoint &to);
 
-  // Fills the picture with the back colour and puts the current position at (0, 0).
-  void Clear();
-  // An outlined box whose corners (x1, y1) and (x2, y2) both belong to it.
-  void Box(int x1, int y1, int x2, int y2, QColor color);
-  // A filled box, both corners included.
-  void FilledBox(int x1, int y1, int x2, int y2, QColor color);
-  // A line from (x1, y1) to (x2, y2).
-  void Line(int x1, int y1, int x2, int y2, QColor color);
-
-  // The current position of text; Print draws its top-left corner there.
-  double CurrentX = 0;
-  double CurrentY = 0;
-  // Draws text in the fore colour at the current position, then moves the current
-  // position to the start of the next line.
-  void Print(const QString &text);
-  // Width and height of text in the current font, in pixels.
-  double TextWidth(const QString &text) const;
-  double TextHeight(const QString &text = QStringLiteral("W")) const;
-
-  // Copies the part (sx, sy, w, h) of `source` to (dx, dy); w or h below 0 take the whole
-  // source.
-  void Copy(const QImage &source, int dx, int dy, int sx = 0, int sy = 0, int w = -1, int h = -1);
-  void Copy(const Canvas &source, int dx, int dy, int sx = 0, int sy = 0, int w = -1, int h = -1) {
-    Copy(source.Image(), dx, dy, sx, sy, w, h);
-  }
-
-  const QImage &Image() const { return image_; }
-  QColor PixelAt(int x, int y) const;
+  static int TextWidth(const QString &text, const QFont &font);
+  static double TextWidthF(const QString &text, const QFont &font);
 
  private:
-  QImage image_;
-  QColor back_;
-  QColor fore_ = Qt::black;
-  QFont font_;
+  QImage *image_;
 };
