@@ -1,6 +1,7 @@
 // The open test (its parameters and questions) and the other program-wide state of the
 // test model: defaults of new tests and the start-up folders.
 #pragma once
+#include "model/TextScrambler.h"
 #include "model/clsTest.h"
 
 #include <QString>
@@ -106,6 +107,11 @@ struct ModelState {
   QString NameFileTestLast;
   QString DesktopPath;
   QString MyDocumentsPath;
+
+  // The scramble tables of the test-file writer and reader, and the writer's last key.
+  TextScrambler SaveTable;
+  int SaveKey = 0;
+  TextScrambler OpenTable;
 
   // Options and modes read from the settings store at start-up.
   int NoShowTarelka = 0;
