@@ -232,7 +232,7 @@ void KeyPanel::CloseMouseUp(int x, int y) {
   EngineState &e = Engine();
   if (e.EgeRegim == 0) {
     e.TekushchijOtvet = text_.toLower();
-    Model().TypVvodaOtv = 0;
+    Engine().TypVvodaOtv = 0;
     WOPROSM::ShowVopros();
   }
 }

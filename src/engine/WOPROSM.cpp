@@ -100,7 +100,7 @@ void ShowVopros() {
   } else if (kind == 0) {
     if (n > 0 && w) w->usrVvodOtvet1.Start(1, 0);
   } else if (kind == 1) {
-    if (Model().TypVvodaOtv != 0) {
+    if (Engine().TypVvodaOtv != 0) {
       page += QStringLiteral("<br>");
       for (int i = 0; i <= n; ++i)
         page += letters[i] + QStringLiteral(") ") + Coded(q.ListOtvety(q.ListIndexOtvetov(i))) + QStringLiteral("<br>");
@@ -125,7 +125,7 @@ void ShowVopros() {
       }
     }
   } else if (kind == 2) {
-    if (Model().TypVvodaOtv != 0) {
+    if (Engine().TypVvodaOtv != 0) {
       for (int i = 0; i <= n; ++i)
         page += D(i + 1) + QStringLiteral(") ") + Coded(LeftSide(q.ListOtvety(q.ListIndexOtvetov(i)))) + QStringLiteral("<br>");
       page += QStringLiteral("<br>") + QStringLiteral("<br>");
@@ -161,7 +161,7 @@ void ShowVopros() {
       }
     }
   }
-  if (Model().TypVvodaOtv == 0 && kind > 0) {
+  if (Engine().TypVvodaOtv == 0 && kind > 0) {
     page += QStringLiteral("<table border='0' width='100%' cellspacing='0' cellpadding='0'>");
     if (placed == n) page += QStringLiteral("<td><br><a class='PrinatOtvet' href='http://www.prio'></a></td>");
     if (placed > -1) page += QStringLiteral("<td align='right'><a class='Sbros' href='http://www.sbrs'></a></td>");
@@ -177,7 +177,7 @@ void ShowVopros() {
   KnopkiEnabledM::UpdateNavButtons(1);
   PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
 
-  if (t.NomerVoprosa <= e.KolZadannyh && !(kind == 0 && n > 0) && (Model().TypVvodaOtv == 1 || n == 0) && e.TekRegim < 2 && w)
+  if (t.NomerVoprosa <= e.KolZadannyh && !(kind == 0 && n > 0) && (Engine().TypVvodaOtv == 1 || n == 0) && e.TekRegim < 2 && w)
     w->usrVvodOtvet1.Start(1, 0);
 }
 

@@ -116,7 +116,6 @@ struct ModelState {
   // Options and modes read from the settings store at start-up.
   int NoShowTarelka = 0;
   int BezOtveta = 0;
-  int TypVvodaOtv = 0;  // 1 answers are typed on the key panel
 };
 
 // The one instance of the test model's state.
