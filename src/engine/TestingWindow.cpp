@@ -32,6 +32,8 @@ std::unique_ptr<TestingWindow> &Slot() {
   return window;
 }
 
+TestingWindowView *g_view = nullptr;
+
 void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 QString TimeOfDay() {
@@ -58,6 +60,8 @@ TestingWindow::TestingWindow()
 TestingWindow::~TestingWindow() = default;
 
 TestingWindow *TestingWindow::Current() { return Slot().get(); }
+
+void TestingWindow::SetView(TestingWindowView *view) { g_view = view; }
 
 TestingWindow &TestingWindow::Open() {
   auto &slot = Slot();
@@ -100,6 +104,7 @@ void TestingWindow::Load() {
   }
   usrVvodOtvet1.MeInitialize();
   Layout();
+  if (g_view) g_view->Loaded(*this);
   tmrStart.Start();
 }
 
@@ -209,6 +214,7 @@ void TestingWindow::CloseMe() {
 
 void TestingWindow::Unload() {
   Zakrytie = true;
+  if (g_view) g_view->Unloading(*this);
   tmrStart.Stop();
   StopRunTimers();
   TimerChasy.Stop();
