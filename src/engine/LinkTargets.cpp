@@ -29,6 +29,7 @@ void LinkTargets::FindAnswersToCheck(const QString &) {}
 void LinkTargets::MarkAnswer(bool) {}
 void LinkTargets::ShowTablicaRez() {}
 void LinkTargets::ShowResultsViewer(const QString &) {}
+void LinkTargets::PlaceMainViewForStartPage() {}
 void LinkTargets::OpenTestDialog() {}
 void LinkTargets::OpenOutside(const QString &) {}
 
