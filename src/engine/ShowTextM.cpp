@@ -13,13 +13,6 @@
 
 namespace {
 
-// A button rule of the mode and result pages, its picture relative to the skin folder.
-QString PictureRule(const QString &name, int width) {
-  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + Shell().KodJazika +
-         QStringLiteral("_") + name + QStringLiteral("1.png); padding:0px; width:") + QString::number(width) +
-         QStringLiteral("px; height:42px;}");
-}
-
 const QString kCloseBar = QStringLiteral("</center></td></table>");
 
 QString HelpBlock() {
@@ -51,16 +44,16 @@ void ShowText(int pageId, const QString &text) {
       body = text + kCloseBar + HelpBlock() + QStringLiteral("<center><a class='Nazad' href='http://www.wopr'></a></center>");
       break;
     case PageId::ModeChoice:
-      rules = PictureRule(QStringLiteral("Ekzamen"), ru ? 129 : 173) +
-              PictureRule(QStringLiteral("Obuchenie"), ru ? 143 : 123) +
-              PictureRule(QStringLiteral("Izuchenie"), ru ? 141 : 88) + t.CssNazad;
+      rules = PageSkeleton::LanguageButtonRule(QStringLiteral("Ekzamen"), ru ? 129 : 173) +
+              PageSkeleton::LanguageButtonRule(QStringLiteral("Obuchenie"), ru ? 143 : 123) +
+              PageSkeleton::LanguageButtonRule(QStringLiteral("Izuchenie"), ru ? 141 : 88) + t.CssNazad;
       body = t.TxtVyborSposoba + kCloseBar + QStringLiteral("<center><br><a class='Ekzamen' href='http://www.test'></a>") +
              QStringLiteral("<br><br><a class='Obuchenie' href='http://www.uche'></a>") +
              QStringLiteral("<br><br><a class='Izuchenie' href='http://www.izuc'></a>") +
              QStringLiteral("<br><br><a class='Nazad' href='http://www.part'></a>");
       break;
     case PageId::Completed:
-      rules = PictureRule(QStringLiteral("RezultatTesta"), ru ? 352 : 227);
+      rules = PageSkeleton::LanguageButtonRule(QStringLiteral("RezultatTesta"), ru ? 352 : 227);
       body = (ru ? QStringLiteral("Тест пройден") : QStringLiteral("The test is completed")) + kCloseBar +
              QStringLiteral("<br><center><a class='RezultatTesta' href='http://www.rezu'></a>");
       Targets().ShowResultButton();

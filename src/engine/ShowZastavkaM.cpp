@@ -9,12 +9,6 @@
 
 namespace {
 
-QString Rule(const QString &name, int width) {
-  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + Shell().KodJazika +
-         QStringLiteral("_") + name + QStringLiteral("1.png); padding:0px; width:") + QString::number(width) +
-         QStringLiteral("px; height:42px;}");
-}
-
 // The motto and its signature stand in Russian in both languages.
 const QString kMotto = QStringLiteral("Учиться интересно,<br>проверять себя полезно.");
 const QString kSignature = QStringLiteral("Команда «Бривель», 2026");
@@ -35,8 +29,8 @@ void ShowZastavka() {
       PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
       QStringLiteral("'><style type='text/css'>.fnt{color:#FFFFFF; font-size:18px; font-family:Times New Roman; "
                      "TEXT-DECORATION:underline; } ") +
-      Rule(QStringLiteral("OpenTest"), ru ? 199 : 135) + Rule(QStringLiteral("NewTest"), ru ? 180 : 121) +
-      Rule(QStringLiteral("Fond"), ru ? 315 : 299) +
+      PageSkeleton::LanguageButtonRule(QStringLiteral("OpenTest"), ru ? 199 : 135) + PageSkeleton::LanguageButtonRule(QStringLiteral("NewTest"), ru ? 180 : 121) +
+      PageSkeleton::LanguageButtonRule(QStringLiteral("Fond"), ru ? 315 : 299) +
       QStringLiteral(" .text{color:#004080; font-size:20px; font-family:Times New Roman;}") +
       QStringLiteral(" a:hover{color:#00FF00} html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white' "
                      "scroll='no'><table style='background-image:url(topbar.png); height:68px; width:100%; "
