@@ -5,7 +5,6 @@
 
 #include "engine/EngineState.h"
 #include "engine/RunNeighbours.h"
-#include "engine/RunTexts.h"
 #include "model/ModelState.h"
 #include "shell/LanguageTexts.h"
 

@@ -2,7 +2,6 @@
 // the layout of the page and the exam sheet, and closing with the dash row of a pupil
 // who must save a result. A window of the interface renders it.
 #include "results/ResultsState.h"
-#include "engine/LinkTargets.h"
 #include "engine/TestingWindow.h"
 
 #include "engine/DaleeM.h"
@@ -17,6 +16,7 @@
 #include "engine/RunTexts.h"
 #include "engine/StartTestM.h"
 #include "model/ModelState.h"
+#include "results/AddRezultatM.h"
 #include "shell/LanguageTexts.h"
 #include "platform/Clock.h"
 #include "shell/MsgBox.h"
@@ -224,7 +224,7 @@ void TestingWindow::Unload() {
       r.OcenkaText = QStringLiteral("-");
       r.ProcentText = QStringLiteral("-");
       r.VremyaText = TimeOfDay();
-      Targets().AddRezultat();
+      AddRezultatM::AddRezultat();
     }
     e.RegimProgi = 3;
   }
