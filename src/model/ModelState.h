@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // A psychological outcome: its text and its points threshold.
@@ -106,6 +107,21 @@ struct ModelState {
   QString NameFileTestLast;
   QString DesktopPath;
   QString MyDocumentsPath;
+
+  // Options and modes read from the settings store at start-up.
+  int PlayWav = 0;
+  std::array<QString, 5> NameFileWav;
+  int NoShowKritOcenok = 0;
+  int NoShowTarelka = 0;
+  int BezOtveta = 0;
+  int TypVvodaOtv = 0;
+  std::array<int, 3> TypFound{};
+  int KolFound = -1;
+
+  // Display coding of texts as letter pictures: picture number by Windows-1251 code,
+  // and the working text of ZamenaBukv.
+  std::array<int, 256> TablicaBukv{};
+  QString TextZamena;
 };
 
 // The one instance of the test model's state.
