@@ -17,6 +17,7 @@ QString ModalWindows::OpenSaveDialog(int, const QString &, const QString &) { re
 void ModalWindows::InputDialog() {}
 void ModalWindows::FileBrowser() {}
 void ModalWindows::CloseFileBrowser() {}
+void ModalWindows::ParamDialog() {}
 
 ModalWindows &Windows() { return *g_current; }
 void SetWindows(ModalWindows *presenter) { g_current = presenter ? presenter : &g_none; }

@@ -21,6 +21,9 @@ class ModalWindows {
   virtual void FileBrowser();
   // Closes frmOpen when it is open.
   virtual void CloseFileBrowser();
+  // frmParam, the test-parameters dialog, with its purpose in Shell().FormMode (0 a new
+  // test, 1 the open test). Without windows nothing is shown.
+  virtual void ParamDialog();
 };
 
 // The presenter in use; never null.

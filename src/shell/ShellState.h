@@ -2,6 +2,9 @@
 // which dialogs and the message box talk to their callers.
 #pragma once
 #include <QString>
+#include <array>
+
+#include "shell/MenuRecord.h"
 
 struct ShellState {
   int NmJazik = 0;                       // 0 Russian, 1 English
@@ -24,6 +27,9 @@ struct ShellState {
   // The message box protocol.
   QString MsgBoxText;
   int MsgBoxType = 0;
+
+  // Every menu of the program, filled by the start-up and the language tables.
+  std::array<MenuRecord, kMenuCount> MenuBar;
 };
 
 // The one instance of the shell's state.

@@ -2,6 +2,8 @@
 // answers from scripts that the test sets up. Installed while it lives.
 #include "RecordingWindows.h"
 
+#include "shell/ShellState.h"
+
 RecordingWindows::RecordingWindows() { SetWindows(this); }
 RecordingWindows::~RecordingWindows() { SetWindows(nullptr); }
 
@@ -27,3 +29,8 @@ void RecordingWindows::FileBrowser() {
 }
 
 void RecordingWindows::CloseFileBrowser() { ++fileBrowserCloses; }
+
+void RecordingWindows::ParamDialog() {
+  paramDialogModes.append(Shell().FormMode);
+  if (onParamDialog) onParamDialog();
+}

@@ -23,6 +23,7 @@ class RecordingWindows : public ModalWindows {
   void InputDialog() override;
   void FileBrowser() override;
   void CloseFileBrowser() override;
+  void ParamDialog() override;
 
   QList<Message> messages;
   // Answers to the next message boxes, first one first; when empty the base answers.
@@ -41,4 +42,7 @@ class RecordingWindows : public ModalWindows {
   int inputDialogs = 0;
   int fileBrowsers = 0;
   int fileBrowserCloses = 0;
+  // FormMode at each opening of the parameters dialog, and what the dialog does.
+  QList<int> paramDialogModes;
+  std::function<void()> onParamDialog;
 };

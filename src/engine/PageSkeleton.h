@@ -1,0 +1,19 @@
+// What every generated page shares: the prologue that opens its head, the form in which
+// folders stand in a page, and the font sizes that the text-size setting selects.
+#pragma once
+#include <QString>
+
+namespace PageSkeleton {
+// The fixed text of frmForma.txtHTML: the document head up to the title and the script
+// that cancels key code 78, lines separated by CR LF. It leaves the head open.
+const QString &Prologue();
+// A folder as the pages write it in "<base href='...'>" and in style rules: its file URL
+// with the trailing "/", characters that would end an attribute or a CSS url() escaped.
+// The empty folder stays empty.
+QString FolderUrl(const QString &folder);
+// The skin folder, Shell().StylePath, as FolderUrl gives it.
+QString StyleUrl();
+// The question font size in pixels for `fontSize`: 32, 43, 64, 100 for 1 to 4, and
+// `otherwise` for any other value.
+int QuestionFontPx(int fontSize, int otherwise);
+}
