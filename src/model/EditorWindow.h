@@ -56,8 +56,6 @@ class EditorWindow {
   virtual void ShowQuestionChooser(bool visible) {}
   // The number of entries of the question selector SelNmWpr.
   virtual int QuestionListCount() const { return 0; }
-  // frmForma.NewCaption with `captionTest` followed by the program's name.
-  virtual void NewCaption(const QString &captionTest) {}
   // picTimer and picObuchenie.
   virtual void ShowTimerPicture(bool visible) {}
   virtual void ShowLearningPicture(bool visible) {}
@@ -65,8 +63,8 @@ class EditorWindow {
   virtual void CloseInputDialog() {}
   // Closes frmParam when it is open.
   virtual void CloseParamDialog() {}
-  // StranicaParam := 0 and frmParam shown modally at its first page.
-  virtual void ShowParamDialogAtFirstPage() {}
+  // StranicaParam := 0, so that frmParam opens at its first page.
+  virtual void SetFirstParamPage() {}
   // The fields of frmLoadVopros, and its closing.
   virtual FastLoadFields FastLoadWindowFields() const { return {}; }
   virtual void CloseFastLoadWindow() {}

@@ -5,12 +5,6 @@
 class PageCalls {
  public:
   virtual ~PageCalls() = default;
-  // NewWebKodM.NewWebKod: rebuilds the shared head of the question pages.
-  virtual void NewWebKod() {}
-  // WOPROSM.ShowVopros: rebuilds the question page.
-  virtual void ShowVopros() {}
-  // ShowWebM.ShowWeb: renders the page on view again.
-  virtual void ShowWeb() {}
   // ShowZastavkaM.ShowZastavka: the home page in the main window.
   virtual void ShowZastavka() {}
   // ShowSelBiletWprM.ShowSelBiletWpr: refills the editor's ticket and question selectors.

@@ -3,9 +3,9 @@
 #include "model/ZamenaBukvM.h"
 
 #include "engine/EngineState.h"
+#include "engine/PageSkeleton.h"
 #include "model/ModelState.h"
 #include "platform/Cp1251.h"
-#include "shell/ShellState.h"
 
 namespace {
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -53,11 +53,11 @@ void ZamenaBukv() {
   ModelState &m = Model();
   const int coding = m.Test.KodirovkaTexta;
   if (coding != 1 && coding != 2) return;
-  const QString text = m.TextZamena;
-  m.TextZamena.clear();
+  const QString text = Engine().TextZamena;
+  Engine().TextZamena.clear();
   if (text.isEmpty()) return;
 
-  const QString prefix = QStringLiteral("<img border='0' src='") + Shell().StylePath +
+  const QString prefix = QStringLiteral("<img border='0' src='") + PageSkeleton::StyleUrl() +
                          (coding == 1 ? QStringLiteral("Morze") : QStringLiteral("Semafor")) +
                          QString::number(Engine().FontSize) + u'_';
   QString out;
@@ -97,7 +97,7 @@ void ZamenaBukv() {
     }
     ++i;
   }
-  m.TextZamena = out;
+  Engine().TextZamena = out;
 }
 
 }  // namespace ZamenaBukvM

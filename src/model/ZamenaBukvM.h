@@ -5,8 +5,9 @@
 #include <initializer_list>
 
 namespace ZamenaBukvM {
-// Rewrites Model().TextZamena for the coding of the open test's KodirovkaTexta (1 Morse,
-// 2 semaphore) at the text size Engine().FontSize; any other coding leaves it as it is.
+// Rewrites Engine().TextZamena for the coding of the open test's KodirovkaTexta (1 Morse,
+// 2 semaphore) at the text size Engine().FontSize, the pictures named in the skin folder
+// as pages write it; any other coding leaves the text as it is.
 void ZamenaBukv();
 
 // One row of a letter table: a picture number and the characters that show it (each

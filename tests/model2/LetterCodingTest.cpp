@@ -21,13 +21,13 @@ QString Coded(int coding, const QString &text) {
   TheTest().KodirovkaTexta = coding;
   if (coding == 1) MorzeLoadM::MorzeLoad();
   else SemaforLoadM::SemaforLoad();
-  Model().TextZamena = text;
+  Engine().TextZamena = text;
   ZamenaBukvM::ZamenaBukv();
-  return Model().TextZamena;
+  return Engine().TextZamena;
 }
 
 QString Pic(const char *set, int n) {
-  return QStringLiteral("<img border='0' src='") + kStyle + QLatin1String(set) + QString::number(Engine().FontSize) + u'_' +
+  return QStringLiteral("<img border='0' src='file://") + kStyle + QLatin1String(set) + QString::number(Engine().FontSize) + u'_' +
          QString::number(n) + QStringLiteral(".png'> ");
 }
 QString M(int n) { return Pic("Morze", n); }
@@ -76,7 +76,7 @@ TEST_F(LetterCoding, SemaphoreCodesLettersOnly) {
 TEST_F(LetterCoding, PictureNamesFollowTheTextSize) {
   Engine().FontSize = 3;
   EXPECT_EQ(Coded(1, QStringLiteral("т")),
-            QStringLiteral("<img border='0' src='/school/Brivel/Help/Style/Morze3_19.png'> "));
+            QStringLiteral("<img border='0' src='file:///school/Brivel/Help/Style/Morze3_19.png'> "));
 }
 
 TEST_F(LetterCoding, LoadersEmptyTheTableFirst) {
@@ -87,9 +87,9 @@ TEST_F(LetterCoding, LoadersEmptyTheTableFirst) {
   MorzeLoadM::MorzeLoad();
   EXPECT_EQ(Model().TablicaBukv['W'], 3);
   TheTest().KodirovkaTexta = 0;
-  Model().TextZamena = QStringLiteral("abc");
+  Engine().TextZamena = QStringLiteral("abc");
   ZamenaBukvM::ZamenaBukv();
-  EXPECT_EQ(Model().TextZamena, QStringLiteral("abc")) << "letters stay letters without a coding";
+  EXPECT_EQ(Engine().TextZamena, QStringLiteral("abc")) << "letters stay letters without a coding";
 }
 
 TEST(LetterPictures, EveryPictureExistsForEverySize) {
