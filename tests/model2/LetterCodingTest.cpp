@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include "ModelSeams.h"
 #include "engine/EngineState.h"
 #include "model/EditorWindow.h"
 #include "model/ModelState.h"
@@ -124,19 +125,6 @@ TEST(Tags, Snippets) {
   EXPECT_EQ(TagsM::Tags(-1), QString());
 }
 
-namespace {
-struct RecordingEditor : EditorWindow {
-  int popup = 0;
-  QStringList boxes, texts;
-  RecordingEditor() { SetEditor(this); }
-  ~RecordingEditor() override { SetEditor(nullptr); }
-  int PopupMenu() const override { return popup; }
-  void InsertAtCaret(const QString &box, const QString &text) override {
-    boxes << box;
-    texts << text;
-  }
-};
-}  // namespace
 
 TEST(TextTag, CodesPrintableCharactersAndInsertsIntoTheBoxOfTheOpenMenu) {
   EXPECT_EQ(TextTagM::Coded(QStringLiteral("слово 5 A")), QStringLiteral("слово&#32;&#53;&#32;&#65;"));
