@@ -3,6 +3,28 @@
 #pragma once
 #include <QString>
 
+// The ids of the pages (TekStranica), from which the refresh rebuilds the page on screen.
+namespace PageId {
+constexpr int None = -1;
+constexpr int Parameters = 1;
+constexpr int Question = 2;
+constexpr int QuestionChoice = 3;
+constexpr int TicketChoice = 4;
+constexpr int OneQuestion = 5;
+constexpr int ExamSheet = 9;
+constexpr int Home = 13;
+constexpr int Institutions = 14;
+constexpr int Feedback = 51;
+constexpr int ExtraInfo = 52;
+constexpr int ModeChoice = 53;
+constexpr int Completed = 54;
+constexpr int Comment = 55;
+constexpr int CollectionNotReady = 56;
+constexpr int NotReady = 57;
+constexpr int Loading = 58;
+constexpr int EndOfRun = 999;
+}  // namespace PageId
+
 namespace PageSkeleton {
 // The fixed text of frmForma.txtHTML: the document head up to the title and the script
 // that cancels key code 78, lines separated by CR LF. It leaves the head open.

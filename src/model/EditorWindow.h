@@ -50,6 +50,9 @@ class EditorWindow {
   virtual void ApplyLayout(const EditorLayout &layout) {}
   // ToolBarM.DrawToolBar.
   virtual void DrawToolBar() {}
+  // ShowSelBiletWprM.ShowSelBiletWpr: refills the ticket and question selectors from the
+  // counts and selects question 1, whose click loads it into the editor.
+  virtual void ShowSelBiletWpr() {}
   // AddVoprosM.LoadQuestionIntoEditor: shows question NomerVoprosa in the editor.
   virtual void LoadQuestionIntoEditor() {}
   // usrVyborVoprosa, the question-choice control.

@@ -5,7 +5,8 @@
 
 #include "engine/EngineState.h"
 #include "model/ModelState.h"
-#include "model/PageCalls.h"
+#include "model/ModelScreens.h"
+#include "model/OpenTestM.h"
 #include "model/SaveOptM.h"
 #include "model/SettingsKeys.h"
 #include "model/StartupSteps.h"
@@ -14,13 +15,10 @@
 #include "shell/MsgBox.h"
 #include "shell/ShellState.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
-void YieldToEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
 QString WithSeparator(QString folder) {
   const QString &sep = Shell().PathSep;
   if (!folder.isEmpty() && !folder.endsWith(sep)) folder += sep;
@@ -88,15 +86,15 @@ void Main() {
   SettingsKeys::ReadStep(6);
   SettingsKeys::ReadGradeThresholds();
   SettingsKeys::ReadStep(7);
-  YieldToEvents();
+  Screens().Yield();
 
   if (SettingsKeys::Read(*SettingsKeys::Find(QStringLiteral("NameFileTest")))) shell.MenuBar[0].Enabled[12] = true;
 
   Startup().ShowMainView();
-  YieldToEvents();
+  Screens().Yield();
 
   const QString path = TestPathFromCommandLine(Startup().CommandLine());
-  if (path.isEmpty() || Startup().OpenTest(QFileInfo(path).absoluteFilePath()) != 0) Pages().ShowZastavka();
+  if (path.isEmpty() || OpenTestM::OpenTest(QFileInfo(path).absoluteFilePath()) != 0) Screens().ShowHomePage();
 
   Startup().HideStartNote();
 

@@ -1,6 +1,7 @@
 // The open test (its parameters and questions) and the other program-wide state of the
 // test model: defaults of new tests and the start-up folders.
 #pragma once
+#include "model/TextScrambler.h"
 #include "model/clsTest.h"
 
 #include <QString>
@@ -108,17 +109,25 @@ struct ModelState {
   QString DesktopPath;
   QString MyDocumentsPath;
 
+  // The scramble tables of the test-file writer and reader, and the writer's last key.
+  TextScrambler SaveTable;
+  int SaveKey = 0;
+  TextScrambler OpenTable;
+
   // Options and modes read from the settings store at start-up.
   int PlayWav = 0;
   std::array<QString, 5> NameFileWav;
   int NoShowKritOcenok = 0;
   int NoShowTarelka = 0;
   int BezOtveta = 0;
+  int TypVvodaOtv = 0;  // 1 answers are typed on the key panel
   std::array<int, 3> TypFound{};
   int KolFound = -1;
 
-  // Display coding of texts as letter pictures: picture number by Windows-1251 code.
+  // Display coding of texts as letter pictures: picture number by Windows-1251 code,
+  // and the working text of the letter coding and the media expansion.
   std::array<int, 256> TablicaBukv{};
+  QString TextZamena;
 };
 
 // The one instance of the test model's state.

@@ -7,6 +7,7 @@
 #include "engine/LinkTargets.h"
 #include "engine/ShowWebM.h"
 #include "model/ModelState.h"
+#include "model/PoiskTochkiM.h"
 #include "model/SettingsKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
@@ -20,15 +21,6 @@ namespace {
 const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");
 const QByteArray kOptionsHeader = QByteArrayLiteral("[brivel_options]");
 constexpr qint64 kFileCap = 1024 * 1024;
-
-// The file part of `path` has an extension: a "." after the last separator.
-bool HasExtension(const QString &path) {
-  for (qsizetype i = path.size() - 1; i >= 0; --i) {
-    if (path.mid(i, Shell().PathSep.size()) == Shell().PathSep) return false;
-    if (path[i] == u'.') return true;
-  }
-  return false;
-}
 
 // A line of text as one line of the file: a line break inside it would split the value.
 QString OneLine(QString text) {
@@ -129,7 +121,7 @@ void ReadKommentIni() {
 void SaveOptFile() {
   QString path = Windows().OpenSaveDialog(1, QString(), QString());
   if (path.isEmpty()) return;
-  if (!HasExtension(path)) path += QStringLiteral(".opt");
+  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".opt");
 
   const ModelState &m = Model();
   LineWriter out;
@@ -157,7 +149,7 @@ void SaveOptFile() {
 void OpenOptFile() {
   QString path = Windows().OpenSaveDialog(0, QString(), QString());
   if (path.isEmpty()) return;
-  if (!HasExtension(path)) path += QStringLiteral(".opt");
+  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".opt");
 
   QByteArray content;
   if (int err = TextFile::Read(path, &content, kFileCap)) {

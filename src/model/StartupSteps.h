@@ -15,8 +15,6 @@ class StartupSteps {
   // The command line of the process after the program path: the arguments joined by
   // blanks, so a path with blanks that came unquoted is whole again.
   virtual QString CommandLine() const;
-  // OpenTestM.OpenTest: opens the test file and shows its start page; 0 when it opened.
-  virtual int OpenTest(const QString &path) { return 1; }
   // frmForma.usrWeb1 made visible.
   virtual void ShowMainView() {}
   // frmForma.picInfo, the start-up note, hidden.

@@ -6,16 +6,12 @@ RecordingStartup::RecordingStartup() { SetStartup(this); }
 RecordingStartup::~RecordingStartup() { SetStartup(nullptr); }
 void RecordingStartup::ProverkaKnopok() { calls << QStringLiteral("ProverkaKnopok"); }
 void RecordingStartup::EndProgram() { calls << QStringLiteral("EndProgram"); }
-int RecordingStartup::OpenTest(const QString &path) {
-  calls << QStringLiteral("OpenTest ") + path;
-  return openResult;
-}
 void RecordingStartup::ShowMainView() { calls << QStringLiteral("ShowMainView"); }
 void RecordingStartup::HideStartNote() { calls << QStringLiteral("HideStartNote"); }
 void RecordingStartup::ResetWindowState() { calls << QStringLiteral("ResetWindowState"); }
 
-RecordingPages::RecordingPages() { SetPages(this); }
-RecordingPages::~RecordingPages() { SetPages(nullptr); }
+RecordingScreens::RecordingScreens() { SetScreens(this); }
+RecordingScreens::~RecordingScreens() { SetScreens(nullptr); }
 
 RecordingEditor::RecordingEditor() { SetEditor(this); }
 RecordingEditor::~RecordingEditor() { SetEditor(nullptr); }

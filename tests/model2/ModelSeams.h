@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "model/EditorWindow.h"
-#include "model/PageCalls.h"
+#include "model/ModelScreens.h"
 #include "model/StartupSteps.h"
 
 class RecordingStartup : public StartupSteps {
@@ -16,22 +16,21 @@ class RecordingStartup : public StartupSteps {
   void ProverkaKnopok() override;
   void EndProgram() override;
   QString CommandLine() const override { return commandLine; }
-  int OpenTest(const QString &path) override;
   void ShowMainView() override;
   void HideStartNote() override;
   void ResetWindowState() override;
 
   QStringList calls;
   QString commandLine;
-  int openResult = 0;
 };
 
-class RecordingPages : public PageCalls {
+class RecordingScreens : public ModelScreens {
  public:
-  RecordingPages();
-  ~RecordingPages() override;
-  void ShowZastavka() override { calls << QStringLiteral("ShowZastavka"); }
-  void ShowSelBiletWpr() override { calls << QStringLiteral("ShowSelBiletWpr"); }
+  RecordingScreens();
+  ~RecordingScreens() override;
+  void ShowHomePage() override { calls << QStringLiteral("ShowHomePage"); }
+  void ShowStartPage() override { calls << QStringLiteral("ShowStartPage"); }
+  void ShowTextPage(int page, const QString &) override { calls << QStringLiteral("ShowTextPage %1").arg(page); }
 
   QStringList calls;
 };
@@ -41,6 +40,7 @@ class RecordingEditor : public EditorWindow {
   RecordingEditor();
   ~RecordingEditor() override;
   void ApplyLayout(const EditorLayout &l) override;
+  void ShowSelBiletWpr() override { calls << QStringLiteral("ShowSelBiletWpr"); }
   void DrawToolBar() override { calls << QStringLiteral("DrawToolBar"); }
   void LoadQuestionIntoEditor() override { calls << QStringLiteral("LoadQuestionIntoEditor"); }
   void ShowQuestionChooser(bool visible) override { calls << QStringLiteral("ShowQuestionChooser %1").arg(visible); }

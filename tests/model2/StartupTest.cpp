@@ -27,7 +27,7 @@ class Startup : public ::testing::Test {
   TempFolder folder;
   RecordingWindows windows;
   RecordingStartup steps;
-  RecordingPages pages;
+  RecordingScreens screens;
 };
 }  // namespace
 
@@ -42,7 +42,7 @@ TEST_F(Startup, EmptySettingsStoreGivesTheDocumentedDefaults) {
   EXPECT_EQ(Engine().FontSize, 0);
   EXPECT_EQ(Shell().TypShowFileINI, 0);
   EXPECT_EQ(Shell().DialogFolder, folder.Path());
-  EXPECT_EQ(Engine().TypVvodaOtv, 0);
+  EXPECT_EQ(Model().TypVvodaOtv, 0);
   EXPECT_EQ(m.TypFound, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(m.KolFound, -1);
   EXPECT_EQ(m.KolKommentDefault, -1);
@@ -63,7 +63,7 @@ TEST_F(Startup, EmptySettingsStoreGivesTheDocumentedDefaults) {
   EXPECT_EQ(m.MyDocumentsPath, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/');
 
   EXPECT_EQ(steps.calls, (QStringList{"ProverkaKnopok", "ResetWindowState", "ShowMainView", "HideStartNote"}));
-  EXPECT_EQ(pages.calls, QStringList{"ShowZastavka"});
+  EXPECT_EQ(screens.calls, QStringList{"ShowHomePage"});
   EXPECT_EQ(Shell().MenuBar[3].Icon[7], 1);
   EXPECT_EQ(Shell().MenuBar[9].Icon[0], 1);
   for (int menu = 0; menu < kMenuCount; ++menu)
@@ -92,9 +92,9 @@ TEST_F(Startup, EveryKeyOutOfRangeFallsBackAsTheTableSays) {
       {"TypShowFileINI", "1", 1, &Shell().TypShowFileINI},
       {"NmJazik", "3", 0, &Shell().NmJazik},
       {"NmJazik", "1", 1, &Shell().NmJazik},
-      {"TypVvodaOtv", " 1", 0, &Engine().TypVvodaOtv},
-      {"TypVvodaOtv", "1.0", 0, &Engine().TypVvodaOtv},
-      {"TypVvodaOtv", "1", 1, &Engine().TypVvodaOtv},
+      {"TypVvodaOtv", " 1", 0, &Model().TypVvodaOtv},
+      {"TypVvodaOtv", "1.0", 0, &Model().TypVvodaOtv},
+      {"TypVvodaOtv", "1", 1, &Model().TypVvodaOtv},
       {"TypFound0", "0", 0, &Model().TypFound[0]},
       {"TypFound1", "abc", 0, &Model().TypFound[1]},
       {"TypFound2", "2", 1, &Model().TypFound[2]},
@@ -190,28 +190,35 @@ TEST(CommandLine, QuotedBareAndStyleFolders) {
 }
 
 TEST_F(Startup, CommandLineTestIsOpenedOrTheHomePageShown) {
-  steps.commandLine = QStringLiteral("\"/home/t/My tests/a.brv\"");
+  const QString test = folder.File("My tests/Физика.brv");
+  ASSERT_TRUE(WriteBytes(test, ReadBytes(Fixture("model/training_points.brv"))));
+  steps.commandLine = '"' + test + '"';
   MainM::Main();
-  EXPECT_TRUE(steps.calls.contains("OpenTest /home/t/My tests/a.brv"));
-  EXPECT_TRUE(pages.calls.isEmpty()) << "a test that opened shows its own page";
+  EXPECT_EQ(TheTest().NameFileTest, test);
+  EXPECT_FALSE(screens.calls.contains("ShowHomePage")) << "an opened test shows its own page";
+  EXPECT_TRUE(windows.messages.isEmpty());
 
-  steps.calls.clear();
-  steps.openResult = 53;
+  screens.calls.clear();
+  steps.commandLine = folder.File("missing.brv");
   MainM::Main();
-  EXPECT_EQ(pages.calls, QStringList{"ShowZastavka"});
+  EXPECT_TRUE(screens.calls.contains("ShowHomePage"));
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, "Файл «" + folder.File("missing.brv") + "» не найден.");
 
-  steps.calls.clear();
-  pages.calls.clear();
-  steps.commandLine = QStringLiteral("/x/MyStyle/a.brv");
+  // A test in a folder whose name ends in "style" is not opened at all.
+  ASSERT_TRUE(WriteBytes(folder.File("MyStyle/a.brv"), ReadBytes(Fixture("model/training_points.brv"))));
+  TheTest().NameFileTest.clear();
+  screens.calls.clear();
+  steps.commandLine = folder.File("MyStyle/a.brv");
   MainM::Main();
-  EXPECT_EQ(steps.calls.filter("OpenTest").size(), 0);
-  EXPECT_EQ(pages.calls, QStringList{"ShowZastavka"});
+  EXPECT_TRUE(TheTest().NameFileTest.isEmpty());
+  EXPECT_EQ(screens.calls, QStringList{"ShowHomePage"});
 
-  steps.calls.clear();
-  steps.openResult = 0;
-  steps.commandLine = QStringLiteral("a.brv");
+  // A bare name is a file of the current folder.
+  ASSERT_TRUE(QDir::setCurrent(folder.Path() + "My tests"));
+  steps.commandLine = QStringLiteral("Физика.brv");
   MainM::Main();
-  EXPECT_TRUE(steps.calls.contains("OpenTest " + QDir::currentPath() + "/a.brv"));
+  EXPECT_EQ(TheTest().NameFileTest, test);
 }
 
 TEST_F(Startup, NetworkModeWithoutServerAddressEndsTheProgram) {
@@ -231,7 +238,7 @@ TEST_F(Startup, NetworkModeWithoutServerAddressEndsTheProgram) {
     EXPECT_EQ(windows.messages[0].kind, 1);
     EXPECT_EQ(steps.calls, (QStringList{"ProverkaKnopok", "EndProgram"})) << "nothing else of the start-up runs";
   }
-  EXPECT_TRUE(pages.calls.isEmpty());
+  EXPECT_TRUE(screens.calls.isEmpty());
 }
 
 TEST_F(Startup, NetworkModeTakesTheFirstLineAsServerAddress) {
@@ -240,7 +247,7 @@ TEST_F(Startup, NetworkModeTakesTheFirstLineAsServerAddress) {
   MainM::Main();
   EXPECT_EQ(Shell().ServerIP, QStringLiteral("192.168.1.5"));
   EXPECT_TRUE(windows.messages.isEmpty());
-  EXPECT_EQ(pages.calls, QStringList{"ShowZastavka"});
+  EXPECT_EQ(screens.calls, QStringList{"ShowHomePage"});
 }
 
 TEST_F(Startup, DefaultGradeCommentsComeFromTheProgramFolder) {

@@ -1,0 +1,24 @@
+// How the test-file commands reach the main window, its pages and the editor without
+// depending on them: the windows install the real steps, tests install recorders.
+#include "model/ModelScreens.h"
+
+#include "model/MorzeLoadM.h"
+#include "model/SemaforLoadM.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+
+namespace {
+ModelScreens g_none;
+ModelScreens *g_current = &g_none;
+}  // namespace
+
+void ModelScreens::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void ModelScreens::LoadLetterTables(int kodirovkaTexta) {
+  if (kodirovkaTexta == 1) MorzeLoadM::MorzeLoad();
+  else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
+}
+
+ModelScreens &Screens() { return *g_current; }
+void SetScreens(ModelScreens *screens) { g_current = screens ? screens : &g_none; }

@@ -1,0 +1,37 @@
+// The Save and Save as commands: Save writes to the test's own file, Save as asks for a
+// name (the title proposed) and adds ".brv" to a name without an extension.
+#include "model/SaveTestDialogM.h"
+
+#include "model/ModelState.h"
+#include "model/PoiskTochkiM.h"
+#include "model/SaveTestM.h"
+#include "shell/ModalWindows.h"
+#include "shell/ShellState.h"
+
+namespace SaveTestDialogM {
+
+QString ProposedName() {
+  const OpenTest &t = TheTest();
+  if (!t.NameFileTest.isEmpty()) return t.NameFileTest.mid(t.NameFileTest.lastIndexOf(Shell().PathSep) + 1);
+  for (QChar c : QStringLiteral("\\/*?\":<>|"))
+    if (t.NameTest.contains(c)) return QString();
+  return t.NameTest;
+}
+
+void Save() {
+  const QString &name = TheTest().NameFileTest;
+  if (!name.isEmpty()) SaveTestM::SaveTest(name);
+  else SaveAs();
+}
+
+void SaveAs() {
+  QString filter = QStringLiteral("Tests (*.brv)");
+  filter += QChar(0);
+  filter += QStringLiteral("*.brv");
+  QString path = Windows().OpenSaveDialog(1, ProposedName(), filter);
+  if (path.isEmpty()) return;
+  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".brv");
+  SaveTestM::SaveTest(path);
+}
+
+}  // namespace SaveTestDialogM

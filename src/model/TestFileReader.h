@@ -1,0 +1,53 @@
+// Reads a test file one value a line: plain, number and scrambled lines and question
+// blocks, never past its end; a value the file lacks keeps what it held.
+#pragma once
+#include "model/TextScrambler.h"
+#include "model/clsTest.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+namespace TestFileLimits {
+// Bounds of what a reader takes from a file; larger counts are cut to them.
+constexpr int kMaxQuestions = 100000;
+constexpr int kMaxMembers = 1000;
+constexpr int kMaxOutcomes = 1000;
+constexpr int kMaxGradeIndex = 25;  // 26 grades, indices 0 to 25
+constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
+}
+
+// A number line read by the free-format rule: blanks around the number are allowed.
+int ReadNumberLine(const QByteArray &line);
+// True for "[brivel4]" and "[brivel5]" exactly.
+bool IsTestFileHeader(const QByteArray &line);
+// `value` cut into [low, high].
+int Bounded(qint64 value, int low, int high);
+
+class TestFileReader {
+ public:
+  explicit TestFileReader(const QByteArray &content);
+
+  // The table that scrambled lines are read through (not owned).
+  void SetTable(const TextScrambler *table) { table_ = table; }
+  bool AtEnd() const { return next_ >= lines_.size(); }
+  // The next line's bytes; false at the end, `out` unchanged.
+  bool Raw(QByteArray *out);
+  void Skip(qint64 count = 1);
+  // The next line into `value`; at the end `value` stays.
+  void Text(QString &value);
+  void Number(int &value);
+  void Scrambled(QString &value);
+  // The next scrambled line, unscrambled, as bytes.
+  bool ScrambledBytes(QByteArray *out);
+  // One question block: text, highest answer index, answers, kind and, for kind 0, the
+  // values. `training` applies the correct-answer rule of training tests. Answers past
+  // index 9 are read past.
+  void Question(clsTest &q, bool training);
+  void SkipQuestion();
+
+ private:
+  QList<QByteArray> lines_;
+  qsizetype next_ = 0;
+  const TextScrambler *table_ = nullptr;
+};

@@ -1,0 +1,26 @@
+// The rows of a results table as both programs keep them: one sort order (Russian
+// collation, case folded), whole-surname matching and the placeholder of a listed pupil.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace ResultRows {
+// The separator that introduces every cell after the surname.
+QString Cell();
+
+// The surname: the text before the first "<".
+QString Surname(const QString &row);
+// A placeholder row (a listed pupil without a result) ends in "-".
+bool IsPlaceholder(const QString &row);
+// True when the row's surname is `name`, case ignored and surrounding blanks ignored.
+bool HasSurname(const QString &row, const QString &name);
+// The key under which a surname is the same pupil: case folded, surrounding blanks dropped.
+QString SurnameKey(const QString &name);
+// Negative, 0 or positive as `a` sorts before, with or after `b`: Russian collation
+// without regard to case.
+int Compare(const QString &a, const QString &b);
+// Inserts `row` at its sorted place, after the rows that sort equal to it; returns its index.
+qsizetype Insert(QStringList &rows, const QString &row);
+// The placeholder row of `surname`: three dash cells for a training test (type 0), two otherwise.
+QString Placeholder(const QString &surname, int rezTypTesta);
+}

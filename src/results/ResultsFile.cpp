@@ -1,0 +1,281 @@
+// The results file (.rez) of a class: its content as plain data, the reader with its
+// modes, the writer, the file's text scrambler with the row checksum, and the percent field.
+#include "results/ResultsFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "platform/NumberText.h"
+#include "results/ResultRows.h"
+
+#include <algorithm>
+
+namespace {
+const QByteArray kHeader3 = QByteArrayLiteral("[brivel_rezultat3]");
+const QByteArray kHeader4 = QByteArrayLiteral("[brivel_rezultat4]");
+// No run holds more typed answers than this; larger counts come from damaged files.
+constexpr qint64 kMaxTypedAnswers = 32767;
+
+// Walks the lines of a file without splitting it up front: CR LF, a lone CR and a lone
+// LF each end a line; a last line without an end counts.
+class LineCursor {
+ public:
+  explicit LineCursor(const QByteArray &bytes) : data_(bytes) {}
+
+  // The next line, or false at the end of the file (`line` then stays as it was).
+  bool Next(QByteArray *line) {
+    const qsizetype n = data_.size();
+    if (pos_ >= n) return false;
+    const char *d = data_.constData();
+    qsizetype end = pos_;
+    while (end < n && d[end] != '\r' && d[end] != '\n') ++end;
+    *line = data_.mid(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < n) {
+      if (d[pos_] == '\r' && pos_ + 1 < n && d[pos_ + 1] == '\n') ++pos_;
+      ++pos_;
+    }
+    return true;
+  }
+  bool Skip() {
+    QByteArray ignored;
+    return Next(&ignored);
+  }
+  // Every line still to come takes at least one byte.
+  qsizetype Remaining() const { return data_.size() - pos_; }
+
+ private:
+  const QByteArray &data_;
+  qsizetype pos_ = 0;
+};
+
+// A plain text line: a line break inside a field would shift every later line.
+QByteArray PlainLine(const QString &text) {
+  QByteArray b = Cp1251::Encode(text);
+  b.replace('\r', ' ');
+  b.replace('\n', ' ');
+  return b;
+}
+
+struct Reader {
+  LineCursor in;
+  QByteArray line;
+  TextScrambler table;
+
+  bool Number(int &target) {
+    if (!in.Next(&line)) return false;
+    target = NumberText::LeadingInt(line);
+    return true;
+  }
+  bool Text(QString &target) {
+    if (!in.Next(&line)) return false;
+    target = Cp1251::Decode(line);
+    return true;
+  }
+  bool Scrambled(QString &target) {
+    if (!in.Next(&line)) return false;
+    target = Cp1251::Decode(ResultsFile::UnscrambleString(table, line, nullptr));
+    return true;
+  }
+
+  // One typed-answer block; false when the file ended before it began.
+  bool Block(int tipOcenok, clsProvTextOtveta &r) {
+    if (!Scrambled(r.xFIOUchenika)) return false;
+    Number(r.KolVoprosov);
+    Number(r.xTestSdan);
+    Number(r.xKSelWpr);
+    QString text;
+    if (Scrambled(text)) r.ProcentUspeha = ResultsFile::ParseGradeField(text, r.ProcentUspeha);
+    if (Scrambled(text)) r.KolVernyhOtvetov = NumberText::LeadingInt(text);
+    Number(r.xKolOcenok);
+    // Counts that the rest of the file cannot hold come from a damaged file.
+    const qint64 left = in.Remaining();
+    r.KolVoprosov = static_cast<int>(std::clamp<qint64>(r.KolVoprosov, 0, std::min(kMaxTypedAnswers, left / 3 + 1)));
+    r.xKolOcenok = static_cast<int>(std::clamp<qint64>(r.xKolOcenok, -1, left));
+    r.Start();
+    for (int g = 0; g <= r.xKolOcenok; ++g) {
+      int percent = 0;
+      if (!Number(percent)) break;
+      r.AddProcentOcenok(g, percent);
+    }
+    for (int i = 1; i <= r.KolVoprosov; ++i) {
+      QString t;
+      if (Scrambled(t)) r.AddVopros(i, t);
+      t.clear();
+      if (Scrambled(t)) r.AddTextovyjOtvet(i, t);
+      t.clear();
+      if (Scrambled(t)) r.AddOtvetUchenika(i, t);
+      if (tipOcenok == 2) {
+        int points = 0;
+        if (Number(points)) r.AddBally(i, points);
+      }
+    }
+    return true;
+  }
+};
+}  // namespace
+
+namespace ResultsFile {
+
+TextScrambler MakeScrambleTable(const QByteArray &testName) {
+  qint64 sum = kScrambleOffset;
+  for (char c : testName) sum += static_cast<unsigned char>(c);
+  TextScrambler table;
+  table.Build(-static_cast<float>(sum));
+  return table;
+}
+
+QByteArray ScrambleString(const TextScrambler &table, const QByteArray &plain, qint64 *checksum) {
+  if (checksum) {
+    *checksum = 0;
+    for (char c : plain) *checksum += static_cast<unsigned char>(c);
+  }
+  return table.Scramble(plain);
+}
+
+QByteArray UnscrambleString(const TextScrambler &table, const QByteArray &scrambled, qint64 *checksum) {
+  QByteArray plain = table.Unscramble(scrambled);
+  if (checksum) {
+    *checksum = 0;
+    for (char c : plain) *checksum += static_cast<unsigned char>(c);
+  }
+  return plain;
+}
+
+float ParseGradeField(const QString &text, float current) {
+  if (text.isEmpty()) return current;
+  const qsizetype comma = text.indexOf(u',');
+  if (comma < 0) return static_cast<float>(NumberText::LeadingNumber(text));
+  double value = NumberText::LeadingNumber(QStringView(text).left(comma));
+  double place = 10.0;
+  for (QChar c : QStringView(text).mid(comma + 1)) {
+    if (c < u'0' || c > u'9') continue;
+    value += (c.unicode() - u'0') / place;
+    place *= 10.0;
+  }
+  return static_cast<float>(value);
+}
+
+int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report) {
+  Reader r{LineCursor(bytes), {}, {}};
+  if (!r.in.Next(&r.line) || (r.line != kHeader3 && r.line != kHeader4)) return kBadHeader;
+  ResultsReadReport rep;
+  if (mode == kModeOpen || mode == kModeVerify) content.Version = r.line == kHeader4 ? 4 : 3;
+
+  if (mode == kModeOpen) {
+    r.Number(content.RezTypTesta);
+    r.Text(content.RezNameShkoly);
+    r.Text(content.RezNomerKlassa);
+    r.Text(content.RezNameKlassa);
+    r.Text(content.RezFioUchitelya);
+  } else {
+    for (int i = 0; i < 5; ++i) r.in.Skip();
+  }
+  QByteArray name;
+  if (r.in.Next(&name)) content.RezNameTest = Cp1251::Decode(name);
+  r.table = MakeScrambleTable(name);
+  // The password is kept in mode 2 as well: the answer sheet of the run stores it.
+  QString password;
+  if (r.Scrambled(password) && (mode == kModeOpen || mode == kModeHeaderAndRows)) content.RezParol = password;
+
+  int last = -1;
+  r.Number(last);
+  if (mode != kModeAppend) content.Rows.clear();
+  for (qint64 i = 0; i <= last; ++i) {
+    QByteArray row, sum;
+    if (!r.in.Next(&row) || !r.in.Next(&sum)) {
+      rep.RowsComplete = false;
+      break;
+    }
+    qint64 check = 0;
+    const QString text = Cp1251::Decode(UnscrambleString(r.table, row, &check));
+    if (mode == kModeVerify && static_cast<double>(check) != NumberText::LeadingNumber(sum))
+      rep.ChangedSurnames.append(ResultRows::Surname(text));
+    ResultRows::Insert(content.Rows, text);
+  }
+
+  if (mode != kModeHeaderAndRows) {
+    content.RezBezOcenok = 0;
+    content.RezNoShowRez = 0;
+    content.RezTipOcenok = 0;
+    r.Number(content.RezBezOcenok);
+    r.Number(content.RezNoShowRez);
+    r.Number(content.RezTipOcenok);
+    int blocks = 0;
+    r.Number(blocks);
+    if (mode != kModeAppend) content.Blocks.clear();
+    for (int b = 0; b < blocks; ++b) {
+      clsProvTextOtveta record;
+      if (!r.Block(content.RezTipOcenok, record)) break;
+      content.Blocks.push_back(std::move(record));
+    }
+    // An appended file without these numbers keeps the protection and threshold held.
+    int noOpen = 0, testSdan = 0;
+    const bool a = r.Number(noOpen);
+    const bool b = r.Number(testSdan);
+    rep.HasTrailer = a && b;
+    if (mode != kModeAppend || a) content.RezNoOpenBezPW = noOpen;
+    if (mode != kModeAppend || b) content.RezTestSdan = testSdan;
+  }
+  if (report) *report = rep;
+  return 0;
+}
+
+int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report) {
+  QByteArray bytes;
+  const int err = TextFile::Read(path, &bytes, kMaxFileSize);
+  if (err != 0) return err;
+  return Parse(bytes, mode, content, report);
+}
+
+QByteArray Serialize(const ResultsFileContent &c, QChar separator) {
+  const auto blocks = std::count_if(c.Blocks.begin(), c.Blocks.end(), [](const clsProvTextOtveta &b) { return !b.Provereno; });
+  LineWriter w;
+  w.Raw(c.RezTipOcenok == 2 && blocks >= 1 ? kHeader4 : kHeader3);
+  w.Number(c.RezTypTesta);
+  w.Raw(PlainLine(c.RezNameShkoly));
+  w.Raw(PlainLine(c.RezNomerKlassa));
+  w.Raw(PlainLine(c.RezNameKlassa));
+  w.Raw(PlainLine(c.RezFioUchitelya));
+  const QByteArray name = PlainLine(c.RezNameTest);
+  w.Raw(name);
+  const TextScrambler table = MakeScrambleTable(name);
+  auto scrambled = [&](const QString &text) { w.Raw(ScrambleString(table, Cp1251::Encode(text), nullptr)); };
+  scrambled(c.RezParol);
+
+  w.Number(c.Rows.size() - 1);
+  for (const QString &row : c.Rows) {
+    qint64 sum = 0;
+    w.Raw(ScrambleString(table, Cp1251::Encode(row), &sum));
+    w.Number(sum);
+  }
+  w.Number(c.RezBezOcenok);
+  w.Number(c.RezNoShowRez);
+  w.Number(c.RezTipOcenok);
+  w.Number(blocks);
+  for (const clsProvTextOtveta &b : c.Blocks) {
+    if (b.Provereno) continue;
+    scrambled(b.xFIOUchenika);
+    w.Number(b.KolVoprosov);
+    w.Number(b.xTestSdan);
+    w.Number(b.xKSelWpr);
+    scrambled(NumberText::Single(b.ProcentUspeha, separator));
+    scrambled(QString::number(b.KolVernyhOtvetov));
+    w.Number(b.xKolOcenok);
+    for (int g = 0; g <= b.xKolOcenok; ++g) w.Number(b.ListProcentOcenok(g));
+    for (int i = 1; i <= b.KolVoprosov; ++i) {
+      scrambled(b.ListVopros(i));
+      scrambled(b.ListTextovyjOtvet(i));
+      scrambled(b.ListOtvetUchenika(i));
+      if (c.RezTipOcenok == 2) w.Number(b.ListBally(i));
+    }
+  }
+  w.Number(c.RezNoOpenBezPW);
+  w.Number(c.RezTestSdan);
+  return w.Data();
+}
+
+int Write(const QString &path, const ResultsFileContent &content) {
+  return AtomicFile::Write(path, Serialize(content, NumberText::RegionalSeparator()));
+}
+
+}  // namespace ResultsFile

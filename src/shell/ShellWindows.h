@@ -1,0 +1,10 @@
+// The presenter of the modal windows in the running program: the skinned message box
+// and the standard open and save dialog.
+#pragma once
+#include "shell/ModalWindows.h"
+
+class ShellWindows : public ModalWindows {
+ public:
+  int MessageBox(const QString &text, int kind) override;
+  QString OpenSaveDialog(int save, const QString &name, const QString &filter) override;
+};

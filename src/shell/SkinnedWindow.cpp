@@ -1,0 +1,81 @@
+// A window without system frame that paints its own caption and frame, carries a close
+// box at its top right and can be shown modally; Esc and Alt+F4 ask it to close.
+#include "shell/SkinnedWindow.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include "shell/CaptionButton.h"
+#include "shell/SkinArt.h"
+
+SkinnedWindow::SkinnedWindow(QWidget *parent, Qt::WindowFlags kind)
+    : QWidget(parent, kind | Qt::FramelessWindowHint), captionFont_(SkinFont::Serif(21, true)) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  picClose_ = new CaptionButton(SkinArt::CloseBox(false), SkinArt::CloseBox(true), this);
+  connect(picClose_, &CaptionButton::Activated, this, [this] { CloseBoxClicked(); });
+}
+
+SkinnedWindow::~SkinnedWindow() {
+  if (loop_) loop_->quit();
+}
+
+Canvas SkinnedWindow::Draw() {
+  surface_.Fit(size(), background_);
+  update();
+  return Canvas(&surface_.Image());
+}
+
+void SkinnedWindow::ShowModal() {
+  setWindowModality(Qt::ApplicationModal);
+  show();
+  raise();
+  activateWindow();
+  QEventLoop loop;
+  loop_ = &loop;
+  QPointer<SkinnedWindow> self(this);
+  loop.exec(QEventLoop::DialogExec);
+  if (self) self->loop_ = nullptr;
+}
+
+void SkinnedWindow::Unload() {
+  unloading_ = true;
+  close();
+  unloading_ = false;
+  if (loop_) loop_->quit();
+  Q_EMIT Unloaded();
+}
+
+void SkinnedWindow::RequestClose() {
+  if (QueryUnload()) Unload();
+}
+
+void SkinnedWindow::PlaceCaptionBoxes() { picClose_->move(width() - 26, 7); }
+
+void SkinnedWindow::paintEvent(QPaintEvent *) {
+  surface_.Fit(size(), background_);
+  surface_.PaintOn(this);
+}
+
+void SkinnedWindow::resizeEvent(QResizeEvent *) {
+  surface_.Fit(size(), background_);
+  PlaceCaptionBoxes();
+}
+
+void SkinnedWindow::closeEvent(QCloseEvent *e) {
+  if (unloading_) {
+    e->accept();
+    return;
+  }
+  // Alt+F4 or the window manager: the window decides.
+  e->ignore();
+  RequestClose();
+}
+
+void SkinnedWindow::keyPressEvent(QKeyEvent *e) {
+  if (e->key() == Qt::Key_Escape) {
+    EscapePressed();
+    return;
+  }
+  QWidget::keyPressEvent(e);
+}

@@ -1,0 +1,447 @@
+// The results file: frozen files read and write byte for byte, every reader mode, files
+// of the server, damaged and hostile files, the scrambler, the row order and the percent.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <cerrno>
+#include <random>
+
+#include "RecordingWindows.h"
+#include "ResultsSamples.h"
+#include "TestSupport.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "platform/NumberText.h"
+#include "results/OpenRezultatM.h"
+#include "results/ResultRows.h"
+#include "results/ResultsFile.h"
+#include "results/ResultsState.h"
+#include "results/ResultsViewer.h"
+#include "results/SaveRezultatM.h"
+#include "shell/ShellState.h"
+
+namespace {
+QByteArray Golden(const char *name) { return ReadBytes(Fixture(QStringLiteral("results/") + QLatin1String(name))); }
+
+// The file's lines as they stand, each without its CR LF.
+QList<QByteArray> LinesOf(const QByteArray &bytes) { return TextFile::Lines(bytes); }
+
+ResultsFileContent Parsed(const QByteArray &bytes, int mode = 0, ResultsReadReport *report = nullptr) {
+  ResultsFileContent c;
+  EXPECT_EQ(ResultsFile::Parse(bytes, mode, c, report), 0);
+  return c;
+}
+}  // namespace
+
+TEST(ResultsFile, GradedFileIsFrozenByteForByte) {
+  const ResultsFileContent c = Samples::GradedFile();
+  const QByteArray golden = Golden("graded-v3.rez");
+  ASSERT_FALSE(golden.isEmpty());
+  EXPECT_EQ(ResultsFile::Serialize(c, u','), golden);
+  const QList<QByteArray> lines = LinesOf(golden);
+  EXPECT_EQ(lines[0], QByteArray("[brivel_rezultat3]"));
+  EXPECT_EQ(lines[1], QByteArray(" 0 "));
+  EXPECT_EQ(lines[6], Cp1251::Encode(QStringLiteral("Тест")));
+  EXPECT_EQ(lines[8], QByteArray(" 3 ")) << "four rows are written as 3";
+  EXPECT_EQ(lines[10], QByteArray::number(Cp1251::CodeSum(Samples::Rows()[0])).prepend(' ').append(' '));
+  EXPECT_TRUE(golden.endsWith(" 1 \r\n 60 \r\n"));
+  EXPECT_EQ(Samples::Describe(Parsed(golden)), Samples::Describe(c));
+}
+
+TEST(ResultsFile, PointsFileIsVersionFourWithPointLines) {
+  const ResultsFileContent c = Samples::PointsFile();
+  const QByteArray golden = Golden("points-v4.rez");
+  ASSERT_FALSE(golden.isEmpty());
+  EXPECT_EQ(ResultsFile::Serialize(c, u','), golden);
+  EXPECT_TRUE(golden.startsWith("[brivel_rezultat4]\r\n"));
+  EXPECT_TRUE(golden.endsWith(" 5 \r\n 0 \r\n 0 \r\n")) << "the points of the last answer, then the last two numbers";
+  // The marked block is dropped: one block, its two answers each followed by points.
+  ResultsFileContent read = Parsed(golden);
+  ASSERT_EQ(read.Blocks.size(), 1u);
+  EXPECT_EQ(read.Blocks[0].xFIOUchenika, QStringLiteral("Сидоров"));
+  EXPECT_EQ(read.Blocks[0].ListBally(1), 3);
+  EXPECT_EQ(read.Blocks[0].ListBally(2), 5);
+  EXPECT_EQ(read.Blocks[0].xKolOcenok, -1);
+  ResultsFileContent expected = c;
+  expected.Blocks.pop_back();
+  EXPECT_EQ(Samples::Describe(read), Samples::Describe(expected));
+
+  // Once its last block is marked the same file is version 3 with no blocks.
+  read.Blocks[0].Provereno = true;
+  const QByteArray rewritten = ResultsFile::Serialize(read, u',');
+  EXPECT_TRUE(rewritten.startsWith("[brivel_rezultat3]\r\n"));
+  EXPECT_TRUE(rewritten.endsWith(" 1 \r\n 0 \r\n 2 \r\n 0 \r\n 0 \r\n 0 \r\n"));
+}
+
+TEST(ResultsFile, EmptyListAndNoBlocks) {
+  ResultsFileContent c;
+  c.RezNameTest = QStringLiteral("Пустой");
+  const QByteArray bytes = ResultsFile::Serialize(c, u'.');
+  EXPECT_EQ(LinesOf(bytes)[8], QByteArray("-1 "));
+  ResultsFileContent read = Samples::GradedFile();
+  ASSERT_EQ(ResultsFile::Parse(bytes, 0, read), 0);
+  EXPECT_TRUE(read.Rows.isEmpty());
+  EXPECT_TRUE(read.Blocks.empty());
+  EXPECT_EQ(read.RezParol, QString());
+  EXPECT_EQ(read.RezNoOpenBezPW, 0);
+}
+
+TEST(ResultsFile, VerifyModeKeepsHeaderAndPasswordAndNamesChangedRows) {
+  QByteArray bytes = Golden("graded-v3.rez");
+  // Change one character of the second row: its checksum no longer fits.
+  QList<QByteArray> lines = LinesOf(bytes);
+  lines[11][lines[11].size() - 1] = static_cast<char>(lines[11].back() ^ 0x01);
+  bytes = lines.join("\r\n") + "\r\n";
+
+  ResultsFileContent c;
+  c.RezNameShkoly = QStringLiteral("held");
+  c.RezParol = QStringLiteral("held too");
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Parse(bytes, ResultsFile::kModeVerify, c, &report), 0);
+  EXPECT_EQ(c.RezNameShkoly, QStringLiteral("held"));
+  EXPECT_EQ(c.RezParol, QStringLiteral("held too"));
+  EXPECT_EQ(c.RezNameTest, QStringLiteral("Тест"));
+  EXPECT_EQ(c.Rows.size(), 4) << "a changed row stays in the list";
+  EXPECT_EQ(c.Blocks.size(), 1u);
+  EXPECT_EQ(report.ChangedSurnames, QStringList{QStringLiteral("Ёлкина")});
+
+  // Mode 0 reads the same file without a word about it.
+  ResultsReadReport quiet;
+  Parsed(bytes, 0, &quiet);
+  EXPECT_TRUE(quiet.ChangedSurnames.isEmpty());
+}
+
+TEST(ResultsFile, HeaderAndRowsModeLeavesTheRestButKeepsThePassword) {
+  ResultsFileContent c;
+  c.RezNameShkoly = QStringLiteral("held");
+  c.RezTipOcenok = 2;
+  c.RezNoOpenBezPW = 1;
+  c.Blocks.resize(3);
+  c.Rows = {QStringLiteral("old row")};
+  ASSERT_EQ(ResultsFile::Parse(Golden("graded-v3.rez"), ResultsFile::kModeHeaderAndRows, c), 0);
+  EXPECT_EQ(c.Rows, Samples::Rows());
+  EXPECT_EQ(c.RezNameTest, QStringLiteral("Тест"));
+  EXPECT_EQ(c.RezParol, QStringLiteral("qwe")) << "the run's answer sheet stores this file's password";
+  EXPECT_EQ(c.RezNameShkoly, QStringLiteral("held"));
+  EXPECT_EQ(c.RezTipOcenok, 2);
+  EXPECT_EQ(c.RezNoOpenBezPW, 1);
+  EXPECT_EQ(c.Blocks.size(), 3u);
+}
+
+TEST(ResultsFile, AppendModeAddsRowsAndBlocksAndTakesTheSettings) {
+  ResultsFileContent c = Parsed(Golden("points-v4.rez"));
+  c.RezParol = QStringLiteral("mine");
+  ASSERT_EQ(ResultsFile::Parse(Golden("graded-v3.rez"), ResultsFile::kModeAppend, c), 0);
+  EXPECT_EQ(c.Rows.size(), 6) << "the placeholder of Петров is there twice: no duplicate check";
+  for (qsizetype i = 1; i < c.Rows.size(); ++i) EXPECT_LE(ResultRows::Compare(c.Rows[i - 1], c.Rows[i]), 0);
+  ASSERT_EQ(c.Blocks.size(), 2u);
+  EXPECT_EQ(c.Blocks[0].xFIOUchenika, QStringLiteral("Сидоров"));
+  EXPECT_EQ(c.Blocks[1].xFIOUchenika, QStringLiteral("Ёлкина"));
+  EXPECT_EQ(c.RezParol, QStringLiteral("mine"));
+  EXPECT_EQ(c.RezNameShkoly, QStringLiteral("Школа №5"));
+  EXPECT_EQ(c.RezTipOcenok, 0);
+  EXPECT_EQ(c.RezNoOpenBezPW, 1);
+  EXPECT_EQ(c.RezTestSdan, 60);
+}
+
+TEST(ResultsFile, ServerStyleFileReadsWithZerosAndRewritesWhole) {
+  // The server writes version 3 and ends after the blocks.
+  ResultsFileContent server = Samples::GradedFile();
+  QByteArray bytes = ResultsFile::Serialize(server, u',');
+  bytes.chop(QByteArray(" 1 \r\n 60 \r\n").size());
+  ResultsReadReport report;
+  ResultsFileContent c = Parsed(bytes, 0, &report);
+  EXPECT_FALSE(report.HasTrailer);
+  EXPECT_TRUE(report.RowsComplete);
+  EXPECT_EQ(c.RezNoOpenBezPW, 0);
+  EXPECT_EQ(c.RezTestSdan, 0);
+  EXPECT_EQ(c.Rows, Samples::Rows());
+  ASSERT_EQ(c.Blocks.size(), 1u);
+  EXPECT_EQ(c.Blocks[0].ListOtvetUchenika(2), QStringLiteral("Восемь"));
+
+  // A version-4 file read and written again keeps every field and every byte.
+  const QByteArray v4 = Golden("points-v4.rez");
+  EXPECT_EQ(ResultsFile::Serialize(Parsed(v4), u','), v4);
+}
+
+TEST(ResultsFile, PercentWrittenWithEitherSeparatorReadsTheSame) {
+  ResultsFileContent c = Samples::GradedFile();
+  for (QChar sep : {QChar(u','), QChar(u'.')}) {
+    const ResultsFileContent read = Parsed(ResultsFile::Serialize(c, sep));
+    EXPECT_FLOAT_EQ(read.Blocks[0].ProcentUspeha, 62.5f);
+  }
+  struct Case {
+    const char16_t *text;
+    float expected;
+  } cases[] = {{u"62,5", 62.5f}, {u"62.5", 62.5f}, {u"66", 66}, {u"6,2x5", 6.25f}, {u"33,33333", 33.33333f}, {u"100", 100}};
+  for (const Case &k : cases) EXPECT_FLOAT_EQ(ResultsFile::ParseGradeField(QString::fromUtf16(k.text), 1), k.expected) << QString::fromUtf16(k.text).toStdString();
+  EXPECT_FLOAT_EQ(ResultsFile::ParseGradeField(QString(), 41.5f), 41.5f) << "an empty text changes nothing";
+}
+
+TEST(ResultsFile, EveryCutOfTheFileReadsWithoutPhantomRowsOrBlocks) {
+  const QByteArray golden = Golden("graded-v3.rez");
+  const QStringList rows = Samples::Rows();
+  for (qsizetype n = 0; n < golden.size(); ++n) {
+    ResultsFileContent c;
+    ResultsReadReport report;
+    const int err = ResultsFile::Parse(golden.left(n), 0, c, &report);
+    if (n < 18) {
+      EXPECT_EQ(err, ResultsFile::kBadHeader) << n;
+      continue;
+    }
+    ASSERT_EQ(err, 0) << n;
+    for (const QString &row : c.Rows) ASSERT_TRUE(rows.contains(row)) << "cut at " << n << ": " << row.toStdString();
+    ASSERT_LE(c.Blocks.size(), 1u);
+    if (c.Rows.size() < rows.size()) {
+      EXPECT_EQ(c.RezTipOcenok, 0);
+      EXPECT_TRUE(c.Blocks.empty());
+      EXPECT_EQ(c.RezNoOpenBezPW, 0);
+    }
+  }
+}
+
+TEST(ResultsFile, HugeCountsReadWhatTheFileHolds) {
+  QList<QByteArray> lines = LinesOf(Golden("graded-v3.rez"));
+  // Announced rows, blocks, answers and thresholds far beyond what follows.
+  lines[8] = "2000000000 ";
+  QByteArray rowsHuge = lines.join("\r\n") + "\r\n";
+  ResultsReadReport report;
+  ResultsFileContent c = Parsed(rowsHuge, 0, &report);
+  EXPECT_FALSE(report.RowsComplete);
+  EXPECT_EQ(c.Rows.size(), 4 + (lines.size() - 17) / 2) << "the lines after the rows read as rows, and nothing more";
+  for (const QString &row : Samples::Rows()) EXPECT_TRUE(c.Rows.contains(row));
+  EXPECT_TRUE(c.Blocks.empty());
+
+  lines = LinesOf(Golden("graded-v3.rez"));
+  const int blocksAt = 9 + 2 * 4 + 3;  // after the rows and the three settings
+  ASSERT_EQ(lines[blocksAt], QByteArray(" 1 "));
+  lines[blocksAt] = " 2000000000 ";
+  lines[blocksAt + 2] = " 2000000000 ";  // typed answers of the block
+  lines[blocksAt + 7] = " 2000000000 ";  // upper index of the thresholds
+  c = Parsed(lines.join("\r\n") + "\r\n");
+  ASSERT_EQ(c.Blocks.size(), 1u);
+  EXPECT_LE(c.Blocks[0].KolVoprosov, 100);
+  EXPECT_LE(c.Blocks[0].xKolOcenok, 200);
+  EXPECT_EQ(c.Rows, Samples::Rows());
+
+  lines[8] = "-7 ";
+  EXPECT_TRUE(Parsed(lines.join("\r\n")).Rows.isEmpty());
+}
+
+TEST(ResultsFile, RandomBytesNeverCrash) {
+  std::mt19937 gen(20240611);
+  const QByteArray golden = Golden("graded-v3.rez");
+  for (int round = 0; round < 300; ++round) {
+    QByteArray bytes = golden;
+    std::uniform_int_distribution<int> pos(19, static_cast<int>(bytes.size()) - 1), byte(0, 255);
+    const int changes = 1 + round % 40;
+    for (int i = 0; i < changes; ++i) bytes[pos(gen)] = static_cast<char>(byte(gen));
+    if (round % 3 == 0) bytes.truncate(pos(gen));
+    ResultsFileContent c;
+    ASSERT_EQ(ResultsFile::Parse(bytes, round % 4, c), 0);
+    ASSERT_LE(c.Rows.size(), 200);
+  }
+  QByteArray noise(4096, '\0');
+  for (char &ch : noise) ch = static_cast<char>(gen());
+  ResultsFileContent c;
+  EXPECT_EQ(ResultsFile::Parse(noise, 0, c), ResultsFile::kBadHeader);
+}
+
+TEST(ResultsFile, ScramblerIsAPermutationKeyedByTheTestName) {
+  const TextScrambler t = ResultsFile::MakeScrambleTable(Cp1251::Encode(QStringLiteral("Тест")));
+  QByteArray all;
+  for (int c = 32; c <= 255; ++c) all.append(static_cast<char>(c));
+  qint64 sum = 0;
+  const QByteArray scrambled = ResultsFile::ScrambleString(t, all, &sum);
+  QByteArray sorted = scrambled;
+  std::sort(sorted.begin(), sorted.end(), [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+  EXPECT_EQ(sorted, all);
+  qint64 back = 0;
+  EXPECT_EQ(ResultsFile::UnscrambleString(t, scrambled, &back), all) << "0x98 and 0xFF come back too";
+  EXPECT_EQ(back, sum);
+  EXPECT_EQ(ResultsFile::ScrambleString(t, "\t", nullptr), QByteArray(1, '\0')) << "a code below the range becomes 0";
+  ResultsFile::ScrambleString(t, "Ab", &sum);
+  EXPECT_EQ(sum, 163);
+  EXPECT_NE(ResultsFile::MakeScrambleTable(Cp1251::Encode(QStringLiteral("Тест2"))).Scramble(all), scrambled);
+}
+
+TEST(ResultsFile, HandEditedTestNameNoLongerUnscrambles) {
+  QList<QByteArray> lines = LinesOf(Golden("graded-v3.rez"));
+  lines[6] = Cp1251::Encode(QStringLiteral("Тест по физике"));
+  const ResultsFileContent c = Parsed(lines.join("\r\n"));
+  EXPECT_NE(c.RezParol, QStringLiteral("qwe"));
+  EXPECT_FALSE(c.Rows.contains(Samples::Rows()[0]));
+}
+
+TEST(ResultRows, SortedWithoutRegardToCaseInRussianOrder) {
+  QStringList rows;
+  for (const char16_t *s : {u"Петров<", u"ёжиков<", u"Антонов<", u"Жуков<", u"иванова<", u"Иванов<", u"Ежов<", u"Zimin<", u"adams<"})
+    ResultRows::Insert(rows, QString::fromUtf16(s));
+  // Ё sorts as Е, Cyrillic before Latin.
+  EXPECT_EQ(rows.join(u' '), QStringLiteral("Антонов< ёжиков< Ежов< Жуков< Иванов< иванова< Петров< adams< Zimin<"));
+  // Rows that differ only in case keep the order they came in.
+  ResultRows::Insert(rows, QStringLiteral("ИВАНОВ<"));
+  EXPECT_EQ(rows[5], QStringLiteral("ИВАНОВ<"));
+  EXPECT_EQ(Samples::Rows(), [] {
+    QStringList s;
+    for (const QString &r : Samples::Rows()) ResultRows::Insert(s, r);
+    return s;
+  }());
+}
+
+TEST(ResultRows, SurnamesMatchWhole) {
+  const QString row = QStringLiteral("Иванов") + ResultRows::Cell() + QStringLiteral(" 5");
+  EXPECT_TRUE(ResultRows::HasSurname(row, QStringLiteral("иванов")));
+  EXPECT_TRUE(ResultRows::HasSurname(row, QStringLiteral(" ИВАНОВ ")));
+  EXPECT_FALSE(ResultRows::HasSurname(row, QStringLiteral("Иван")));
+  EXPECT_FALSE(ResultRows::HasSurname(QStringLiteral("Иван</td>"), QStringLiteral("Иванов")));
+  EXPECT_TRUE(ResultRows::HasSurname(QStringLiteral("Ёлкин</td>"), QStringLiteral("ёЛКИН")));
+  EXPECT_EQ(ResultRows::Placeholder(QStringLiteral("Ab"), 1), QStringLiteral("Ab</b></td><td align='center'><b>-</b></td><td align='center'><b>-"));
+  EXPECT_TRUE(ResultRows::IsPlaceholder(ResultRows::Placeholder(QStringLiteral("Ab"), 0)));
+  EXPECT_FALSE(ResultRows::IsPlaceholder(row));
+}
+
+TEST(TypedAnswerRecord, StartMakesRoomAndEmpties) {
+  clsProvTextOtveta r;
+  r.xKolOcenok = -1;
+  r.Start();
+  EXPECT_EQ(r.ListVopros(0), QString());
+  r.AddVopros(1, QStringLiteral("beyond the room"));
+  EXPECT_EQ(r.ListVopros(1), QString());
+  r.KolVoprosov = 2;
+  r.xKolOcenok = 1;
+  r.Start();
+  r.AddVopros(2, QStringLiteral("q"));
+  r.AddBally(2, 4);
+  r.AddProcentOcenok(2, 9);  // room up to xKolOcenok + 1
+  r.Provereno = true;
+  EXPECT_EQ(r.ListVopros(2), QStringLiteral("q"));
+  EXPECT_EQ(r.ListProcentOcenok(2), 9);
+  r.KolVoprosov = 3;
+  r.Start();
+  EXPECT_EQ(r.ListVopros(2), QString());
+  EXPECT_EQ(r.ListBally(2), 0);
+  EXPECT_FALSE(r.Provereno);
+  EXPECT_EQ(r.ListVopros(-1), QString());
+}
+
+// The main program's reader and writer over the results state.
+class ResultsFileCommands : public ::testing::Test {
+ protected:
+  RecordingWindows windows;
+  TempFolder dir;
+};
+
+TEST_F(ResultsFileCommands, OpenFillsTheStateAndSaveWritesItBack) {
+  const QString path = dir.File(QStringLiteral("7a.rez"));
+  ASSERT_TRUE(WriteBytes(path, Golden("graded-v3.rez")));
+  ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0), 0);
+  ResultsState &s = Results();
+  EXPECT_EQ(s.RezNameShkoly, QStringLiteral("Школа №5"));
+  EXPECT_EQ(s.RezParol, QStringLiteral("qwe"));
+  EXPECT_EQ(s.lstAlfavit, Samples::Rows());
+  ASSERT_EQ(s.RezProvTextKol(), 1);
+  EXPECT_EQ(s.RezProvText[0].xFIOUchenika, QStringLiteral("Ёлкина"));
+  EXPECT_EQ(s.RezNoOpenBezPW, 1);
+  EXPECT_EQ(s.RezTestSdan, 60);
+
+  const QString copy = dir.File(QStringLiteral("copy.rez"));
+  ASSERT_EQ(SaveRezultatM::SaveRezultat(copy), 0);
+  ResultsFileContent again;
+  ASSERT_EQ(ResultsFile::Read(copy, 0, again), 0);
+  EXPECT_EQ(Samples::Describe(again), Samples::Describe(Samples::GradedFile()));
+  EXPECT_TRUE(windows.messages.isEmpty());
+}
+
+TEST_F(ResultsFileCommands, ReadFailuresShowTheirKeyedMessages) {
+  struct Case {
+    QString path;
+    QByteArray content;
+    QString message;
+  } cases[] = {
+      {dir.File(QStringLiteral("none.rez")), {}, QStringLiteral("Файл «%1» не найден.")},
+      {dir.File(QStringLiteral("notes.rez")), "[brivel4]\r\n 0 \r\n", QStringLiteral("Файл «%1» не подходит или программа устарела.")},
+      {dir.File(QStringLiteral("empty.rez")), "", QStringLiteral("Файл «%1» не подходит или программа устарела.")},
+      {dir.Path(), {}, QStringLiteral("Файл «%1» открыть не возможно.")},
+  };
+  Results().lstAlfavit = {QStringLiteral("kept")};
+  for (const Case &c : cases) {
+    if (!c.content.isNull()) {
+      ASSERT_TRUE(WriteBytes(c.path, c.content));
+    }
+    windows.messages.clear();
+    EXPECT_EQ(OpenRezultatM::OpenRezultat(c.path, 0), 1) << c.path.toStdString();
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0].text, c.message.arg(c.path));
+    EXPECT_EQ(Results().lstAlfavit, QStringList{QStringLiteral("kept")}) << "a failed read changes nothing";
+  }
+}
+
+TEST_F(ResultsFileCommands, VerifyShowsTheChangedSurnames) {
+  QList<QByteArray> lines = LinesOf(Golden("graded-v3.rez"));
+  lines[9][0] = static_cast<char>(lines[9][0] ^ 0x02);
+  lines[15][1] = static_cast<char>(lines[15][1] ^ 0x04);
+  const QString path = dir.File(QStringLiteral("changed.rez"));
+  ASSERT_TRUE(WriteBytes(path, lines.join("\r\n") + "\r\n"));
+  Shell().NmJazik = 1;
+  ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 1), 0);
+  ASSERT_EQ(windows.messages.size(), 1);
+  const QStringList parts = windows.messages[0].text.split(QStringLiteral("\r\n"));
+  ASSERT_EQ(parts.size(), 3);
+  EXPECT_EQ(parts[0], QStringLiteral("The result was changed of the schoolboy on a surname:"));
+  EXPECT_EQ(windows.messages[0].kind, 1);
+}
+
+TEST_F(ResultsFileCommands, FailedWriteKeepsTheOldFileAndSaysSo) {
+  const QString path = dir.File(QStringLiteral("7a.rez"));
+  ASSERT_TRUE(WriteBytes(path, Golden("graded-v3.rez")));
+  ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0), 0);
+  Results().lstAlfavit.append(QStringLiteral("Яковлев</td>"));
+  struct Case {
+    AtomicFile::Step step;
+    int err;
+    const char16_t *message;
+  } cases[] = {{AtomicFile::Step::Open, EACCES, u"» защищён от записи."},
+               {AtomicFile::Step::Write, ENOSPC, u"» сохранить не возможно."},
+               {AtomicFile::Step::Rename, EIO, u"» сохранить не возможно."}};
+  for (const Case &c : cases) {
+    windows.messages.clear();
+    AtomicFile::InjectFault(c.step, c.err);
+    EXPECT_NE(SaveRezultatM::SaveRezultat(path), 0);
+    EXPECT_EQ(ReadBytes(path), Golden("graded-v3.rez"));
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + path + QString::fromUtf16(c.message));
+  }
+}
+
+TEST_F(ResultsFileCommands, SaveAsProposesTheNameAndAsksBeforeReplacing) {
+  struct CaptionCount : ResultsViewer {
+    int captions = 0;
+    void MiniNameRezultat() override { ++captions; }
+  } viewer;
+  SetViewer(&viewer);
+  ResultsState &s = Results();
+  s.PutFileContent(Samples::GradedFile());
+  s.ResultsViewOpen = 1;
+  s.NameFileRez = QStringLiteral("/школа/7а.класс.rez");
+
+  const QString existing = dir.File(QStringLiteral("old.rez"));
+  ASSERT_TRUE(WriteBytes(existing, "old"));
+  windows.dialogPaths = {existing};
+  windows.answers = {7};
+  SaveRezultatM::SaveRezultatAs();
+  ASSERT_EQ(windows.dialogCalls.size(), 1);
+  EXPECT_EQ(windows.dialogCalls[0].save, 1);
+  EXPECT_EQ(windows.dialogCalls[0].name, QStringLiteral("7а"));
+  EXPECT_EQ(windows.dialogCalls[0].filter, QStringLiteral("Результат (*.rez)") + QChar(0) + QStringLiteral("*.rez"));
+  EXPECT_EQ(ReadBytes(existing), QByteArray("old")) << "No keeps the file";
+  EXPECT_EQ(s.NameFileRez, QStringLiteral("/школа/7а.класс.rez"));
+
+  windows.dialogPaths = {dir.File(QStringLiteral("new"))};
+  SaveRezultatM::SaveRezultatAs();
+  EXPECT_EQ(s.NameFileRez, dir.File(QStringLiteral("new.rez")));
+  EXPECT_EQ(ReadBytes(s.NameFileRez), ResultsFile::Serialize(Samples::GradedFile(), NumberText::RegionalSeparator()));
+  EXPECT_EQ(viewer.captions, 1);
+  SetViewer(nullptr);
+}

@@ -1,0 +1,204 @@
+// The skinned button, check box, caption boxes and frame under real mouse and key input.
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "platform/AppTimer.h"
+#include "shell/CaptionButton.h"
+#include "shell/FormCaptionM.h"
+#include "shell/SkinnedWindow.h"
+#include "shell/usrCheck.h"
+#include "shell/usrKnopka.h"
+
+namespace {
+QColor At(const QImage &img, int x, int y) { return img.pixelColor(x, y); }
+const QColor kFace(212, 208, 200);
+
+struct ButtonHost {
+  QWidget window;
+  usrKnopka *button;
+  ButtonHost() {
+    window.resize(200, 80);
+    button = new usrKnopka(&window);
+    button->setGeometry(10, 10, 97, 34);
+    button->SetCaption(QStringLiteral("Да"));
+    window.show();
+    button->setFocus();
+    QApplication::processEvents();
+  }
+  bool FireClick() { return AppTimer::FireByName(QStringLiteral("tmrKnopka")); }
+};
+}  // namespace
+
+TEST(usrKnopka, ClickFollowsAReleaseOnTheFaceOnly) {
+  ButtonHost h;
+  QSignalSpy clicks(h.button, &usrKnopka::Click);
+  // Press inside, release outside: the face is restored and no click follows.
+  QTest::mousePress(h.button, Qt::LeftButton, {}, QPoint(40, 15));
+  QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(150, 15));
+  EXPECT_FALSE(h.button->ClickPending());
+  EXPECT_FALSE(h.FireClick());
+  EXPECT_EQ(clicks.count(), 0);
+  // Press in the border, release on the face: one click after the timer.
+  QTest::mousePress(h.button, Qt::LeftButton, {}, QPoint(1, 1));
+  QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(40, 15));
+  EXPECT_TRUE(h.button->ClickPending());
+  EXPECT_EQ(clicks.count(), 0) << "the click waits for the timer";
+  EXPECT_TRUE(h.FireClick());
+  EXPECT_EQ(clicks.count(), 1);
+  // The face edges count: x 3..w, y 3..31.
+  QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(h.button->FaceWidth(), 31));
+  EXPECT_TRUE(h.FireClick());
+  QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(h.button->FaceWidth() + 1, 31));
+  EXPECT_FALSE(h.FireClick());
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(usrKnopka, SecondPressWhileClickPendingGivesOneClick) {
+  ButtonHost h;
+  QSignalSpy clicks(h.button, &usrKnopka::Click);
+  QTest::mouseClick(h.button, Qt::LeftButton, {}, QPoint(40, 15));
+  const QImage before = h.button->SurfaceImage();
+  QTest::mousePress(h.button, Qt::LeftButton, {}, QPoint(40, 15));
+  EXPECT_EQ(h.button->SurfaceImage(), before) << "no pressed look while a click is pending";
+  QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(40, 15));
+  EXPECT_TRUE(h.FireClick());
+  EXPECT_FALSE(h.FireClick());
+  EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(usrKnopka, KeysPressAndRelease) {
+  ButtonHost h;
+  QSignalSpy clicks(h.button, &usrKnopka::Click);
+  // Space held with key repeat: one click after the last release.
+  QTest::sendKeyEvent(QTest::Press, h.button, Qt::Key_Space, ' ', {});
+  for (int i = 0; i < 3; ++i) {
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, {}, QStringLiteral(" "), true);
+    QApplication::sendEvent(h.button, &up);
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, {}, QStringLiteral(" "), true);
+    QApplication::sendEvent(h.button, &down);
+  }
+  EXPECT_FALSE(h.button->ClickPending());
+  QTest::sendKeyEvent(QTest::Release, h.button, Qt::Key_Space, ' ', {});
+  EXPECT_TRUE(h.FireClick());
+  EXPECT_EQ(clicks.count(), 1);
+  // Space down, another key released before Space: Space's release gives no click.
+  QTest::sendKeyEvent(QTest::Press, h.button, Qt::Key_Space, ' ', {});
+  QTest::sendKeyEvent(QTest::Release, h.button, Qt::Key_A, 'a', {});
+  QTest::sendKeyEvent(QTest::Release, h.button, Qt::Key_Space, ' ', {});
+  EXPECT_FALSE(h.FireClick());
+  // Enter clicks too.
+  QTest::keyClick(h.button, Qt::Key_Return);
+  EXPECT_TRUE(h.FireClick());
+  EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST(usrKnopka, LooksOfFocusPressAndDisabled) {
+  ButtonHost h;
+  const QImage &img = h.button->SurfaceImage();
+  ASSERT_TRUE(h.button->hasFocus());
+  EXPECT_EQ(At(img, 0, 0), QColor(192, 255, 192));
+  EXPECT_EQ(At(img, 2, 2), QColor(192, 255, 192));
+  h.button->NoFocus = true;
+  h.button->clearFocus();
+  EXPECT_EQ(At(img, 0, 0), QColor(192, 255, 192)) << "with NoFocus nothing is redrawn";
+  h.button->NoFocus = false;
+  h.button->setFocus();
+  h.button->clearFocus();
+  EXPECT_EQ(At(img, 0, 0), kFace);
+  // Pressed look: the black line at the top left of the sunken face.
+  QTest::mousePress(h.button, Qt::LeftButton, {}, QPoint(40, 15));
+  EXPECT_EQ(At(img, 3, 3), QColor(0, 0, 0));
+  EXPECT_EQ(At(img, 4, 10), QColor(128, 128, 128));
+  QTest::mouseRelease(h.button, Qt::LeftButton, {}, QPoint(150, 15));
+  const QColor enabled = At(img, 40, 20);
+  h.button->SetEnabled(false);
+  const QColor disabled = At(img, 40, 20);
+  EXPECT_GT(enabled.red(), enabled.green() + 60) << "red face";
+  EXPECT_LT(std::abs(disabled.red() - disabled.green()), 10) << "grey face";
+}
+
+TEST(usrCheck, ValueClickAndMouse) {
+  QWidget window;
+  auto *check = new usrCheck(&window);
+  check->setGeometry(5, 5, 180, 25);
+  check->SetCaption(QStringLiteral("Звук"));
+  window.show();
+  QApplication::processEvents();
+  QSignalSpy clicks(check, &usrCheck::Click);
+  check->SetValue(1);
+  check->SetValue(1);
+  EXPECT_EQ(clicks.count(), 2) << "every assignment raises Click";
+  QTest::mousePress(check, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseRelease(check, Qt::LeftButton, {}, QPoint(300, 10));
+  EXPECT_EQ(check->Value(), 1) << "released outside: unchanged";
+  EXPECT_EQ(clicks.count(), 2);
+  QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(100, 24));
+  EXPECT_EQ(check->Value(), 0);
+  EXPECT_EQ(clicks.count(), 3);
+  // Box inside white when unchecked, tick cell when checked.
+  EXPECT_EQ(check->SurfaceImage().pixelColor(11, 13), QColor(255, 255, 255));
+  check->setFocus();
+  QTest::keyClick(check, Qt::Key_Space);
+  EXPECT_EQ(check->Value(), 1);
+  EXPECT_EQ(check->SurfaceImage().pixelColor(0, 0), QColor(192, 255, 192));
+  // Another key's release clears a pending Space press.
+  QTest::sendKeyEvent(QTest::Press, check, Qt::Key_Space, ' ', {});
+  QTest::sendKeyEvent(QTest::Release, check, Qt::Key_B, 'b', {});
+  QTest::sendKeyEvent(QTest::Release, check, Qt::Key_Space, ' ', {});
+  EXPECT_EQ(check->Value(), 1);
+}
+
+TEST(usrCheck, DisabledCaptionIsEngravedAndShorterCaptionLeavesNoTrace) {
+  QWidget window;
+  auto *check = new usrCheck(&window);
+  check->setGeometry(0, 0, 220, 25);
+  window.show();
+  check->SetCaption(QStringLiteral("Очень длинная подпись флажка"));
+  const QImage longer = check->SurfaceImage();
+  check->SetCaption(QStringLiteral("Да"));
+  const QImage &img = check->SurfaceImage();
+  bool darkFarRight = false;
+  for (int x = 80; x < 220; ++x)
+    for (int y = 5; y < 25; ++y) darkFarRight |= img.pixelColor(x, y).lightness() < 100;
+  EXPECT_FALSE(darkFarRight);
+  EXPECT_NE(longer, img);
+  check->SetEnabled(false);
+  bool grey = false, black = false;
+  for (int x = 19; x < 60; ++x)
+    for (int y = 4; y < 25; ++y) {
+      const QColor c = img.pixelColor(x, y);
+      grey |= c == QColor(128, 128, 128);
+      black |= c.lightness() < 40;
+    }
+  EXPECT_TRUE(grey);
+  EXPECT_FALSE(black);
+}
+
+TEST(SkinnedWindow, FrameAndCloseBoxRules) {
+  SkinnedWindow w;
+  w.resize(400, 122);
+  w.show();
+  FormCaptionM::FormCaption(w, QStringLiteral("Опции"));
+  const QImage &img = w.SurfaceImage();
+  EXPECT_EQ(At(img, 0, 50), kFace);
+  EXPECT_EQ(At(img, 1, 50), QColor(255, 255, 255));
+  EXPECT_EQ(At(img, 399, 50), QColor(0, 0, 0));
+  EXPECT_EQ(At(img, 398, 50), QColor(128, 128, 128));
+  EXPECT_EQ(At(img, 50, 121), QColor(0, 0, 0));
+  EXPECT_EQ(At(img, 50, 120), QColor(128, 128, 128));
+  EXPECT_EQ(w.CloseBox()->pos(), QPoint(374, 7));
+
+  QSignalSpy unloads(&w, &SkinnedWindow::Unloaded);
+  // Press inside, move out, release: picture restored, window stays.
+  QTest::mousePress(w.CloseBox(), Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(w.CloseBox()->IsPressedLook());
+  QTest::mouseRelease(w.CloseBox(), Qt::LeftButton, {}, QPoint(22, 10));
+  EXPECT_FALSE(w.CloseBox()->IsPressedLook());
+  QTest::mouseRelease(w.CloseBox(), Qt::LeftButton, {}, QPoint(10, 20));
+  EXPECT_EQ(unloads.count(), 0);
+  // A release one pixel beyond the picture (x 21, y 19) still closes.
+  QTest::mouseRelease(w.CloseBox(), Qt::LeftButton, {}, QPoint(21, 19));
+  EXPECT_EQ(unloads.count(), 1);
+  EXPECT_FALSE(w.isVisible());
+}
