@@ -18,7 +18,10 @@ struct EngineState {
   std::vector<int> SpisokVoprosov;  // question numbers by position of the run, from 1
   QString TekushchijOtvet;          // the answer being built for an ordering, matching or typed question
   std::vector<int> DannyeOtvety;    // given-answer flags of a choice question, by answer number
+  int TypVvodaOtv = 0;              // 1 answers are typed on the key panel
 
+  // The working text of the letter coding and the media expansion.
+  QString TextZamena;
   // The head of the question pages and the size of their check pictures.
   QString QuestionPageHead;
   QString CheckImgSizeAttrs;
