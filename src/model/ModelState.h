@@ -120,14 +120,11 @@ struct ModelState {
   int NoShowKritOcenok = 0;
   int NoShowTarelka = 0;
   int BezOtveta = 0;
-  int TypVvodaOtv = 0;  // 1 answers are typed on the key panel
   std::array<int, 3> TypFound{};
   int KolFound = -1;
 
-  // Display coding of texts as letter pictures: picture number by Windows-1251 code,
-  // and the working text of the letter coding and the media expansion.
+  // Display coding of texts as letter pictures: picture number by Windows-1251 code.
   std::array<int, 256> TablicaBukv{};
-  QString TextZamena;
 };
 
 // The one instance of the test model's state.

@@ -58,7 +58,7 @@ std::vector<Key> BuildTable() {
       N(u"BezOtveta", R::Taken, 7, W::Options, [] { return &M().BezOtveta; }, 0, 0, 0, F::SignedNumber),
       N(u"TypShowFileINI", R::Range, 7, W::Shutdown, [] { return &Shell().TypShowFileINI; }, 0, 1, 0),
       T(u"Dialog", R::TextOrAppPath, 7, W::Shutdown, [] { return &Shell().DialogFolder; }),
-      N(u"TypVvodaOtv", R::ExactlyOne, 7, W::Shutdown, [] { return &M().TypVvodaOtv; }),
+      N(u"TypVvodaOtv", R::ExactlyOne, 7, W::Shutdown, [] { return &Engine().TypVvodaOtv; }),
       // Start-up keeps it as the last test; shutdown writes the open test's file.
       T(u"NameFileTest", R::NonEmptyText, 9, W::Shutdown, [] { return &M().NameFileTestLast; },
         [] { return TheTest().NameFileTest; }),

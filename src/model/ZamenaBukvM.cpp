@@ -53,8 +53,8 @@ void ZamenaBukv() {
   ModelState &m = Model();
   const int coding = m.Test.KodirovkaTexta;
   if (coding != 1 && coding != 2) return;
-  const QString text = Model().TextZamena;
-  Model().TextZamena.clear();
+  const QString text = Engine().TextZamena;
+  Engine().TextZamena.clear();
   if (text.isEmpty()) return;
 
   const QString prefix = QStringLiteral("<img border='0' src='") + PageSkeleton::StyleUrl() +
@@ -97,7 +97,7 @@ void ZamenaBukv() {
     }
     ++i;
   }
-  Model().TextZamena = out;
+  Engine().TextZamena = out;
 }
 
 }  // namespace ZamenaBukvM

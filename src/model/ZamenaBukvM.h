@@ -5,7 +5,7 @@
 #include <initializer_list>
 
 namespace ZamenaBukvM {
-// Rewrites Model().TextZamena for the coding of the open test's KodirovkaTexta (1 Morse,
+// Rewrites Engine().TextZamena for the coding of the open test's KodirovkaTexta (1 Morse,
 // 2 semaphore) at the text size Engine().FontSize, the pictures named in the skin folder
 // as pages write it; any other coding leaves the text as it is.
 void ZamenaBukv();

@@ -22,9 +22,9 @@ QString Coded(int coding, const QString &text) {
   TheTest().KodirovkaTexta = coding;
   if (coding == 1) MorzeLoadM::MorzeLoad();
   else SemaforLoadM::SemaforLoad();
-  Model().TextZamena = text;
+  Engine().TextZamena = text;
   ZamenaBukvM::ZamenaBukv();
-  return Model().TextZamena;
+  return Engine().TextZamena;
 }
 
 QString Pic(const char *set, int n) {
@@ -88,9 +88,9 @@ TEST_F(LetterCoding, LoadersEmptyTheTableFirst) {
   MorzeLoadM::MorzeLoad();
   EXPECT_EQ(Model().TablicaBukv['W'], 3);
   TheTest().KodirovkaTexta = 0;
-  Model().TextZamena = QStringLiteral("abc");
+  Engine().TextZamena = QStringLiteral("abc");
   ZamenaBukvM::ZamenaBukv();
-  EXPECT_EQ(Model().TextZamena, QStringLiteral("abc")) << "letters stay letters without a coding";
+  EXPECT_EQ(Engine().TextZamena, QStringLiteral("abc")) << "letters stay letters without a coding";
 }
 
 TEST(LetterPictures, EveryPictureExistsForEverySize) {

@@ -42,7 +42,7 @@ TEST_F(Startup, EmptySettingsStoreGivesTheDocumentedDefaults) {
   EXPECT_EQ(Engine().FontSize, 0);
   EXPECT_EQ(Shell().TypShowFileINI, 0);
   EXPECT_EQ(Shell().DialogFolder, folder.Path());
-  EXPECT_EQ(Model().TypVvodaOtv, 0);
+  EXPECT_EQ(Engine().TypVvodaOtv, 0);
   EXPECT_EQ(m.TypFound, (std::array<int, 3>{0, 0, 0}));
   EXPECT_EQ(m.KolFound, -1);
   EXPECT_EQ(m.KolKommentDefault, -1);
@@ -92,9 +92,9 @@ TEST_F(Startup, EveryKeyOutOfRangeFallsBackAsTheTableSays) {
       {"TypShowFileINI", "1", 1, &Shell().TypShowFileINI},
       {"NmJazik", "3", 0, &Shell().NmJazik},
       {"NmJazik", "1", 1, &Shell().NmJazik},
-      {"TypVvodaOtv", " 1", 0, &Model().TypVvodaOtv},
-      {"TypVvodaOtv", "1.0", 0, &Model().TypVvodaOtv},
-      {"TypVvodaOtv", "1", 1, &Model().TypVvodaOtv},
+      {"TypVvodaOtv", " 1", 0, &Engine().TypVvodaOtv},
+      {"TypVvodaOtv", "1.0", 0, &Engine().TypVvodaOtv},
+      {"TypVvodaOtv", "1", 1, &Engine().TypVvodaOtv},
       {"TypFound0", "0", 0, &Model().TypFound[0]},
       {"TypFound1", "abc", 0, &Model().TypFound[1]},
       {"TypFound2", "2", 1, &Model().TypFound[2]},
