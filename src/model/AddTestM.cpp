@@ -6,7 +6,6 @@
 #include "model/ModelScreens.h"
 #include "model/ModelState.h"
 #include "model/TestFileReader.h"
-#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "results/ResultsState.h"
@@ -17,12 +16,8 @@
 namespace {
 // Reads the file up to its questions and appends them; returns the code.
 int Append(const QString &path) {
-  QByteArray content;
-  int error = TextFile::Read(path, &content, TestFileLimits::kMaxFileBytes);
-  if (error != 0) return error;
-  TestFileReader r(content);
-  QByteArray header;
-  if (!r.Raw(&header) || !IsTestFileHeader(header)) return -1;
+  TestFileReader r;
+  if (int code = r.Open(path)) return code;
   Windows().CloseFileBrowser();
   Screens().Yield();
 
@@ -34,11 +29,7 @@ int Append(const QString &path) {
   r.Number(typ);
   if (typ != 0) return -2;
   r.Skip(1);
-  int key = 0;
-  r.Number(key);
-  TextScrambler table;
-  table.Build(static_cast<float>(-static_cast<double>(key)));
-  r.SetTable(&table);
+  r.ReadKey();
   QByteArray passwords;
   r.ScrambledBytes(&passwords);
   int n = 0;
