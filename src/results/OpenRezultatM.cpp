@@ -6,7 +6,7 @@
 #include "results/ResultsFile.h"
 #include "results/ResultsState.h"
 #include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ShowMsgBoxM.h"
 
 namespace OpenRezultatM {
@@ -22,8 +22,7 @@ int OpenRezultat(const QString &path, int mode) {
     return 1;
   }
   if (mode == ResultsFile::kModeVerify && !report.ChangedSurnames.isEmpty()) {
-    QString text = Shell().NmJazik == 0 ? QStringLiteral("Результат был изменен ученика по фамилии:")
-                                        : QStringLiteral("The result was changed of the schoolboy on a surname:");
+    QString text = Txt().TxtRezultatBylIzmenen;
     for (const QString &surname : report.ChangedSurnames) text += QStringLiteral("\r\n") + surname;
     MsgBox::Show(text, 1);
   }

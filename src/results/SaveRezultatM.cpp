@@ -6,6 +6,7 @@
 #include "results/ResultsFile.h"
 #include "results/ResultsState.h"
 #include "results/ResultsViewer.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ModalWindows.h"
 #include "shell/ShellState.h"
 #include "shell/ShowMsgBoxM.h"
@@ -30,8 +31,7 @@ void SaveRezultatAs() {
   QString proposed = s.ResultsViewOpen == 1 && !s.NameFileRez.isEmpty() ? s.NameFileRez : TheTest().NameFileTest;
   proposed = proposed.mid(proposed.lastIndexOf(sep) + 1);
   proposed = proposed.left(proposed.indexOf(u'.'));
-  const QString caption = Shell().NmJazik == 0 ? QStringLiteral("Результат") : QStringLiteral("Result");
-  const QString filter = caption + QStringLiteral(" (*.rez)") + QChar(0) + QStringLiteral("*.rez");
+  const QString filter = Txt().frmForma.kRezultat + QStringLiteral(" (*.rez)") + QChar(0) + QStringLiteral("*.rez");
 
   QString name = Windows().OpenSaveDialog(1, proposed, filter);
   if (name.isEmpty()) return;

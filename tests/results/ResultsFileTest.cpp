@@ -19,6 +19,7 @@
 #include "results/ResultsState.h"
 #include "results/ResultsViewer.h"
 #include "results/SaveRezultatM.h"
+#include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -329,6 +330,7 @@ TEST(TypedAnswerRecord, StartMakesRoomAndEmpties) {
 // The main program's reader and writer over the results state.
 class ResultsFileCommands : public ::testing::Test {
  protected:
+  void SetUp() override { LaguageRuM::LaguageRu(); }
   RecordingWindows windows;
   TempFolder dir;
 };
@@ -385,6 +387,7 @@ TEST_F(ResultsFileCommands, VerifyShowsTheChangedSurnames) {
   const QString path = dir.File(QStringLiteral("changed.rez"));
   ASSERT_TRUE(WriteBytes(path, lines.join("\r\n") + "\r\n"));
   Shell().NmJazik = 1;
+  LaguageEnM::LaguageEn();
   ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 1), 0);
   ASSERT_EQ(windows.messages.size(), 1);
   const QStringList parts = windows.messages[0].text.split(QStringLiteral("\r\n"));

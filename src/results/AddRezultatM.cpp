@@ -1,0 +1,100 @@
+// Records the pupil's result in the results file chosen before the test: the row is
+// built here and written locally or, for a file in the shared program folder, sent to
+// the results server.
+#include "results/AddRezultatM.h"
+
+#include "engine/AddDataM.h"
+#include "model/ModelState.h"
+#include "platform/Cp1251.h"
+#include "platform/NumberText.h"
+#include "results/FoundFIOm.h"
+#include "results/OpenRezultatM.h"
+#include "results/ResultRows.h"
+#include "results/ResultsClient.h"
+#include "results/ResultsState.h"
+#include "results/SaveRezultatM.h"
+#include "shell/LanguageTexts.h"
+#include "shell/MsgBox.h"
+#include "shell/ShellState.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// A run that ended without a result (the window closed, new parameters) records "-".
+bool Aborted() { return Results().ProcentText == u"-"; }
+
+QString LinkCodes(const QString &surname) {
+  QString codes;
+  for (char c : Cp1251::Encode(surname)) codes += QStringLiteral("%1").arg(static_cast<unsigned char>(c), 3, 10, QChar(u'0'));
+  return codes;
+}
+}  // namespace
+
+namespace AddRezultatM {
+
+QString ResultRow(bool checkLink) {
+  const ResultsState &s = Results();
+  const QString cell = ResultRows::Cell();
+  const QString when = AddDataM::AddData() + QStringLiteral(" / ") + s.VremyaText;
+  if (s.RezTypTesta == 1 || s.RezTypTesta == 3) return s.FIOUchenika + cell + s.ProcentText + cell + when;
+
+  const bool points = s.RezTipOcenok == 2;
+  QString result;
+  if (points) result = Aborted() ? QStringLiteral("-") : NumberText::Single(s.ProcentUspeha, NumberText::RegionalSeparator());
+  else result = s.OcenkaText;
+  if (!Aborted() && s.RezTestSdan > 0)
+    result += u' ' + (static_cast<double>(s.ProcentUspeha) >= s.RezTestSdan ? Txt().TxtTestSdan : Txt().TxtTestNeSdan);
+  if (checkLink && !Aborted())
+    result += QStringLiteral(" <a class='lnk' href='http://www.prov") + LinkCodes(s.FIOUchenika) + QStringLiteral("'>") +
+              (Shell().NmJazik == 0 ? QStringLiteral("Проверить ответ(ы)") : QStringLiteral("Check the answer(s)")) + QStringLiteral("</a>");
+  QString row = s.FIOUchenika + cell + result;
+  if (!points) row += cell + s.ProcentText;
+  return row + cell + when;
+}
+
+QString ServerPath(const QString &file) {
+  const QString root = QFileInfo(Shell().AppPath).canonicalFilePath();
+  const QString path = QFileInfo(file).canonicalFilePath();
+  if (root.isEmpty() || path.isEmpty() || !path.startsWith(root + u'/')) return QString();
+  return QDir(root).relativeFilePath(path);
+}
+
+bool AddRezultat() {
+  ResultsState &s = Results();
+  if (OpenRezultatM::OpenRezultat(s.NameFileSaveRez, 0) != 0) return false;
+  if ((s.RezTipOcenok == 2) != (TheTest().TipOcenok == 2)) {
+    MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок")
+                                      : QStringLiteral("Save the result is impossible - does not match type assessments"),
+                 1);
+    return false;
+  }
+  if (FoundFIOm::FoundFIO(s.FIOUchenika, 1) != -1) return false;
+
+  const QString serverPath = Shell().NetworkRun != 0 ? ServerPath(s.NameFileSaveRez) : QString();
+  if (!serverPath.isEmpty()) {
+    // Only the row travels: typed answers to mark stay behind, so the row has no link.
+    s.SendBuffer = serverPath + u'|' + ResultRow(false);
+    Shell().FormMode = 1;
+    ResultsClient client(Shell().ServerIP, s.SendBuffer);
+    client.Open();
+    const bool recorded = client.Exec() == ResultsClient::Outcome::Recorded;
+    s.lstAlfavit.clear();
+    return recorded;
+  }
+
+  const bool typed = !Aborted() && s.ProvTextOtveta.KolVoprosov > 0;
+  s.SendBuffer = ResultRow(typed);
+  if (typed) {
+    clsProvTextOtveta block = s.ProvTextOtveta;
+    block.xFIOUchenika = s.FIOUchenika;
+    s.RezProvText.push_back(block);
+  }
+  ResultRows::Insert(s.lstAlfavit, s.SendBuffer);
+  if (SaveRezultatM::SaveRezultat(s.NameFileSaveRez) != 0) return false;
+  // Written with this row; later saves of these results write it as one of theirs.
+  if (typed) s.ProvTextOtveta.KolVoprosov = 0;
+  return true;
+}
+
+}  // namespace AddRezultatM

@@ -1,0 +1,158 @@
+// The exchange of the network client frmClient with the results server: connect, wait
+// for the greeting, send one result row, read the answer, give up after fifteen ticks.
+#include "results/ResultsClient.h"
+
+#include "platform/FileError.h"
+#include "platform/NumberText.h"
+#include "shell/MsgBox.h"
+#include "shell/ShellState.h"
+#include "shell/ShowMsgBoxM.h"
+
+#include <QEventLoop>
+
+namespace {
+ClientView g_noWindow;
+ClientView *g_view = &g_noWindow;
+quint16 g_port = ResultsClient::kServerPort;
+
+QString ByLanguage(const char16_t *ru, const char16_t *en) {
+  return QString::fromUtf16(Shell().NmJazik == 0 ? ru : en);
+}
+
+QString NotSaved() {
+  return ByLanguage(u"Результат тестирования не сохранён.", u"The test result has not been saved.");
+}
+}  // namespace
+
+ClientView &ClientWindow() { return *g_view; }
+void SetClientWindow(ClientView *view) { g_view = view ? view : &g_noWindow; }
+
+quint16 ResultsClient::ServerPort() { return g_port; }
+void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port; }
+
+ResultsClient::ResultsClient(QString host, QString sendBuffer, QObject *parent)
+    : QObject(parent), host_(std::move(host)), sendBuffer_(std::move(sendBuffer)),
+      timer_(TimerName(), 1000, false, [this] { Tick(); }) {
+  connect(&sock_, &SocketControl::DataArrival, this, &ResultsClient::OnData);
+  connect(&sock_, &SocketControl::PeerClosed, this, &ResultsClient::OnPeerClosed);
+  // A failed connection is reported by the time-out.
+  connect(&sock_, &SocketControl::Error, this, [this] {
+    if (errorReply_) ErrorReply();
+  });
+}
+
+ResultsClient::~ResultsClient() { timer_.Stop(); }
+
+void ResultsClient::Open() {
+  ClientWindow().Opened(*this, ByLanguage(u"Подключение к серверу...", u"Connect to Server..."));
+  sock_.Connect(host_, ServerPort());
+  sent_ = false;
+  StartWait();
+}
+
+ResultsClient::Outcome ResultsClient::Exec() {
+  if (outcome_ == Outcome::Pending) {
+    QEventLoop loop;
+    connect(this, &ResultsClient::Finished, &loop, &QEventLoop::quit);
+    if (outcome_ == Outcome::Pending) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  return outcome_;
+}
+
+void ResultsClient::Cancel() {
+  if (outcome_ == Outcome::Pending) Finish(Outcome::Cancelled, NotSaved());
+}
+
+void ResultsClient::StartWait() {
+  ClientWindow().StripCleared();
+  ticks_ = 0;
+  timer_.Start();
+}
+
+void ResultsClient::Tick() {
+  if (outcome_ != Outcome::Pending) return;
+  ++ticks_;
+  ClientWindow().CellPainted(35 * (kTicks - ticks_) + 5);
+  if (ticks_ < kTicks) return;
+  timer_.Stop();
+  if (errorReply_) {
+    ErrorReply();
+  } else if (sent_) {
+    Finish(Outcome::NoResponse,
+           ByLanguage(u"Нет ответа от сервера.\r\nРезультат тестирования, возможно, не сохранён.",
+                      u"No response from server.\r\nThe test result may not have been saved."));
+  } else {
+    const QString server = Shell().AppPath + QStringLiteral("Server") + Shell().PathSep + QStringLiteral("Server»");
+    Finish(Outcome::ConnectFailed,
+           ByLanguage(u"Подключиться к серверу не удалось.\r\nОткройте на сервере файл «", u"Connect to the server failed.\r\nOpen on the server the file «") +
+               server + QStringLiteral("\r\n") + NotSaved());
+  }
+}
+
+QString ResultsClient::NextField() {
+  const qsizetype bar = buffer_.indexOf(u'|');
+  if (bar < 0) return QString();
+  const QString head = buffer_.left(bar);
+  buffer_.remove(0, bar + 1);
+  return head;
+}
+
+void ResultsClient::OnData() {
+  // A message may come in pieces: what arrives is added to what came before.
+  buffer_ += sock_.GetData();
+  Process();
+}
+
+void ResultsClient::OnPeerClosed() {
+  buffer_ += sock_.GetData();
+  Process();
+  if (errorReply_) ErrorReply();
+}
+
+void ResultsClient::Process() {
+  while (outcome_ == Outcome::Pending && !errorReply_ && buffer_.contains(u'|')) {
+    const QString head = NextField();
+    if (!sent_) {
+      if (head == u"BrivelSever") SendText(QStringLiteral("SaveRez|") + sendBuffer_);
+    } else if (head == u"OK") {
+      Finish(Outcome::Recorded, QString());
+    } else if (head == u"OpenFileErr" || head == u"SaveFileErr") {
+      // The server closes the connection after its answer; the number ends there.
+      buffer_.prepend(head + u'|');
+      errorReply_ = true;
+    }
+  }
+}
+
+void ResultsClient::ErrorReply() {
+  if (outcome_ != Outcome::Pending) return;
+  const bool open = NextField() == u"OpenFileErr";
+  const QString name = NextField();
+  const int n = NumberText::RoundToInt(NumberText::LeadingNumber(buffer_));
+  timer_.Stop();
+  sock_.Close();
+  if (n > 0) {
+    if (open) ShowMsgBoxM::ShowMsgBox(FileError::ReadKey(n), name);
+    else ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(n), name);
+  }
+  Finish(Outcome::Refused, NotSaved());
+}
+
+void ResultsClient::SendText(const QString &text) {
+  if (!sock_.SendData(text)) {
+    timer_.Stop();
+    Finish(Outcome::SendFailed, ByLanguage(u"Не удалось отправить информацию на сервер.", u"Failed to send information to the server.") +
+                                    QStringLiteral("\r\n") + NotSaved());
+    return;
+  }
+  sent_ = true;
+}
+
+void ResultsClient::Finish(Outcome outcome, const QString &message) {
+  outcome_ = outcome;
+  timer_.Stop();
+  sock_.Close();
+  if (!message.isEmpty()) MsgBox::Show(message, 1);
+  ClientWindow().Closed();
+  Q_EMIT Finished();
+}
