@@ -8,8 +8,6 @@ class ModelScreens {
   virtual ~ModelScreens() = default;
   // Yields to the event queue without user input.
   virtual void Yield();
-  // Disables the main window's Back and Next buttons.
-  virtual void DisableNavButtons() {}
   // Puts the main window out of editor state: editor controls hidden, web view shown,
   // the Test and Text titles of the menu bar and toolbar buttons 3 to 8 off.
   virtual void LeaveEditor() {}

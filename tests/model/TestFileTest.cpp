@@ -323,7 +323,7 @@ TEST(OpenTest, ShowsLoadingThenStartPageOrNotReady) {
   for (int item : {3, 4, 10, 11}) EXPECT_FALSE(file.Enabled[item]) << item;
   EXPECT_TRUE(file.Enabled[2]);
   const QStringList expected = {
-      QStringLiteral("nav off"), QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
+      QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
       QStringLiteral("caption Свет и тень - [ready.brv] - "), QStringLiteral("opened [01:05:00] 1"),
       QStringLiteral("letters 1"), QStringLiteral("start")};
   EXPECT_EQ(screens.calls, expected);
