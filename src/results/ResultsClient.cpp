@@ -54,7 +54,8 @@ ResultsClient::Outcome ResultsClient::Exec() {
   if (outcome_ == Outcome::Pending) {
     QEventLoop loop;
     connect(this, &ResultsClient::Finished, &loop, &QEventLoop::quit);
-    if (outcome_ == Outcome::Pending) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (outcome_ == Outcome::Pending)
+      loop.exec(ClientWindow().TakesInput() ? QEventLoop::DialogExec : QEventLoop::ExcludeUserInputEvents);
   }
   return outcome_;
 }

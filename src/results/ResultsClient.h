@@ -22,6 +22,8 @@ class ClientView {
   virtual void CellPainted(int left) {}
   // The exchange is over; the window closes.
   virtual void Closed() {}
+  // A modal window that takes the pupil's Cancel: the exchange then waits with user input.
+  virtual bool TakesInput() const { return false; }
 };
 
 // The view in use; never null.

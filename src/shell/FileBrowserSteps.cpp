@@ -1,7 +1,8 @@
-// What the file browser does in other parts of the program before they exist: adding a
-// test, rewriting parameters of marked files, handing a folder to the collection dialog.
+// What the file browser does in other parts of the program: adding a test; rewriting
+// marked files and handing a folder to the collection dialog until those exist.
 #include "shell/FileBrowserSteps.h"
 
+#include "model/AddTestM.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -9,7 +10,7 @@ FileBrowserSteps g_default;
 FileBrowserSteps *g_current = &g_default;
 }  // namespace
 
-void FileBrowserSteps::AddTest(const QString &) {}
+void FileBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
 bool FileBrowserSteps::ReplaceParameters(const QString &) { return false; }
 QString FileBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");

@@ -1,5 +1,5 @@
-// What the file browser does in other parts of the program before they exist: adding a
-// test, rewriting parameters of marked files, handing a folder to the collection dialog.
+// What the file browser does in other parts of the program: adding a test; rewriting
+// marked files and handing a folder to the collection dialog until those exist.
 #pragma once
 #include <QString>
 
