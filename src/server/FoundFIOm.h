@@ -1,0 +1,9 @@
+// Drops the placeholder row of the pupil whose result has just arrived.
+#pragma once
+#include <QString>
+
+namespace server::FoundFIOm {
+// The first row of results file k whose whole surname is that of `row` (case ignored) is
+// removed when it is a placeholder; a real result stays.
+void FoundFIO(int k, const QString &row);
+}

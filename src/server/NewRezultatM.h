@@ -1,0 +1,16 @@
+// The results page of one tab: the header of its results file, a table of its rows with
+// those received while the tab is open highlighted, and the teacher's signature lines.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace server {
+class clsSaveRezultat;
+}
+
+namespace server::NewRezultatM {
+// The page of `file` with `rows` in list order; rows found in `received` are highlighted.
+QString Page(const clsSaveRezultat &file, const QStringList &rows, const QStringList &received, int nmJazik);
+// Builds the page of results file k and loads it into tab t.
+void NewRezultat(int t, int k);
+}

@@ -1,0 +1,86 @@
+// The file work of one message of the results exchange: find the results file it names,
+// merge its row into the file, refresh the file's tab and give the answer.
+#include "server/ResultsExchange.h"
+
+#include "platform/Cp1251.h"
+#include "server/FoundFIOm.h"
+#include "server/NewPanelM.h"
+#include "server/ResultsPath.h"
+#include "server/ServerState.h"
+#include "server/clsSaveRezultat.h"
+#include "server/usrWinSock.h"
+
+namespace server::ResultsExchange {
+
+namespace {
+QByteArray Answer(const char *head, const QString &path, int e) {
+  return Cp1251::Encode(QString::fromLatin1(head) + u'|' + path + u'|' + QString::number(e));
+}
+
+// The entry of the path as sent, or 0.
+int Entry(const QString &path) {
+  ServerState &s = Srv();
+  for (int k = 1; k <= s.RezFileCount; ++k)
+    if (s.RezFiles[k]->NmFile == path) return k;
+  return 0;
+}
+
+// Registers a file that could be read under a new index.
+int NewEntry(std::unique_ptr<clsSaveRezultat> file, std::unique_ptr<usrWinSock> rows) {
+  ServerState &s = Srv();
+  if (s.RezFiles.empty()) {
+    s.RezFiles.emplace_back();
+    s.RowLists.emplace_back();
+  }
+  s.RezFileCount += 1;
+  rows->MeIndex = s.RezFileCount;
+  s.RezFiles.push_back(std::move(file));
+  s.RowLists.push_back(std::move(rows));
+  return s.RezFileCount;
+}
+}  // namespace
+
+QString NextField(QString &buffer) {
+  qsizetype bar = buffer.indexOf(u'|');
+  if (bar < 0) return QString();
+  QString field = buffer.left(bar);
+  buffer.remove(0, bar + 1);
+  return field;
+}
+
+QByteArray Handle(const QByteArray &message) {
+  QString buffer = Cp1251::Decode(message);
+  if (NextField(buffer) != QStringLiteral("SaveRez")) return {};
+  const QString path = NextField(buffer);
+  const QString row = buffer;
+
+  QString file;
+  if (int e = ResultsPath::Resolve(ProgramFolder(), path, &file)) return Answer("OpenFileErr", path, e);
+
+  ServerState &s = Srv();
+  int k = Entry(path);
+  if (k == 0) {
+    auto entry = std::make_unique<clsSaveRezultat>();
+    auto rows = std::make_unique<usrWinSock>();
+    entry->NmFile = path;
+    entry->NmFile2 = file;
+    if (int e = entry->OpenRezultat(*rows)) return Answer("OpenFileErr", path, e);
+    k = NewEntry(std::move(entry), std::move(rows));
+  } else {
+    s.RezFiles[k]->NmFile2 = file;
+    if (int e = s.RezFiles[k]->OpenRezultat(*s.RowLists[k])) return Answer("OpenFileErr", path, e);
+  }
+  clsSaveRezultat &entry = *s.RezFiles[k];
+  const QStringList before = s.RowLists[k]->Rows();
+  FoundFIOm::FoundFIO(k, row);
+  s.RowLists[k]->AddRez(row);
+  if (int e = entry.SaveRez(*s.RowLists[k])) {
+    // The list shows what the file holds, never a row that was not saved.
+    s.RowLists[k]->SetRows(before);
+    return Answer("SaveFileErr", path, e);
+  }
+  NewPanelM::NewPanel(k, row);
+  return QByteArrayLiteral("OK|");
+}
+
+}  // namespace server::ResultsExchange

@@ -1,0 +1,14 @@
+// Where a path sent by a client leads: resolved inside the program folder, it must name
+// an existing results file there; nothing outside the folder is ever opened.
+#pragma once
+#include <QString>
+
+namespace server::ResultsPath {
+// Resolves `sent` ("/" or "\" separators, relative to `root` or absolute inside it) and
+// puts the file's real path into `resolved`. Returns 0; 53 when no such file exists;
+// 75 when the path leaves `root` (symbolic links included), is not a regular file or
+// does not begin with a results header.
+int Resolve(const QString &root, const QString &sent, QString *resolved);
+// True when `firstLine` is the first line of a results file.
+bool IsResultsHeader(const QByteArray &firstLine);
+}

@@ -1,0 +1,22 @@
+// Program-wide state of the results server: folder, language, tray, message box, the
+// results files named since start and the tabs of the main window.
+#include "server/ServerState.h"
+
+#include "server/clsSaveRezultat.h"
+#include "server/usrWinSock.h"
+
+#include <QDir>
+
+namespace server {
+
+ServerState &Srv() {
+  static ServerState state;
+  return state;
+}
+
+QString ProgramFolder() {
+  QString folder = QDir::cleanPath(Srv().AppPath + QStringLiteral("/.."));
+  return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+}  // namespace server

@@ -1,0 +1,26 @@
+// How the server's logic reaches its windows without depending on widgets: the main
+// window installs itself at start-up; without it nothing is shown and messages go to
+// the standard error stream.
+#include "server/ServerView.h"
+
+#include "server/ServerState.h"
+
+#include <cstdio>
+
+namespace server {
+
+namespace {
+ServerView g_noWindows;
+ServerView *g_view = &g_noWindows;
+}  // namespace
+
+void ServerView::MessageBox() {
+  std::fprintf(stderr, "%s\n", Srv().MsgBoxText.toUtf8().constData());
+  std::fflush(stderr);
+}
+
+ServerView &View() { return *g_view; }
+
+void SetView(ServerView *view) { g_view = view ? view : &g_noWindows; }
+
+}  // namespace server

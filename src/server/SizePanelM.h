@@ -1,0 +1,12 @@
+// Lays out the tab strip and the pages: the open tabs share the strip's width evenly,
+// the pages fill the window below it.
+#pragma once
+
+namespace server::SizePanelM {
+void SizePanel();
+}
+
+namespace server::ResizeFormaM {
+// On a resize of the window to the inner size `width` x `height` pixels.
+void ResizeForma(int width, int height);
+}

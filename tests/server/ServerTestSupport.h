@@ -1,0 +1,72 @@
+// What the server's tests share: a temporary program folder with the server in its
+// "Server" folder, a class results file, the running server process and a pupil's client.
+#pragma once
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "TestSupport.h"
+#include "results/ResultsFile.h"
+
+namespace servertest {
+
+// A results file of a class: header, two pupils with results and a listed pupil without.
+ResultsFileContent ClassFile(const QString &testName = QStringLiteral("Дроби"));
+// A result row of a training test for `surname`.
+QString Row(const QString &surname, const QString &grade = QStringLiteral(" 5"));
+
+// A program folder in a temporary place: "<root>/prog/" with "Server/" in it.
+class ProgramTree {
+ public:
+  ProgramTree();
+  QString Root() const { return temp_.Path(); }           // holds prog/ and what lies outside it
+  QString Prog() const { return temp_.Path() + QStringLiteral("prog/"); }
+  QString ServerFolder() const { return Prog() + QStringLiteral("Server/"); }
+  // Writes a results file at `relative` inside the program folder; its full path.
+  QString AddResults(const QString &relative, const ResultsFileContent &content);
+
+ private:
+  TempFolder temp_;
+};
+
+// The built server copied into a program folder and running there on a free port.
+class ServerProcess {
+ public:
+  // `extraEnv`: "NAME=value" entries added to the server's environment.
+  explicit ServerProcess(const ProgramTree &tree, const QStringList &extraEnv = {});
+  ~ServerProcess();
+  // Starts the server; true once it listens and has published its address.
+  bool Start();
+  // Starts a server that is meant to refuse to run; true when it ended by itself.
+  bool RunToRefusal();
+  quint16 Port() const { return port_; }
+  QByteArray Errors();
+  int ExitCode() const { return process_.exitCode(); }
+  void SetPort(quint16 port) { port_ = port; }
+
+ private:
+  void Launch();
+  const ProgramTree &tree_;
+  QStringList extraEnv_;
+  quint16 port_ = 0;
+  QProcess process_;
+  QByteArray errors_;
+};
+
+// A free loopback port.
+quint16 FreePort();
+
+// One exchange as a pupil's computer does it: connect, read the greeting, send `message`
+// (in `pieces` writes when more than one), then read until the server closes.
+struct Exchange {
+  QByteArray greeting;
+  QByteArray answer;
+  bool closedByServer = false;
+};
+Exchange Send(quint16 port, const QByteArray &message, int pieces = 1);
+// The message that records `row` in `path`.
+QByteArray SaveRez(const QString &path, const QString &row);
+
+}  // namespace servertest

@@ -1,0 +1,169 @@
+// The file work of one message inside the server: the paths it refuses, the merge of a
+// row into a results file that keeps every other field, and failures that keep the file.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+
+#include "ServerTestSupport.h"
+#include "platform/AtomicFile.h"
+#include "results/ResultRows.h"
+#include "server/MainM.h"
+#include "server/ResultsExchange.h"
+#include "server/ServerState.h"
+#include "server/clsSaveRezultat.h"
+#include "server/usrWinSock.h"
+
+using namespace servertest;
+using server::Srv;
+
+namespace {
+struct Store {
+  ProgramTree tree;
+  Store() {
+    Srv() = server::ServerState();
+    Srv().AppPath = tree.ServerFolder();
+    server::MainM::ResetPanels();
+  }
+  QByteArray Handle(const QString &path, const QString &row) { return server::ResultsExchange::Handle(SaveRez(path, row)); }
+};
+
+ResultsFileContent ReadBack(const QString &path) {
+  ResultsFileContent c;
+  EXPECT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, c), 0);
+  return c;
+}
+}  // namespace
+
+TEST(ServerStore, RefusedAndMissingPathsAnswerAndChangeNoByte) {
+  Store store;
+  const QString inside = store.tree.AddResults(QStringLiteral("class.rez"), ClassFile());
+  const QString outside = store.tree.Root() + QStringLiteral("outside.rez");
+  ASSERT_EQ(ResultsFile::Write(outside, ClassFile()), 0);
+  QDir().mkpath(store.tree.Root() + QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QFile::link(outside, store.tree.Prog() + QStringLiteral("link.rez")));
+  ASSERT_TRUE(QFile::link(store.tree.Root() + QStringLiteral("elsewhere"), store.tree.Prog() + QStringLiteral("away")));
+  ASSERT_TRUE(QFile::link(store.tree.Root() + QStringLiteral("gone.rez"), store.tree.Prog() + QStringLiteral("dangling.rez")));
+  ASSERT_TRUE(WriteBytes(store.tree.Prog() + QStringLiteral("notes.txt"), "[brivel4]\r\nnot results\r\n"));
+  ASSERT_TRUE(QDir().mkpath(store.tree.Prog() + QStringLiteral("folder.rez")));
+  const QByteArray outsideBytes = ReadBytes(outside), insideBytes = ReadBytes(inside);
+  const QByteArray notes = ReadBytes(store.tree.Prog() + QStringLiteral("notes.txt"));
+
+  struct Case {
+    QString path;
+    const char *answer;
+  } cases[] = {
+      {QStringLiteral("../outside.rez"), "OpenFileErr|../outside.rez|75"},
+      {QStringLiteral("Server/../../outside.rez"), "OpenFileErr|Server/../../outside.rez|75"},
+      {QStringLiteral("..\\outside.rez"), "OpenFileErr|..\\outside.rez|75"},
+      {outside, nullptr},
+      {QStringLiteral("link.rez"), "OpenFileErr|link.rez|75"},
+      {QStringLiteral("away/new.rez"), "OpenFileErr|away/new.rez|75"},
+      {QStringLiteral("dangling.rez"), "OpenFileErr|dangling.rez|75"},
+      {QStringLiteral("notes.txt"), "OpenFileErr|notes.txt|75"},
+      {QStringLiteral("folder.rez"), "OpenFileErr|folder.rez|75"},
+      {QStringLiteral("Server/IP_adres.ini"), "OpenFileErr|Server/IP_adres.ini|53"},
+      {QStringLiteral("missing.rez"), "OpenFileErr|missing.rez|53"},
+      {QStringLiteral("sub/missing.rez"), "OpenFileErr|sub/missing.rez|53"},
+  };
+  for (const Case &c : cases) {
+    const QByteArray expected = c.answer ? QByteArray(c.answer) : ("OpenFileErr|" + c.path.toUtf8() + "|75");
+    EXPECT_EQ(store.Handle(c.path, Row(QStringLiteral("Жуков"))), expected) << c.path.toStdString();
+  }
+  EXPECT_EQ(ReadBytes(outside), outsideBytes);
+  EXPECT_EQ(ReadBytes(inside), insideBytes);
+  EXPECT_EQ(ReadBytes(store.tree.Prog() + QStringLiteral("notes.txt")), notes);
+  EXPECT_FALSE(QFile::exists(store.tree.Prog() + QStringLiteral("missing.rez")));
+  EXPECT_FALSE(QFile::exists(store.tree.Root() + QStringLiteral("elsewhere/new.rez")));
+  EXPECT_EQ(Srv().RezFileCount, 0) << "only files that could be read are remembered";
+  EXPECT_EQ(store.Handle(inside, Row(QStringLiteral("Жуков"))), QByteArray("OK|")) << "an absolute path inside is fine";
+}
+
+TEST(ServerStore, KeepsEveryFieldOfAPointsFileWrittenByTheMainProgram) {
+  Store store;
+  const QString path = store.tree.Prog() + QStringLiteral("points.rez");
+  ASSERT_TRUE(QFile::copy(Fixture(QStringLiteral("results/points-v4.rez")), path));
+  ResultsFileContent expected = ReadBack(path);
+  ASSERT_EQ(expected.Version, 4);
+  const QString row = Row(QStringLiteral("Кузнецова"));
+  EXPECT_EQ(store.Handle(QStringLiteral("points.rez"), row), QByteArray("OK|"));
+  ResultRows::Insert(expected.Rows, row);
+  const ResultsFileContent after = ReadBack(path);
+  EXPECT_EQ(after.Version, 4);
+  EXPECT_EQ(after.Rows, expected.Rows);
+  EXPECT_EQ(after.RezParol, expected.RezParol);
+  EXPECT_EQ(after.RezTipOcenok, expected.RezTipOcenok);
+  EXPECT_EQ(after.RezNoOpenBezPW, expected.RezNoOpenBezPW);
+  EXPECT_EQ(after.RezTestSdan, expected.RezTestSdan);
+  ASSERT_EQ(after.Blocks.size(), expected.Blocks.size());
+  for (size_t b = 0; b < after.Blocks.size(); ++b) {
+    EXPECT_EQ(after.Blocks[b].xFIOUchenika, expected.Blocks[b].xFIOUchenika);
+    EXPECT_EQ(after.Blocks[b].ProcentUspeha, expected.Blocks[b].ProcentUspeha);
+    for (int q = 1; q <= after.Blocks[b].KolVoprosov; ++q) {
+      EXPECT_EQ(after.Blocks[b].ListBally(q), expected.Blocks[b].ListBally(q));
+      EXPECT_EQ(after.Blocks[b].ListOtvetUchenika(q), expected.Blocks[b].ListOtvetUchenika(q));
+    }
+  }
+}
+
+TEST(ServerStore, APupilsResultReplacesOnlyTheirOwnPlaceholder) {
+  Store store;
+  ResultsFileContent c = ClassFile();
+  c.Rows = {ResultRows::Placeholder(QStringLiteral("Иванов"), 0), ResultRows::Placeholder(QStringLiteral("Иван"), 0),
+            ResultRows::Placeholder(QStringLiteral("Петров"), 0)};
+  const QString path = store.tree.AddResults(QStringLiteral("c.rez"), c);
+  const QString ivan = Row(QStringLiteral("иван"));
+  const QString petrov = Row(QStringLiteral("ПЕТРОВ"));
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), ivan), QByteArray("OK|"));
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), petrov), QByteArray("OK|"));
+  EXPECT_EQ(ReadBack(path).Rows, (QStringList{ivan, ResultRows::Placeholder(QStringLiteral("Иванов"), 0), petrov}));
+  EXPECT_EQ(Srv().RezFileCount, 1) << "the second row reused the entry of its path";
+}
+
+TEST(ServerStore, EveryMessageRereadsItsFile) {
+  Store store;
+  const QString path = store.tree.AddResults(QStringLiteral("c.rez"), ClassFile());
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Белов"))), QByteArray("OK|"));
+  ResultsFileContent changed = ReadBack(path);
+  changed.Rows.removeFirst();
+  changed.RezFioUchitelya = QStringLiteral("Смирнова Е.П.");
+  ASSERT_EQ(ResultsFile::Write(path, changed), 0);
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Ципин"))), QByteArray("OK|"));
+  const ResultsFileContent after = ReadBack(path);
+  EXPECT_EQ(after.RezFioUchitelya, QStringLiteral("Смирнова Е.П."));
+  EXPECT_EQ(after.Rows.size(), changed.Rows.size() + 1);
+}
+
+TEST(ServerStore, AFailedWriteAnswersSaveFileErrAndKeepsTheOldFile) {
+  Store store;
+  const QString path = store.tree.AddResults(QStringLiteral("c.rez"), ClassFile());
+  const QByteArray before = ReadBytes(path);
+  struct Case {
+    AtomicFile::Step step;
+    int err;
+    const char *answer;
+  } cases[] = {{AtomicFile::Step::Write, ENOSPC, "SaveFileErr|c.rez|61"},
+               {AtomicFile::Step::Open, EACCES, "SaveFileErr|c.rez|75"},
+               {AtomicFile::Step::Rename, EIO, "SaveFileErr|c.rez|57"}};
+  for (const Case &c : cases) {
+    AtomicFile::InjectFault(c.step, c.err);
+    EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Петров"))), QByteArray(c.answer));
+    EXPECT_EQ(ReadBytes(path), before);
+  }
+  EXPECT_EQ(Srv().RowLists[1]->Rows(), ClassFile().Rows) << "the list holds no row that was not saved";
+  EXPECT_EQ(Srv().PanelCount, 0) << "no tab shows an unsaved row";
+  EXPECT_EQ(QDir(store.tree.Prog()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(ServerStore, AFileCutShortInsideItsRowsIsNeverRewritten) {
+  Store store;
+  const QString path = store.tree.AddResults(QStringLiteral("c.rez"), ClassFile());
+  QByteArray bytes = ReadBytes(path);
+  const QList<QByteArray> lines = TextFile::Lines(bytes);
+  QByteArray cut;
+  for (int i = 0; i < 11; ++i) cut += lines[i] + "\r\n";  // header, one row of three
+  ASSERT_TRUE(WriteBytes(path, cut));
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Петров"))), QByteArray("OpenFileErr|c.rez|62"));
+  EXPECT_EQ(ReadBytes(path), cut);
+}
