@@ -2,6 +2,7 @@
 // (Windows-1251 or UTF-8, one a line) that has no row yet becomes a placeholder row.
 #include "results/AddFamiliiDialogM.h"
 
+#include "model/PoiskTochkiM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
@@ -11,7 +12,6 @@
 #include "shell/ModalWindows.h"
 #include "shell/ShowMsgBoxM.h"
 
-#include <QFileInfo>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -31,7 +31,7 @@ namespace AddFamiliiDialogM {
 void AddFamiliiDialog() {
   QString path = Windows().OpenSaveDialog(0, QString(), QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
   if (path.isEmpty()) return;
-  if (!QFileInfo(path).fileName().contains(u'.')) path += QStringLiteral(".txt");
+  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".txt");
   QByteArray bytes;
   if (const int err = TextFile::Read(path, &bytes, kMaxFileSize)) {
     ShowMsgBoxM::ShowMsgBox(FileError::ReadKey(err), path);
