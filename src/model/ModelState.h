@@ -114,6 +114,7 @@ struct ModelState {
   TextScrambler OpenTable;
 
   // Options and modes read from the settings store at start-up.
+  int NoShowKritOcenok = 0;
   int NoShowTarelka = 0;
   int BezOtveta = 0;
 };
