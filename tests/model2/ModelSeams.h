@@ -40,7 +40,6 @@ class RecordingEditor : public EditorWindow {
   RecordingEditor();
   ~RecordingEditor() override;
   void ApplyLayout(const EditorLayout &l) override;
-  void ShowSelBiletWpr() override { calls << QStringLiteral("ShowSelBiletWpr"); }
   void DrawToolBar() override { calls << QStringLiteral("DrawToolBar"); }
   void LoadQuestionIntoEditor() override { calls << QStringLiteral("LoadQuestionIntoEditor"); }
   void ShowQuestionChooser(bool visible) override { calls << QStringLiteral("ShowQuestionChooser %1").arg(visible); }
@@ -49,7 +48,6 @@ class RecordingEditor : public EditorWindow {
   void ShowLearningPicture(bool visible) override { calls << QStringLiteral("ShowLearningPicture %1").arg(visible); }
   void CloseInputDialog() override { calls << QStringLiteral("CloseInputDialog"); }
   void CloseParamDialog() override { calls << QStringLiteral("CloseParamDialog"); }
-  void SetFirstParamPage() override { calls << QStringLiteral("SetFirstParamPage"); }
   FastLoadFields FastLoadWindowFields() const override { return fields; }
   void CloseFastLoadWindow() override { calls << QStringLiteral("CloseFastLoadWindow"); }
   int PopupMenu() const override { return popup; }
