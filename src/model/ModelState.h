@@ -112,6 +112,11 @@ struct ModelState {
   TextScrambler SaveTable;
   int SaveKey = 0;
   TextScrambler OpenTable;
+
+  // Options and modes read from the settings store at start-up.
+  int NoShowKritOcenok = 0;
+  int NoShowTarelka = 0;
+  int BezOtveta = 0;
 };
 
 // The one instance of the test model's state.
