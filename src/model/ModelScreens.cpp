@@ -2,6 +2,10 @@
 // depending on them: the windows install the real steps, tests install recorders.
 #include "model/ModelScreens.h"
 
+#include "engine/ParametryTestaM.h"
+#include "engine/ShowTextM.h"
+#include "engine/ShowZastavkaM.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -11,6 +15,10 @@ ModelScreens *g_current = &g_none;
 }  // namespace
 
 void ModelScreens::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void ModelScreens::ShowTextPage(int page, const QString &text) { ShowTextM::ShowText(page, text); }
+void ModelScreens::ShowHomePage() { ShowZastavkaM::ShowZastavka(); }
+void ModelScreens::ShowStartPage() { ParametryTestaM::ShowParametryTesta(); }
 
 ModelScreens &Screens() { return *g_current; }
 void SetScreens(ModelScreens *screens) { g_current = screens ? screens : &g_none; }

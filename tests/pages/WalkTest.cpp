@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "PageClicker.h"
+#include "TestSupport.h"
+#include "model/OpenTestM.h"
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
@@ -110,4 +112,18 @@ TEST(Walk, HomeStartTicketsModeAndRunPages) {
   EXPECT_EQ(engine.calls.last(), QStringLiteral("EndTest"));
   // The main window's pages stayed where the run left them.
   EXPECT_EQ(PageClicker::PseudoLinks(PageViews::Main()), (QStringList{"test", "uche", "izuc", "part"}));
+}
+
+TEST(Walk, OpeningATestFileShowsItsStartPage) {
+  SetUpPages(1);
+  RecordingWindows windows;
+  RecordingTargets engine;
+  ASSERT_EQ(OpenTestM::OpenTest(Fixture(QStringLiteral("model/training_letters.brv"))), 0);
+  EXPECT_EQ(Engine().TekStranica, 1);
+  EXPECT_TRUE(PageViews::Main().LastHtml().contains(QStringLiteral("<b>") + TheTest().NameTest + QStringLiteral("</b>")));
+  EXPECT_EQ(PageClicker::PseudoLinks(PageViews::Main()), (QStringList{"pusk0", "pusk1"}));
+  engine.calls.clear();
+  PageClicker::Click(QStringLiteral("pusk1"));
+  EXPECT_EQ(engine.calls, QStringList{QStringLiteral("NextPressed")});
+  EXPECT_EQ(Engine().EgeRegim, 1);
 }
