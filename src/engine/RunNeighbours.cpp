@@ -2,24 +2,12 @@
 // landed yet, behind one interface; the default shows nothing.
 #include "engine/RunNeighbours.h"
 
-#include "engine/PoiskPlayeraM.h"
-#include "engine/ShowTextM.h"
-#include "engine/VyborBiletaHTMLm.h"
-#include "engine/VyborVoprosaM.h"
-#include "model/ModelState.h"
-
 namespace {
 RunNeighbours g_default;
 RunNeighbours *g_current = &g_default;
 }  // namespace
 
-void RunNeighbours::ShowText(int pageId, const QString &text) { ShowTextM::ShowText(pageId, text); }
-void RunNeighbours::ShowVyborBileta() { VyborBiletaHTMLm::ShowVyborBileta(); }
-void RunNeighbours::ShowVyborVoprosa() { VyborVoprosaM::ShowVyborVoprosa(); }
 QString RunNeighbours::LetterCoding(const QString &text) { return text; }
-QString RunNeighbours::MediaPlayers(const QString &text, const QString &autoStart) {
-  return PoiskPlayeraM::ExpandMediaTags(text, TheTest().TestFolder, autoStart);
-}
 QString RunNeighbours::ShowItogTesta() { return QString(); }
 QString RunNeighbours::AutoSaveRez() { return QString(); }
 void RunNeighbours::SelectEditQuestion() {}
