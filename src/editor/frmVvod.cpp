@@ -15,8 +15,8 @@
 #include "model/ModelState.h"
 #include "model/ProverkaTestaM.h"
 #include "platform/NumberText.h"
-#include "results/FoundFIOm.h"
 #include "results/ResultsState.h"
+#include "results/VvodFIOm.h"
 #include "shell/CaptionButton.h"
 #include "shell/FormCaptionM.h"
 #include "shell/LanguageTexts.h"
@@ -172,11 +172,6 @@ void frmVvod::TPW_Change() {
   }
 }
 
-void frmVvod::SelectFirst(QChar c) {
-  tpw_->setSelection(tpw_->text().indexOf(c), 1);
-  tpw_->setFocus();
-}
-
 void frmVvod::Close() {
   if (!unloaded_) Unload();
 }
@@ -239,21 +234,17 @@ void frmVvod::kOK_Click() {
       Close();
       return;
     }
-    case -2:
-      if (text.contains(u'<')) {
-        SelectFirst(u'<');
-        return;
-      }
-      if (text.contains(u'>')) {
-        SelectFirst(u'>');
-        return;
-      }
-      // A pupil who already has a result is refused; the search has said so.
-      if (FoundFIOm::FoundFIO(text, 0) >= 0) return;
-      Results().FIOUchenika = text;
+    case -2: {
+      // Markup characters, a blank name and a pupil who already has a result are refused.
+      int bad = -1;
+      const VvodFIOm::SurnameCheck check = VvodFIOm::AcceptSurname(text, &bad);
+      if (check == VvodFIOm::SurnameCheck::BadCharacter) tpw_->setSelection(bad, 1);
+      tpw_->setFocus();
+      if (check != VvodFIOm::SurnameCheck::Accepted) return;
       s.FormMode = 0;
       Close();
       return;
+    }
     default:
       PasswordCheck();
       return;

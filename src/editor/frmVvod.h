@@ -34,7 +34,6 @@ class frmVvod : public SkinnedWindow {
 
  private:
   void TPW_Change();
-  void SelectFirst(QChar c);
   void PasswordCheck();
   void Close();
 

@@ -1,8 +1,9 @@
 // The presenter of the modal windows in the running program: the skinned message box,
-// the standard open and save dialog, the one-line input dialog and the file browser.
+// the open and save dialog, the input dialog, the file browser and the pupils' pick list.
 #include "shell/ShellWindows.h"
 
 #include "editor/frmVvod.h"
+#include "results/frmFIOList.h"
 #include "shell/apiOpenSaveM.h"
 #include "shell/frmOpen.h"
 #include "shell/frmMsgBox.h"
@@ -20,3 +21,5 @@ void ShellWindows::FileBrowser() { frmOpen::ShowDialog(); }
 void ShellWindows::CloseFileBrowser() {
   if (frmOpen *browser = frmOpen::Current()) browser->Unload();
 }
+
+void ShellWindows::FIOList() { frmFIOList::ShowDialog(); }

@@ -1,5 +1,5 @@
 // The presenter of the modal windows in the running program: the skinned message box,
-// the standard open and save dialog, the one-line input dialog and the file browser.
+// the open and save dialog, the input dialog, the file browser and the pupils' pick list.
 #pragma once
 #include "shell/ModalWindows.h"
 
@@ -10,4 +10,5 @@ class ShellWindows : public ModalWindows {
   void InputDialog() override;
   void FileBrowser() override;
   void CloseFileBrowser() override;
+  void FIOList() override;
 };
