@@ -12,8 +12,8 @@ class PictureBox {
  public:
   explicit PictureBox(int width = 0, int height = 0, QColor back = Qt::white);
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // Changes the size; what lies inside both sizes is kept, the rest takes the back colour.
   void SetSize(int width, int height);
 
@@ -42,5 +42,7 @@ class PictureBox {
   QColor PixelAt(int x, int y) const;
 
  private:
+  int width_;
+  int height_;
   QImage image_;
 };

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// QString in test failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 class PageView;
 class TestingWindow;
 class clsTest;
