@@ -2,6 +2,9 @@
 // depending on them: the windows install the real steps, tests install recorders.
 #include "model/ModelScreens.h"
 
+#include "model/MorzeLoadM.h"
+#include "model/NewTestM.h"
+#include "model/SemaforLoadM.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
@@ -16,6 +19,12 @@ ModelScreens *g_current = &g_none;
 
 void ModelScreens::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
+void ModelScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+
+void ModelScreens::LoadLetterTables(int kodirovkaTexta) {
+  if (kodirovkaTexta == 1) MorzeLoadM::MorzeLoad();
+  else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
+}
 void ModelScreens::ShowTextPage(int page, const QString &text) { ShowTextM::ShowText(page, text); }
 void ModelScreens::ShowHomePage() { ShowZastavkaM::ShowZastavka(); }
 void ModelScreens::ShowStartPage() { ParametryTestaM::ShowParametryTesta(); }
