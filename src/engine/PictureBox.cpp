@@ -20,9 +20,9 @@ QImage NewImage(int width, int height, QColor back) {
 PictureBox::PictureBox(int width, int height, QColor back)
     : BackColor(back),
       Font(SkinFont::Sans(13, true)),
+      image_(NewImage(width, height, back)),
       width_(qMax(width, 0)),
-      height_(qMax(height, 0)),
-      image_(NewImage(width, height, back)) {}
+      height_(qMax(height, 0)) {}
 
 void PictureBox::SetSize(int width, int height) {
   width = qMax(width, 0);

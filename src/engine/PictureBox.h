@@ -12,6 +12,7 @@ class PictureBox {
  public:
   explicit PictureBox(int width = 0, int height = 0, QColor back = Qt::white);
 
+  // The size stays as set, also while one side is 0 and the picture holds nothing.
   int Width() const { return width_; }
   int Height() const { return height_; }
   // Changes the size; what lies inside both sizes is kept, the rest takes the back colour.
@@ -42,7 +43,7 @@ class PictureBox {
   QColor PixelAt(int x, int y) const;
 
  private:
-  int width_;
-  int height_;
   QImage image_;
+  int width_ = 0;
+  int height_ = 0;
 };

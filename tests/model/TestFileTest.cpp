@@ -17,6 +17,7 @@
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "results/ResultsState.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -313,9 +314,16 @@ TEST(OpenTest, ShowsLoadingThenStartPageOrNotReady) {
   ASSERT_EQ(SaveTestM::SaveTest(path), 0);
   screens.calls.clear();
   Engine().TekRegim = 1;
+  Results().lstAlfavit = {QStringLiteral("row")};
+  MenuRecord &file = Shell().MenuBar[0];
+  file.Enabled.fill(true);
+  file.Enabled[2] = false;
   ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+  EXPECT_TRUE(Results().lstAlfavit.isEmpty());
+  for (int item : {3, 4, 10, 11}) EXPECT_FALSE(file.Enabled[item]) << item;
+  EXPECT_TRUE(file.Enabled[2]);
   const QStringList expected = {
-      QStringLiteral("nav off"), QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
+      QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
       QStringLiteral("caption Свет и тень - [ready.brv] - "), QStringLiteral("opened [01:05:00] 1"),
       QStringLiteral("letters 1"), QStringLiteral("start")};
   EXPECT_EQ(screens.calls, expected);
@@ -510,4 +518,31 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
     const int code = OpenTestM::OpenTest(path);
     EXPECT_TRUE(code == 0 || code == -1 || code == 53 || code == 75) << code;
   }
+}
+
+TEST(OpenTest, AFileEndingEarlyKeepsWhatItDoesNotReach) {
+  TempFolder folder;
+  OpenTest earlier = SampleTest(0, false);
+  MakeOpen(earlier);
+  Model().KolOcenokDefault = 2;
+  Model().ProcentOcenokDefault = {0, 50, 75};
+  const QString path = folder.File(QStringLiteral("short.brv"));
+  HandFile f;
+  f.Head(2).Choice("Only question", {"a", "b"}, {1, 0});
+  ASSERT_TRUE(WriteBytes(path, f.Data()));
+  ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+  const OpenTest &t = TheTest();
+  EXPECT_EQ(t.NameTest, QStringLiteral("Title"));
+  EXPECT_EQ(t.KolVoprosov, 2);
+  EXPECT_EQ(t.Voprosy[1].Vopros, QStringLiteral("Only question"));
+  EXPECT_TRUE(t.Voprosy[2].Vopros.isEmpty());
+  EXPECT_EQ(t.PeresdachaTesta, earlier.PeresdachaTesta) << "not reached: kept";
+  EXPECT_EQ(t.KolOcenok, 2) << "no thresholds read: the remembered grade set";
+  EXPECT_EQ(t.ChIndex, 0) << "reset before its read";
+  EXPECT_EQ(t.ShowHelp, 0);
+  EXPECT_TRUE(t.SostavitelTesta.isEmpty());
+  EXPECT_EQ(t.TipOcenok, 0);
+  EXPECT_EQ(t.Chasy, 0);
+  EXPECT_EQ(t.NameFileTest, path);
+  EXPECT_EQ(t.KodOshibki, 1);
 }

@@ -12,20 +12,6 @@
 #include "shell/ShellState.h"
 
 namespace {
-// A test of `count` questions "old 1" ... with one answer each.
-void MakeTest(int count, int typTesta = 0) {
-  OpenTest &t = TheTest();
-  t = OpenTest();
-  t.TypTesta = typTesta;
-  t.KolVoprosov = count;
-  t.ResizeQuestions(count);
-  for (int n = 1; n <= count; ++n) {
-    t.Vopros(n).Vopros = QStringLiteral("old %1").arg(n);
-    t.Vopros(n).Help = QStringLiteral("help %1").arg(n);
-    t.Vopros(n).AddOtvety(0, QStringLiteral("ans %1").arg(n));
-  }
-}
-
 // Question n as "kind:text|help|answer=value;...".
 QString Dump(int n) {
   clsTest &q = TheTest().Vopros(n);

@@ -9,6 +9,10 @@
 #include "model/ModelScreens.h"
 #include "model/StartupSteps.h"
 
+// Makes the open test a test of that type with `count` questions "old 1" ..., each with
+// the help "help n" and one answer "ans n".
+void MakeTest(int count, int typTesta = 0);
+
 class RecordingStartup : public StartupSteps {
  public:
   RecordingStartup();

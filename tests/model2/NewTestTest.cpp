@@ -19,13 +19,6 @@ struct ListRecorder : EditorSelectors {
   void AddToList(Which w, const QString &item) override { (w == Question ? questions : tickets) << item; }
 };
 
-void MakeTest(int count, int typTesta = 0) {
-  OpenTest &t = TheTest();
-  t = OpenTest();
-  t.TypTesta = typTesta;
-  t.KolVoprosov = count;
-  t.ResizeQuestions(count);
-}
 }  // namespace
 
 TEST(NewTest, LayoutFollowsTheTest) {
