@@ -19,6 +19,10 @@ int main(int argc, char **argv) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // ctest hands a discovered test only the first of several environment entries.
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  if (qEnvironmentVariableIsEmpty("BRIVEL_NETWORK")) qputenv("BRIVEL_NETWORK", "0");
 
   ::testing::InitGoogleTest(&argc, argv);
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
