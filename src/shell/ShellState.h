@@ -30,6 +30,12 @@ struct ShellState {
 
   // Every menu of the program, filled by the start-up and the language tables.
   std::array<MenuRecord, kMenuCount> MenuBar;
+  // The owner kind of the bar whose drop-down is open (1 frmForma, 2 frmEditRez,
+  // 3 frmLoadVopros, 4 frmRezultat, 5 frmLoadOtvety, 6 frmTest), the record it shows,
+  // and whether a drop-down of a record other than 7 is open.
+  int MenuOwner = 0;
+  int PopupMenu = 0;
+  bool MenuNotEdit = false;
 };
 
 // The one instance of the shell's state.

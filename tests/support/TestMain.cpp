@@ -19,7 +19,7 @@ int main(int argc, char **argv) {
   qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
   qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  // ctest hands a discovered test only the first of several environment entries.
+  // The web engine refuses to start as root with its sandbox, and has no GPU here.
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
   if (qEnvironmentVariableIsEmpty("BRIVEL_NETWORK")) qputenv("BRIVEL_NETWORK", "0");

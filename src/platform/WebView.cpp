@@ -1,0 +1,189 @@
+// The embedded web view of every page: whole-page loads, link clicks cancelled and
+// reported, no new windows, no scripts, no context menu, keys and selection as the
+// program allows, and the program's media-player markup shown as audio and video.
+#include "platform/WebView.h"
+
+#include <QChildEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+
+#include "platform/Cp1251.h"
+#include "platform/OpURL.h"
+#include "platform/PathLookup.h"
+
+namespace {
+// setHtml carries a page as a data address, which the engine limits to 2 MB.
+constexpr qsizetype kInlineLimit = 1800 * 1024;
+
+// Picture buttons are empty anchors sized by their style rules, the border inside the size.
+const QString kWrapperStyle = QStringLiteral(
+    "<style>a[class]{display:inline-block;box-sizing:border-box;background-repeat:no-repeat;}</style>");
+const QString kNoSelectStyle = QStringLiteral("<style>*{-webkit-user-select:none;user-select:none;}</style>");
+
+bool Playable(const QString &path) {
+  static const QSet<QString> kinds = {QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("webm"),
+                                      QStringLiteral("ogv"), QStringLiteral("ogg"), QStringLiteral("mp3"),
+                                      QStringLiteral("wav"), QStringLiteral("m4a"), QStringLiteral("oga"),
+                                      QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("aac")};
+  const int dot = path.lastIndexOf(u'.');
+  return dot >= 0 && kinds.contains(path.mid(dot + 1).toLower());
+}
+
+QString Attr(const QString &s) {
+  QString out = s;
+  out.replace(u'&', QStringLiteral("&amp;")).replace(u'\'', QStringLiteral("&#39;")).replace(u'"', QStringLiteral("&quot;"));
+  out.replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+  return out;
+}
+}  // namespace
+
+class WebView::Page : public QWebEnginePage {
+ public:
+  Page(WebView *view) : QWebEnginePage(view), view_(view) {}
+
+ protected:
+  bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
+    return view_->AcceptNavigation(url, type, isMainFrame);
+  }
+  // No page opens a window.
+  QWebEnginePage *createWindow(WebWindowType) override { return nullptr; }
+  void javaScriptAlert(const QUrl &, const QString &) override {}
+
+ private:
+  WebView *view_;
+};
+
+WebView::WebView(QWidget *parent) : QWebEngineView(parent) {
+  auto *page = new Page(this);
+  QWebEngineSettings *s = page->settings();
+  s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+  s->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  s->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, true);
+  s->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
+  s->setAttribute(QWebEngineSettings::PlaybackRequiresUserGesture, false);
+  s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
+  s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+  setPage(page);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    // A cancelled navigation also ends as a load; only the program's own loads count.
+    if (!loading_) return;
+    loading_ = false;
+    Q_EMIT PageLoaded(ok);
+  });
+  WatchFocusProxy();
+}
+
+WebView::~WebView() = default;
+
+QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) {
+  static const QRegularExpression object(
+      QStringLiteral("<OBJECT style='WIDTH: (\\d+)px; HEIGHT: (\\d+)px' "
+                     "classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT>"
+                     "<PARAM NAME='URL' VALUE='([^']*)'>.*?<PARAM NAME='autoStart' VALUE='([^']*)'>.*?</OBJECT>"),
+      QRegularExpression::DotMatchesEverythingOption);
+  QString out;
+  qsizetype from = 0;
+  for (auto it = object.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += html.mid(from, m.capturedStart() - from);
+    from = m.capturedEnd();
+    const bool video = m.captured(1) == QStringLiteral("480");
+    const QString path = m.captured(3);
+    const bool autoplay = m.captured(4) == QStringLiteral("-1");
+    const QString local = PathLookup::Resolve(PathLookup::FromWindows(path));
+    const QString url = Attr(QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded));
+    if (Playable(path)) {
+      out += video ? QStringLiteral("<video width='480' height='360' controls") : QStringLiteral("<audio controls style='width:468px'");
+      if (autoplay) out += QStringLiteral(" autoplay");
+      out += QStringLiteral(" src='") + url + QStringLiteral("'></") + (video ? QStringLiteral("video>") : QStringLiteral("audio>"));
+    } else {
+      if (outsideLinks) outsideLinks->insert(QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded));
+      const int slash = local.lastIndexOf(u'/');
+      out += QStringLiteral("<a href='") + url + QStringLiteral("'>") + Attr(local.mid(slash + 1)) + QStringLiteral("</a>");
+    }
+  }
+  out += html.mid(from);
+  return out;
+}
+
+QString WebView::Prepared(const QString &html) {
+  outsideLinks_.clear();
+  QString page = html.contains(QStringLiteral("6BF52A52-394A-11D3-B153-00C04F79FAA6")) ? MediaToHtml5(html, &outsideLinks_) : html;
+  const QString extra = kWrapperStyle + (selectionAllowed_ ? QString() : kNoSelectStyle);
+  static const QRegularExpression head(QStringLiteral("<head[^>]*>"), QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = head.match(page);
+  if (m.hasMatch()) page.insert(m.capturedEnd(), extra);
+  else page.prepend(extra);
+  return page;
+}
+
+void WebView::LoadHtml(const QString &html) {
+  const QString page = Prepared(html);
+  loading_ = true;
+  const QUrl base = QUrl::fromLocalFile(QStringLiteral("/"));
+  if (page.size() < kInlineLimit) {
+    bigPage_.reset();
+    expected_ = QUrl();
+    setHtml(page, base);
+    return;
+  }
+  bigPage_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/brivel-page-XXXXXX.html"));
+  if (!bigPage_->open()) {
+    loading_ = false;
+    return;
+  }
+  bigPage_->write(Cp1251::Encode(page));
+  bigPage_->flush();
+  expected_ = QUrl::fromLocalFile(bigPage_->fileName());
+  load(expected_);
+}
+
+void WebView::LoadURL(const QUrl &url) {
+  loading_ = true;
+  expected_ = url;
+  load(url);
+}
+
+bool WebView::AcceptNavigation(const QUrl &url, int type, bool mainFrame) {
+  if (type == QWebEnginePage::NavigationTypeLinkClicked) {
+    const QString address = url.toString(QUrl::FullyEncoded);
+    // A click on a page that is being replaced belongs to the old page.
+    if (!loading_) {
+      if (outsideLinks_.contains(address)) OpURL::OpURL(url.toString());
+      else Q_EMIT LinkClicked(url.toString());
+    }
+    return false;
+  }
+  // Only what the program loads itself: the page written whole, or the one it named.
+  if (url.scheme() == QStringLiteral("data") && type != QWebEnginePage::NavigationTypeRedirect) return true;
+  if (!expected_.isEmpty() && url == expected_) return true;
+  return !mainFrame && url.scheme() == QStringLiteral("about");
+}
+
+void WebView::childEvent(QChildEvent *event) {
+  QWebEngineView::childEvent(event);
+  if (event->added()) WatchFocusProxy();
+}
+
+void WebView::WatchFocusProxy() {
+  if (QWidget *proxy = focusProxy()) proxy->installEventFilter(this);
+  for (QObject *child : children())
+    if (child->isWidgetType()) child->installEventFilter(this);
+}
+
+bool WebView::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_N) return true;
+    if (keysBlocked_ && key != Qt::Key_Up && key != Qt::Key_Down) return true;
+  }
+  if (event->type() == QEvent::ContextMenu) return true;
+  return QWebEngineView::eventFilter(watched, event);
+}

@@ -1,0 +1,57 @@
+// The embedded web view of every page: whole-page loads, link clicks cancelled and
+// reported, no new windows, no scripts, no context menu, keys and selection as the
+// program allows, and the program's media-player markup shown as audio and video.
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QUrl>
+#include <QWebEngineView>
+#include <memory>
+
+class QTemporaryFile;
+
+class WebView : public QWebEngineView {
+  Q_OBJECT
+ public:
+  explicit WebView(QWidget *parent = nullptr);
+  ~WebView() override;
+
+  // Replaces the whole document; nothing else navigates.
+  void LoadHtml(const QString &html);
+  // Navigates to `url` (a page the program chose).
+  void LoadURL(const QUrl &url);
+  // Keys other than Up and Down are swallowed while blocked; key code 78 always is.
+  void SetKeysBlocked(bool blocked) { keysBlocked_ = blocked; }
+  // Whether the user may select (and copy) text of the page.
+  void SetSelectionAllowed(bool allowed) { selectionAllowed_ = allowed; }
+  bool IsLoading() const { return loading_; }
+
+  // The page as it goes to the engine: the wrapper's style rules and the media players.
+  QString Prepared(const QString &html);
+  // Turns the media-player objects into audio and video elements, or into a link that
+  // opens the file outside when the engine cannot play it.
+  static QString MediaToHtml5(const QString &html, QSet<QString> *outsideLinks = nullptr);
+
+ Q_SIGNALS:
+  // A link was clicked; the navigation has been cancelled. `address` as the engine
+  // writes it ("http://www.pusk0/").
+  void LinkClicked(const QString &address);
+  void PageLoaded(bool ok);
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+  void childEvent(QChildEvent *event) override;
+
+ private:
+  class Page;
+  friend class Page;
+  bool AcceptNavigation(const QUrl &url, int type, bool mainFrame);
+  void WatchFocusProxy();
+
+  bool keysBlocked_ = true;
+  bool selectionAllowed_ = false;
+  bool loading_ = false;
+  QUrl expected_;
+  QSet<QString> outsideLinks_;
+  std::unique_ptr<QTemporaryFile> bigPage_;
+};

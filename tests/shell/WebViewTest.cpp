@@ -1,0 +1,100 @@
+// The web views over the real engine: a click on a pseudo-link reaches the dispatcher
+// once and never navigates; other links and redirects leave the page as it is.
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <gtest/gtest.h>
+
+#include "platform/WebView.h"
+#include "shell/WebLinks.h"
+#include "shell/usrWeb.h"
+
+namespace {
+struct ShownView {
+  QWidget window;
+  usrWeb *view;
+  QStringList dispatched;
+  ShownView() {
+    window.resize(640, 480);
+    view = new usrWeb(&window);
+    view->setGeometry(0, 0, 640, 480);
+    window.show();
+    WebLinks::SetDispatcher([this](const QString &a) { dispatched << a; });
+  }
+  ~ShownView() { WebLinks::SetDispatcher(nullptr); }
+  bool Load(const QString &html) {
+    QSignalSpy loaded(view->Browser(), &WebView::PageLoaded);
+    view->LoadHtml(html);
+    return loaded.wait(30000);
+  }
+  void Click(const QPoint &p) {
+    QWidget *target = view->Browser()->focusProxy();
+    ASSERT_NE(target, nullptr);
+    QTest::mouseMove(target, p);
+    QTest::mouseClick(target, Qt::LeftButton, {}, p);
+  }
+  // Lets the engine answer: waits for a dispatch, or lets a short while pass without one.
+  void Settle(int expected) {
+    for (int i = 0; i < 100 && dispatched.size() < expected; ++i) QTest::qWait(50);
+    QTest::qWait(300);
+  }
+};
+
+const QString kPage = QStringLiteral(
+    "<html><head><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'><title>-</title>"
+    "<base href='file:///tmp/'><style type='text/css'> .Dalee{padding:0px; width:124px; height:48px; "
+    "border:solid 3px white; background:#c00;}</style></head><body bgcolor='white'>"
+    "<a class='Dalee' href='http://www.otve3'></a><br>"
+    "<a style='display:block; width:200px; height:40px; background:#0c0' href='file:///etc/hostname'>file</a>"
+    "<a style='display:block; width:200px; height:40px; background:#00c' href='mailto:x@example.org'>mail</a>"
+    "</body></html>");
+}  // namespace
+
+TEST(usrWeb, ClickOnAPseudoLinkReachesTheDispatcherOnceAndStaysOnThePage) {
+  ShownView v;
+  ASSERT_TRUE(v.Load(kPage));
+  const QUrl before = v.view->Browser()->url();
+  QSignalSpy loads(v.view->Browser(), &WebView::PageLoaded);
+  v.Click(QPoint(30, 20));
+  v.Settle(1);
+  ASSERT_EQ(v.dispatched.size(), 1);
+  EXPECT_EQ(v.dispatched[0], QStringLiteral("http://www.otve3/"));
+  EXPECT_EQ(loads.count(), 0);
+  EXPECT_EQ(v.view->Browser()->url(), before);
+  EXPECT_EQ(v.view->Browser()->title(), QStringLiteral("-"));
+  EXPECT_EQ(v.view->LastHtml(), kPage) << "the view keeps the page as the builder wrote it";
+}
+
+TEST(usrWeb, OtherLinksAndRedirectsNeverLeaveThePage) {
+  ShownView v;
+  ASSERT_TRUE(v.Load(kPage));
+  const QUrl before = v.view->Browser()->url();
+  QSignalSpy loads(v.view->Browser(), &WebView::PageLoaded);
+  v.Click(QPoint(50, 75));   // file: link
+  v.Click(QPoint(50, 115));  // an address that is no pseudo-link
+  v.Settle(0);
+  EXPECT_TRUE(v.dispatched.isEmpty());
+  EXPECT_EQ(loads.count(), 0);
+  EXPECT_EQ(v.view->Browser()->title(), QStringLiteral("-"));
+  EXPECT_EQ(v.view->Browser()->url(), before);
+  // A page that asks to be sent elsewhere stays where it is.
+  ASSERT_TRUE(v.Load(QStringLiteral("<html><head><meta http-equiv='refresh' content='0; url=file:///etc/hostname'>"
+                                    "</head><body>stay</body></html>")));
+  const QUrl shown = v.view->Browser()->url();
+  QTest::qWait(500);
+  EXPECT_EQ(v.view->Browser()->url(), shown);
+  EXPECT_NE(shown, QUrl(QStringLiteral("file:///etc/hostname")));
+}
+
+TEST(WebView, MediaPlayerMarkupBecomesAudioAndVideo) {
+  const QString head = QStringLiteral("<OBJECT style='WIDTH: %1px; HEIGHT: %2px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT><PARAM NAME='URL' VALUE='%3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' VALUE='0'><PARAM NAME='currentPosition' VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' VALUE='1'><PARAM NAME='autoStart' VALUE='%4'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='SMALLCONSOLE'></OBJECT>");
+  const QString html = QStringLiteral("a") + head.arg(480).arg(360).arg(QStringLiteral("/t/my clip.mp4"), QStringLiteral("-1")) +
+                       QStringLiteral("b") + head.arg(468).arg(70).arg(QStringLiteral("/t/bell.mp3"), QStringLiteral("0")) +
+                       QStringLiteral("c") + head.arg(480).arg(360).arg(QStringLiteral("/t/old.wmv"), QStringLiteral("0"));
+  QSet<QString> outside;
+  const QString out = WebView::MediaToHtml5(html, &outside);
+  EXPECT_EQ(out, QStringLiteral("a<video width='480' height='360' controls autoplay src='file:///t/my%20clip.mp4'></video>"
+                                "b<audio controls style='width:468px' src='file:///t/bell.mp3'></audio>"
+                                "c<a href='file:///t/old.wmv'>old.wmv</a>"));
+  EXPECT_EQ(outside, QSet<QString>{QStringLiteral("file:///t/old.wmv")});
+}
