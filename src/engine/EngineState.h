@@ -4,6 +4,14 @@
 #include <QString>
 #include <vector>
 
+// One clickable cell or row of the exam sheet, in pixels of the sheet's picture.
+struct SheetCell {
+  int X1 = 0;
+  int Y1 = 0;
+  int X2 = 0;
+  int Y2 = 0;
+};
+
 struct EngineState {
   int RegimProgi = 0;     // 0 no test, 1 testing, 2 editor, 3 start page, -2 finished
   int TekStranica = -1;   // the page on screen
@@ -25,6 +33,24 @@ struct EngineState {
   // The head of the question pages and the size of their check pictures.
   QString QuestionPageHead;
   QString CheckImgSizeAttrs;
+
+  // Counters and texts of the run.
+  int KolOtvechennyh = 0;           // answered positions
+  int IndexSluchainosti = 0;        // randomness index, 1 to 999999
+  QString ParolVveden;              // access password last accepted
+  float ProcentNaVopros = 0;        // 100 / KolZadannyh
+  QString IndikatorText;            // caption of the indicator
+
+  // Time left of a run with a time limit.
+  int OstalosChasov = 0;
+  int OstalosMinut = 0;
+  int OstalosSekund = 0;
+
+  // The exam sheet.
+  int KolKletokChastA = 0;          // cells per part A column, at least 5
+  int KolChastB = 0;                // part B questions
+  int EGEKolKletok = 0;             // upper index of EGEKletki
+  std::vector<SheetCell> EGEKletki; // indices 1 to EGEKolKletok
 };
 
 // The one instance of the engine's state.

@@ -4,24 +4,42 @@
 // is called from here; tests install recorders.
 #include "engine/LinkTargets.h"
 
+#include "engine/DaleeM.h"
+#include "engine/EGEShowM.h"
+#include "engine/EndTest0m.h"
+#include "engine/NazadDalee.h"
+#include "engine/NazadDaleeEnabledM.h"
+#include "engine/NewHodM.h"
+#include "engine/PrinyatOtvetM.h"
+#include "engine/TestingWindow.h"
+#include "engine/WOPROSM.h"
+
 namespace {
 LinkTargets g_defaults;
 LinkTargets *g_current = &g_defaults;
 }  // namespace
 
-void LinkTargets::NextMove(int) {}
-void LinkTargets::NextPressed() {}
-void LinkTargets::SetCurrentQuestion() {}
-void LinkTargets::SetNavButtonEnabled(int, bool) {}
-void LinkTargets::AcceptAnswer() {}
-void LinkTargets::EndTest() {}
-void LinkTargets::RefreshEndPage() {}
-void LinkTargets::ShowVopros() {}
-void LinkTargets::ShowAllQuestionsPage() {}
-void LinkTargets::ShowTestWindow() {}
-void LinkTargets::SetQuestionChoiceButtonVisible(bool) {}
-void LinkTargets::ShowResultButton() {}
-void LinkTargets::HideKeyPanel() {}
+void LinkTargets::NextMove(int step) { NewHodM::NextMove(step); }
+void LinkTargets::NextPressed() { DaleeM::NextPressed(); }
+void LinkTargets::SetCurrentQuestion() { NazadDalee::SetCurrentQuestion(); }
+void LinkTargets::SetNavButtonEnabled(int button, bool enabled) {
+  NazadDaleeEnabledM::SetNavButtonEnabled(button, enabled);
+}
+void LinkTargets::AcceptAnswer() { PrinyatOtvetM::AcceptAnswer(); }
+void LinkTargets::EndTest() { EndTest0m::EndTest(); }
+void LinkTargets::RefreshEndPage() { EndTest0m::EndTest(); }
+void LinkTargets::ShowVopros() { WOPROSM::ShowVopros(); }
+void LinkTargets::ShowAllQuestionsPage() { EGEShowM::ShowAllQuestionsPage(); }
+void LinkTargets::ShowTestWindow() { DaleeM::OpenTestingWindow(); }
+void LinkTargets::SetQuestionChoiceButtonVisible(bool visible) {
+  if (TestingWindow *w = TestingWindow::Current()) w->kVyborVoprosaVisible = visible;
+}
+void LinkTargets::ShowResultButton() {
+  if (TestingWindow *w = TestingWindow::Current()) w->kRezultatVisible = true;
+}
+void LinkTargets::HideKeyPanel() {
+  if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
+}
 void LinkTargets::Show1WoprosSOtv() {}
 bool LinkTargets::VvodFIO() { return false; }
 void LinkTargets::AddRezultat() {}

@@ -112,6 +112,10 @@ struct ModelState {
   TextScrambler SaveTable;
   int SaveKey = 0;
   TextScrambler OpenTable;
+
+  // Options and modes read from the settings store at start-up.
+  int NoShowTarelka = 0;
+  int BezOtveta = 0;
 };
 
 // The one instance of the test model's state.

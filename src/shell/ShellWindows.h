@@ -1,5 +1,5 @@
-// The presenter of the modal windows in the running program: the skinned message box
-// and the standard open and save dialog.
+// The presenter of the modal windows in the running program: the skinned message box,
+// the standard open and save dialog, the one-line input dialog and the file browser.
 #pragma once
 #include "shell/ModalWindows.h"
 
@@ -7,4 +7,7 @@ class ShellWindows : public ModalWindows {
  public:
   int MessageBox(const QString &text, int kind) override;
   QString OpenSaveDialog(int save, const QString &name, const QString &filter) override;
+  void InputDialog() override;
+  void FileBrowser() override;
+  void CloseFileBrowser() override;
 };

@@ -42,6 +42,10 @@ void SkinnedWindow::Unload() {
   unloading_ = true;
   close();
   unloading_ = false;
+  Unloading();
+}
+
+void SkinnedWindow::Unloading() {
   if (loop_) loop_->quit();
   Q_EMIT Unloaded();
 }
@@ -67,14 +71,24 @@ void SkinnedWindow::closeEvent(QCloseEvent *e) {
     e->accept();
     return;
   }
-  // Alt+F4 or the window manager: the window decides.
-  e->ignore();
-  RequestClose();
+  // Alt+F4 or the window manager: the window decides, and the event itself closes it
+  // (a close() from inside the event would be ignored).
+  if (!QueryUnload()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  Unloading();
 }
 
 void SkinnedWindow::keyPressEvent(QKeyEvent *e) {
   if (e->key() == Qt::Key_Escape) {
     EscapePressed();
+    return;
+  }
+  // Alt+F4 that reaches the program itself, as where no window manager takes it.
+  if (e->key() == Qt::Key_F4 && (e->modifiers() & Qt::AltModifier)) {
+    RequestClose();
     return;
   }
   QWidget::keyPressEvent(e);

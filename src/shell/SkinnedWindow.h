@@ -54,6 +54,9 @@ class SkinnedWindow : public QWidget {
   void keyPressEvent(QKeyEvent *e) override;
 
  private:
+  // Ends the modal loop and tells the window's users.
+  void Unloading();
+
   Surface surface_;
   quint32 background_ = Bgr::kFace;
   QFont captionFont_;

@@ -1,0 +1,261 @@
+// The one-line input dialog: passwords, the pupil's surname, a pupil's new name, the
+// randomness index, the ticket count and text to code, its purpose given by FormMode.
+#include "editor/frmVvod.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QValidator>
+#include <limits>
+
+#include "editor/VvodSteps.h"
+#include "model/ModelScreens.h"
+#include "model/ModelState.h"
+#include "model/ProverkaTestaM.h"
+#include "platform/NumberText.h"
+#include "results/FoundFIOm.h"
+#include "results/ResultsState.h"
+#include "shell/CaptionButton.h"
+#include "shell/FormCaptionM.h"
+#include "shell/LanguageTexts.h"
+#include "shell/MsgBox.h"
+#include "shell/ShellState.h"
+#include "shell/ShowMsgBoxM.h"
+#include "shell/usrKnopka.h"
+
+namespace {
+
+frmVvod *g_current = nullptr;
+
+// "|", ",", the double quote and "_" never enter the text, typed or pasted; the ticket
+// count takes digits only.
+class EntryValidator : public QValidator {
+ public:
+  EntryValidator(bool digitsOnly, QObject *parent) : QValidator(parent), digitsOnly_(digitsOnly) {}
+  State validate(QString &input, int &) const override {
+    for (const QChar c : input) {
+      if (c == u'|' || c == u',' || c == u'"' || c == u'_') return Invalid;
+      if (digitsOnly_ && (c < u'0' || c > u'9')) return Invalid;
+    }
+    return Acceptable;
+  }
+
+ private:
+  bool digitsOnly_;
+};
+
+// A whole number typed in the ticket-count box; numbers past 32 bits stay past them.
+qint64 TicketCount(const QString &text) {
+  qint64 n = 0;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') break;
+    n = n * 10 + (c.unicode() - u'0');
+    if (n > std::numeric_limits<int>::max()) return std::numeric_limits<qint64>::max();
+  }
+  return n;
+}
+
+}  // namespace
+
+frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode) {
+  const LanguageTexts &t = Txt();
+  setFixedSize(481, 113);
+  SetBackground(0xC8D0D4);
+  if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->geometry();
+    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
+  }
+
+  tpw_ = new QLineEdit(this);
+  tpw_->setGeometry(8, 40, 465, 28);
+  tpw_->setFont(SkinFont::Sans(16, true));
+  tpw_->setFrame(true);
+  tpw_->setValidator(new EntryValidator(mode_ == -6, tpw_));
+  tpw_->installEventFilter(this);
+
+  kOK_ = new usrKnopka(this);
+  kOK_->setGeometry(144, 73, 97, 34);
+  kNO_ = new usrKnopka(this);
+  kNO_->setGeometry(248, 73, 97, 34);
+  setTabOrder(tpw_, kOK_);
+  setTabOrder(kOK_, kNO_);
+
+  // The password modes show "*" for every character.
+  if (mode_ > -2) {
+    tpw_->setEchoMode(QLineEdit::Password);
+    tpw_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+  }
+
+  QString text;
+  switch (mode_) {
+    case -6:
+      title_ = t.TxtKolichestvoBiletov;
+      if (TheTest().KWpr < 0) text = QString::number(-static_cast<qint64>(TheTest().KWpr));
+      break;
+    case -5:
+      title_ = t.TxtFamiliyaTestiruemogo;
+      text = Vvod().SelectedPupil();
+      break;
+    case -4:
+      title_ = Shell().MenuBar[2].Caption[1];
+      text = Vvod().TextToEncode();
+      break;
+    case -3:
+      title_ = t.TxtIndexSluchainosti + QStringLiteral(" <=999999");
+      break;
+    case -2:
+      title_ = t.TxtFamiliyaTestiruemogo;
+      text = Results().FIOUchenika;
+      break;
+    case -1:
+      title_ = t.TxtVvediteParolDostupa;
+      break;
+    default:
+      title_ = t.TxtVvediteParol;
+      break;
+  }
+  FormCaptionM::FormCaption(*this, title_);
+  if (!text.isEmpty()) {
+    tpw_->setText(text);
+    tpw_->setSelection(0, text.size());
+  }
+
+  // OK starts disabled even with a pre-filled text: the first edit applies the rule.
+  kOK_->SetEnabled(false);
+  kOK_->SetCaption(t.TxtPrinyat);
+  kNO_->SetCaption(t.frmForma.picClose);
+  kNO_->SetEnabled(true);
+  CloseBox()->setToolTip(t.frmForma.picClose);
+
+  connect(tpw_, &QLineEdit::textChanged, this, [this] { TPW_Change(); });
+  connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
+  connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
+  connect(this, &SkinnedWindow::Unloaded, this, [this] {
+    unloaded_ = true;
+    if (g_current == this) g_current = nullptr;
+  });
+  g_current = this;
+}
+
+frmVvod *frmVvod::Current() { return g_current; }
+
+void frmVvod::ShowDialog() {
+  frmVvod dialog;
+  dialog.ShowModal();
+}
+
+void frmVvod::showEvent(QShowEvent *e) {
+  SkinnedWindow::showEvent(e);
+  tpw_->setFocus();
+}
+
+bool frmVvod::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == tpw_ && event->type() == QEvent::KeyPress) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+      if (kOK_->Enabled()) kOK_Click();
+      return true;
+    }
+  }
+  return SkinnedWindow::eventFilter(watched, event);
+}
+
+void frmVvod::TPW_Change() {
+  const QString text = tpw_->text();
+  if (mode_ == -3) {
+    const double v = NumberText::LeadingNumber(text);
+    kOK_->SetEnabled(v >= 0 && v <= 999999);
+  } else {
+    kOK_->SetEnabled(!text.isEmpty());
+  }
+}
+
+void frmVvod::SelectFirst(QChar c) {
+  tpw_->setSelection(tpw_->text().indexOf(c), 1);
+  tpw_->setFocus();
+}
+
+void frmVvod::Close() {
+  if (!unloaded_) Unload();
+}
+
+void frmVvod::PasswordCheck() {
+  const QString expected = mode_ == -1 ? TheTest().ParolDostupa : mode_ == 0 ? TheTest().Parol : Results().RezParol;
+  if (tpw_->text() != expected) {
+    MsgBox::Show(Txt().TxtNeVernyjParol, 1);
+    tpw_->selectAll();
+    tpw_->setFocus();
+    return;
+  }
+  hide();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ShellState &s = Shell();
+  if (mode_ != 0) {
+    s.FormMode = mode_ - 1;
+  } else {
+    Vvod().SetFirstParamPage();
+    s.MenuBar[0].Enabled[2] = false;
+    Model().NameFileTestLast = TheTest().NameFileTest;
+    if (TheTest().TypTesta == 2) s.FormMode = 1;
+    else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
+    else Screens().NewTest(1);
+  }
+  Close();
+}
+
+void frmVvod::kOK_Click() {
+  if (unloaded_ || !kOK_->Enabled()) return;
+  const QString text = tpw_->text();
+  ShellState &s = Shell();
+  switch (mode_) {
+    case -6: {
+      const qint64 count = TicketCount(text);
+      const int questions = TheTest().KolVoprosov;
+      if (count > 0 && (count > questions || questions % count != 0)) {
+        ShowMsgBoxM::SetTypedTicketCount(static_cast<int>(qMin<qint64>(count, std::numeric_limits<int>::max())));
+        ShowMsgBoxM::ShowMsgBox(QStringLiteral("NoBilety"), QString());
+        return;
+      }
+      if (count > 0) s.FormMode = static_cast<int>(count);
+      Close();
+      return;
+    }
+    case -5:
+      Vvod().ZamenaFIO(text);
+      Close();
+      return;
+    case -4:
+      hide();
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      Vvod().TextTag(text);
+      s.FormMode = 0;
+      Close();
+      return;
+    case -3: {
+      const int value = NumberText::RoundToInt(NumberText::LeadingNumber(text));
+      if (value >= 0) s.FormMode = value;
+      Close();
+      return;
+    }
+    case -2:
+      if (text.contains(u'<')) {
+        SelectFirst(u'<');
+        return;
+      }
+      if (text.contains(u'>')) {
+        SelectFirst(u'>');
+        return;
+      }
+      // A pupil who already has a result is refused; the search has said so.
+      if (FoundFIOm::FoundFIO(text, 0) >= 0) return;
+      Results().FIOUchenika = text;
+      s.FormMode = 0;
+      Close();
+      return;
+    default:
+      PasswordCheck();
+      return;
+  }
+}

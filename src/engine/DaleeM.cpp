@@ -1,0 +1,94 @@
+// The Next command: at the start page it leads through the password, the results file
+// and surname, the ticket and mode pages and the randomness index to the testing window;
+// during a run and in the editor it moves to the next question.
+#include "results/ResultsState.h"
+#include "engine/LinkTargets.h"
+#include "engine/DaleeM.h"
+
+#include "engine/EngineState.h"
+#include "engine/NazadDalee.h"
+#include "engine/RunNeighbours.h"
+#include "engine/RunTexts.h"
+#include "engine/TestingWindow.h"
+#include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
+#include "model/RandomSequence.h"
+#include "shell/ModalWindows.h"
+#include "shell/MsgBox.h"
+#include "shell/ShellState.h"
+
+namespace DaleeM {
+
+void OpenTestingWindow() {
+  Neighbours().SetMainWindowEnabled(false);
+  TestingWindow::Open();
+}
+
+namespace {
+void StartFromStartPage() {
+  OpenTest &t = TheTest();
+  EngineState &e = Engine();
+  ShellState &shell = Shell();
+
+  if (!t.ParolDostupa.isEmpty() && !(t.ParolDostupa == e.ParolVveden && t.PeresdachaTesta != 1)) {
+    shell.FormMode = -1;
+    Windows().InputDialog();
+    if (shell.FormMode == -1) return;
+    e.ParolVveden = t.ParolDostupa;
+  }
+
+  if (t.ObSaveRez == 1) {
+    MsgBox::Show(RunTexts::Pick(
+                     "Откройте файл с результатами (*.rez) и введите свою фамилию. Если вы не пройдете тест до "
+                     "конца, то в таблице результатов вам будет поставлен прочерк.",
+                     "Open a file with results (*.rez) and enter the surname. If you do not walk to the end of "
+                     "the test, the results in table you will be dash."),
+                 1);
+    Results().FIOUchenika.clear();
+    if (!Targets().VvodFIO()) {
+      Results().lstAlfavit.clear();
+      return;
+    }
+  }
+
+  e.TekRegim = t.RegimObuchenia;
+  if (t.KWpr < 0 && t.VyborBileta > 0) {
+    Neighbours().ShowVyborBileta();
+    return;
+  }
+  if (t.RegimObuchenia == 2) {
+    Neighbours().ShowText(53, Txt().TxtVyborSposoba);
+    return;
+  }
+  if (t.VoprosyNaugad == 0 && t.ChIndex == 1) {
+    shell.FormMode = -3;
+    Windows().InputDialog();
+    if (shell.FormMode == -3) return;
+    e.IndexSluchainosti = shell.FormMode == 0 ? RandomSequence::Draw(1, 999999) : shell.FormMode;
+  }
+  OpenTestingWindow();
+}
+}  // namespace
+
+void NextPressed() {
+  EngineState &e = Engine();
+  OpenTest &t = TheTest();
+  switch (e.RegimProgi) {
+    case 3:
+      StartFromStartPage();
+      break;
+    case 1:
+      NazadDalee::MoveToQuestion(1, 0);
+      break;
+    case 2:
+      if (t.NomerVoprosa != t.KolVoprosov) {
+        ++t.NomerVoprosa;
+        Neighbours().SelectEditQuestion();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace DaleeM

@@ -1,0 +1,121 @@
+// Moves between the positions of a run: Back, the step to the next or previous
+// position (skipping answered ones when only the first answer counts) and making a
+// position's question current.
+#include "shell/ModalWindows.h"
+#include "engine/LinkTargets.h"
+#include "engine/NazadDalee.h"
+
+#include "engine/EndTest0m.h"
+#include "engine/EngineState.h"
+#include "engine/KnopkiEnabledM.h"
+#include "engine/RunNeighbours.h"
+#include "engine/TestingWindow.h"
+#include "engine/WOPROSM.h"
+#include "model/ModelState.h"
+#include "shell/ShellState.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace NazadDalee {
+
+namespace {
+void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+int QuestionAt(int position) {
+  const std::vector<int> &order = Engine().SpisokVoprosov;
+  if (position < 1 || static_cast<size_t>(position) >= order.size()) return 0;
+  return order[static_cast<size_t>(position)];
+}
+
+bool Answered(int position) { return TheTest().Vopros(QuestionAt(position)).OtvetDan == 1; }
+}  // namespace
+
+void BackPressed() {
+  OpenTest &t = TheTest();
+  switch (Engine().RegimProgi) {
+    case 1:
+      MoveToQuestion(-1, 0);
+      break;
+    case 2:
+      if (t.NomerVoprosa == 1) {
+        Shell().FormMode = 1;
+        Windows().ParamDialog();
+      } else {
+        --t.NomerVoprosa;
+        Neighbours().SelectEditQuestion();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void MoveToQuestion(int step, int toEnd) {
+  EngineState &e = Engine();
+  OpenTest &t = TheTest();
+  if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
+  Yield();
+  if (e.RegimProgi != 1) return;
+
+  const int before = t.NomerVoprosa;
+  if (t.PrinyatPervyjOtvetRun != 0) {
+    int p = t.NomerVoprosa;
+    for (;;) {
+      p += step;
+      if (p <= 0) return;
+      if (p > e.KolZadannyh) break;
+      if (!Answered(p)) break;
+    }
+    t.NomerVoprosa = p;
+  } else if (toEnd == 1 && e.KolOtvechennyh == e.KolZadannyh) {
+    t.NomerVoprosa = e.KolZadannyh + 1;
+  } else {
+    t.NomerVoprosa += step;
+  }
+
+  if (e.TekRegim == 3) {
+    // A study run only shows positions that exist.
+    if (t.NomerVoprosa < 1 || t.NomerVoprosa > e.KolZadannyh) t.NomerVoprosa = before;
+    Targets().Show1WoprosSOtv();
+    return;
+  }
+  if (t.NomerVoprosa < 1) t.NomerVoprosa = std::max(before, 1);
+
+  if (t.NomerVoprosa > e.KolZadannyh) {
+    int first = 0;
+    for (int p = 1; p <= e.KolZadannyh; ++p)
+      if (!Answered(p)) {
+        first = p;
+        break;
+      }
+    if (first == 0) {
+      if (t.PrinyatPervyjOtvetRun != 0) {
+        EndTest0m::EndTest();
+      } else {
+        Neighbours().ShowText(54, QString());
+        KnopkiEnabledM::UpdateNavButtons(0);
+      }
+      return;
+    }
+    t.NomerVoprosa = first;
+  }
+  SetCurrentQuestion();
+  WOPROSM::ShowVopros();
+}
+
+void SetCurrentQuestion() {
+  EngineState &e = Engine();
+  OpenTest &t = TheTest();
+  e.TekVopros = QuestionAt(t.NomerVoprosa);
+  const clsTest &q = t.Vopros(e.TekVopros);
+  if (q.PerestanovkaOtvetov == 0) {
+    const int last = std::clamp(q.CountOtvetov, 0, 9);
+    e.DannyeOtvety.assign(static_cast<size_t>(last) + 1, 0);
+    Yield();
+    for (int k = 0; k <= last; ++k) e.DannyeOtvety[static_cast<size_t>(k)] = q.ListNomeraDannyhOtvetov(k);
+  }
+  e.TekushchijOtvet = q.OtvetUchenika;
+}
+
+}  // namespace NazadDalee

@@ -1,0 +1,22 @@
+// Enables or disables the Back or Next button of the window that shows the run's pages.
+#include "engine/NazadDaleeEnabledM.h"
+
+#include "engine/RunNeighbours.h"
+#include "engine/TestingWindow.h"
+#include "shell/ShellState.h"
+
+namespace NazadDaleeEnabledM {
+
+void SetNavButtonEnabled(int index, bool enabled) {
+  if (index < 0 || index > 1) return;
+  if (Shell().ActiveFormName == QLatin1String("frmTest")) {
+    if (TestingWindow *w = TestingWindow::Current()) {
+      w->NavEnabled[static_cast<size_t>(index)] = enabled;
+      if (!enabled) w->NavPressed[static_cast<size_t>(index)] = false;
+    }
+    return;
+  }
+  Neighbours().SetMainNavButton(index, enabled);
+}
+
+}  // namespace NazadDaleeEnabledM

@@ -1,0 +1,33 @@
+// The step after an answer: restores the indicator, and either shows the same question
+// again (learning mode, answer not fully right) or moves on.
+#include "engine/NewHodM.h"
+
+#include "engine/EngineState.h"
+#include "engine/NazadDalee.h"
+#include "engine/TestingWindow.h"
+#include "engine/WOPROSM.h"
+#include "shell/ShellState.h"
+
+#include <QCoreApplication>
+
+namespace NewHodM {
+
+void NextMove(int reset) {
+  EngineState &e = Engine();
+  if (e.RegimProgi != 1) return;
+  if (reset == 1) {
+    if (TestingWindow *w = TestingWindow::Current()) {
+      w->lblIndikator.Caption = e.IndikatorText;
+      w->lblIndikator.ForeColor = Qt::black;
+      w->lblIndikator.BackColor = Qt::white;
+    }
+  }
+  if (e.TekRegim == 1 && Shell().FormMode != 0) {
+    WOPROSM::ShowVopros();
+    return;
+  }
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  NazadDalee::MoveToQuestion(1, 1);
+}
+
+}  // namespace NewHodM

@@ -1,0 +1,10 @@
+// Prepares one question for a run: clears the pupil's traces, gives the answers a new
+// display order and writes the expected answer of ordering and matching questions.
+#pragma once
+
+namespace PerestanovkaOtvetovM {
+// Question q of the open test.
+void ShuffleAnswers(int q);
+// The time of day as the number hhmmss, from which every shuffle reseeds.
+int TimeNumber();
+}

@@ -1,0 +1,23 @@
+// What a test run calls in page builders, results and the main window that have not
+// landed yet, behind one interface; the default shows nothing.
+#include "engine/RunNeighbours.h"
+
+namespace {
+RunNeighbours g_default;
+RunNeighbours *g_current = &g_default;
+}  // namespace
+
+void RunNeighbours::ShowText(int, const QString &) {}
+void RunNeighbours::ShowVyborBileta() {}
+void RunNeighbours::ShowVyborVoprosa() {}
+QString RunNeighbours::LetterCoding(const QString &text) { return text; }
+QString RunNeighbours::MediaPlayers(const QString &text, const QString &) { return text; }
+QString RunNeighbours::ShowItogTesta() { return QString(); }
+QString RunNeighbours::AutoSaveRez() { return QString(); }
+void RunNeighbours::SelectEditQuestion() {}
+void RunNeighbours::SetMainWindowEnabled(bool) {}
+void RunNeighbours::SetMainNavButton(int, bool) {}
+void RunNeighbours::SetMainListButtonVisible(bool) {}
+
+RunNeighbours &Neighbours() { return *g_current; }
+void SetNeighbours(RunNeighbours *n) { g_current = n ? n : &g_default; }

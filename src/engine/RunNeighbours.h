@@ -1,0 +1,33 @@
+// What a test run calls in page builders, results and the main window that have not
+// landed yet, behind one interface; the default shows nothing.
+#pragma once
+#include <QString>
+
+class RunNeighbours {
+ public:
+  virtual ~RunNeighbours() = default;
+
+  // Page builders.
+  virtual void ShowText(int pageId, const QString &text);
+  virtual void ShowVyborBileta();
+  virtual void ShowVyborVoprosa();
+  // The display coding of a text (Morse or semaphore pictures when the test asks).
+  virtual QString LetterCoding(const QString &text);
+  // The media tags of a text turned into players, autostart "-1" or "0".
+  virtual QString MediaPlayers(const QString &text, const QString &autoStart);
+
+  // Results: the result area of the end page, and the auto-saved answer sheet.
+  virtual QString ShowItogTesta();
+  virtual QString AutoSaveRez();
+
+  // Editor and main window.
+  virtual void SelectEditQuestion();
+  virtual void SetMainWindowEnabled(bool enabled);
+  virtual void SetMainNavButton(int index, bool enabled);
+  virtual void SetMainListButtonVisible(bool visible);
+};
+
+// The neighbours in use; never null.
+RunNeighbours &Neighbours();
+// Installs `n` (not owned); null restores the default.
+void SetNeighbours(RunNeighbours *n);

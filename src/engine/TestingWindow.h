@@ -1,0 +1,128 @@
+// The logic of the testing window: its controls' state, its four timers, the countdown,
+// the layout of the page and the exam sheet, and closing with the dash row of a pupil
+// who must save a result. A window of the interface renders it.
+#pragma once
+#include "engine/KeyPanel.h"
+#include "platform/AppTimer.h"
+#include "engine/PictureBox.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <memory>
+
+// One of the 89 x 28 pixel displays.
+struct SmallDisplay {
+  PictureBox Picture{89, 28, QColor(212, 208, 200)};
+  QString Text;
+  bool Visible = false;
+};
+
+// The indicator of right answers.
+struct IndicatorLabel {
+  QString Caption = QStringLiteral("0%");
+  QColor ForeColor = Qt::black;
+  QColor BackColor = Qt::white;
+  bool Visible = false;
+  QString ToolTip;
+};
+
+// The vertical scroll bar of the exam sheet.
+struct SheetScrollBar {
+  QRect Place;
+  int Max = 0;
+  int Value = 0;
+  bool Enabled = false;
+  int LargeChange = 0;
+  int SmallChange = 100;
+};
+
+class TestingWindow {
+ public:
+  // Loads the one testing window (when it is not open yet) and starts its start timer.
+  static TestingWindow &Open();
+  // The open window, or null.
+  static TestingWindow *Current();
+
+  // Asks whether to close and unloads the window on Yes.
+  void CloseMe();
+  // Unloads the window: the main window gets the pages again and a run still in progress
+  // with obligatory saving records a dash row. The object is destroyed.
+  void Unload();
+
+  // The window's inner size; lays out the page, the sheet and the clock.
+  void SetInnerSize(int width, int height);
+  int InnerWidth() const { return width_; }
+  int InnerHeight() const { return height_; }
+  void Layout();
+
+  // Back (0) and Next (1): press and release inside the button runs the command.
+  void NavMouseDown(int index);
+  void NavMouseUp(int index, int x, int y);
+  // The question-list button: press and release inside it clicks 100 ms later.
+  void ListButtonMouseDown();
+  void ListButtonMouseUp(int x, int y);
+  void ResultsButtonClick();
+  // A mouse button released on the exam sheet.
+  void SheetMouseUp(double x, double y);
+  void SetScrollValue(int value);
+
+  // Prints the time of day into the clock.
+  void ShowClock();
+  // Prints the time left into the countdown: hours, minutes and seconds of two digits.
+  void PrintTimeLeft(bool withSeconds);
+  static QString TwoDigits(int n);
+
+  // Controls.
+  std::array<bool, 2> NavEnabled{false, false};
+  std::array<bool, 2> NavPressed{false, false};
+  bool kVyborVoprosaVisible = false;
+  bool ListButtonPressed = false;
+  QString ListButtonToolTip;
+  bool kRezultatVisible = false;
+  SmallDisplay picTimer;
+  SmallDisplay picIndex;
+  SmallDisplay picChasy;
+  IndicatorLabel lblIndikator;
+  bool picObuchenieVisible = false;
+  bool KeyPanelVisible = false;
+  KeyPanel usrVvodOtvet1;
+  bool picEGEVisible = false;
+  bool SheetTakesClicks = false;
+  PictureBox picText;
+  SheetScrollBar VScroll1;
+  int SheetTop = 0;
+  // Items 0 to 8 of the window's menu: 0 to 4 text sizes, 6 refresh, 8 close.
+  std::array<bool, 9> MenuEnabled{};
+  // Places: the web view, the sheet area, the close box and the clock.
+  QRect WebPlace;
+  QRect EgePlace;
+  int CloseLeft = 0;
+  int ChasyLeft = 640;
+
+  // Values kept by the window.
+  int NomerKnopki = -1;
+  bool Zakrytie = false;
+  int StranicaDoTesta = -1;
+
+  // Timers, named "frmTest." + the control name.
+  AppTimer tmrStart;
+  AppTimer Timer1;
+  AppTimer TimerIndikator;
+  AppTimer TimerChasy;
+  AppTimer tmrKnopka;
+
+  // Stops every timer of the run.
+  void StopRunTimers();
+
+  ~TestingWindow();
+
+ private:
+  TestingWindow();
+  void Load();
+  void IndicatorTimer();
+
+  int width_ = 1024;
+  int height_ = 768;
+};
