@@ -15,6 +15,7 @@
 #include "server/MainM.h"
 #include "server/NewJazykM.h"
 #include "server/ResultsExchange.h"
+#include "server/SaveNewFileM.h"
 #include "server/ServerState.h"
 #include "server/Tray.h"
 #include "server/frmForma.h"
@@ -130,4 +131,23 @@ TEST(ServerWindow, MessageBoxButtonsAnswer) {
   EXPECT_EQ(message.Lines(), (QStringList{QStringLiteral("Первое."), QString(), QStringLiteral("Второе.")}));
   EXPECT_EQ(message.height(), 122 + 40);
   EXPECT_EQ(message.Buttons()[0]->Caption(), QStringLiteral("Закрыть"));
+}
+
+TEST(ServerWindow, TheHiddenStateOfTheLastRunIsReadAndWrittenBack) {
+  ProgramTree tree;
+  Srv().AppPath = tree.ServerFolder();
+  const QString ini = tree.ServerFolder() + QStringLiteral("Server.ini");
+  struct Case {
+    QByteArray content;
+    bool hidden;
+  } cases[] = {{" 1 \r\n", true}, {"1", true}, {" 0 \r\n", false}, {"2\r\n", false}, {"да\r\n", false}, {"", false}};
+  for (const Case &c : cases) {
+    ASSERT_TRUE(WriteBytes(ini, c.content));
+    server::MainM::ReadServerIni();
+    EXPECT_EQ(Srv().HiddenFlag, c.hidden) << c.content.toStdString();
+  }
+  ASSERT_TRUE(WriteBytes(ini, " 1 \r\n"));
+  server::MainM::ReadServerIni();
+  server::UnloadProgaM::UnloadProga();
+  EXPECT_EQ(ReadBytes(ini), QByteArray(" 1 \r\n")) << "written back unchanged when the window was neither hidden nor shown";
 }
