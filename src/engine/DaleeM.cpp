@@ -2,6 +2,8 @@
 // and surname, the ticket and mode pages and the randomness index to the testing window;
 // during a run and in the editor it moves to the next question.
 #include "results/ResultsState.h"
+#include "engine/VyborBiletaHTMLm.h"
+#include "engine/ShowTextM.h"
 #include "engine/LinkTargets.h"
 #include "engine/DaleeM.h"
 
@@ -53,11 +55,11 @@ void StartFromStartPage() {
 
   e.TekRegim = t.RegimObuchenia;
   if (t.KWpr < 0 && t.VyborBileta > 0) {
-    Neighbours().ShowVyborBileta();
+    VyborBiletaHTMLm::ShowVyborBileta();
     return;
   }
   if (t.RegimObuchenia == 2) {
-    Neighbours().ShowText(53, Txt().TxtVyborSposoba);
+    ShowTextM::ShowText(53, Txt().TxtVyborSposoba);
     return;
   }
   if (t.VoprosyNaugad == 0 && t.ChIndex == 1) {

@@ -5,7 +5,6 @@
 #include "engine/EGESelVoprosM.h"
 #include "engine/EngineState.h"
 #include "engine/ProverkaOtvetovM.h"
-#include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
 #include "shell/LanguageTexts.h"

@@ -5,7 +5,6 @@
 
 #include "engine/EngineState.h"
 #include "engine/PageView.h"
-#include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
 #include "model/ModelState.h"
@@ -19,11 +18,10 @@ namespace EGEShowM {
 void ShowAllQuestionsPage() {
   EngineState &e = Engine();
   const OpenTest &t = TheTest();
-  RunNeighbours &nb = Neighbours();
   e.TekStranica = 9;
   const int size = PageSkeleton::QuestionFontPx(e.FontSize, 23);
   const QString letters = Txt().BukvyOtvetov;
-  auto coded = [&nb](const QString &s) { return nb.LetterCoding(s); };
+  auto coded = [](const QString &s) { return RunTexts::Coded(s); };
   auto question = [&](int p) -> const clsTest & {
     const int number = static_cast<size_t>(p) < e.SpisokVoprosov.size() ? e.SpisokVoprosov[static_cast<size_t>(p)] : 0;
     return TheTest().Vopros(number);
@@ -43,7 +41,7 @@ void ShowAllQuestionsPage() {
   const int nA = e.KolZadannyh - nB;
   for (int n = 1; n <= nA; ++n) {
     const clsTest &q = question(n);
-    page += QStringLiteral("A") + QString::number(n) + QLatin1Char(' ') + nb.MediaPlayers(coded(q.Vopros), QStringLiteral("0")) +
+    page += QStringLiteral("A") + QString::number(n) + QLatin1Char(' ') + RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) +
             QStringLiteral("<br>");
     for (int j = 0; j <= std::clamp(q.CountOtvetov, 0, 9); ++j)
       page += QString::number(j + 1) + QStringLiteral(") ") + coded(q.ListOtvety(q.ListIndexOtvetov(j))) + QStringLiteral("<br>");
@@ -52,7 +50,7 @@ void ShowAllQuestionsPage() {
   for (int n = 1; n <= nB; ++n) {
     const clsTest &q = question(nA + n);
     const int last = std::clamp(q.CountOtvetov, 0, 9);
-    page += QStringLiteral("B") + QString::number(n) + QLatin1Char(' ') + nb.MediaPlayers(coded(q.Vopros), QStringLiteral("0")) +
+    page += QStringLiteral("B") + QString::number(n) + QLatin1Char(' ') + RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) +
             QStringLiteral("<br>");
     if (q.PerestanovkaOtvetov == 1) {
       for (int j = 0; j <= last; ++j)

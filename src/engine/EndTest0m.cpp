@@ -2,7 +2,6 @@
 // builds the end page with the result or the outcome, and saves the answer sheet and
 // the result when the test demands it.
 #include "engine/PageSkeleton.h"
-#include "engine/LinkTargets.h"
 #include "engine/EndTest0m.h"
 
 #include "engine/EndTest2m.h"
@@ -10,9 +9,9 @@
 #include "engine/NazadDaleeEnabledM.h"
 #include "engine/PageView.h"
 #include "engine/RunNeighbours.h"
-#include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
+#include "results/AddRezultatM.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
@@ -81,7 +80,7 @@ void EndTest() {
   page += QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
   PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
 
-  if (t.ObSaveRez == 1 && !again) Targets().AddRezultat();
+  if (t.ObSaveRez == 1 && !again) AddRezultatM::AddRezultat();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

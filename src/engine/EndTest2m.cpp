@@ -4,7 +4,6 @@
 #include "engine/EndTest2m.h"
 
 #include "engine/EngineState.h"
-#include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "model/ModelState.h"
 #include "shell/LanguageTexts.h"
@@ -17,7 +16,7 @@ namespace EndTest2m {
 namespace {
 QString Outcome(const OpenTest &t, int r, const QString &autoStart) {
   if (r < 1 || static_cast<size_t>(r) >= t.Rezultaty.size()) return QString();
-  return Neighbours().MediaPlayers(Neighbours().LetterCoding(t.Rezultaty[static_cast<size_t>(r)].Text), autoStart);
+  return RunTexts::CodedWithMedia(t.Rezultaty[static_cast<size_t>(r)].Text, autoStart);
 }
 
 const clsTest &AtPosition(int p) {

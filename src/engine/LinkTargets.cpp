@@ -13,6 +13,9 @@
 #include "engine/PrinyatOtvetM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
+#include "platform/OpURL.h"
+#include "results/AddRezultatM.h"
+#include "shell/SaveFileUrlm.h"
 
 namespace {
 LinkTargets g_defaults;
@@ -42,13 +45,18 @@ void LinkTargets::HideKeyPanel() {
 }
 void LinkTargets::Show1WoprosSOtv() {}
 bool LinkTargets::VvodFIO() { return false; }
-void LinkTargets::AddRezultat() {}
+void LinkTargets::AddRezultat() { AddRezultatM::AddRezultat(); }
 void LinkTargets::FindAnswersToCheck(const QString &) {}
 void LinkTargets::MarkAnswer(bool) {}
 void LinkTargets::ShowTablicaRez() {}
 void LinkTargets::ShowResultsViewer(const QString &) {}
+void LinkTargets::PlaceMainViewForStartPage() {}
 void LinkTargets::OpenTestDialog() {}
-void LinkTargets::OpenOutside(const QString &) {}
+void LinkTargets::OpenOutside(const QString &address) {
+  // Web addresses through the redirect page, mail addresses directly.
+  if (address.startsWith(QLatin1String("http"))) SaveFileUrlm::SaveFileUrl(address);
+  else OpURL::OpURL(address);
+}
 
 LinkTargets &Targets() { return *g_current; }
 void SetTargets(LinkTargets *targets) { g_current = targets ? targets : &g_defaults; }

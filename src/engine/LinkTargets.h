@@ -39,6 +39,10 @@ class LinkTargets {
   // mode that FormMode holds.
   virtual void ShowResultsViewer(const QString &ownerForm);
 
+  // The main window: its view placed for the start page at (8, 87), the window's inner
+  // width - 16 wide and its inner height - 95 high.
+  virtual void PlaceMainViewForStartPage();
+
   // The editor's open-test command (OpenFileM.OpenTestDialog).
   virtual void OpenTestDialog();
 

@@ -2,6 +2,7 @@
 // position (skipping answered ones when only the first answer counts) and making a
 // position's question current.
 #include "shell/ModalWindows.h"
+#include "engine/ShowTextM.h"
 #include "engine/LinkTargets.h"
 #include "engine/NazadDalee.h"
 
@@ -93,7 +94,7 @@ void MoveToQuestion(int step, int toEnd) {
       if (t.PrinyatPervyjOtvetRun != 0) {
         EndTest0m::EndTest();
       } else {
-        Neighbours().ShowText(54, QString());
+        ShowTextM::ShowText(54, QString());
         KnopkiEnabledM::UpdateNavButtons(0);
       }
       return;

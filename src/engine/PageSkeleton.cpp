@@ -31,6 +31,12 @@ QString FolderUrl(const QString &folder) {
 
 QString StyleUrl() { return FolderUrl(Shell().StylePath); }
 
+QString LanguageButtonRule(const QString &name, int width) {
+  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + Shell().KodJazika +
+         QStringLiteral("_") + name + QStringLiteral("1.png); padding:0px; width:") + QString::number(width) +
+         QStringLiteral("px; height:42px;}");
+}
+
 int QuestionFontPx(int fontSize, int otherwise) {
   switch (fontSize) {
     case 1: return 32;

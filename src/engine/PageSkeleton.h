@@ -35,6 +35,10 @@ const QString &Prologue();
 QString FolderUrl(const QString &folder);
 // The skin folder, Shell().StylePath, as FolderUrl gives it.
 QString StyleUrl();
+// The rule of a language-bound picture button 42 pixels high: " .<name>{background-image:
+// url(<KodJazika>_<name>1.png); padding:0px; width:<width>px; height:42px;}", the picture
+// relative to the page's base, the skin folder.
+QString LanguageButtonRule(const QString &name, int width);
 // The question font size in pixels for `fontSize`: 32, 43, 64, 100 for 1 to 4, and
 // `otherwise` for any other value.
 int QuestionFontPx(int fontSize, int otherwise);

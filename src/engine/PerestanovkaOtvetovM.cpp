@@ -2,7 +2,6 @@
 // display order and writes the expected answer of ordering and matching questions.
 #include "engine/PerestanovkaOtvetovM.h"
 
-#include "engine/RunTexts.h"
 #include "model/ModelState.h"
 #include "shell/LanguageTexts.h"
 #include "model/RandomSequence.h"

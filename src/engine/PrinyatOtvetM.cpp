@@ -2,6 +2,7 @@
 // answer, counts and judges it, and then moves on or shows the feedback with the running
 // percent and the coloured indicator.
 #include "results/ResultsState.h"
+#include "engine/ShowTextM.h"
 #include "engine/LinkTargets.h"
 #include "engine/PrinyatOtvetM.h"
 
@@ -151,7 +152,7 @@ void AcceptAnswer() {
   if (Model().NoShowTarelka == 0)
     text += QStringLiteral("</center></td></table><table border='0' width='100%'><td><center><img src='Tarelka") +
             QString::number(verdict) + QStringLiteral(".png' border='0'>");
-  Neighbours().ShowText(51, text);
+  ShowTextM::ShowText(51, text);
 }
 
 }  // namespace PrinyatOtvetM

@@ -7,11 +7,7 @@ RunNeighbours g_default;
 RunNeighbours *g_current = &g_default;
 }  // namespace
 
-void RunNeighbours::ShowText(int, const QString &) {}
-void RunNeighbours::ShowVyborBileta() {}
-void RunNeighbours::ShowVyborVoprosa() {}
 QString RunNeighbours::LetterCoding(const QString &text) { return text; }
-QString RunNeighbours::MediaPlayers(const QString &text, const QString &) { return text; }
 QString RunNeighbours::ShowItogTesta() { return QString(); }
 QString RunNeighbours::AutoSaveRez() { return QString(); }
 void RunNeighbours::SelectEditQuestion() {}

@@ -8,13 +8,8 @@ class RunNeighbours {
   virtual ~RunNeighbours() = default;
 
   // Page builders.
-  virtual void ShowText(int pageId, const QString &text);
-  virtual void ShowVyborBileta();
-  virtual void ShowVyborVoprosa();
   // The display coding of a text (Morse or semaphore pictures when the test asks).
   virtual QString LetterCoding(const QString &text);
-  // The media tags of a text turned into players, autostart "-1" or "0".
-  virtual QString MediaPlayers(const QString &text, const QString &autoStart);
 
   // Results: the result area of the end page, and the auto-saved answer sheet.
   virtual QString ShowItogTesta();

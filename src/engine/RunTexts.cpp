@@ -1,11 +1,20 @@
-// Texts of the run that the language tables do not hold, picked by the interface
-// language.
+// Texts of the run: those the language tables do not hold, picked by the interface
+// language, and texts of the test as the pages show them.
 #include "engine/RunTexts.h"
 
+#include "engine/PoiskPlayeraM.h"
+#include "engine/RunNeighbours.h"
+#include "model/ModelState.h"
 #include "shell/ShellState.h"
 
 namespace RunTexts {
 
 QString Pick(const char *ru, const char *en) { return QString::fromUtf8(Shell().NmJazik == 1 ? en : ru); }
+
+QString Coded(const QString &text) { return Neighbours().LetterCoding(text); }
+
+QString CodedWithMedia(const QString &text, const QString &autoStart) {
+  return PoiskPlayeraM::ExpandMediaTags(Coded(text), TheTest().TestFolder, autoStart);
+}
 
 }  // namespace RunTexts

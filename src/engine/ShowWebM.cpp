@@ -4,18 +4,37 @@
 
 #include "engine/EngineState.h"
 #include "engine/LinkTargets.h"
+#include "engine/PageSkeleton.h"
 #include "engine/PageView.h"
+#include "engine/ParametryTestaM.h"
+#include "engine/ShowTextM.h"
+#include "engine/ShowZastavkaM.h"
+#include "engine/UchregdeniyaM.h"
+#include "engine/VyborBiletaHTMLm.h"
+#include "engine/VyborVoprosaM.h"
+#include "shell/LanguageTexts.h"
 
 namespace ShowWebM {
 
 void ShowWeb() {
   if (!PageViews::Main().IsVisible()) return;
   LinkTargets &targets = Targets();
-  switch (Engine().TekStranica) {
-    case 999: targets.RefreshEndPage(); break;
-    case 2: targets.ShowVopros(); break;
-    case 5: targets.Show1WoprosSOtv(); break;
-    case 9: targets.ShowAllQuestionsPage(); break;
+  const LanguageTexts &t = Txt();
+  switch (const int id = Engine().TekStranica) {
+    case PageId::EndOfRun: targets.RefreshEndPage(); break;
+    case PageId::Parameters: ParametryTestaM::ShowParametryTesta(); break;
+    case PageId::Question: targets.ShowVopros(); break;
+    case PageId::QuestionChoice: VyborVoprosaM::ShowVyborVoprosa(); break;
+    case PageId::TicketChoice: VyborBiletaHTMLm::ShowVyborBileta(); break;
+    case PageId::OneQuestion: targets.Show1WoprosSOtv(); break;
+    case PageId::ExamSheet: targets.ShowAllQuestionsPage(); break;
+    case PageId::Home: ShowZastavkaM::ShowZastavka(); break;
+    case PageId::Institutions: UchregdeniyaM::ShowUchregdeniya(); break;
+    case PageId::ExtraInfo: ShowTextM::ShowText(id, t.frmForma.lblHelp); break;
+    case PageId::ModeChoice: ShowTextM::ShowText(id, t.TxtVyborSposoba); break;
+    case PageId::Completed: ShowTextM::ShowText(id, QString()); break;
+    case PageId::CollectionNotReady: ShowTextM::ShowText(id, t.TxtTestSbornikaNeGotov); break;
+    case PageId::NotReady: ShowTextM::ShowText(id, t.TxtTestNeGotov); break;
     default: break;
   }
 }

@@ -11,7 +11,6 @@
 #include "engine/NazadDalee.h"
 #include "engine/PerestanovkaOtvetovM.h"
 #include "engine/PictureTextM.h"
-#include "engine/RunNeighbours.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
 #include "model/RandomSequence.h"

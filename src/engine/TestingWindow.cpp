@@ -2,7 +2,9 @@
 // the layout of the page and the exam sheet, and closing with the dash row of a pupil
 // who must save a result. A window of the interface renders it.
 #include "results/ResultsState.h"
-#include "engine/LinkTargets.h"
+#include "engine/VyborVoprosaM.h"
+#include "engine/VyborBiletaHTMLm.h"
+#include "engine/ShowTextM.h"
 #include "engine/TestingWindow.h"
 
 #include "engine/DaleeM.h"
@@ -17,6 +19,7 @@
 #include "engine/RunTexts.h"
 #include "engine/StartTestM.h"
 #include "model/ModelState.h"
+#include "results/AddRezultatM.h"
 #include "shell/LanguageTexts.h"
 #include "platform/Clock.h"
 #include "shell/MsgBox.h"
@@ -48,7 +51,7 @@ TestingWindow::TestingWindow()
       Timer1(QStringLiteral("frmTest.Timer1"), 1000, false, [] { NewTimeM::NewTime(); }),
       TimerIndikator(QStringLiteral("frmTest.TimerIndikator"), 2000, true, [this] { IndicatorTimer(); }),
       TimerChasy(QStringLiteral("frmTest.TimerChasy"), 1000, false, [this] { ShowClock(); }),
-      tmrKnopka(QStringLiteral("frmTest.tmrKnopka"), 100, true, [] { Neighbours().ShowVyborVoprosa(); }) {
+      tmrKnopka(QStringLiteral("frmTest.tmrKnopka"), 100, true, [] { VyborVoprosaM::ShowVyborVoprosa(); }) {
   SetDisplayFont(picTimer);
   SetDisplayFont(picIndex);
   SetDisplayFont(picChasy);
@@ -194,7 +197,7 @@ void TestingWindow::IndicatorTimer() {
   const OpenTest &t = TheTest();
   const int verdict = Shell().FormMode;
   if (t.ShowHelp == 1 && (verdict == 1 || verdict == 2) && !TheTest().Vopros(Engine().TekVopros).Help.isEmpty())
-    Neighbours().ShowText(55, QString());
+    ShowTextM::ShowText(55, QString());
   else
     NewHodM::NextMove(1);
 }
@@ -217,14 +220,14 @@ void TestingWindow::Unload() {
   Shell().ActiveFormName.clear();
   EngineState &e = Engine();
   e.TekStranica = StranicaDoTesta;
-  if (e.TekStranica == 4) Neighbours().ShowVyborBileta();
+  if (e.TekStranica == 4) VyborBiletaHTMLm::ShowVyborBileta();
   if (e.RegimProgi == 1) {
     if (TheTest().ObSaveRez == 1) {
       ResultsState &r = Results();
       r.OcenkaText = QStringLiteral("-");
       r.ProcentText = QStringLiteral("-");
       r.VremyaText = TimeOfDay();
-      Targets().AddRezultat();
+      AddRezultatM::AddRezultat();
     }
     e.RegimProgi = 3;
   }

@@ -6,7 +6,6 @@
 #include "engine/EngineState.h"
 #include "engine/KnopkiEnabledM.h"
 #include "engine/PageView.h"
-#include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
@@ -31,7 +30,7 @@ QString RightSide(const QString &answer) {
 namespace {
 QString D(int x) { return QString::number(x); }
 
-QString Coded(const QString &text) { return Neighbours().LetterCoding(text); }
+QString Coded(const QString &text) { return RunTexts::Coded(text); }
 
 QString PromptBox(const QString &prompt) {
   return QStringLiteral("</td></table>") +
@@ -55,7 +54,6 @@ void ShowVopros() {
   EngineState &e = Engine();
   OpenTest &t = TheTest();
   clsTest &q = t.Vopros(e.TekVopros);
-  RunNeighbours &nb = Neighbours();
   e.TekStranica = 2;
   const int n = std::clamp(q.CountOtvetov, 0, 9);
   const int kind = q.PerestanovkaOtvetov;
@@ -75,7 +73,7 @@ void ShowVopros() {
   if (t.ShowHelp == 0 && !q.Help.isEmpty())
     page += QStringLiteral("</td><td align='right'><A class='DopInfo' href='http://www.info'></A>");
   page += QStringLiteral("</td></table>") + QStringLiteral("<table width='100%'><td class='vopros'>") +
-          nb.MediaPlayers(Coded(q.Vopros), QStringLiteral("-1"));
+          RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("-1"));
 
   int placed = -1;
   if (kind == 0 && n > 0 && n != q.CountVerOtvetov - 1) {

@@ -2,6 +2,12 @@
 // depending on them: the windows install the real steps, tests install recorders.
 #include "model/ModelScreens.h"
 
+#include "model/MorzeLoadM.h"
+#include "model/SemaforLoadM.h"
+#include "engine/ParametryTestaM.h"
+#include "engine/ShowTextM.h"
+#include "engine/ShowZastavkaM.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 
@@ -11,6 +17,14 @@ ModelScreens *g_current = &g_none;
 }  // namespace
 
 void ModelScreens::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void ModelScreens::LoadLetterTables(int kodirovkaTexta) {
+  if (kodirovkaTexta == 1) MorzeLoadM::MorzeLoad();
+  else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
+}
+void ModelScreens::ShowTextPage(int page, const QString &text) { ShowTextM::ShowText(page, text); }
+void ModelScreens::ShowHomePage() { ShowZastavkaM::ShowZastavka(); }
+void ModelScreens::ShowStartPage() { ParametryTestaM::ShowParametryTesta(); }
 
 ModelScreens &Screens() { return *g_current; }
 void SetScreens(ModelScreens *screens) { g_current = screens ? screens : &g_none; }

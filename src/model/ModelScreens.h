@@ -15,17 +15,17 @@ class ModelScreens {
   // Save, Save as and items 10, 11 off and Change on.
   virtual void LeaveEditor() {}
   // Text page 56, 57 or 58 with its text.
-  virtual void ShowTextPage(int page, const QString &text) {}
+  virtual void ShowTextPage(int page, const QString &text);
   // The home page and the open test's start page in the main window.
-  virtual void ShowHomePage() {}
-  virtual void ShowStartPage() {}
+  virtual void ShowHomePage();
+  virtual void ShowStartPage();
   // The main window's caption: CaptionTest followed by the program's name.
   virtual void ShowCaption(const QString &captionTest) {}
   // After an opening: the time picture shows `timeLimit` ("hh:mm:00"; empty hides it),
   // the learning picture shows when `learning`, File menu Change is on.
   virtual void ShowTestOpened(const QString &timeLimit, bool learning) {}
   // Loads the Morse (1) or semaphore (2) letter table.
-  virtual void LoadLetterTables(int kodirovkaTexta) {}
+  virtual void LoadLetterTables(int kodirovkaTexta);
   // The editor state for a new (0), opened (1) or changed (2) test.
   virtual void NewTest(int mode) {}
   // Shows question NomerVoprosa in the editor.

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <vector>
 
 // A psychological outcome: its text and its points threshold.
@@ -114,8 +115,16 @@ struct ModelState {
   TextScrambler OpenTable;
 
   // Options and modes read from the settings store at start-up.
+  int PlayWav = 0;
+  std::array<QString, 5> NameFileWav;
+  int NoShowKritOcenok = 0;
   int NoShowTarelka = 0;
   int BezOtveta = 0;
+  std::array<int, 3> TypFound{};
+  int KolFound = -1;
+
+  // Display coding of texts as letter pictures: picture number by Windows-1251 code.
+  std::array<int, 256> TablicaBukv{};
 };
 
 // The one instance of the test model's state.

@@ -46,5 +46,6 @@ void RecordingTargets::ShowTablicaRez() { Record(QStringLiteral("ShowTablicaRez"
 void RecordingTargets::ShowResultsViewer(const QString &ownerForm) {
   Record(QStringLiteral("ShowResultsViewer ") + ownerForm + QLatin1Char(' ') + QString::number(Shell().FormMode));
 }
+void RecordingTargets::PlaceMainViewForStartPage() { Record(QStringLiteral("PlaceMainViewForStartPage")); }
 void RecordingTargets::OpenTestDialog() { Record(QStringLiteral("OpenTestDialog")); }
 void RecordingTargets::OpenOutside(const QString &address) { Record(QStringLiteral("OpenOutside ") + address); }

@@ -33,6 +33,7 @@ class RecordingTargets : public LinkTargets {
   void MarkAnswer(bool correct) override;
   void ShowTablicaRez() override;
   void ShowResultsViewer(const QString &ownerForm) override;
+  void PlaceMainViewForStartPage() override;
   void OpenTestDialog() override;
   void OpenOutside(const QString &address) override;
 

@@ -1,0 +1,87 @@
+// The start page of the open test: its parameters, grade thresholds and the buttons that
+// start it normally or on the exam sheet.
+#include "engine/ParametryTestaM.h"
+
+#include "engine/EngineState.h"
+#include "engine/LinkTargets.h"
+#include "engine/PageSkeleton.h"
+#include "engine/PageView.h"
+#include "model/ModelState.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ShellState.h"
+
+namespace {
+
+QString Row(const QString &label, const QString &value) {
+  return QStringLiteral("<tr class='fnt' bgcolor='#FFEDED'><td>") + label + QStringLiteral("</td><td align='center'>") +
+         value + QStringLiteral("</td></tr>");
+}
+
+// Entry `i` of a text table, or the empty text for a value outside it.
+template <size_t N>
+QString Entry(const std::array<QString, N> &table, int i) {
+  return i >= 0 && static_cast<size_t>(i) < N ? table[static_cast<size_t>(i)] : QString();
+}
+
+QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
+
+}  // namespace
+
+namespace ParametryTestaM {
+
+void ShowParametryTesta() {
+  Engine().TekStranica = PageId::Parameters;
+  Targets().PlaceMainViewForStartPage();
+  const OpenTest &test = TheTest();
+  const LanguageTexts &t = Txt();
+  const bool ru = Shell().NmJazik == 0;
+  const QString code = Shell().KodJazika;
+  const bool training = test.TypTesta == 0 || test.TypTesta == 2;
+
+  QString page =
+      PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
+      QStringLiteral("'><style type='text/css'>.fnt{color:#004080; font-size:20px; font-family:Times New Roman;} ") +
+      QStringLiteral(" .StartTest{background-image:url(") + code + QStringLiteral("_StartTest1.png); padding:0px; width:") +
+      QString::number(ru ? 248 : 189) + QStringLiteral("px; height:48px; border:solid 3px white;}") +
+      QStringLiteral(" .StartTestEge{background-image:url(") + code +
+      QStringLiteral("_StartTestEge1.png); padding:0px; width:") + QString::number(ru ? 174 : 158) +
+      QStringLiteral("px; height:48px; border:solid 3px white;} ") +
+      QStringLiteral("html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'>") +
+      QStringLiteral("<table style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "
+                     "align='center' style='color:#FFFFFF; font-size:28px; font-family:Times New Roman;'><b>") +
+      t.TxtParametryTesta +
+      QStringLiteral("</b></td></table><center><table cellpadding='0' cellspacing='0' style='border:0px; padding:0px;'><td "
+                     "style='color:#004080; font-size:28px; font-family:Times New Roman;'><b>") +
+      test.NameTest + QStringLiteral("</b></td></table>") +
+      QStringLiteral("<table style='border:0px; margin-top:10px' bgcolor='#004080'>");
+
+  page += Row(t.TxtTipTesta, Entry(t.TxtTypTesta, test.TypTesta));
+  page += Row(t.TxtTipUchrezhdeniya, Entry(t.TxtTypShkoly, test.TypShkoly));
+  page += Row(t.TxtPredmet, test.NamePredmet);
+  page += Row(t.TxtBudetZadano, QString::number(test.KolVoprosovZadat));
+  page += Row(t.frmForma.picTimer + QStringLiteral(":"),
+              test.Chasy + test.Minuty < 1
+                  ? t.TxtNeOgranicheno
+                  : TwoDigits(test.Chasy) + QStringLiteral(":") + TwoDigits(test.Minuty) + QStringLiteral(":00"));
+  if (test.TestSdan > 0) {
+    if (test.TipOcenok == 2)
+      page += Row(ru ? QStringLiteral("Проходной балл:") : QStringLiteral("Passing score:"), QString::number(test.TestSdan));
+    else page += Row(t.TxtTestSdan + QStringLiteral(":"), QString::number(test.TestSdan) + QStringLiteral("%"));
+  }
+  if (!test.SostavitelTesta.isEmpty()) page += Row(t.TxtSostavitelTesta, test.SostavitelTesta);
+  if (test.BezOcenok == 0 && Model().NoShowKritOcenok == 0 && training) {
+    const int last = std::min(test.KolOcenok, static_cast<int>(test.ProcentOcenok.size()) - 1);
+    for (int i = 0; i <= last; ++i) {
+      const QString grade = test.TipOcenok == 0 ? QString::number(i + 1) : QString(QChar(65 + test.KolOcenok - i));
+      page += Row(t.TxtOcenka + QStringLiteral(" ") + grade,
+                  QStringLiteral("=>") + QString::number(test.ProcentOcenok[static_cast<size_t>(i)]) + QStringLiteral("%"));
+    }
+  }
+
+  page += QStringLiteral("</td></table>") + QStringLiteral("<table><td><a class='StartTest' href='http://www.pusk0'></a></td>");
+  if (training) page += QStringLiteral("<td><a class='StartTestEge' href='http://www.pusk1'></a></td>");
+  page += QStringLiteral("</table></center><table style='border:0px; margin-top:20px;'></table></body></html>");
+  PageViews::Main().LoadHtml(page);
+}
+
+}  // namespace ParametryTestaM

@@ -1,0 +1,48 @@
+// Fills and places the editor's ticket and question number selectors of the main window
+// from the test's question count and tickets.
+#include "engine/ShowSelBiletWprM.h"
+
+#include "engine/EngineState.h"
+#include "model/ModelState.h"
+
+namespace {
+EditorSelectors g_none;
+EditorSelectors *g_current = &g_none;
+}  // namespace
+
+EditorSelectors &Selectors() { return *g_current; }
+void SetSelectors(EditorSelectors *selectors) { g_current = selectors ? selectors : &g_none; }
+
+namespace ShowSelBiletWprM {
+
+void ShowSelBiletWpr() {
+  using W = EditorSelectors;
+  EditorSelectors &s = Selectors();
+  const OpenTest &test = TheTest();
+  auto fill = [&s](W::Which which, int count) {
+    s.ClearList(which);
+    for (int i = 1; i <= count; ++i) s.AddToList(which, QString::number(i));
+    s.ShowList(which, true);
+  };
+  if (test.KWpr >= 0) {
+    s.SetLabelLeft(W::Question, 8);
+    s.ShowLabel(W::Ticket, false);
+    s.ShowList(W::Ticket, false);
+    fill(W::Question, test.KolVoprosov);
+    s.SelectInList(W::Question, test.NomerVoprosa - 1);
+  } else {
+    const int tickets = -test.KWpr;
+    fill(W::Question, test.KolVoprosov / tickets);
+    s.ShowLabel(W::Ticket, true);
+    s.SetListLeft(W::Ticket, s.LabelLeft(W::Ticket) + s.LabelWidth(W::Ticket));
+    s.SetLabelLeft(W::Question, s.ListLeft(W::Ticket) + 73);
+    fill(W::Ticket, tickets);
+    s.SelectInList(W::Ticket, 0);
+    Engine().NomerBileta = 0;
+    if (s.SelectedInList(W::Question) < 0) s.SelectInList(W::Question, 0);
+  }
+  s.ShowLabel(W::Question, true);
+  s.SetListLeft(W::Question, s.LabelLeft(W::Question) + s.LabelWidth(W::Question));
+}
+
+}  // namespace ShowSelBiletWprM

@@ -1,0 +1,26 @@
+// The dispatcher of page links: a click on a pseudo-link "http://www." + code + parameter
+// becomes an action of the program; other web addresses go to the outside opener.
+#pragma once
+#include <QString>
+
+namespace VyborOtvetaM {
+
+// A clicked address taken apart: the four-letter code (characters 12 to 15) and the
+// parameter (character 16 to the last but one).
+struct PseudoLink {
+  QString code;
+  QString parameter;
+  // The written form "http://www." + code + an empty or decimal parameter.
+  bool wellFormed = false;
+};
+PseudoLink Parse(const QString &text);
+
+// What a web view calls with the status text of a clicked link: a text that does not
+// begin with "http" is not dispatched. Returns whether it was.
+bool LinkClicked(const QString &statusText);
+
+// Acts on a clicked address. A code that has no meaning in the current state, on the page
+// on screen, or with its parameter does nothing.
+void DispatchLink(const QString &text);
+
+}  // namespace VyborOtvetaM

@@ -1,0 +1,30 @@
+// The steps of the second start-up phase that belong to the windows and to other parts of
+// the program: skin check, end of the program, the command line, the main window's view
+// and start-up note. The shell installs the real ones.
+#pragma once
+#include <QString>
+
+class StartupSteps {
+ public:
+  virtual ~StartupSteps() = default;
+  // ProverkaKnopokM.ProverkaKnopok: checks the skin pictures, regenerating them when
+  // needed; it never stops the start.
+  virtual void ProverkaKnopok() {}
+  // Ends the program; start-up returns at once after it.
+  virtual void EndProgram();
+  // The command line of the process after the program path: the arguments joined by
+  // blanks, so a path with blanks that came unquoted is whole again.
+  virtual QString CommandLine() const;
+  // frmForma.usrWeb1 made visible.
+  virtual void ShowMainView() {}
+  // frmForma.picInfo, the start-up note, hidden.
+  virtual void HideStartNote() {}
+  // The start-up values of the editor and the results: CurOtvet := -2 and NevernyeOtvety
+  // resized to the single index 0.
+  virtual void ResetWindowState() {}
+};
+
+// The steps in use; never null.
+StartupSteps &Startup();
+// Installs `steps` (not owned); null restores the default ones.
+void SetStartup(StartupSteps *steps);

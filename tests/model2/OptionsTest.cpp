@@ -1,0 +1,313 @@
+// Option files saved and loaded, the grade comments file, the options writer and the
+// parameters of a confirmed test becoming the defaults of new tests.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "ModelSeams.h"
+#include "RecordingTargets.h"
+#include "RecordingWindows.h"
+#include "TestSupport.h"
+#include "engine/EngineState.h"
+#include "model/ModelState.h"
+#include "model/SaveOptM.h"
+#include "model/SaveParamM.h"
+#include "model/SettingsKeys.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "shell/ShellState.h"
+
+namespace {
+QString Stored(const char *key) { return SettingsKeys::Get(QLatin1String(key)); }
+
+// The options of tests/fixtures/model2/options.opt.
+void SetFixtureOptions() {
+  ModelState &m = Model();
+  m.ShowCommentOcenkiDefault = 1;
+  m.KolKommentDefault = 2;
+  m.KommentOcenokDefault = {"Плохо", "Хорошо", "Отлично <b>!</b>"};
+  m.BezOtveta = 1;
+  SettingsKeys::Save("PlayWav", "2");
+  m.PlayWav = 2;
+  m.NameFileWav = {"/school/Brivel/Help/konec.mp3", "", "/home/t/Звуки/3.mp3", "", ""};
+  Shell().TypDialog = 1;
+  m.NoShowKritOcenok = 1;
+  m.KolOcenokDefault = 3;
+  m.ProcentOcenokDefault = {0, 40, 60, 85};
+  SettingsKeys::Save("FileShowAllTest", "1");
+  SettingsKeys::Save("NmJazik", "0");
+  m.NoShowTarelka = 1;
+}
+
+// Other values for every option of the fixture.
+void SetOtherOptions() {
+  ModelState &m = Model();
+  m.ShowCommentOcenkiDefault = 0;
+  m.KolKommentDefault = 4;
+  m.KommentOcenokDefault = {"a", "b", "c", "d", "e"};
+  m.BezOtveta = 0;
+  m.PlayWav = 0;
+  m.NameFileWav = {"x", "x", "x", "x", "x"};
+  Shell().TypDialog = 0;
+  m.NoShowKritOcenok = 0;
+  m.KolOcenokDefault = 1;
+  m.ProcentOcenokDefault = {0, 50};
+  m.NoShowTarelka = 0;
+  SettingsKeys::Save("FileShowAllTest", "0");
+  SettingsKeys::Save("NmJazik", "1");
+  SettingsKeys::Save("NoShowTarelka", "0");
+}
+
+void ExpectFixtureOptions() {
+  const ModelState &m = Model();
+  EXPECT_EQ(m.ShowCommentOcenkiDefault, 1);
+  EXPECT_EQ(m.KolKommentDefault, 2);
+  EXPECT_EQ(m.KommentOcenokDefault, (QStringList{"Плохо", "Хорошо", "Отлично <b>!</b>"}));
+  EXPECT_EQ(m.BezOtveta, 1);
+  EXPECT_EQ(m.PlayWav, 2);
+  EXPECT_EQ(m.NameFileWav, (std::array<QString, 5>{"/school/Brivel/Help/konec.mp3", "", "/home/t/Звуки/3.mp3", "", ""}));
+  EXPECT_EQ(Shell().TypDialog, 1);
+  EXPECT_EQ(m.NoShowKritOcenok, 1);
+  EXPECT_EQ(m.KolOcenokDefault, 3);
+  EXPECT_EQ(m.ProcentOcenokDefault, (std::vector<int>{0, 40, 60, 85}));
+  EXPECT_EQ(m.NoShowTarelka, 1);
+  EXPECT_EQ(Stored("FileShowAllTest"), "1");
+  EXPECT_EQ(Stored("NmJazik"), "0");
+  EXPECT_EQ(Stored("NoShowTarelka"), "1");
+}
+
+class Options : public ::testing::Test {
+ protected:
+  void SetUp() override { Shell().AppPath = folder.Path(); }
+  TempFolder folder;
+  RecordingWindows windows;
+};
+}  // namespace
+
+TEST_F(Options, SavedFileMatchesTheGoldenFileByteForByte) {
+  SetFixtureOptions();
+  windows.dialogPaths = {folder.File("klass")};
+  SaveOptM::SaveOptFile();
+  ASSERT_EQ(windows.dialogCalls.size(), 1);
+  EXPECT_EQ(windows.dialogCalls[0].save, 1);
+  EXPECT_TRUE(windows.dialogCalls[0].filter.isEmpty());
+  EXPECT_EQ(ReadBytes(folder.File("klass.opt")), ReadBytes(Fixture("model2/options.opt")));
+  EXPECT_TRUE(windows.messages.isEmpty());
+}
+
+TEST_F(Options, RoundTripRestoresEveryValue) {
+  SetFixtureOptions();
+  windows.dialogPaths = {folder.File("a.b/klass"), folder.File("a.b/klass")};
+  ASSERT_TRUE(WriteBytes(folder.File("a.b/placeholder"), ""));
+  SaveOptM::SaveOptFile();
+  ASSERT_TRUE(ReadBytes(folder.File("a.b/klass.opt")).startsWith("[brivel_options]")) << "a dot in a folder is no extension";
+  SetOtherOptions();
+  SaveOptM::OpenOptFile();
+  ExpectFixtureOptions();
+  EXPECT_TRUE(windows.messages.isEmpty());
+}
+
+TEST_F(Options, LoadingKeepsTheRunningLanguageAndBoundsTheStoredOne) {
+  QByteArray content = ReadBytes(Fixture("model2/options.opt"));
+  content.replace("\r\n1\r\n0\r\n 1 \r\n", "\r\n1\r\n7\r\n 1 \r\n");
+  ASSERT_TRUE(WriteBytes(folder.File("lang.opt"), content));
+  Shell().NmJazik = 1;
+  windows.dialogPaths = {folder.File("lang.opt")};
+  SaveOptM::OpenOptFile();
+  EXPECT_EQ(Stored("NmJazik"), "0");
+  EXPECT_EQ(Shell().NmJazik, 1);
+}
+
+TEST_F(Options, LoadingThreeCommentsOverFiveLeavesExactlyThree) {
+  SetOtherOptions();
+  windows.dialogPaths = {Fixture("model2/options.opt")};
+  SaveOptM::OpenOptFile();
+  EXPECT_EQ(Model().KolKommentDefault, 2);
+  EXPECT_EQ(Model().KommentOcenokDefault.size(), 3);
+}
+
+TEST_F(Options, DamagedFileChangesNothingItCannotRead) {
+  const QByteArray golden = ReadBytes(Fixture("model2/options.opt"));
+  const QByteArray cp = Cp1251::Encode(QStringLiteral("Отлично <b>!</b>\r\n"));
+  struct Case {
+    const char *name;
+    QByteArray content;
+    bool commentsRead;
+    bool thresholdsRead;
+  } cases[] = {
+      {"huge comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n 1000000 \r\n"), false, false},
+      {"negative comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n-2 \r\n"), false, false},
+      {"ends inside the comments", golden.left(golden.indexOf(cp)), false, false},
+      {"ends after the comments", golden.left(golden.indexOf(cp) + cp.size()), true, false},
+      {"huge threshold count", QByteArray(golden).replace("\r\n 3 \r\n 0 \r\n", "\r\n 99 \r\n 0 \r\n"), true, false},
+      {"ends inside the thresholds", golden.left(golden.indexOf("\r\n 60 \r\n")), true, false},
+  };
+  for (const Case &c : cases) {
+    SetOtherOptions();
+    ASSERT_TRUE(WriteBytes(folder.File("damaged.opt"), c.content));
+    windows.dialogPaths = {folder.File("damaged.opt")};
+    SaveOptM::OpenOptFile();
+    const ModelState &m = Model();
+    EXPECT_EQ(m.KolKommentDefault, c.commentsRead ? 2 : 4) << c.name;
+    EXPECT_EQ(m.KommentOcenokDefault.size(), c.commentsRead ? 3 : 5) << c.name;
+    EXPECT_EQ(m.KolOcenokDefault, c.thresholdsRead ? 3 : 1) << c.name;
+    EXPECT_EQ(m.ProcentOcenokDefault.size(), c.thresholdsRead ? 4u : 2u) << c.name;
+    EXPECT_EQ(m.NoShowTarelka, 0) << c.name;
+    EXPECT_EQ(Stored("FileShowAllTest"), "0") << c.name;
+    EXPECT_EQ(Stored("NmJazik"), "1") << c.name;
+  }
+  EXPECT_TRUE(windows.messages.isEmpty());
+}
+
+TEST_F(Options, LoadFailuresShowTheirKeyedMessages) {
+  ASSERT_TRUE(WriteBytes(folder.File("test.brv"), "[brivel4]\r\nФизика\r\n"));
+  SetOtherOptions();
+  windows.dialogPaths = {folder.File("missing"), folder.File("test.brv"), QString()};
+  SaveOptM::OpenOptFile();
+  SaveOptM::OpenOptFile();
+  SaveOptM::OpenOptFile();
+  ASSERT_EQ(windows.messages.size(), 2);
+  EXPECT_EQ(windows.messages[0].text, "Файл «" + folder.File("missing.opt") + "» не найден.");
+  EXPECT_EQ(windows.messages[1].text, "Файл «" + folder.File("test.brv") + "» не подходит или программа устарела.");
+  EXPECT_EQ(Model().KolKommentDefault, 4);
+}
+
+TEST_F(Options, SaveFailureShowsItsMessageAndKeepsTheOldFile) {
+  SetFixtureOptions();
+  ASSERT_TRUE(WriteBytes(folder.File("old.opt"), "old"));
+  struct Case {
+    int err;
+    const char *text;
+  } cases[] = {{EACCES, "» защищён от записи."}, {ENOSPC, "» сохранить не возможно."}};
+  for (const Case &c : cases) {
+    windows.messages.clear();
+    windows.dialogPaths = {folder.File("old.opt")};
+    AtomicFile::InjectFault(AtomicFile::Step::Write, c.err);
+    SaveOptM::SaveOptFile();
+    AtomicFile::ClearFault();
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0].text, "Файл «" + folder.File("old.opt") + QString::fromUtf8(c.text));
+    EXPECT_EQ(ReadBytes(folder.File("old.opt")), "old");
+  }
+}
+
+TEST_F(Options, OptionsDialogStoresTheSettingsAndTheGradeComments) {
+  RecordingTargets targets;
+  SetFixtureOptions();
+  Engine().TekStranica = 5;
+  SaveOptM::SaveOpt(-1);
+  EXPECT_EQ(targets.calls, QStringList{"Show1WoprosSOtv"}) << "the page on view is rendered again";
+  EXPECT_EQ(Stored("BezOtveta"), "-1");
+  SaveOptM::SaveOpt(2);
+  EXPECT_EQ(Stored("BezOtveta"), " 2");
+  EXPECT_EQ(Stored("PlayWav"), "2");
+  EXPECT_EQ(Stored("NameFileWav2"), "/home/t/Звуки/3.mp3");
+  EXPECT_EQ(Stored("TypDialog"), "1");
+  EXPECT_EQ(Stored("NoShowKritOcenok"), "1");
+  EXPECT_EQ(Stored("NoShowTarelka"), "1");
+  EXPECT_EQ(ReadBytes(folder.File("Install/Brivel.ini")), QByteArray());
+  ASSERT_TRUE(WriteBytes(folder.File("Install/Brivel.ini"), "old"));
+  SaveOptM::SaveOpt(2);
+  EXPECT_EQ(ReadBytes(folder.File("Install/Brivel.ini")),
+            Cp1251::Encode("[brivel4]\r\n 0 \r\n 1 \r\n 3 \r\nПлохо\r\nХорошо\r\nОтлично <b>!</b>\r\n"));
+
+  // The comments file read back gives the same comments.
+  SetOtherOptions();
+  SaveOptM::ReadKommentIni();
+  EXPECT_EQ(Model().KommentOcenokDefault, (QStringList{"Плохо", "Хорошо", "Отлично <b>!</b>"}));
+}
+
+TEST_F(Options, NetworkModeWritesTheSettingsButNotTheGradeComments) {
+  ASSERT_TRUE(WriteBytes(folder.File("Install/Brivel.ini"), "old"));
+  Shell().NetworkRun = 1;
+  SetFixtureOptions();
+  SaveOptM::SaveOpt(1);
+  EXPECT_EQ(Stored("BezOtveta"), " 1");
+  EXPECT_EQ(ReadBytes(folder.File("Install/Brivel.ini")), "old");
+}
+
+TEST_F(Options, BezOtvetaRebuildsTheQuestionPageButNotTheEndPage) {
+  RecordingTargets targets;
+  Engine().TekStranica = 999;
+  SaveOptM::SaveOpt(1);
+  EXPECT_TRUE(targets.calls.isEmpty());
+  Engine().TekStranica = 2;
+  SaveOptM::SaveOpt(0);
+  EXPECT_EQ(targets.calls, QStringList{"ShowVopros"});
+}
+
+TEST_F(Options, NoDefaultCommentsWriteACountOfZero) {
+  Model().KolKommentDefault = -1;
+  Model().KommentOcenokDefault = {QString()};
+  SaveOptM::SaveKommentIni();
+  EXPECT_EQ(ReadBytes(folder.File("Install/Brivel.ini")), QByteArray());
+  ASSERT_TRUE(WriteBytes(folder.File("Install/x"), ""));
+  SaveOptM::SaveKommentIni();
+  EXPECT_EQ(ReadBytes(folder.File("Install/Brivel.ini")), "[brivel4]\r\n 0 \r\n 0 \r\n 0 \r\n");
+}
+
+TEST(SaveParam, ConfirmedParametersBecomeTheStoredDefaults) {
+  RecordingEditor editor;
+  OpenTest &t = TheTest();
+  t.CaptionTest = "Физика - [a.brv] - ";
+  t.KolOcenok = 4;
+  t.ProcentOcenok = {0, 5, 50, 70, 100};
+  t.RegimObuchenia = 1;
+  t.BezOcenok = 0;
+  t.VoprosyNaugad = 1;
+  t.TestSdan = 60;
+  t.PrinyatPervyjOtvet = 1;
+  t.Indikator = 1;
+  t.PodschetProcentov = 1;
+  t.KodirovkaTexta = 2;
+  t.Chasy = 1;
+  t.Minuty = 30;
+  t.TypShkoly = 2;
+  t.VyborBileta = 1;
+  t.NoShowRez = 1;
+  t.ShowHelp = 1;
+  t.SostavitelTesta = "Иванова А. П.";
+  Model().TipOcenokDefault = 1;
+  Model().ShowCommentOcenkiDefault = 1;
+  SaveParamM::SaveParam();
+
+  EXPECT_EQ(editor.calls, (QStringList{"ShowTimerPicture 1", "ShowLearningPicture 1", "CloseParamDialog"}));
+  EXPECT_EQ(Stored("INI"), "[brivel4]");
+  EXPECT_EQ(Stored("ProcentOcenok"), "  5 50 70100");
+  struct Expected {
+    const char *key;
+    const char *value;
+  } stored[] = {
+      {"BezOcenok", "0"},      {"RegimObuchenia", "1"}, {"VoprosyNaugad", "1"},     {"PrinyatPervyjOtvet", "1"},
+      {"TestSdan", "60"},      {"ShowCommentOcenki", "1"}, {"TipOcenok", "1"},      {"Indikator", "1"},
+      {"KodirovkaTexta", "2"}, {"PodschetProcentov", "1"}, {"xChasy", "1"},          {"xMinuty", "30"},
+      {"TypShkolyINI", "2"},   {"VyborBileta", "1"},    {"ShowHelp", "1"},          {"NoShowRez", "1"},
+  };
+  for (const Expected &e : stored) EXPECT_EQ(Stored(e.key), QLatin1String(e.value)) << e.key;
+  EXPECT_EQ(Stored("SostavitelTesta"), "Иванова А. П.");
+
+  // What was stored is what the next start-up reads.
+  ModelState fresh;
+  Model() = fresh;
+  SettingsKeys::ReadStep(7);
+  SettingsKeys::ReadGradeThresholds();
+  EXPECT_EQ(Model().ProcentOcenokDefault, (std::vector<int>{0, 5, 50, 70, 100}));
+  EXPECT_EQ(Model().KodirovkaTextaDefault, 2);
+  EXPECT_EQ(Model().MinutyDefault, 30);
+  EXPECT_EQ(Model().TypShkolyDefault, 2);
+  EXPECT_EQ(Model().SostavitelTestaDefault, "Иванова А. П.");
+}
+
+TEST(SaveParam, PointsOrNoGradesKeepThePreviousThresholds) {
+  for (auto [tip, bez] : {std::pair{2, 0}, std::pair{0, 1}}) {
+    Model().KolOcenokDefault = 4;
+    Model().ProcentOcenokDefault = {0, 30, 50, 70, 90};
+    TheTest().TipOcenok = tip;
+    TheTest().BezOcenok = bez;
+    TheTest().KolOcenok = 1;
+    TheTest().ProcentOcenok = {0, 60};
+    SaveParamM::SaveParam();
+    EXPECT_EQ(Model().KolOcenokDefault, 4);
+    EXPECT_EQ(Stored("ProcentOcenok"), " 30 50 70 90");
+  }
+}

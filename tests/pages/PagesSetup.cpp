@@ -1,0 +1,20 @@
+// Shared set-up of the page tests: skin folder "/s/", test folder "/t/", the language
+// switched, and the page skeleton pieces as the pages write them.
+#include "PagesSetup.h"
+
+#include "engine/EngineState.h"
+#include "engine/PageSkeleton.h"
+#include "model/ModelState.h"
+#include "shell/NewJazykM.h"
+#include "shell/ShellState.h"
+
+void SetUpPages(int lang, int fontSize) {
+  Shell().StylePath = QStringLiteral("/s/");
+  TheTest().TestFolder = QStringLiteral("/t/");
+  Engine().FontSize = fontSize;
+  NewJazykM::NewJazyk(lang);
+}
+
+QString StyleBase() { return QStringLiteral("file:///s/"); }
+QString TestBase() { return QStringLiteral("file:///t/"); }
+QString Prologue() { return PageSkeleton::Prologue(); }
