@@ -2,6 +2,8 @@
 // renaming a pupil of a results file, coding text into references, the parameters page.
 #include "editor/VvodSteps.h"
 
+#include "model/TextTagM.h"
+
 namespace {
 VvodSteps g_default;
 VvodSteps *g_current = &g_default;
@@ -10,7 +12,7 @@ VvodSteps *g_current = &g_default;
 QString VvodSteps::SelectedPupil() { return QString(); }
 void VvodSteps::ZamenaFIO(const QString &) {}
 QString VvodSteps::TextToEncode() { return QString(); }
-void VvodSteps::TextTag(const QString &) {}
+void VvodSteps::TextTag(const QString &text) { TextTagM::TextTag(text); }
 void VvodSteps::SetFirstParamPage() {}
 
 VvodSteps &Vvod() { return *g_current; }

@@ -50,9 +50,6 @@ class EditorWindow {
   virtual void ApplyLayout(const EditorLayout &layout) {}
   // ToolBarM.DrawToolBar.
   virtual void DrawToolBar() {}
-  // ShowSelBiletWprM.ShowSelBiletWpr: refills the ticket and question selectors from the
-  // counts and selects question 1, whose click loads it into the editor.
-  virtual void ShowSelBiletWpr() {}
   // AddVoprosM.LoadQuestionIntoEditor: shows question NomerVoprosa in the editor.
   virtual void LoadQuestionIntoEditor() {}
   // usrVyborVoprosa, the question-choice control.
@@ -66,8 +63,6 @@ class EditorWindow {
   virtual void CloseInputDialog() {}
   // Closes frmParam when it is open.
   virtual void CloseParamDialog() {}
-  // StranicaParam := 0, so that frmParam opens at its first page.
-  virtual void SetFirstParamPage() {}
   // The fields of frmLoadVopros, and its closing.
   virtual FastLoadFields FastLoadWindowFields() const { return {}; }
   virtual void CloseFastLoadWindow() {}

@@ -12,6 +12,7 @@
 #include "model/StartupSteps.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
+#include "results/ResultsState.h"
 #include "shell/MsgBox.h"
 #include "shell/ShellState.h"
 
@@ -39,6 +40,7 @@ QString ReadServerAddress() {
 void ResetGlobals() {
   ModelState &m = Model();
   Startup().ResetWindowState();
+  Results().NevernyeOtvety = {0};
   m.KolFound = -1;
   Engine().TekStranica = -1;
   m.KolKommentDefault = -1;

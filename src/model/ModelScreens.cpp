@@ -3,6 +3,7 @@
 #include "model/ModelScreens.h"
 
 #include "model/MorzeLoadM.h"
+#include "model/NewTestM.h"
 #include "model/SemaforLoadM.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
@@ -17,6 +18,8 @@ ModelScreens *g_current = &g_none;
 }  // namespace
 
 void ModelScreens::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void ModelScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
 
 void ModelScreens::LoadLetterTables(int kodirovkaTexta) {
   if (kodirovkaTexta == 1) MorzeLoadM::MorzeLoad();

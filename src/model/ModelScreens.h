@@ -27,7 +27,7 @@ class ModelScreens {
   // Loads the Morse (1) or semaphore (2) letter table.
   virtual void LoadLetterTables(int kodirovkaTexta);
   // The editor state for a new (0), opened (1) or changed (2) test.
-  virtual void NewTest(int mode) {}
+  virtual void NewTest(int mode);
   // Shows question NomerVoprosa in the editor.
   virtual void SelectEditQuestion() {}
   // Disables the main window and opens the outcome editor at outcome FormMode.

@@ -19,8 +19,7 @@ class StartupSteps {
   virtual void ShowMainView() {}
   // frmForma.picInfo, the start-up note, hidden.
   virtual void HideStartNote() {}
-  // The start-up values of the editor and the results: CurOtvet := -2 and NevernyeOtvety
-  // resized to the single index 0.
+  // The start-up value of the editor: CurOtvet := -2.
   virtual void ResetWindowState() {}
 };
 

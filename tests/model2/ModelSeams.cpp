@@ -2,6 +2,21 @@
 // program: each records one line per call and is installed while it lives.
 #include "ModelSeams.h"
 
+#include "model/ModelState.h"
+
+void MakeTest(int count, int typTesta) {
+  OpenTest &t = TheTest();
+  t = OpenTest();
+  t.TypTesta = typTesta;
+  t.KolVoprosov = count;
+  t.ResizeQuestions(count);
+  for (int n = 1; n <= count; ++n) {
+    t.Vopros(n).Vopros = QStringLiteral("old %1").arg(n);
+    t.Vopros(n).Help = QStringLiteral("help %1").arg(n);
+    t.Vopros(n).AddOtvety(0, QStringLiteral("ans %1").arg(n));
+  }
+}
+
 RecordingStartup::RecordingStartup() { SetStartup(this); }
 RecordingStartup::~RecordingStartup() { SetStartup(nullptr); }
 void RecordingStartup::ProverkaKnopok() { calls << QStringLiteral("ProverkaKnopok"); }

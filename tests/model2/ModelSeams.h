@@ -9,6 +9,10 @@
 #include "model/ModelScreens.h"
 #include "model/StartupSteps.h"
 
+// Makes the open test a test of that type with `count` questions "old 1" ..., each with
+// the help "help n" and one answer "ans n".
+void MakeTest(int count, int typTesta = 0);
+
 class RecordingStartup : public StartupSteps {
  public:
   RecordingStartup();
@@ -40,7 +44,6 @@ class RecordingEditor : public EditorWindow {
   RecordingEditor();
   ~RecordingEditor() override;
   void ApplyLayout(const EditorLayout &l) override;
-  void ShowSelBiletWpr() override { calls << QStringLiteral("ShowSelBiletWpr"); }
   void DrawToolBar() override { calls << QStringLiteral("DrawToolBar"); }
   void LoadQuestionIntoEditor() override { calls << QStringLiteral("LoadQuestionIntoEditor"); }
   void ShowQuestionChooser(bool visible) override { calls << QStringLiteral("ShowQuestionChooser %1").arg(visible); }
@@ -49,7 +52,6 @@ class RecordingEditor : public EditorWindow {
   void ShowLearningPicture(bool visible) override { calls << QStringLiteral("ShowLearningPicture %1").arg(visible); }
   void CloseInputDialog() override { calls << QStringLiteral("CloseInputDialog"); }
   void CloseParamDialog() override { calls << QStringLiteral("CloseParamDialog"); }
-  void SetFirstParamPage() override { calls << QStringLiteral("SetFirstParamPage"); }
   FastLoadFields FastLoadWindowFields() const override { return fields; }
   void CloseFastLoadWindow() override { calls << QStringLiteral("CloseFastLoadWindow"); }
   int PopupMenu() const override { return popup; }

@@ -1,0 +1,162 @@
+// Reads questions typed or pasted as marked-up text into the open test, from a chosen
+// question number on; shared by the two fast-load readers.
+#include "model/FastLoadImport.h"
+
+#include "editor/VvodSteps.h"
+#include "engine/ShowSelBiletWprM.h"
+#include "model/EditorWindow.h"
+#include "model/ModelState.h"
+#include "model/NoProbelM.h"
+#include "platform/NumberText.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ModalWindows.h"
+#include "shell/MsgBox.h"
+#include "shell/ShellState.h"
+
+namespace {
+class Reader {
+ public:
+  Reader(int start, const FastLoadImport::Grammar &g) : g_(g), q_(start - 1) {}
+
+  void Line(const QString &line) {
+    if (!g_.markers) return BlockLine(line);
+    const QChar m = line[0];
+    if (m == u'[') return;
+    if (m == u'#' || (g_.training && (m == u'@' || m == u'='))) return StartQuestion(line.mid(1), m);
+    if (m == u'?') {
+      if (q_ > 0) TheTest().Vopros(q_).Help = line.mid(1);
+      return;
+    }
+    if (line == QLatin1String("/")) return Continuation();
+    if (g_.training) TrainingAnswer(line);
+    else ScoredAnswer(line);
+  }
+
+ private:
+  void StartQuestion(const QString &text, QChar marker) {
+    OpenTest &t = TheTest();
+    ++q_;
+    if (q_ > t.KolVoprosov) {
+      t.KolVoprosov = q_;
+      t.ResizeQuestions(q_);
+    }
+    clsTest &v = t.Vopros(q_);
+    v.Vopros = text;
+    v.Help.clear();
+    v.ClearOtvety();
+    if (g_.training) v.PerestanovkaOtvetov = marker == u'@' ? 1 : marker == u'=' ? 2 : 0;
+    marker_ = marker;
+    a_ = -1;
+    started_ = true;
+    score_ = false;
+  }
+
+  void TrainingAnswer(const QString &line) {
+    if (!started_ || a_ >= 9) return;
+    clsTest &v = TheTest().Vopros(q_);
+    ++a_;
+    v.CountOtvetov = a_;
+    const bool correct = marker_ == u'#' && line.startsWith(u'+');
+    v.AddNomeraOtvetov(a_, correct ? 1 : 0);
+    v.AddOtvety(a_, correct ? line.mid(1) : line);
+  }
+
+  void ScoredAnswer(const QString &line) {
+    if (!started_) return;
+    if (!score_) ++a_;
+    if (a_ >= g_.maxAnswers) return;
+    clsTest &v = TheTest().Vopros(q_);
+    if (score_) {
+      v.AddNomeraOtvetov(a_, NumberText::LeadingInt(line));
+    } else {
+      v.CountOtvetov = a_;
+      v.AddOtvety(a_, line);
+    }
+    if (g_.scoreLines) score_ = !score_;
+  }
+
+  // The lines read as answers since the question line belong to its text.
+  void Continuation() {
+    if (a_ == -1) return;
+    clsTest &v = TheTest().Vopros(q_);
+    for (int i = 0; i <= v.CountOtvetov; ++i) v.Vopros += QStringLiteral("<br>") + v.ListOtvety(i);
+    const int kind = v.PerestanovkaOtvetov;
+    v.ClearOtvety();
+    v.PerestanovkaOtvetov = kind;
+    a_ = -1;
+    score_ = false;
+  }
+
+  // The form without markers: a question line, then answersPerQuestion answer lines.
+  void BlockLine(const QString &line) {
+    const int n = g_.answersPerQuestion;
+    if (a_ == -1) {
+      StartQuestion(line, QChar());
+      if (n >= 1) {
+        TheTest().Vopros(q_).CountOtvetov = std::max(0, std::min(n, g_.maxAnswers) - 1);
+        a_ = 0;
+      }
+      return;
+    }
+    clsTest &v = TheTest().Vopros(q_);
+    if (line.startsWith(u'?') && q_ >= 1) {
+      v.Help = line.mid(1);
+      return;
+    }
+    if (a_ < g_.maxAnswers) v.AddOtvety(a_, line);
+    a_ = a_ == n - 1 ? -1 : a_ + 1;
+  }
+
+  const FastLoadImport::Grammar &g_;
+  int q_;
+  int a_ = -1;
+  bool started_ = false;
+  bool score_ = false;
+  QChar marker_;
+};
+}  // namespace
+
+namespace FastLoadImport {
+
+QStringList Lines(const QString &text) {
+  QString t = text;
+  t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  t.replace(u'\r', u'\n');
+  QStringList lines;
+  for (const QString &raw : t.split(u'\n')) {
+    QString line = NoProbelM::NoProbel(raw);
+    if (!line.isEmpty()) lines << line;
+  }
+  return lines;
+}
+
+void Import(const QString &text, int start, const Grammar &grammar) {
+  Grammar g = grammar;
+  g.maxAnswers = std::clamp(g.maxAnswers, 0, 10);
+  g.answersPerQuestion = std::clamp(g.answersPerQuestion, 0, 10);
+  start = std::clamp(start, 1, std::max(1, TheTest().KolVoprosov + 1));
+  Reader reader(start, g);
+  for (const QString &line : Lines(text)) reader.Line(line);
+}
+
+void Finish(bool dropTickets) {
+  OpenTest &t = TheTest();
+  EditorWindow &editor = Editor();
+  editor.LoadQuestionIntoEditor();
+  editor.ShowQuestionChooser(t.KolVoprosov >= 2);
+  if (t.KWpr < 0 && t.KolVoprosov % -t.KWpr != 0) {
+    if (dropTickets) {
+      t.KWpr = 0;
+      ShowSelBiletWprM::ShowSelBiletWpr();
+    }
+    MsgBox::Show(Txt().TxtKolichestvoBiletov + u'?', 1);
+    Vvod().SetFirstParamPage();
+    // The dialog edits the parameters of the open test.
+    Shell().FormMode = 1;
+    Windows().ParamDialog();
+  } else if (t.KWpr >= 0 && t.KolVoprosov > editor.QuestionListCount()) {
+    ShowSelBiletWprM::ShowSelBiletWpr();
+  }
+}
+
+}  // namespace FastLoadImport

@@ -1,0 +1,75 @@
+// Puts the main window into editor state for the open test: clears what a run left in the
+// questions, sets the file state of a new test and lays the editor out for the test's type.
+#include "model/NewTestM.h"
+
+#include "engine/EngineState.h"
+#include "engine/NewWebKodM.h"
+#include "engine/ShowSelBiletWprM.h"
+#include "model/ModelScreens.h"
+#include "model/ModelState.h"
+#include "shell/ShellState.h"
+
+namespace {
+// The last two digits of "0" followed by the number.
+QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
+
+void SetMenuFlags(int typTesta) {
+  auto &bar = Shell().MenuBar;
+  bar[0].Enabled[2] = false;
+  for (int item : {3, 4, 10}) bar[0].Enabled[static_cast<size_t>(item)] = true;
+  for (int item : {11, 13, 16, 17}) bar[1].Enabled[static_cast<size_t>(item)] = typTesta == 0;
+  bar[1].Enabled[19] = typTesta == 1;
+  bar[2].Enabled[8] = typTesta == 1;
+}
+}  // namespace
+
+namespace NewTestM {
+
+EditorLayout Layout() {
+  const OpenTest &t = TheTest();
+  EditorLayout l;
+  l.questionChooserVisible = t.KolVoprosov >= 2;
+  l.resultsButtonVisible = t.KolRezultatov > 0;
+  l.answersBoxHeight = t.TypTesta == 3 ? std::max(0, t.KolRezultatov * 21 - 1) : 213;
+  l.pointsColumnVisible = t.TypTesta == 1;
+  l.timerVisible = t.Chasy + t.Minuty > 0;
+  if (l.timerVisible) l.timerText = TwoDigits(t.Chasy) + u':' + TwoDigits(t.Minuty) + QStringLiteral(":00");
+  l.answerKindSelectorVisible = t.TypTesta == 0;
+  if (t.KWpr < 0) {
+    l.ticketCount = -t.KWpr;
+    l.questionsPerTicket = t.KolVoprosov / l.ticketCount;
+  }
+  l.pointsSelectorsVisible = t.TipOcenok == 2;
+  return l;
+}
+
+void NewTest(int mode) {
+  OpenTest &t = TheTest();
+  ModelScreens &ui = Screens();
+  Engine().RegimProgi = 2;
+  Engine().KolOtvechennyh = 0;
+  if (mode == 0) {
+    ui.Yield();
+    t.NameFileTest.clear();
+    t.TestFolder = Shell().AppPath;
+    NewWebKodM::NewWebKod();
+    t.NomerVoprosa = 1;
+  } else {
+    Editor().CloseInputDialog();
+    for (int n = 1; n <= t.KolVoprosov; ++n) {
+      clsTest &q = t.Vopros(n);
+      if (q.PerestanovkaOtvetov == 1) q.ClearNomeraOtvetov();
+      q.OtvetUchenika.clear();
+    }
+    if (mode != 2) t.NomerVoprosa = 1;
+  }
+  t.KolVoprosovZadat = t.KolVoprosov;
+
+  Editor().ApplyLayout(Layout());
+  Editor().DrawToolBar();
+  SetMenuFlags(t.TypTesta);
+  ShowSelBiletWprM::ShowSelBiletWpr();
+  ui.Yield();
+}
+
+}  // namespace NewTestM
