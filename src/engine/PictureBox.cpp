@@ -18,10 +18,18 @@ QImage NewImage(int width, int height, QColor back) {
 }  // namespace
 
 PictureBox::PictureBox(int width, int height, QColor back)
-    : BackColor(back), Font(SkinFont::Sans(13, true)), image_(NewImage(width, height, back)) {}
+    : BackColor(back),
+      Font(SkinFont::Sans(13, true)),
+      image_(NewImage(width, height, back)),
+      width_(qMax(width, 0)),
+      height_(qMax(height, 0)) {}
 
 void PictureBox::SetSize(int width, int height) {
-  if (width == Width() && height == Height()) return;
+  width = qMax(width, 0);
+  height = qMax(height, 0);
+  if (width == width_ && height == height_) return;
+  width_ = width;
+  height_ = height;
   QImage resized = NewImage(width, height, BackColor);
   if (!image_.isNull() && !resized.isNull()) {
     QPainter p(&resized);

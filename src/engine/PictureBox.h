@@ -12,8 +12,9 @@ class PictureBox {
  public:
   explicit PictureBox(int width = 0, int height = 0, QColor back = Qt::white);
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  // The size stays as set, also while one side is 0 and the picture holds nothing.
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // Changes the size; what lies inside both sizes is kept, the rest takes the back colour.
   void SetSize(int width, int height);
 
@@ -43,4 +44,6 @@ class PictureBox {
 
  private:
   QImage image_;
+  int width_ = 0;
+  int height_ = 0;
 };

@@ -35,6 +35,8 @@ std::unique_ptr<TestingWindow> &Slot() {
   return window;
 }
 
+TestingWindowView *g_view = nullptr;
+
 void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 QString TimeOfDay() {
@@ -61,6 +63,8 @@ TestingWindow::TestingWindow()
 TestingWindow::~TestingWindow() = default;
 
 TestingWindow *TestingWindow::Current() { return Slot().get(); }
+
+void TestingWindow::SetView(TestingWindowView *view) { g_view = view; }
 
 TestingWindow &TestingWindow::Open() {
   auto &slot = Slot();
@@ -103,6 +107,7 @@ void TestingWindow::Load() {
   }
   usrVvodOtvet1.MeInitialize();
   Layout();
+  if (g_view) g_view->Loaded(*this);
   tmrStart.Start();
 }
 
@@ -212,6 +217,7 @@ void TestingWindow::CloseMe() {
 
 void TestingWindow::Unload() {
   Zakrytie = true;
+  if (g_view) g_view->Unloading(*this);
   tmrStart.Stop();
   StopRunTimers();
   TimerChasy.Stop();

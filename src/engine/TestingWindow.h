@@ -38,8 +38,22 @@ struct SheetScrollBar {
   int SmallChange = 100;
 };
 
+class TestingWindow;
+
+// The window of the interface that renders the model: told once the model has loaded and
+// when it starts to unload, after which the model must no longer be touched.
+class TestingWindowView {
+ public:
+  virtual ~TestingWindowView() = default;
+  virtual void Loaded(TestingWindow &window) {}
+  virtual void Unloading(TestingWindow &window) {}
+};
+
 class TestingWindow {
  public:
+  // Installs the window that renders the model (not owned); null: none.
+  static void SetView(TestingWindowView *view);
+
   // Loads the one testing window (when it is not open yet) and starts its start timer.
   static TestingWindow &Open();
   // The open window, or null.

@@ -4,7 +4,6 @@
 
 #include "model/RandomSequence.h"
 #include "model/TestFileReader.h"
-#include "platform/AtomicFile.h"
 #include "shell/ShellState.h"
 
 #include <algorithm>
@@ -17,22 +16,14 @@ bool IsMemberName(const QString &name) {
 }
 
 int AddInSbornik(const QString &path, OpenTest &test) {
-  QByteArray content;
-  int error = TextFile::Read(path, &content, TestFileLimits::kMaxFileBytes);
-  if (error != 0) return error;
-  TestFileReader r(content);
-  QByteArray header;
-  if (!r.Raw(&header) || !IsTestFileHeader(header)) return -1;
+  TestFileReader r;
+  if (int code = r.Open(path)) return code;
   r.Skip(4);
   int n = 0;
   r.Number(n);
   n = Bounded(n, 0, TestFileLimits::kMaxQuestions);
   r.Skip(3);
-  int key = 0;
-  r.Number(key);
-  TextScrambler table;
-  table.Build(static_cast<float>(-static_cast<double>(key)));
-  r.SetTable(&table);
+  r.ReadKey();
   r.Skip(3);
 
   // A member with fewer questions than asked gives all it has.

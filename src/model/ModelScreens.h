@@ -8,11 +8,8 @@ class ModelScreens {
   virtual ~ModelScreens() = default;
   // Yields to the event queue without user input.
   virtual void Yield();
-  // Disables the main window's Back and Next buttons.
-  virtual void DisableNavButtons() {}
   // Puts the main window out of editor state: editor controls hidden, web view shown,
-  // Test and Text menus off, results list emptied, toolbar buttons 3 to 8 off, File menu
-  // Save, Save as and items 10, 11 off and Change on.
+  // the Test and Text titles of the menu bar and toolbar buttons 3 to 8 off.
   virtual void LeaveEditor() {}
   // Text page 56, 57 or 58 with its text.
   virtual void ShowTextPage(int page, const QString &text);
@@ -22,7 +19,7 @@ class ModelScreens {
   // The main window's caption: CaptionTest followed by the program's name.
   virtual void ShowCaption(const QString &captionTest) {}
   // After an opening: the time picture shows `timeLimit` ("hh:mm:00"; empty hides it),
-  // the learning picture shows when `learning`, File menu Change is on.
+  // the learning picture shows when `learning`.
   virtual void ShowTestOpened(const QString &timeLimit, bool learning) {}
   // Loads the Morse (1) or semaphore (2) letter table.
   virtual void LoadLetterTables(int kodirovkaTexta);

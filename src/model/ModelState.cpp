@@ -14,6 +14,13 @@ clsTest &OpenTest::Vopros(int n) {
 
 void OpenTest::ResizeQuestions(int count) { Voprosy.resize(static_cast<size_t>(count < 0 ? 0 : count) + 1); }
 
+OpenTest OpenTest::WithoutQuestions() {
+  std::vector<clsTest> questions = std::move(Voprosy);
+  OpenTest copy = *this;
+  Voprosy = std::move(questions);
+  return copy;
+}
+
 ModelState &Model() {
   static ModelState state;
   return state;

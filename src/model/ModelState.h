@@ -74,6 +74,8 @@ struct OpenTest {
   clsTest &Vopros(int n);
   // Resizes Voprosy to hold questions 1 to `count`, keeping existing ones.
   void ResizeQuestions(int count);
+  // A copy of everything but the questions, which are set aside meanwhile, not copied.
+  OpenTest WithoutQuestions();
 };
 
 struct ModelState {

@@ -34,6 +34,23 @@ int Bounded(qint64 value, int low, int high) {
 
 TestFileReader::TestFileReader(const QByteArray &content) : lines_(TextFile::Lines(content)) {}
 
+int TestFileReader::Open(const QString &path) {
+  QByteArray content;
+  int error = TextFile::Read(path, &content, TestFileLimits::kMaxFileBytes);
+  if (error != 0) return error;
+  lines_ = TextFile::Lines(content);
+  next_ = 0;
+  QByteArray header;
+  return Raw(&header) && IsTestFileHeader(header) ? 0 : -1;
+}
+
+void TestFileReader::ReadKey() {
+  int key = 0;
+  Number(key);
+  own_.Build(static_cast<float>(-static_cast<double>(key)));
+  table_ = &own_;
+}
+
 bool TestFileReader::Raw(QByteArray *out) {
   if (AtEnd()) return false;
   *out = lines_[next_++];

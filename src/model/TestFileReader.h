@@ -26,7 +26,16 @@ int Bounded(qint64 value, int low, int high);
 
 class TestFileReader {
  public:
+  TestFileReader() = default;
   explicit TestFileReader(const QByteArray &content);
+  TestFileReader(const TestFileReader &) = delete;
+  TestFileReader &operator=(const TestFileReader &) = delete;
+
+  // Reads the file at `path` and its first line: 0 when that is a test-file header (the
+  // reader then stands at line 2), -1 when it is not, or the error number of the opening.
+  int Open(const QString &path);
+  // Reads the key line and reads scrambled lines through a table of this reader's own.
+  void ReadKey();
 
   // The table that scrambled lines are read through (not owned).
   void SetTable(const TextScrambler *table) { table_ = table; }
@@ -50,4 +59,5 @@ class TestFileReader {
   QList<QByteArray> lines_;
   qsizetype next_ = 0;
   const TextScrambler *table_ = nullptr;
+  TextScrambler own_;
 };

@@ -1,13 +1,16 @@
-// Entry point of the main program: creates the application and its main window.
+// Entry point of the main program: the application, the modal windows of the shell and
+// the main window, whose loading starts the program.
 #include <QApplication>
-#include <QLabel>
+
+#include "shell/ShellWindows.h"
+#include "shell/frmForma.h"
 
 int main(int argc, char *argv[]) {
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  QLabel window(QStringLiteral("Brivel"));
-  window.setWindowTitle(QStringLiteral("Brivel"));
-  window.resize(640, 480);
-  window.show();
+  ShellWindows windows;
+  SetWindows(&windows);
+  frmForma form;
+  if (!form.Load()) return 0;
   return app.exec();
 }

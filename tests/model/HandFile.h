@@ -2,6 +2,8 @@
 // number and scrambled lines under a chosen key.
 #pragma once
 #include <QByteArray>
+#include <QList>
+#include <QStringList>
 #include <QString>
 
 #include "model/TextScrambler.h"

@@ -18,7 +18,6 @@ class RecordingScreens : public ModelScreens {
   RecordingScreens();
   ~RecordingScreens() override;
   void Yield() override { ++yields; }
-  void DisableNavButtons() override { calls << QStringLiteral("nav off"); }
   void LeaveEditor() override { calls << QStringLiteral("leave editor"); }
   void ShowTextPage(int page, const QString &text) override;
   void ShowHomePage() override { calls << QStringLiteral("home"); }

@@ -17,6 +17,7 @@
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "results/ResultsState.h"
 #include "shell/ShellState.h"
 
 namespace {
@@ -313,9 +314,16 @@ TEST(OpenTest, ShowsLoadingThenStartPageOrNotReady) {
   ASSERT_EQ(SaveTestM::SaveTest(path), 0);
   screens.calls.clear();
   Engine().TekRegim = 1;
+  Results().lstAlfavit = {QStringLiteral("row")};
+  MenuRecord &file = Shell().MenuBar[0];
+  file.Enabled.fill(true);
+  file.Enabled[2] = false;
   ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+  EXPECT_TRUE(Results().lstAlfavit.isEmpty());
+  for (int item : {3, 4, 10, 11}) EXPECT_FALSE(file.Enabled[item]) << item;
+  EXPECT_TRUE(file.Enabled[2]);
   const QStringList expected = {
-      QStringLiteral("nav off"), QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
+      QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
       QStringLiteral("caption Свет и тень - [ready.brv] - "), QStringLiteral("opened [01:05:00] 1"),
       QStringLiteral("letters 1"), QStringLiteral("start")};
   EXPECT_EQ(screens.calls, expected);

@@ -1,0 +1,110 @@
+// Opening and saving generated tests of 100, 1,000 and 10,000 questions, beside a
+// baseline that only reads the same file and decodes its lines.
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include "model/ModelState.h"
+#include "model/OpenTestM.h"
+#include "model/SaveTestM.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+
+namespace {
+QTemporaryDir *g_folder = nullptr;
+
+// A training test of `count` questions of four answers, with helps and points.
+OpenTest Generated(int count) {
+  OpenTest t;
+  t.NamePredmet = QStringLiteral("География");
+  t.NameTest = QStringLiteral("Страны и столицы");
+  t.KolVoprosov = count;
+  t.KolOcenok = 3;
+  t.ProcentOcenok = {0, 50, 70, 90};
+  t.TipOcenok = 2;
+  t.Voprosy.resize(static_cast<size_t>(count) + 1);
+  for (int q = 1; q <= count; ++q) {
+    clsTest &v = t.Voprosy[static_cast<size_t>(q)];
+    v.Vopros = QStringLiteral("Какой город является столицей страны номер %1 в списке <b>стран</b>?").arg(q);
+    v.CountOtvetov = 3;
+    for (int i = 0; i < 4; ++i) v.AddOtvety(i, QStringLiteral("Город %1 вариант %2").arg(q).arg(i));
+    v.PerestanovkaOtvetov = q % 3 == 0 ? 1 : 0;
+    v.AddNomeraOtvetov(q % 4, 1);
+    v.Bally = 1 + q % 5;
+    if (q % 4 == 0) v.Help = QStringLiteral("Подсказка к вопросу %1").arg(q);
+  }
+  return t;
+}
+
+QString PathOf(int count) { return g_folder->filePath(QStringLiteral("generated_%1.brv").arg(count)); }
+
+void Prepare(int count) {
+  if (QFile::exists(PathOf(count))) return;
+  TheTest() = Generated(count);
+  SaveTestM::SaveTest(PathOf(count));
+}
+
+void PerQuestion(benchmark::State &state) {
+  state.counters["per_question"] =
+      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
+                                                                  benchmark::Counter::kInvert);
+}
+
+void BM_Baseline_ReadAndDecodeLines(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  Prepare(count);
+  for (auto _ : state) {
+    QByteArray content;
+    TextFile::Read(PathOf(count), &content);
+    qsizetype total = 0;
+    for (const QByteArray &line : TextFile::Lines(content)) total += Cp1251::Decode(line).size();
+    benchmark::DoNotOptimize(total);
+  }
+  PerQuestion(state);
+}
+
+void BM_OpenTest(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  Prepare(count);
+  for (auto _ : state) {
+    int code = OpenTestM::OpenTest(PathOf(count));
+    benchmark::DoNotOptimize(code);
+  }
+  PerQuestion(state);
+}
+
+void BM_SaveTest(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  TheTest() = Generated(count);
+  const QString path = g_folder->filePath(QStringLiteral("saved_%1.brv").arg(count));
+  TheTest().NameFileTest = path;
+  for (auto _ : state) {
+    int code = SaveTestM::SaveTest(path);
+    benchmark::DoNotOptimize(code);
+  }
+  PerQuestion(state);
+}
+
+void BM_ComposeTestFile(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  TheTest() = Generated(count);
+  for (auto _ : state) benchmark::DoNotOptimize(SaveTestM::TestFileContent(TheTest()));
+  PerQuestion(state);
+}
+}  // namespace
+
+BENCHMARK(BM_Baseline_ReadAndDecodeLines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeTestFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  QTemporaryDir folder;
+  g_folder = &folder;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,267 @@
+// The answer-entry key panel on the testing window: the prompt bar, the text box, the
+// grid of answer letters with backspace, Accept, the Ru / En button and the close box,
+// drawn from the key-panel model and handing every press to it.
+#include "engine/usrVvodOtvet.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "engine/KeyPanel.h"
+#include "shell/FormCaptionM.h"
+#include "shell/SkinArt.h"
+#include "shell/usrKnopka.h"
+
+namespace {
+const QColor kFace(212, 208, 200);
+}
+
+const QImage &usrVvodOtvet::Background() {
+  static const QImage img = [] {
+    QImage i(471, 141, QImage::Format_RGB32);
+    Canvas c(&i);
+    c.Clear(Bgr::kFace);
+    // The well of the text box and the key area, sunk into the face.
+    c.FillBox(5, 35, 466, 137, 0xD8DCDE);
+    c.Box(5, 35, 466, 137, Bgr::kGrey);
+    c.Line(6, 137, 466, 137, Bgr::kWhite);
+    c.Line(466, 36, 466, 137, Bgr::kWhite);
+    FormCaptionM::DrawFrame(c, 471, 140);
+    return i;
+  }();
+  return img;
+}
+
+const QImage &usrVvodOtvet::BackKey(bool pressed) {
+  static const QImage keys[2] = {[] {
+                                   QImage i(25, 25, QImage::Format_RGB32);
+                                   i.fill(kFace);
+                                   QPainter p(&i);
+                                   p.setPen(QColor(128, 128, 128));
+                                   p.drawRect(0, 0, 24, 24);
+                                   p.setRenderHint(QPainter::Antialiasing, true);
+                                   p.setPen(QPen(QColor(160, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                   QPainterPath a;
+                                   a.moveTo(19, 12.5);
+                                   a.lineTo(6, 12.5);
+                                   a.moveTo(10.5, 8);
+                                   a.lineTo(6, 12.5);
+                                   a.lineTo(10.5, 17);
+                                   p.drawPath(a);
+                                   return i;
+                                 }(),
+                                 [] {
+                                   QImage i(25, 25, QImage::Format_RGB32);
+                                   i.fill(QColor(160, 160, 160));
+                                   QPainter p(&i);
+                                   p.setPen(QColor(64, 64, 64));
+                                   p.drawRect(0, 0, 24, 24);
+                                   p.setRenderHint(QPainter::Antialiasing, true);
+                                   p.setPen(QPen(QColor(120, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                                   QPainterPath a;
+                                   a.moveTo(20, 13.5);
+                                   a.lineTo(7, 13.5);
+                                   a.moveTo(11.5, 9);
+                                   a.lineTo(7, 13.5);
+                                   a.lineTo(11.5, 18);
+                                   p.drawPath(a);
+                                   return i;
+                                 }()};
+  return keys[pressed ? 1 : 0];
+}
+
+usrVvodOtvet::usrVvodOtvet(KeyPanel &model, QWidget *parent) : QWidget(parent), model_(&model) {
+  setObjectName(QStringLiteral("usrVvodOtvet1"));
+  setGeometry(model.Left, model.Top, 472, 142);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::NoFocus);
+
+  txt_ = new QLineEdit(this);
+  txt_->setGeometry(8, 40, 456, 28);
+  txt_->setFont(SkinFont::Sans(16, true));
+  txt_->installEventFilter(this);
+  connect(txt_, &QLineEdit::textEdited, this, [this](const QString &text) {
+    if (!model_) return;
+    const int caret = txt_->cursorPosition();
+    model_->SetText(text);
+    model_->SetCaret(caret);
+    Sync();
+  });
+
+  kOK_ = new usrKnopka(this);
+  kOK_->setGeometry(360, 72, 97, 34);
+  kRuEn_ = new usrKnopka(this);
+  kRuEn_->setGeometry(360, 104, 97, 34);
+  kRuEn_->SetEnabled(true);
+  connect(kOK_, &usrKnopka::Click, this, [this] {
+    if (!model_) return;
+    PushCaret();
+    model_->OkClick();
+    if (!model_) return;
+    PullText();
+    Sync();
+    if (isVisible()) FocusText();
+  });
+  connect(kRuEn_, &usrKnopka::Click, this, [this] {
+    if (!model_) return;
+    model_->RuEnClick();
+    FocusText();
+  });
+  connect(qApp, &QApplication::focusChanged, this, [this] { FocusChanged(); });
+}
+
+void usrVvodOtvet::Detach() { model_ = nullptr; }
+
+void usrVvodOtvet::FocusText() {
+  txt_->setFocus();
+  FocusChanged();
+}
+
+void usrVvodOtvet::FocusChanged() {
+  if (!model_) return;
+  const bool inside = isAncestorOf(QApplication::focusWidget());
+  if (inside == focusInside_) return;
+  focusInside_ = inside;
+  model_->UserFocus(inside ? 0 : 1);
+  update(TitleRect());
+}
+
+void usrVvodOtvet::PushCaret() {
+  if (!model_) return;
+  if (txt_->text() != model_->Text()) model_->SetText(txt_->text());
+  if (txt_->hasSelectedText()) model_->SetCaret(txt_->selectionStart(), static_cast<int>(txt_->selectedText().size()));
+  else model_->SetCaret(txt_->cursorPosition());
+}
+
+void usrVvodOtvet::PullText() {
+  if (!model_) return;
+  if (txt_->text() != model_->Text()) txt_->setText(model_->Text());
+  txt_->setCursorPosition(model_->Caret());
+}
+
+void usrVvodOtvet::Sync() {
+  if (!model_) return;
+  const KeyPanel &m = *model_;
+  if (pos() != QPoint(m.Left, m.Top)) move(m.Left, m.Top);
+  if (txt_->text() != m.Text()) PullText();
+  if (kOK_->Caption() != m.OkCaption) kOK_->SetCaption(m.OkCaption);
+  if (kRuEn_->Caption() != m.RuEnCaption) kRuEn_->SetCaption(m.RuEnCaption);
+  if (kOK_->Enabled() != m.OkButtonEnabled()) kOK_->SetEnabled(m.OkButtonEnabled());
+  // Everything drawn, summed up: a change of any part repaints the panel.
+  const qint64 key = m.picLabel[m.LabelShown % 2].Image().cacheKey() ^ (m.picBukvy.Image().cacheKey() << 1) ^
+                     (qint64(m.LabelShown) << 40) ^ (qint64(m.CloseVisible) << 41) ^ (qint64(m.GridVisible) << 42) ^
+                     (qint64(m.BackPressed) << 43) ^ (qint64(m.ClosePressed) << 44) ^ (qint64(m.GridHeight) << 45);
+  if (key != drawnKey_) {
+    drawnKey_ = key;
+    update();
+  }
+}
+
+void usrVvodOtvet::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.fillRect(rect(), kFace);
+  p.drawImage(0, 0, Background());
+  if (!model_) return;
+  const KeyPanel &m = *model_;
+  p.drawImage(TitleRect().topLeft(), m.picLabel[m.LabelShown % 2].Image());
+  if (m.CloseVisible) p.drawImage(CloseRect().topLeft(), SkinArt::CloseBox(m.ClosePressed));
+  if (m.GridVisible) {
+    p.drawImage(GridRect(m.GridHeight).topLeft(), m.picBukvy.Image());
+    p.drawImage(BackRect().topLeft(), BackKey(m.BackPressed));
+  }
+}
+
+usrVvodOtvet::Part usrVvodOtvet::PartAt(const QPoint &p) const {
+  if (!model_) return Part::None;
+  if (model_->CloseVisible && CloseRect().contains(p)) return Part::Close;
+  if (TitleRect().contains(p)) return Part::Title;
+  if (model_->GridVisible && GridRect(model_->GridHeight).contains(p)) return Part::Grid;
+  if (model_->GridVisible && BackRect().contains(p)) return Part::Back;
+  return Part::None;
+}
+
+void usrVvodOtvet::mousePressEvent(QMouseEvent *e) {
+  FocusText();
+  if (!model_ || e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint();
+  pressed_ = PartAt(p);
+  switch (pressed_) {
+    case Part::Title:
+      pressedRect_ = TitleRect();
+      model_->TitleMouseDown(p.x() - 3, p.y() - 3);
+      break;
+    case Part::Close:
+      pressedRect_ = CloseRect();
+      model_->CloseMouseDown(p.x() - pressedRect_.x(), p.y() - pressedRect_.y());
+      break;
+    case Part::Grid:
+      pressedRect_ = GridRect(model_->GridHeight);
+      PushCaret();
+      model_->GridMouseDown(p.x() - pressedRect_.x(), p.y() - pressedRect_.y());
+      break;
+    case Part::Back:
+      pressedRect_ = BackRect();
+      PushCaret();
+      model_->BackMouseDown();
+      break;
+    case Part::None:
+      break;
+  }
+  Sync();
+}
+
+void usrVvodOtvet::mouseMoveEvent(QMouseEvent *e) {
+  if (!model_ || pressed_ != Part::Title) return;
+  const QPoint p = e->position().toPoint();
+  model_->TitleMouseMove(p.x() - 3, p.y() - 3);
+  Sync();
+}
+
+void usrVvodOtvet::mouseReleaseEvent(QMouseEvent *e) {
+  if (!model_ || e->button() != Qt::LeftButton) return;
+  const QPoint p = e->position().toPoint() - pressedRect_.topLeft();
+  const Part part = pressed_;
+  pressed_ = Part::None;
+  switch (part) {
+    case Part::Title:
+      model_->TitleMouseUp();
+      break;
+    case Part::Close:
+      model_->CloseMouseUp(p.x(), p.y());
+      break;
+    case Part::Grid:
+      model_->GridMouseUp(p.x(), p.y());
+      PullText();
+      break;
+    case Part::Back:
+      model_->BackMouseUp(p.x(), p.y());
+      PullText();
+      break;
+    case Part::None:
+      return;
+  }
+  if (!model_) return;
+  Sync();
+  if (isVisible()) FocusText();
+}
+
+bool usrVvodOtvet::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == txt_ && event->type() == QEvent::KeyPress && model_) {
+    auto *k = static_cast<QKeyEvent *>(event);
+    const QString text = k->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
+                           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (printable) {
+      // Typed letters go through the panel, which puts Russian letters on Latin keys.
+      PushCaret();
+      model_->Type(text);
+      PullText();
+      Sync();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,28 @@
+// The shutdown of the main program: the closing question and the settings of the
+// running program written when the user confirms.
+#include "shell/UnloadProgaM.h"
+
+#include "engine/EngineState.h"
+#include "model/ModelState.h"
+#include "platform/SettingsStore.h"
+#include "shell/MsgBox.h"
+#include "shell/ShellState.h"
+
+namespace UnloadProgaM {
+
+int UnloadProga() {
+  const ShellState &s = Shell();
+  MsgBox::Show(s.NmJazik == 0 ? QStringLiteral("Закрыть программу?") : QStringLiteral("Close the program?"), -2);
+  if (Shell().MsgBoxType == 7) return 1;
+  auto save = [](const char *key, const QString &value) {
+    SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key), value);
+  };
+  save("Dialog", s.DialogFolder);
+  save("TypShowFileINI", QString::number(s.TypShowFileINI));
+  save("FontSize", QString::number(Engine().FontSize));
+  save("TypVvodaOtv", QString::number(Engine().TypVvodaOtv));
+  if (!TheTest().NameFileTest.isEmpty()) save("NameFileTest", TheTest().NameFileTest);
+  return 0;
+}
+
+}  // namespace UnloadProgaM

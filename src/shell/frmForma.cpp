@@ -1,0 +1,151 @@
+// The main window: caption with close and minimise boxes, menu bar, toolbar, the web
+// view of the pages and the start-up note; it starts the program and asks before closing.
+#include "shell/frmForma.h"
+
+#include "engine/PageView.h"
+#include "model/ModelState.h"
+#include "platform/AppTimer.h"
+#include "shell/CaptionButton.h"
+#include "shell/FormCaptionM.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProverkaKnopokM.h"
+#include "shell/ShellState.h"
+#include "shell/SkinArt.h"
+#include "shell/StartProgaM.h"
+#include "shell/UnloadProgaM.h"
+#include "shell/usrKnopka.h"
+#include "shell/usrMenu.h"
+#include "shell/usrWeb.h"
+
+namespace {
+void DefaultSecondPhase();
+void (*g_secondPhase)() = DefaultSecondPhase;
+void (*g_editorLayout)(frmForma &) = nullptr;
+frmForma *g_form = nullptr;
+
+// Until the test model's start-up continuation is wired in: the skin check and the view.
+void DefaultSecondPhase() {
+  ProverkaKnopokM::ProverkaKnopok();
+  if (!g_form) return;
+  g_form->Web()->show();
+  g_form->Info()->hide();
+}
+}  // namespace
+
+void frmForma::SetSecondPhase(void (*phase)()) { g_secondPhase = phase ? phase : DefaultSecondPhase; }
+void frmForma::SetEditorLayout(void (*layout)(frmForma &)) { g_editorLayout = layout; }
+
+frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
+  g_form = this;
+  SetBackground(Bgr::kFace);
+  picMini_ = new CaptionButton(SkinArt::MiniBox(false), SkinArt::MiniBox(true), this);
+  connect(picMini_, &CaptionButton::Activated, this, [this] { showMinimized(); });
+  usrMenu1_ = new usrMenu(this);
+  usrMenu1_->move(8, 36);
+  picToolBox_ = new SurfaceWidget(this);
+  picToolBox_->setGeometry(8, 58, 28 * 10 + 4 + 26, 22);
+  for (int i = 0; i <= 10; ++i) {
+    auto *b = new SurfaceWidget(picToolBox_);
+    b->setGeometry(28 * i + 4, 0, 26, 22);
+    picToolK_ << b;
+  }
+  kRezultat_ = new usrKnopka(this);
+  kRezultat_->hide();
+  picInfo_ = new SurfaceWidget(this);
+  picInfo_->SetBackground(Bgr::kWhite);
+  usrWeb1_ = new usrWeb(this);
+  usrWeb1_->hide();
+  PageViews::Set(QString(), usrWeb1_);
+  tmrStart_ = new AppTimer(QStringLiteral("frmForma.tmrStart"), 200, true, [this] { StartTimerFired(); }, this);
+}
+
+frmForma::~frmForma() {
+  PageViews::Set(QString(), nullptr);
+  SetLanguageWindows(nullptr);
+  if (g_form == this) g_form = nullptr;
+}
+
+bool frmForma::Load() {
+  loaded_ = StartProgaM::StartProga(*this);
+  return loaded_;
+}
+
+void frmForma::LayOut(const QSize &screen) {
+  const int twips = qMax(1, Shell().TwipsX);
+  const int W = screen.width() * twips - 4 * twips;
+  const int H = screen.height() * Shell().TwipsY;
+  setGeometry(0, 0, W / twips, (H - 6 * Shell().TwipsY) / Shell().TwipsY);
+  PlaceCaptionBoxes();
+  const int Wp = W / twips;
+  const int C = Wp - twips;
+  const int S = height();
+  usrWeb1_->setGeometry(8, 87, C, S - 95);
+  picInfo_->setGeometry(8, 87, C, S - 91);
+  Draw().Clear(Bgr::kFace);
+  NewCaption(title_.isEmpty() ? Txt().NameProgi : title_);
+  if (g_editorLayout) g_editorLayout(*this);
+}
+
+void frmForma::PlaceCaptionBoxes() {
+  SkinnedWindow::PlaceCaptionBoxes();
+  picMini_->move(width() - 49, 7);
+}
+
+void frmForma::resizeEvent(QResizeEvent *e) {
+  SkinnedWindow::resizeEvent(e);
+  if (loaded_) NewCaption(title_);
+}
+
+void frmForma::NewCaption(const QString &title) {
+  title_ = title;
+  Canvas c = Draw();
+  const int w = width();
+  c.Copy(SkinArt::CaptionStrip(), QRect(0, 0, qMin(w, 783), 29), QRect(3, 3, w - 6, 29));
+  FormCaptionM::DrawFrame(c, w, height() - 1);
+  const QFont font = CaptionFont();
+  QString shown = title;
+  double tw = Canvas::TextWidthF(shown, font);
+  double x = (w - tw) / 2;
+  const int limit = picMini_->x() - 20;
+  if (x + tw >= limit) {
+    while (!shown.isEmpty() && Canvas::TextWidthF(shown, font) + 4 > limit) shown.chop(1);
+    x = 6;
+  }
+  c.Print(static_cast<int>(x), 5, shown, font, Bgr::kWhite);
+  setWindowTitle(title.isEmpty() ? Txt().NameProgi : title);
+}
+
+void frmForma::ApplyMainWindowTexts() {
+  const MainWindowTexts &t = Txt().frmForma;
+  setWindowTitle(Txt().NameProgi);
+  CloseBox()->setToolTip(t.picClose);
+  picMini_->setToolTip(t.picMini);
+  kRezultat_->SetCaption(t.kRezultat);
+  for (int i = 0; i <= 10; ++i) picToolK_[i]->setToolTip(t.picToolK[static_cast<size_t>(i)]);
+  for (int i = 0; i < 5; ++i) usrMenu1_->SetCaption(i, t.usrMenu[static_cast<size_t>(i)]);
+}
+
+void frmForma::PaintHelpToolButton(int lang) { PaintToolButton(10, lang == 0 ? 520 : 572); }
+
+int frmForma::ListTextWidth(const QString &text) { return usrMenu::ListTextWidth(text); }
+
+void frmForma::PaintToolButton(int i, int x) {
+  if (i < 0 || i >= picToolK_.size()) return;
+  picToolK_[i]->Draw().Copy(SkinArt::ToolbarStrip(), QRect(x, 0, 26, 22), QPoint(0, 0));
+}
+
+void frmForma::ShowStartNote() {
+  const QString text = Shell().NmJazik == 0 ? QStringLiteral("Запуск программы...") : QStringLiteral("Start the program...");
+  const QFont font = SkinFont::Serif(48, true);
+  Canvas c = picInfo_->Draw();
+  c.Clear(Bgr::kWhite);
+  c.Print(static_cast<int>((picInfo_->width() - Canvas::TextWidthF(text, font)) * 0.5), 50, text, font, 0x804000);
+  picInfo_->show();
+}
+
+void frmForma::StartTimerFired() {
+  tmrStart_->Stop();
+  g_secondPhase();
+}
+
+bool frmForma::QueryUnload() { return UnloadProgaM::UnloadProga() == 0; }

@@ -1,0 +1,72 @@
+// The main window: caption with close and minimise boxes, menu bar, toolbar, the web
+// view of the pages and the start-up note; it starts the program and asks before closing.
+#pragma once
+#include <QList>
+
+#include "shell/LanguageWindows.h"
+#include "shell/SkinnedWindow.h"
+
+class AppTimer;
+class CaptionButton;
+class SurfaceWidget;
+class usrKnopka;
+class usrMenu;
+class usrWeb;
+
+class frmForma : public SkinnedWindow, public LanguageWindows {
+  Q_OBJECT
+ public:
+  frmForma();
+  ~frmForma() override;
+
+  // Form_Load: the first phase of the start-up; false when the program must end.
+  bool Load();
+
+  // Paints the caption with `title`, cut short before the minimise box.
+  void NewCaption(const QString &title) override;
+  void ApplyMainWindowTexts() override;
+  void PaintHelpToolButton(int lang) override;
+  int ListTextWidth(const QString &text) override;
+
+  // What the second phase of the start-up runs; by default the skin check and the web view.
+  static void SetSecondPhase(void (*phase)());
+  // What lays out the editor's own controls when the window is resized (the editor's).
+  static void SetEditorLayout(void (*layout)(frmForma &));
+
+  usrMenu *Menu() const { return usrMenu1_; }
+  usrWeb *Web() const { return usrWeb1_; }
+  SurfaceWidget *Info() const { return picInfo_; }
+  CaptionButton *MiniBox() const { return picMini_; }
+  usrKnopka *Rezultat() const { return kRezultat_; }
+  SurfaceWidget *ToolButton(int i) const { return picToolK_.value(i); }
+  AppTimer *StartTimer() const { return tmrStart_; }
+  QString Title() const { return title_; }
+
+  // Layout of the window over a screen of `screen` pixels: pixels of the content width
+  // C, the web view, the note and the caption boxes.
+  void LayOut(const QSize &screen);
+  // Prints the start-up note on picInfo.
+  void ShowStartNote();
+  // Paints toolbar button i with the strip cell that starts at x.
+  void PaintToolButton(int i, int x);
+
+ protected:
+  bool QueryUnload() override;
+  void EscapePressed() override {}
+  void PlaceCaptionBoxes() override;
+  void resizeEvent(QResizeEvent *e) override;
+
+ private:
+  void StartTimerFired();
+
+  CaptionButton *picMini_;
+  usrMenu *usrMenu1_;
+  usrWeb *usrWeb1_;
+  SurfaceWidget *picInfo_;
+  SurfaceWidget *picToolBox_;
+  QList<SurfaceWidget *> picToolK_;
+  usrKnopka *kRezultat_;
+  AppTimer *tmrStart_;
+  QString title_;
+  bool loaded_ = false;
+};

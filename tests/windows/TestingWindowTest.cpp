@@ -1,0 +1,302 @@
+// The testing window as a pupil uses it: opened from the start page over the main window,
+// pages in its web view, answers by links, keyboard and the on-screen keys, the pause
+// after an answer, the countdown, the end page, the exam sheet, and closing a run.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "PageClicker.h"
+#include "RecordingWindows.h"
+#include "TestSupport.h"
+#include "engine/EngineState.h"
+#include "engine/KeyPanel.h"
+#include "engine/PageView.h"
+#include "engine/TestingWindow.h"
+#include "engine/frmTest.h"
+#include "engine/usrVvodOtvet.h"
+#include "model/ModelState.h"
+#include "model/OpenTestM.h"
+#include "platform/AppTimer.h"
+#include "shell/CaptionButton.h"
+#include "shell/NewJazykM.h"
+#include "shell/ShellState.h"
+#include "shell/usrKnopka.h"
+#include "shell/usrWeb.h"
+
+namespace {
+
+// Types `s` into `w` key by key, Cyrillic letters too.
+void Type(QWidget *w, const QString &s) {
+  for (const QChar c : s) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  if (frmTest *w = frmTest::Current()) w->Sync();
+}
+
+void ClickButton(usrKnopka *k) {
+  QTest::mouseClick(k, Qt::LeftButton, {}, QPoint(40, 15));
+  ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("tmrKnopka")));
+  Settle();
+}
+
+// The links of the page as "code + parameter" with the answer text they carry.
+QMap<QString, QString> AnswerLinks(const PageView &view) {
+  static const QRegularExpression link(QStringLiteral("href='http://www\\.((?:otve|move)\\d+)'>[^)]*\\) ([^<]*)</a>"));
+  QMap<QString, QString> byText;
+  for (const QRegularExpressionMatch &m : link.globalMatch(view.LastHtml())) byText[m.captured(2)] = m.captured(1);
+  return byText;
+}
+
+void ClickAnswer(const QString &text) {
+  frmTest *w = frmTest::Current();
+  ASSERT_NE(w, nullptr);
+  const QString link = AnswerLinks(*w->Web()).value(text);
+  ASSERT_FALSE(link.isEmpty()) << "no answer " << text.toStdString() << " on the page";
+  PageClicker::Click(*w->Web(), link);
+  Settle();
+}
+
+class TestingWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    NewJazykM::NewJazyk(0);
+    Shell().AppPath = dir.Path();
+    Shell().StylePath = dir.File(QStringLiteral("Help/Style/"));
+    frmTest::Install();
+  }
+  void TearDown() override {
+    if (TestingWindow *m = TestingWindow::Current()) m->Unload();
+    QApplication::processEvents();
+    TestingWindow::SetView(nullptr);
+  }
+  // Opens `test` from a file as a double-click would and shows its start page.
+  void Open(const OpenTest &test) {
+    QDir(dir.Path()).mkpath(QStringLiteral("Класс"));
+    const QString path = dir.File(QStringLiteral("Класс/test.brv"));
+    ASSERT_EQ(ClassTests::Save(test, path), 0);
+    ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+    ASSERT_EQ(Engine().RegimProgi, 3);
+  }
+  // The start link, then the start timer: the first page of the run.
+  frmTest *Start(const QString &link = QStringLiteral("pusk0")) {
+    PageClicker::Click(PageViews::Main(), link);
+    Settle();
+    frmTest *w = frmTest::Current();
+    EXPECT_NE(w, nullptr);
+    if (!w) return nullptr;
+    EXPECT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.tmrStart")));
+    Settle();
+    return w;
+  }
+  // Answers the question on screen rightly, as the pupil would on its page.
+  void AnswerRightly(frmTest *w) {
+    const clsTest &q = TheTest().Vopros(Engine().TekVopros);
+    if (q.PerestanovkaOtvetov == 0 && q.CountOtvetov == 0) {
+      ASSERT_TRUE(w->KeyPanel()->isVisible());
+      ASSERT_EQ(QApplication::focusWidget(), w->KeyPanel()->txtOtvet()) << "typing goes into the panel at once";
+      Type(w->KeyPanel()->txtOtvet(), ClassTests::Answers::Typed());
+      ClickButton(w->KeyPanel()->kOK());
+      return;
+    }
+    if (q.PerestanovkaOtvetov == 0) {
+      const QStringList right =
+          q.CountVerOtvetov == 1 ? QStringList{ClassTests::Answers::Single()} : ClassTests::Answers::Multiple();
+      for (const QString &a : right) ClickAnswer(a);
+    } else if (q.PerestanovkaOtvetov == 1) {
+      for (const QString &a : ClassTests::Answers::Order()) ClickAnswer(a);
+    } else {
+      // The left-hand items are shuffled too: each gets the partner of what it shows.
+      for (int m = 0; m <= q.CountOtvetov; ++m) {
+        const QString left = q.ListOtvety(q.ListIndexOtvetov(m)).section(QStringLiteral("=="), 0, 0);
+        ClickAnswer(ClassTests::Answers::Pairs().value(left.toInt() - 1));
+      }
+    }
+    PageClicker::Click(*w->Web(), QStringLiteral("prio"));
+    Settle();
+  }
+
+  TempFolder dir;
+  RecordingWindows windows;
+};
+
+}  // namespace
+
+TEST_F(TestingWindowTest, RunOfEveryKindInTheWindowFromStartToEndPage) {
+  Open(ClassTests::Mixed());
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
+  EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+  EXPECT_EQ(Shell().ActiveFormName, QStringLiteral("frmTest"));
+  EXPECT_EQ(&PageViews::Of(QStringLiteral("frmTest")), static_cast<PageView *>(w->Web()));
+  EXPECT_EQ(Engine().TekStranica, 2);
+  EXPECT_TRUE(w->TimerDisplay()->isVisible());
+  EXPECT_EQ(w->Model()->picTimer.Text, QStringLiteral("00:05:00"));
+  EXPECT_TRUE(w->Indicator()->isVisible());
+  EXPECT_EQ(w->Indicator()->text(), QStringLiteral("0%"));
+  EXPECT_FALSE(w->LearningBadge()->isVisible());
+  EXPECT_EQ(w->Web()->geometry(), QRect(8, 87, w->width() - 16, w->height() - 92));
+
+  // One tick of the countdown is on screen after the loop goes idle.
+  const qint64 before = w->TimerDisplay()->Image().cacheKey();
+  ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1")));
+  Settle();
+  EXPECT_EQ(w->Model()->picTimer.Text, QStringLiteral("00:04:59"));
+  EXPECT_NE(w->TimerDisplay()->Image().cacheKey(), before);
+
+  QStringList feedback;
+  for (int asked = 0; asked < 5; ++asked) {
+    SCOPED_TRACE(asked);
+    AnswerRightly(w);
+    EXPECT_EQ(Engine().TekStranica, 51) << "the feedback page of a right answer";
+    feedback << w->Indicator()->text();
+    // The pause after an answer, then the next question or the end page.
+    ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.TimerIndikator")));
+    Settle();
+  }
+  EXPECT_EQ(feedback, (QStringList{"20%", "40%", "60%", "80%", "100%"}));
+  EXPECT_EQ(Engine().TekStranica, 999);
+  EXPECT_EQ(Engine().RegimProgi, -2);
+  EXPECT_TRUE(w->Web()->LastHtml().contains(QStringLiteral("100%")));
+  EXPECT_FALSE(w->KeyPanel()->isVisible());
+  EXPECT_TRUE(w->ClockDisplay()->isVisible()) << "the clock runs on the end page";
+
+  // Closing at the end page asks about the results, and records nothing.
+  windows.answers = {6};
+  QTest::mousePress(w->CloseBox(), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(w->CloseBox(), Qt::LeftButton, {}, QPoint(5, 5));
+  Settle();
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Закрыть результаты тестирование?"));
+  EXPECT_EQ(frmTest::Current(), nullptr);
+  EXPECT_EQ(TestingWindow::Current(), nullptr);
+  EXPECT_TRUE(Shell().ActiveFormName.isEmpty());
+  EXPECT_EQ(Engine().TekStranica, 1) << "the main window's start page again";
+}
+
+TEST_F(TestingWindowTest, ClosingARunAsksAndNoKeepsIt) {
+  Open(ClassTests::Mixed());
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  // Alt+F4 from the window manager and the key itself ask; No keeps the run.
+  windows.answers = {7, 7};
+  w->close();
+  QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+  Settle();
+  ASSERT_EQ(windows.messages.size(), 2);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Завершить тестирование? Результаты будут потеряны."));
+  EXPECT_EQ(windows.messages[0].kind, 2);
+  EXPECT_EQ(frmTest::Current(), w);
+  EXPECT_TRUE(w->isVisible());
+  // Esc does not close the testing window; Yes does.
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_EQ(windows.messages.size(), 2);
+  windows.answers = {6};
+  QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+  Settle();
+  EXPECT_EQ(frmTest::Current(), nullptr);
+  EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1"))) << "the countdown died with the window";
+  EXPECT_EQ(Engine().RegimProgi, 3);
+}
+
+TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
+  OpenTest t = ClassTests::Mixed();
+  // Only the ordering question.
+  t.Vopros(1) = t.Vopros(4);
+  t.KolVoprosov = 1;
+  t.ResizeQuestions(1);
+  t.Vopros(1).Help.clear();
+  Open(t);
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  PageClicker::Click(*w->Web(), QStringLiteral("klav"));
+  Settle();
+  usrVvodOtvet *panel = w->KeyPanel();
+  ASSERT_TRUE(panel->isVisible());
+  EXPECT_EQ(panel->geometry(), QRect(288, 420, 472, 142));
+  KeyPanel &m = w->Model()->usrVvodOtvet1;
+  EXPECT_TRUE(m.GridVisible);
+  EXPECT_EQ(m.Prompt, QStringLiteral("Наберите ответ (пример: абв...):"));
+  EXPECT_FALSE(panel->kOK()->Enabled());
+
+  // The letters in the right order, by the keys on screen.
+  const clsTest &q = TheTest().Vopros(Engine().TekVopros);
+  QString letters;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i)
+      if (q.ListIndexOtvetov(i) == j) letters += m.KeyLetters[i];
+  auto pressKey = [&](QChar letter) {
+    const int i = static_cast<int>(m.KeyLetters.indexOf(letter));
+    const QPoint p = usrVvodOtvet::GridRect(m.GridHeight).topLeft() + QPoint(26 * (i % 10) + 12, 26 * (i / 10) + 12);
+    QTest::mouseClick(panel, Qt::LeftButton, {}, p);
+  };
+  pressKey(letters[0]);
+  pressKey(letters[1]);
+  pressKey(letters[1]);
+  EXPECT_EQ(panel->txtOtvet()->text(), QString(letters[0]) + letters[1] + letters[1]);
+  QTest::mouseClick(panel, Qt::LeftButton, {}, usrVvodOtvet::BackRect().center());
+  pressKey(letters[2]);
+  EXPECT_EQ(panel->txtOtvet()->text(), letters);
+  EXPECT_TRUE(panel->kOK()->Enabled());
+  // A press on one key and a release on another inserts nothing.
+  const QPoint a = usrVvodOtvet::GridRect(m.GridHeight).topLeft() + QPoint(12, 12);
+  QTest::mousePress(panel, Qt::LeftButton, {}, a);
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, a + QPoint(26, 0));
+  EXPECT_EQ(panel->txtOtvet()->text(), letters);
+
+  // Dragged by its title past the left edge it stops at 0, above the top at 87.
+  QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 15));
+  QMouseEvent move(QEvent::MouseMove, QPointF(-500, -900), panel->mapToGlobal(QPointF(-500, -900)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(panel, &move);
+  QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-500, -900));
+  Settle();
+  EXPECT_EQ(panel->pos(), QPoint(0, 87));
+
+  // The close box keeps the letters as the answer and goes back to the links.
+  QTest::mouseClick(panel, Qt::LeftButton, {}, usrVvodOtvet::CloseRect().center());
+  Settle();
+  EXPECT_FALSE(panel->isVisible());
+  EXPECT_EQ(Engine().TekushchijOtvet, letters);
+  EXPECT_TRUE(PageClicker::Has(*w->Web(), QStringLiteral("prio")));
+}
+
+TEST_F(TestingWindowTest, ExamSheetMarksCellsAndTakesTypedRows) {
+  OpenTest t = ClassTests::Mixed();
+  t.Indikator = 0;
+  Open(t);
+  frmTest *w = Start(QStringLiteral("pusk1"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(Engine().EgeRegim, 1);
+  EXPECT_EQ(Engine().TekStranica, 9);
+  ASSERT_TRUE(w->SheetArea()->isVisible());
+  const int half = (w->height() - 87) / 2;
+  EXPECT_EQ(w->Web()->geometry(), QRect(8, 87, w->width() - 16, half));
+  EXPECT_EQ(w->SheetArea()->geometry(), QRect(8, half + 95, w->width() - 16, half - 12));
+  EXPECT_EQ(w->Sheet()->width(), w->SheetArea()->width() - 21);
+  EXPECT_FALSE(w->Indicator()->isVisible());
+
+  // Part A: a click in the first cell of A1 draws a cross there; part B opens the panel.
+  const EngineState &e = Engine();
+  ASSERT_GE(e.EGEKolKletok, 2);
+  const QImage blank = w->Sheet()->Image();
+  const auto &cell = e.EGEKletki[1];
+  QTest::mouseClick(w->Sheet(), Qt::LeftButton, {}, QPoint((cell.X1 + cell.X2) / 2, (cell.Y1 + cell.Y2) / 2));
+  Settle();
+  EXPECT_NE(w->Sheet()->Image(), blank);
+  EXPECT_EQ(e.KolOtvechennyh, 1);
+  const auto &row = e.EGEKletki[static_cast<size_t>(e.EGEKolKletok)];
+  QTest::mouseClick(w->Sheet(), Qt::LeftButton, {}, QPoint(row.X1 + 30, (row.Y1 + row.Y2) / 2));
+  Settle();
+  ASSERT_TRUE(w->KeyPanel()->isVisible());
+  EXPECT_EQ(w->Model()->usrVvodOtvet1.Mode, 2);
+}
