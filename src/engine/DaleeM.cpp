@@ -12,6 +12,7 @@
 #include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
+#include "model/ModelScreens.h"
 #include "model/ModelState.h"
 #include "shell/LanguageTexts.h"
 #include "model/RandomSequence.h"
@@ -87,7 +88,7 @@ void NextPressed() {
     case 2:
       if (t.NomerVoprosa != t.KolVoprosov) {
         ++t.NomerVoprosa;
-        Neighbours().SelectEditQuestion();
+        Screens().SelectEditQuestion();
       }
       break;
     default:

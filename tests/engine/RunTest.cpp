@@ -21,6 +21,13 @@ namespace {
 
 // One question of every kind: single choice, several correct, typed, typed with
 // alternatives, ordering, matching of ten pairs.
+// Grades by digits at 30, 50, 70 and 90 percent.
+void SetGrades() {
+  OpenTest &t = TheTest();
+  t.KolOcenok = 4;
+  t.ProcentOcenok = {0, 30, 50, 70, 90};
+}
+
 void AddEveryKind(RunRoom &room) {
   room.AddChoice(4, {1});
   room.AddChoice(4, {0, 2});
@@ -82,6 +89,7 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   RunRoom room;
   AddEveryKind(room);
   OpenTest &t = TheTest();
+  SetGrades();
   t.RegimObuchenia = s.mode >= 2 ? 2 : s.mode;
   t.Indikator = s.feedback ? 1 : 0;
   t.PodschetProcentov = 1;
@@ -112,6 +120,8 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   ASSERT_EQ(room.PageId(), 999);
   EXPECT_EQ(FullyRight(), 6);
   if (s.feedback) EXPECT_EQ(Engine().IndikatorText, QStringLiteral("100%"));
+  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenka + QStringLiteral(" 5<br>") + Txt().TxtVsegoVoprosov +
+                                   QStringLiteral(" 6<br>") + Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 6 (100%)")));
   EXPECT_FALSE(room.Page().contains(Txt().TxtVremyaIsteklo));
   for (const QString &timer : {"Timer1", "TimerIndikator", "tmrKnopka"})
     EXPECT_FALSE(room.Fire(timer)) << timer.toStdString() << " still runs after the end";
@@ -121,6 +131,51 @@ INSTANTIATE_TEST_SUITE_P(Run, EveryMode,
                          ::testing::Values(Setting{0, false, false}, Setting{0, true, true}, Setting{1, false, true},
                                            Setting{1, true, false}, Setting{2, true, false}, Setting{4, false, true}),
                          SettingName);
+
+TEST(Run, EndPageOfAPartlyRightRun) {
+  RunRoom room;
+  SetGrades();
+  TheTest().PodschetProcentov = 1;
+  room.AddChoice(3, {0});
+  room.AddChoice(3, {0});
+  room.AddChoice(3, {0});
+  room.AddOrdering(3);
+  room.Start();
+  room.AnswerRight();
+  room.AnswerRight();
+  room.AnswerWrong();
+  // The ordering with only its first answer in place: one of three.
+  const QString key = TheTest().Vopros(Engine().TekVopros).TextovyjOtvet;
+  room.Place(key.left(1) + key.mid(2, 1) + key.mid(1, 1));
+  ASSERT_EQ(room.PageId(), 54);
+  room.Click(QStringLiteral("rezu"));
+  ASSERT_EQ(room.PageId(), 999);
+  // 25 + 25 + 25 / 3 percent gives the grade 3 (from 50 percent).
+  EXPECT_NEAR(Results().ProcentUspeha, 50 + 25.0 / 3, 1e-4);
+  EXPECT_EQ(Results().OcenkaText, QStringLiteral(" 3"));
+  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenka + QStringLiteral(" 3<br>")));
+  EXPECT_TRUE(room.Page().contains(Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 2") + Txt().TxtChastichno +
+                                   QStringLiteral(" 1 (") + Results().ProcentText + QStringLiteral("%)")));
+  // Without obligatory saving the pupil may save the result.
+  EXPECT_TRUE(PageClicker::Has(room.View(), QStringLiteral("srez")));
+}
+
+TEST(Run, EndPageOfAPointsTest) {
+  RunRoom room;
+  TheTest().TipOcenok = 2;
+  TheTest().BezOcenok = 1;
+  TheTest().PrinyatPervyjOtvet = 1;
+  room.AddChoice(3, {0}, 2);
+  room.AddTyped({QStringLiteral("дом")}, 3);
+  room.AddMatching(3, 5);
+  room.Start();
+  room.AnswerRight();
+  room.AnswerRight();
+  room.AnswerWrong();
+  ASSERT_EQ(room.PageId(), 999);
+  EXPECT_FLOAT_EQ(Results().ProcentUspeha, 5.0f);
+  EXPECT_TRUE(room.Page().contains(QStringLiteral("Баллов набрано: 5<br>")));
+}
 
 TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
   RunRoom room;
