@@ -12,6 +12,7 @@
 #include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
+#include "model/ModelScreens.h"
 #include "model/ModelState.h"
 #include "shell/LanguageTexts.h"
 #include "model/RandomSequence.h"
@@ -54,6 +55,8 @@ void StartFromStartPage() {
   }
 
   e.TekRegim = t.RegimObuchenia;
+  // The computer draws a ticket for every run, so its memory of taken tickets matters.
+  if (t.KWpr < 0 && t.VyborBileta == 0) e.NomerBileta = -1;
   if (t.KWpr < 0 && t.VyborBileta > 0) {
     VyborBiletaHTMLm::ShowVyborBileta();
     return;
@@ -85,7 +88,7 @@ void NextPressed() {
     case 2:
       if (t.NomerVoprosa != t.KolVoprosov) {
         ++t.NomerVoprosa;
-        Neighbours().SelectEditQuestion();
+        Screens().SelectEditQuestion();
       }
       break;
     default:

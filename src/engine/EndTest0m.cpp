@@ -10,6 +10,7 @@
 #include "engine/PageView.h"
 #include "engine/RunNeighbours.h"
 #include "engine/TestingWindow.h"
+#include "results/EndTest1M.h"
 #include "model/ModelState.h"
 #include "results/AddRezultatM.h"
 #include "shell/LanguageTexts.h"
@@ -72,7 +73,7 @@ void EndTest() {
   if (t.Chasy + t.Minuty > 0 && e.OstalosChasov + e.OstalosMinut + e.OstalosSekund == 0)
     page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
   if (t.TypTesta == 0 || t.TypTesta == 2) {
-    page += Neighbours().ShowItogTesta();
+    page += EndTest1M::ShowItogTesta();
     if (t.ObSaveRez == 1 && !again) Neighbours().AutoSaveRez();
   } else {
     page += EndTest2m::ScoredResultHtml();

@@ -4,10 +4,7 @@
 
 #include "engine/EngineState.h"
 #include "model/ModelState.h"
-#if __has_include("model/ZamenaBukvM.h")
 #include "model/ZamenaBukvM.h"
-#define BRIVEL_HAS_LETTER_CODING 1
-#endif
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
@@ -29,14 +26,10 @@ QString TimeOfDay() {
 
 // An answer text as the test shows it: in Morse or semaphore pictures when it is coded so.
 QString Shown(const QString &text) {
-#ifdef BRIVEL_HAS_LETTER_CODING
   if (TheTest().KodirovkaTexta <= 0) return text;
   Engine().TextZamena = text;
   ZamenaBukvM::ZamenaBukv();
   return Engine().TextZamena;
-#else
-  return text;
-#endif
 }
 
 // The leading number of a grade text (" 4" gives 4, a letter 0).
@@ -97,9 +90,7 @@ QString ShowItogTesta() {
   const LanguageTexts &tx = Txt();
   const bool points = t.TipOcenok == 2;
   const int count = e.KolZadannyh;
-  // The run's share of one question and its answered positions, as the run counts them.
-  const float perQuestion = count > 0 ? 100.0f / static_cast<float>(count) : 0.0f;
-  int answered = 0;
+  const float perQuestion = e.ProcentNaVopros;
   auto indexAt = [&](int p) {
     return static_cast<size_t>(p) < e.SpisokVoprosov.size() ? e.SpisokVoprosov[static_cast<size_t>(p)] : 0;
   };
@@ -116,7 +107,6 @@ QString ShowItogTesta() {
   for (int p = 1; p <= count; ++p) {
     const clsTest &q = questionAt(p);
     if (q.OtvetDan != 1) continue;
-    ++answered;
     if (q.VernyeOtvety == q.CountVerOtvetov) {
       score = static_cast<float>(score + (points ? static_cast<double>(q.Bally) : static_cast<double>(perQuestion)));
       ++full;
@@ -234,7 +224,7 @@ QString ShowItogTesta() {
             NumberText::Signed(full);
     if (t.PodschetProcentov == 1 && partly > 0) area += tx.TxtChastichno + NumberText::Signed(partly);
     if (!points) area += QStringLiteral(" (") + r.ProcentText + QStringLiteral("%)");
-    if (answered < count) area += tx.TxtBezOtveta + NumberText::Signed(count - answered);
+    if (e.KolOtvechennyh < count) area += tx.TxtBezOtveta + NumberText::Signed(count - e.KolOtvechennyh);
     if (r.NevernyeOtvety[0] > 0) area += QStringLiteral("<br>") + tx.TxtNevernyeOtvetyVoprosy + wrong;
     area += QStringLiteral("</td></table>");
     if (t.ObSaveRez == 0) area += QStringLiteral("<center><a class='SaveRezultat' href='http://www.srez'></a></center>");

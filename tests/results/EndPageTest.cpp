@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/ModelState.h"
+#include "model/ZamenaBukvM.h"
 #include "engine/EngineState.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
@@ -42,6 +43,8 @@ class EndPage : public ::testing::Test {
     t.KolVoprosov = n;
     t.ResizeQuestions(n);
     Engine().KolZadannyh = n;
+    Engine().KolOtvechennyh = n;
+    Engine().ProcentNaVopros = 100.0f / static_cast<float>(n);
     Engine().SpisokVoprosov.assign(static_cast<size_t>(n) + 1, 0);
     for (int p = 1; p <= n; ++p) {
       Engine().SpisokVoprosov[static_cast<size_t>(p)] = p;
@@ -129,6 +132,7 @@ TEST_F(EndPage, LettersCommentsPassLineAndUnanswered) {
   t.KommentOcenok = {QStringLiteral("плохо"), QStringLiteral("слабо"), QStringLiteral("средне"), QStringLiteral("хорошо"), QStringLiteral("отлично")};
   Run(3, 1);
   t.Vopros(3).OtvetDan = 0;
+  Engine().KolOtvechennyh = 2;
   EXPECT_EQ(EndTest1M::ShowItogTesta(),
             QStringLiteral("Оценка D<br>Тест не сдан. Вы набрали меньше 60%<br>Общее количество вопросов: 3<br>Полных верных ответов: 1 "
                            "(33,33%); Без ответа 1</td></table>") +
@@ -283,4 +287,17 @@ TEST_F(EndPage, PointsRecordCarriesPoints) {
   EXPECT_EQ(rec.ListBally(1), 3);
   EXPECT_EQ(rec.xKolOcenok, -1);
   EXPECT_EQ(rec.xTestSdan, 4);
+}
+
+TEST_F(EndPage, ExpectedAnswersOfACodedTestAreShownCoded) {
+  TheTest().KodirovkaTexta = 1;
+  ZamenaBukvM::FillTablicaBukv({{7, u"д"}});
+  Run(2, 0);
+  Typed(1, QStringLiteral("да"), QStringLiteral("нет"), false);
+  EndTest1M::ShowItogTesta();
+  const clsProvTextOtveta &rec = Results().ProvTextOtveta;
+  ASSERT_EQ(rec.KolVoprosov, 1);
+  EXPECT_TRUE(rec.ListTextovyjOtvet(1).startsWith(QStringLiteral("<img border='0' src='")));
+  EXPECT_TRUE(rec.ListTextovyjOtvet(1).endsWith(QStringLiteral("Morze0_7.png'> а")));
+  EXPECT_EQ(rec.ListOtvetUchenika(1), QStringLiteral("нет")) << "the pupil's answer stays as typed";
 }
