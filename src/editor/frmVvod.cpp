@@ -60,6 +60,7 @@ qint64 TicketCount(const QString &text) {
 }  // namespace
 
 frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode) {
+  setObjectName(QStringLiteral("frmVvod"));
   const LanguageTexts &t = Txt();
   setFixedSize(481, 113);
   SetBackground(0xC8D0D4);

@@ -13,6 +13,7 @@
 #include "engine/PrinyatOtvetM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
+#include "results/VvodFIOm.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
 #include "shell/SaveFileUrlm.h"
@@ -44,7 +45,7 @@ void LinkTargets::HideKeyPanel() {
   if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
 }
 void LinkTargets::Show1WoprosSOtv() {}
-bool LinkTargets::VvodFIO() { return false; }
+bool LinkTargets::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void LinkTargets::AddRezultat() { AddRezultatM::AddRezultat(); }
 void LinkTargets::FindAnswersToCheck(const QString &) {}
 void LinkTargets::MarkAnswer(bool) {}

@@ -20,6 +20,7 @@
 #include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 #include "shell/SkinArt.h"
+#include "shell/frmForma.h"
 #include "shell/usrKnopka.h"
 #include "shell/usrMenu.h"
 #include "shell/usrWeb.h"
@@ -31,7 +32,7 @@ frmTest *g_window = nullptr;
 // The main window, which owns the testing window and stays disabled under it.
 QWidget *MainWindow() {
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->objectName() == u"frmForma") return w;
+    if (qobject_cast<frmForma *>(w)) return w;
   return nullptr;
 }
 
@@ -147,6 +148,8 @@ class frmTest::Presenter : public TestingWindowView {
   void Loaded(TestingWindow &model) override {
     auto *w = new frmTest(model, MainWindow());
     g_window = w;
+    // Modal to its owner only: the main window takes no input under it, the rest runs.
+    w->setWindowModality(Qt::WindowModal);
     w->showMaximized();
     w->raise();
     w->activateWindow();
@@ -285,6 +288,8 @@ frmTest::frmTest(TestingWindow &model, QWidget *owner)
 
 void frmTest::Detach() {
   model_ = nullptr;
+  // The main window takes the focus again.
+  if (QWidget *owner = parentWidget()) owner->activateWindow();
   panel_->Detach();
   PageViews::Set(QStringLiteral("frmTest"), nullptr);
   if (g_window == this) g_window = nullptr;

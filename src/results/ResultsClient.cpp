@@ -13,7 +13,13 @@
 namespace {
 ClientView g_noWindow;
 ClientView *g_view = &g_noWindow;
-quint16 g_port = ResultsClient::kServerPort;
+// The server's port: 10566, or BRIVEL_SERVER_PORT as the server itself reads it.
+quint16 PortOfEnvironment() {
+  bool ok = false;
+  const int port = qEnvironmentVariableIntValue("BRIVEL_SERVER_PORT", &ok);
+  return ok && port > 0 && port < 65536 ? static_cast<quint16>(port) : ResultsClient::kServerPort;
+}
+quint16 g_port = PortOfEnvironment();
 
 QString ByLanguage(const char16_t *ru, const char16_t *en) {
   return QString::fromUtf16(Shell().NmJazik == 0 ? ru : en);

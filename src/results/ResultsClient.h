@@ -48,7 +48,8 @@ class ResultsClient : public QObject {
   static constexpr int kTicks = 15;
   // The name of the one-second timer of the window.
   static QString TimerName() { return QStringLiteral("frmClient.Timer1"); }
-  // The port the client connects to; tests use a port of their own.
+  // The port the client connects to: kServerPort, or BRIVEL_SERVER_PORT as the server
+  // reads it; tests use a port of their own.
   static quint16 ServerPort();
   static void SetServerPortForTesting(quint16 port);
 

@@ -247,6 +247,7 @@ frmOpen::frmOpen()
     : SkinnedWindow(nullptr, Qt::Dialog),
       mode_(Shell().FormMode),
       collection_(Shell().ActiveFormName == u"frmSbornik") {
+  setObjectName(QStringLiteral("frmOpen"));
   ShellState &s = Shell();
   const LanguageTexts &t = Txt();
   const bool ru = Ru();

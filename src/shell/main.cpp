@@ -2,6 +2,8 @@
 // the main window, whose loading starts the program.
 #include <QApplication>
 
+#include "shell/ProgramWiring.h"
+#include "shell/RemoteInput.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmForma.h"
 
@@ -11,6 +13,8 @@ int main(int argc, char *argv[]) {
   ShellWindows windows;
   SetWindows(&windows);
   frmForma form;
+  ProgramWiring::Install(form);
+  RemoteInput::StartFromEnvironment();
   if (!form.Load()) return 0;
   return app.exec();
 }

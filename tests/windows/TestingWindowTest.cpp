@@ -25,6 +25,7 @@
 #include "platform/AppTimer.h"
 #include "shell/CaptionButton.h"
 #include "shell/NewJazykM.h"
+#include "shell/frmForma.h"
 #include "shell/ShellState.h"
 #include "shell/usrKnopka.h"
 #include "shell/usrWeb.h"
@@ -184,9 +185,13 @@ TEST_F(TestingWindowTest, RunOfEveryKindInTheWindowFromStartToEndPage) {
 }
 
 TEST_F(TestingWindowTest, ClosingARunAsksAndNoKeepsIt) {
+  frmForma form;
+  form.show();
   Open(ClassTests::Mixed());
   frmTest *w = Start();
   ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->parentWidget(), &form) << "owned by the main window";
+  EXPECT_EQ(w->windowModality(), Qt::WindowModal) << "the main window takes no input under it";
   // Alt+F4 from the window manager and the key itself ask; No keeps the run.
   windows.answers = {7, 7};
   w->close();

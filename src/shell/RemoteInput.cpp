@@ -1,0 +1,129 @@
+// Drives the running program from outside for end-to-end checks: with BRIVEL_DRIVER set
+// to a local socket path, lines on it type keys, click buttons and report the windows.
+#include "shell/RemoteInput.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+#include "shell/frmMsgBox.h"
+#include "shell/usrKnopka.h"
+
+namespace {
+
+QString NameOf(const QObject *o) {
+  if (!o) return QStringLiteral("-");
+  return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
+QWidget *Target() {
+  if (QWidget *f = QApplication::focusWidget()) return f;
+  if (QWidget *m = QApplication::activeModalWidget()) return m;
+  return QApplication::activeWindow();
+}
+
+void PostKey(QWidget *w, int key, const QString &text, Qt::KeyboardModifiers mods) {
+  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, mods, text));
+  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
+}
+
+int KeyOf(const QString &name) {
+  static const QHash<QString, int> keys = {
+      {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
+      {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
+      {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
+      {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
+      {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("F4"), Qt::Key_F4},
+      {QStringLiteral("F10"), Qt::Key_F10}};
+  return keys.value(name, 0);
+}
+
+QString State() {
+  QStringList shown;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible()) shown << NameOf(w);
+  QString message;
+  if (auto *box = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget()))
+    message = box->Lines().join(QLatin1Char(' '));
+  // A text box shows what it shows on screen: a password only as "*".
+  QString text;
+  if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) text = edit->displayText();
+  return QStringLiteral("active=") + NameOf(QApplication::activeWindow()) + QStringLiteral(";modal=") +
+         NameOf(QApplication::activeModalWidget()) + QStringLiteral(";focus=") + NameOf(QApplication::focusWidget()) +
+         QStringLiteral(";windows=") + shown.join(QLatin1Char(',')) + QStringLiteral(";text=") + text +
+         QStringLiteral(";message=") + message;
+}
+
+QString Click(const QString &caption) {
+  QWidget *top = QApplication::activeModalWidget();
+  if (!top) top = QApplication::activeWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (usrKnopka *k : top->findChildren<usrKnopka *>()) {
+    if (!k->isVisible() || !k->isEnabled() || k->Caption() != caption) continue;
+    const QPointF at(k->width() / 2.0, 15);
+    const QPointF global = k->mapToGlobal(at);
+    QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                   Qt::NoModifier));
+    QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                                                   Qt::NoModifier));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no button ") + caption;
+}
+
+}  // namespace
+
+namespace RemoteInput {
+
+QString Run(const QString &command) {
+  const QString verb = command.section(QLatin1Char(' '), 0, 0);
+  const QString rest = command.section(QLatin1Char(' '), 1);
+  if (verb == u"state") return State();
+  if (verb == u"click") return Click(rest);
+  QWidget *target = Target();
+  if (!target) return QStringLiteral("error no window");
+  if (verb == u"type") {
+    for (const QChar c : rest) PostKey(target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    return QStringLiteral("ok");
+  }
+  if (verb == u"key") {
+    const QStringList parts = rest.split(QLatin1Char('+'));
+    const int key = KeyOf(parts.value(0));
+    if (!key) return QStringLiteral("error no key ") + parts.value(0);
+    Qt::KeyboardModifiers mods;
+    if (parts.contains(QStringLiteral("alt"))) mods |= Qt::AltModifier;
+    if (parts.contains(QStringLiteral("ctrl"))) mods |= Qt::ControlModifier;
+    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : key == Qt::Key_Space ? QStringLiteral(" ")
+                         : key == Qt::Key_Escape ? QString(QChar(27)) : QString();
+    PostKey(target, key, text, mods);
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error unknown ") + verb;
+}
+
+void StartFromEnvironment() {
+  const QString path = qEnvironmentVariable("BRIVEL_DRIVER");
+  if (path.isEmpty()) return;
+  auto *server = new QLocalServer(qApp);
+  server->setSocketOptions(QLocalServer::UserAccessOption);
+  QLocalServer::removeServer(path);
+  if (!server->listen(path)) return;
+  QObject::connect(server, &QLocalServer::newConnection, server, [server] {
+    while (QLocalSocket *s = server->nextPendingConnection()) {
+      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+      QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
+        while (s->canReadLine()) {
+          const QString line = QString::fromUtf8(s->readLine()).trimmed();
+          s->write((Run(line) + QLatin1Char('\n')).toUtf8());
+        }
+      });
+    }
+  });
+}
+
+}  // namespace RemoteInput

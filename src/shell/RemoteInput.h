@@ -1,0 +1,19 @@
+// Drives the running program from outside for end-to-end checks: with BRIVEL_DRIVER set
+// to a local socket path, lines on it type keys, click buttons and report the windows.
+#pragma once
+#include <QString>
+
+namespace RemoteInput {
+// Listens on the socket that BRIVEL_DRIVER names (only the user who started the program
+// can connect); does nothing when the variable is not set.
+void StartFromEnvironment();
+// Runs one command line and returns its answer line:
+//   "state"            the windows: active, modal, focus and its text as shown, visible
+//                      windows, the message box's text
+//   "type <text>"      the characters as key presses to the widget with the focus
+//   "key <name>[+alt]" one key (Return, Escape, Up, Down, Home, End, Backspace, Tab, Space,
+//                      F4, F10) to the widget with the focus, or to the active window
+//   "click <caption>"  a press and release on the shown skinned button with that caption
+//                      in the modal window, or else in the active window
+QString Run(const QString &command);
+}

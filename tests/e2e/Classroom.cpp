@@ -1,0 +1,172 @@
+// A classroom computer for end-to-end runs: a temporary copy of the program folder, the
+// real Brivel (and Server) started from it on the offscreen platform, its pages read and
+// clicked through the web engine's debugging port, its windows driven through its driver.
+#include "Classroom.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLocalSocket>
+#include <QTcpServer>
+#include <QThread>
+
+#include "platform/AtomicFile.h"
+
+quint16 FreePort() {
+  QTcpServer s;
+  s.listen(QHostAddress::LocalHost, 0);
+  return s.serverPort();
+}
+
+bool WaitUntil(const std::function<bool()> &ok, int seconds) {
+  QDeadlineTimer deadline(seconds * 1000);
+  while (!ok()) {
+    if (deadline.hasExpired()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+namespace {
+// Copies the program folder that the build assembled.
+void CopyFolder(const QString &from, const QString &to) {
+  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString target = to + path.mid(from.size());
+    if (it.fileInfo().isDir()) QDir().mkpath(target);
+    else QFile::copy(path, target);
+  }
+}
+
+QProcessEnvironment BaseEnvironment() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
+  env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
+  return env;
+}
+}  // namespace
+
+Classroom::Classroom() {
+  CopyFolder(QStringLiteral(BRIVEL_APP_DIR), dir_.path() + QStringLiteral("/Brivel"));
+  // The installer's settings, so the program finds itself installed here.
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
+  QDir().mkpath(QFileInfo(config).path());
+  QFile ini(config);
+  if (ini.open(QIODevice::WriteOnly))
+    ini.write("[INI]\nNmJazik=0\nAppPath=" + Folder().toLower().toUtf8() + "\nPlayWav=0\n");
+  driverPath_ = dir_.path() + QStringLiteral("/driver");
+}
+
+Classroom::~Classroom() {
+  KillBrivel();
+  StopServer();
+}
+
+QString Classroom::Folder() const { return dir_.path() + QStringLiteral("/Brivel/"); }
+
+bool Classroom::StartServer() {
+  serverPort_ = FreePort();
+  QProcessEnvironment env = BaseEnvironment();
+  env.insert(QStringLiteral("BRIVEL_SERVER_PORT"), QString::number(serverPort_));
+  server_.setProcessEnvironment(env);
+  server_.setWorkingDirectory(File(QStringLiteral("Server")));
+  server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QFile::remove(File(QStringLiteral("Server/IP_adres.ini")));
+  server_.start(File(QStringLiteral("Server/Server")), {});
+  if (!server_.waitForStarted()) return false;
+  // The server greets every connection once it listens.
+  return WaitUntil([&] {
+    if (!QFile::exists(File(QStringLiteral("Server/IP_adres.ini")))) return false;
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.1"), serverPort_);
+    return s.waitForConnected(1000) && s.waitForReadyRead(2000) && s.readAll().startsWith("BrivelSever|");
+  });
+}
+
+void Classroom::StopServer() {
+  if (server_.state() == QProcess::NotRunning) return;
+  server_.kill();
+  server_.waitForFinished();
+}
+
+bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
+  KillBrivel();
+  debugPort_ = FreePort();
+  QProcessEnvironment env = BaseEnvironment();
+  env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(debugPort_));
+  env.insert(QStringLiteral("BRIVEL_NETWORK"), network ? QStringLiteral("1") : QStringLiteral("0"));
+  env.insert(QStringLiteral("BRIVEL_DRIVER"), driverPath_);
+  if (serverPort_) env.insert(QStringLiteral("BRIVEL_SERVER_PORT"), QString::number(serverPort_));
+  brivel_.setProcessEnvironment(env);
+  brivel_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  brivel_.start(File(QStringLiteral("Brivel")), arguments);
+  if (!brivel_.waitForStarted()) return false;
+  tools_ = std::make_unique<DevTools>(debugPort_);
+  driver_ = std::make_unique<QLocalSocket>();
+  if (!WaitUntil([&] {
+        driver_->connectToServer(driverPath_);
+        return driver_->waitForConnected(500);
+      }))
+    return false;
+  if (!WaitUntil([&] { return !tools_->Pages().isEmpty(); })) return false;
+  mainTarget_ = tools_->Pages().last();
+  return WaitPage(false, [](const QString &page) { return page.contains(QStringLiteral("http://www.")); });
+}
+
+void Classroom::KillBrivel() {
+  driver_.reset();
+  if (brivel_.state() == QProcess::NotRunning) return;
+  brivel_.kill();
+  brivel_.waitForFinished();
+}
+
+bool Classroom::BrivelRunning() const { return brivel_.state() == QProcess::Running; }
+
+QString Classroom::Drive(const QString &command) {
+  if (!driver_) return QString();
+  driver_->write((command + QLatin1Char('\n')).toUtf8());
+  driver_->flush();
+  while (!driver_->canReadLine())
+    if (!driver_->waitForReadyRead(10000)) return QString();
+  return QString::fromUtf8(driver_->readLine()).trimmed();
+}
+
+QString Classroom::State(const QString &field) {
+  const QStringList parts = Drive(QStringLiteral("state")).split(QLatin1Char(';'));
+  for (const QString &p : parts)
+    if (p.startsWith(field + QLatin1Char('='))) return p.mid(field.size() + 1);
+  return QString();
+}
+
+bool Classroom::WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
+  return WaitUntil([&] { return ok(State(field)); });
+}
+
+QString Classroom::TestTarget() {
+  if (qEnvironmentVariableIsSet("E2E_DEBUG")) fprintf(stderr, "TARGETS %s main %s\n", tools_->Pages().join(u',').toUtf8().constData(), mainTarget_.toUtf8().constData());
+  for (const QString &id : tools_->Pages())
+    if (id != mainTarget_) return id;
+  return QString();
+}
+
+QString Classroom::MainPage() { return tools_ ? tools_->Html(mainTarget_) : QString(); }
+
+QString Classroom::TestPage() {
+  if (!tools_) return QString();
+  const QString id = TestTarget();
+  return id.isEmpty() ? QString() : tools_->Html(id);
+}
+
+bool Classroom::WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok) {
+  return WaitUntil([&] { return ok(testWindow ? TestPage() : MainPage()); });
+}
+
+bool Classroom::Click(bool testWindow, const QString &codeAndParameter) {
+  const QString id = testWindow ? TestTarget() : mainTarget_;
+  return !id.isEmpty() && tools_->Click(id, QStringLiteral("a[href='http://www.") + codeAndParameter + QStringLiteral("']"));
+}

@@ -1,0 +1,75 @@
+// A classroom computer for end-to-end runs: a temporary copy of the program folder, the
+// real Brivel (and Server) started from it on the offscreen platform, its pages read and
+// clicked through the web engine's debugging port, its windows driven through its driver.
+#pragma once
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "DevTools.h"
+
+class QLocalSocket;
+
+class Classroom {
+ public:
+  Classroom();
+  ~Classroom();
+
+  // The program folder, with a trailing "/".
+  QString Folder() const;
+  // A path inside the program folder.
+  QString File(const QString &name) const { return Folder() + name; }
+
+  // Starts Server from the program folder's "Server" folder and waits for its address
+  // file; false when it did not come up.
+  bool StartServer();
+  void StopServer();
+  // Starts Brivel with `arguments` (a test file path); network mode when `network`.
+  // Returns once its driver answers and its start page (or home page) is up.
+  bool StartBrivel(const QStringList &arguments, bool network = false);
+  // Ends Brivel at once.
+  void KillBrivel();
+  bool BrivelRunning() const;
+
+  // The driver: one command, its answer line.
+  QString Drive(const QString &command);
+  // The value of `field` ("modal", "focus", "text", "message", "windows") of the state.
+  QString State(const QString &field);
+  // Waits until `field` of the state satisfies `ok`; false after a minute.
+  bool WaitState(const QString &field, const std::function<bool(const QString &)> &ok);
+  bool WaitModal(const QString &window) {
+    return WaitState(QStringLiteral("modal"), [&](const QString &v) { return v == window; });
+  }
+
+  // Pages: the main window's view and the testing window's view.
+  QString MainPage();
+  // The testing window's page; empty while that window is not open.
+  QString TestPage();
+  // Waits until `page()` satisfies `ok`; false after a minute.
+  bool WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok);
+  // A real mouse click on the link "http://www." + `codeAndParameter` of that view.
+  bool Click(bool testWindow, const QString &codeAndParameter);
+
+  DevTools &Tools() { return *tools_; }
+
+ private:
+  QString TestTarget();
+
+  QTemporaryDir dir_;
+  QProcess brivel_;
+  QProcess server_;
+  quint16 debugPort_ = 0;
+  quint16 serverPort_ = 0;
+  QString driverPath_;
+  std::unique_ptr<QLocalSocket> driver_;
+  std::unique_ptr<DevTools> tools_;
+  QString mainTarget_;
+};
+
+// A free TCP port on 127.0.0.1.
+quint16 FreePort();
+// Waits until `ok` holds, letting events run; false after `seconds`.
+bool WaitUntil(const std::function<bool()> &ok, int seconds = 60);

@@ -1,0 +1,31 @@
+// A small client of the web engine's remote debugging protocol, over a plain TCP socket
+// with its own WebSocket framing: page targets, their document, and real mouse clicks.
+#pragma once
+#include <QJsonObject>
+#include <QString>
+#include <QStringList>
+#include <QTcpSocket>
+#include <map>
+#include <memory>
+
+class DevTools {
+ public:
+  explicit DevTools(quint16 port);
+  ~DevTools();
+
+  // The ids of the page targets, newest first; empty while the engine does not answer.
+  QStringList Pages();
+  // The document of page `id` as the engine serialises it; empty on failure.
+  QString Html(const QString &id);
+  // Scrolls the first element of `selector` into view and clicks its middle with the
+  // mouse; false when there is no such element.
+  bool Click(const QString &id, const QString &selector);
+
+ private:
+  struct Connection;
+  Connection *Open(const QString &id);
+  QJsonObject Call(Connection &c, const QString &method, const QJsonObject &params = {});
+
+  quint16 port_;
+  std::map<QString, std::unique_ptr<Connection>> connections_;
+};

@@ -1,0 +1,231 @@
+// A pupil takes a test in the real program: a double-click's command line, the start
+// page, the password, the results file and surname, every question kind answered by
+// clicks and keys, the end page, and the row in the class results file, locally and
+// through the real results server.
+#include <QDir>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "Classroom.h"
+#include "results/ResultRows.h"
+#include "results/ResultsFile.h"
+
+namespace {
+
+const QString kPassword = QStringLiteral("ключ");
+const QString kPupil = QStringLiteral("Иванова");
+
+bool EndPage(const QString &page) { return page.contains(QStringLiteral("sova_end.png")); }
+
+// The answer links of a page, by the text they carry.
+QMap<QString, QString> AnswerLinks(const QString &page) {
+  static const QRegularExpression link(QStringLiteral("href=\"http://www\\.((?:otve|move)\\d+)\">[^)<]*\\) ([^<]*)</a>"));
+  QMap<QString, QString> byText;
+  for (const QRegularExpressionMatch &m : link.globalMatch(page)) byText[m.captured(2)] = m.captured(1);
+  return byText;
+}
+
+struct Pupil {
+  Classroom &room;
+
+  // Clicks the answer that shows `text` and waits for the page to be built again.
+  bool ClickAnswer(const QString &text) {
+    const QString page = room.TestPage();
+    const QString link = AnswerLinks(page).value(text);
+    if (link.isEmpty()) {
+      ADD_FAILURE() << "no answer " << text.toStdString();
+      return false;
+    }
+    return room.Click(true, link) && room.WaitPage(true, [&](const QString &p) { return !p.isEmpty() && p != page; });
+  }
+
+  // Answers the question on the testing window's page rightly and accepts it.
+  bool AnswerRightly() {
+    const QString page = room.TestPage();
+    static const QRegularExpression q(QStringLiteral("class=\"vopros\">([^<]*)"));
+    fprintf(stderr, "QUESTION %s\n", q.match(page).captured(1).toUtf8().constData());
+    if (page.contains(QStringLiteral("Кто говорит"))) {
+      // The typed answer goes into the key panel, which has the focus.
+      if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; })) return false;
+      room.Drive(QStringLiteral("type ") + ClassTests::Answers::Typed());
+      if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == ClassTests::Answers::Typed(); }))
+        return false;
+      return room.Drive(QStringLiteral("click Принять")) == u"ok";
+    }
+    QStringList answers;
+    if (page.contains(QStringLiteral("Столица Франции"))) answers = {ClassTests::Answers::Single()};
+    else if (page.contains(QStringLiteral("чётные"))) answers = ClassTests::Answers::Multiple();
+    else if (page.contains(QStringLiteral("по порядку"))) answers = ClassTests::Answers::Order();
+    if (page.contains(QStringLiteral("Сопоставьте"))) {
+      // The left-hand items are shuffled: each gets the partner of what it shows.
+      static const QRegularExpression left(QStringLiteral("(\\d+)\\) ([123])<br>"));
+      for (const QRegularExpressionMatch &m : left.globalMatch(page))
+        answers << ClassTests::Answers::Pairs().value(m.captured(2).toInt() - 1);
+    }
+    if (answers.isEmpty()) {
+      ADD_FAILURE() << "an unknown page";
+      return false;
+    }
+    for (const QString &a : answers) {
+      fprintf(stderr, "CLICK %s\n", a.toUtf8().constData());
+      if (!ClickAnswer(a)) return false;
+    }
+    return room.Click(true, QStringLiteral("prio"));
+  }
+
+  // From the start page to the end page, every answer right.
+  void TakeTheTest() {
+    ASSERT_TRUE(room.Click(false, QStringLiteral("pusk0")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod"))) << "the access password";
+    room.Drive(QStringLiteral("type ") + kPassword);
+    ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }))
+        << "the password shows as stars";
+    room.Drive(QStringLiteral("key Return"));
+    // The notice of obligatory saving, then the results file and the surname.
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+    EXPECT_TRUE(room.State(QStringLiteral("message")).startsWith(QStringLiteral("Откройте файл с результатами")));
+    room.Drive(QStringLiteral("click Закрыть"));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
+    room.Drive(QStringLiteral("key End"));
+    room.Drive(QStringLiteral("key Return"));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod"))) << "the surname";
+    room.Drive(QStringLiteral("type ") + kPupil);
+    room.Drive(QStringLiteral("key Return"));
+
+    for (int asked = 1; asked <= 5; ++asked) {
+      SCOPED_TRACE(asked);
+      ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("class=\"vopros\"")); }));
+      ASSERT_TRUE(AnswerRightly()) << room.TestPage().right(1500).toStdString() << "\n" << room.Drive(QStringLiteral("state")).toStdString();
+      ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { static QString last; if (p != last) { last = p; fprintf(stderr, "PAGE %s\n", p.right(700).toUtf8().constData()); } return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+          << "the feedback page of a right answer\n" << room.TestPage().right(2500).toStdString() << "\n" << room.Drive(QStringLiteral("state")).toStdString();
+      // Two seconds later the next question, or after the last one the end page.
+      ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }));
+    }
+    ASSERT_TRUE(room.WaitPage(true, EndPage));
+  }
+};
+
+// The class's test, with an access password and obligatory saving, and the class's
+// empty results file beside it.
+void PrepareClass(Classroom &room) {
+  OpenTest t = ClassTests::Mixed();
+  t.ParolDostupa = kPassword;
+  t.ObSaveRez = 1;
+  QDir().mkpath(room.File(QStringLiteral("7а")));
+  ASSERT_EQ(ClassTests::Save(t, room.File(QStringLiteral("7а/Проверочная.brv"))), 0);
+  ResultsFileContent c;
+  c.RezNameTest = t.NameTest;
+  c.RezNameKlassa = QStringLiteral("7а");
+  c.RezFioUchitelya = QStringLiteral("Учитель");
+  ASSERT_EQ(ResultsFile::Write(room.File(QStringLiteral("7а/7а.rez")), c), 0);
+}
+
+// The rows of the class results file as it stands on disk.
+QStringList RowsOnDisk(Classroom &room) {
+  ResultsFileContent c;
+  if (ResultsFile::Read(room.File(QStringLiteral("7а/7а.rez")), 0, c) != 0) return {};
+  return c.Rows;
+}
+
+bool HasRowOf(const QStringList &rows, const QString &surname) {
+  for (const QString &r : rows)
+    if (ResultRows::HasSurname(r, surname)) return true;
+  return false;
+}
+
+}  // namespace
+
+TEST(TakingATest, EveryKindToTheEndPageAndTheRowInTheResultsFile) {
+  Classroom room;
+  PrepareClass(room);
+  ASSERT_TRUE(room.StartBrivel({room.File(QStringLiteral("7а/Проверочная.brv"))}));
+  EXPECT_TRUE(room.MainPage().contains(QStringLiteral("Проверочная работа")));
+  EXPECT_TRUE(room.MainPage().contains(QStringLiteral("00:05:00"))) << "the time limit on the start page";
+  Pupil{room}.TakeTheTest();
+  const QString end = room.TestPage();
+  EXPECT_TRUE(end.contains(QStringLiteral("100%")));
+  // The row is recorded as soon as the end page is up.
+  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), kPupil); }));
+  const QStringList rows = RowsOnDisk(room);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_TRUE(rows[0].contains(QStringLiteral("100")));
+  EXPECT_FALSE(ResultRows::IsPlaceholder(rows[0]));
+}
+
+TEST(TakingATest, NetworkModeRecordsThroughTheResultsServer) {
+  Classroom room;
+  PrepareClass(room);
+  ASSERT_TRUE(room.StartServer());
+  ASSERT_TRUE(room.StartBrivel({room.File(QStringLiteral("7а/Проверочная.brv"))}, true));
+  Pupil{room}.TakeTheTest();
+  // The server writes the file: the pupil's row arrives there.
+  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), kPupil); }));
+  EXPECT_TRUE(room.State(QStringLiteral("message")).isEmpty()) << "no message: the result was recorded";
+}
+
+TEST(TakingATest, NetworkModeWithoutTheServerTellsThePupil) {
+  Classroom room;
+  PrepareClass(room);
+  // The server ran once (its address file stays) and is gone now.
+  ASSERT_TRUE(room.StartServer());
+  room.StopServer();
+  ASSERT_TRUE(room.StartBrivel({room.File(QStringLiteral("7а/Проверочная.brv"))}, true));
+  Pupil{room}.TakeTheTest();
+  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return w.contains(QStringLiteral("frmClient")); }))
+      << "the client window waits for the server";
+  ASSERT_TRUE(room.WaitState(QStringLiteral("message"), [](const QString &m) {
+    return m.startsWith(QStringLiteral("Подключиться к серверу не удалось.")) && m.contains(QStringLiteral("не сохранён"));
+  }));
+  room.Drive(QStringLiteral("click Закрыть"));
+  EXPECT_TRUE(RowsOnDisk(room).isEmpty());
+}
+
+TEST(TakingATest, KeysCloseDialogsAndTheTestingWindowAsksBeforeItEndsARun) {
+  Classroom room;
+  PrepareClass(room);
+  ASSERT_TRUE(room.StartBrivel({room.File(QStringLiteral("7а/Проверочная.brv"))}));
+  // Esc and Alt+F4 close the password dialog: the start page stays.
+  for (const char *close : {"key Escape", "key F4+alt"}) {
+    SCOPED_TRACE(close);
+    ASSERT_TRUE(room.Click(false, QStringLiteral("pusk0")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
+    // Refused characters never enter the box.
+    room.Drive(QStringLiteral("type к|л,ю\"ч_"));
+    ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }));
+    room.Drive(QString::fromLatin1(close));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+    EXPECT_TRUE(room.TestPage().isEmpty()) << "no run began";
+  }
+
+  // Into the run; Alt+F4 on the testing window asks, No keeps the run.
+  ASSERT_TRUE(room.Click(false, QStringLiteral("pusk0")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
+  room.Drive(QStringLiteral("type ") + kPassword);
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  room.Drive(QStringLiteral("click Закрыть"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
+  room.Drive(QStringLiteral("key End"));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
+  room.Drive(QStringLiteral("type ") + kPupil);
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("class=\"vopros\"")); }));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmTest"; }));
+  room.Drive(QStringLiteral("key F4+alt"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_EQ(room.State(QStringLiteral("message")), QStringLiteral("Завершить тестирование? Результаты будут потеряны."));
+  room.Drive(QStringLiteral("click Нет"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  EXPECT_FALSE(room.TestPage().isEmpty());
+  // Yes ends the run; obligatory saving records the pupil's dash row.
+  room.Drive(QStringLiteral("key F4+alt"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  room.Drive(QStringLiteral("click Да"));
+  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), kPupil); }));
+  const QStringList rows = RowsOnDisk(room);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_TRUE(rows[0].contains(QStringLiteral(">-<")) || rows[0].endsWith(QStringLiteral("-")));
+  EXPECT_TRUE(WaitUntil([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
+}
