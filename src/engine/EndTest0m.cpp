@@ -29,6 +29,7 @@ void EndTest() {
   if (w) {
     for (int i = 0; i <= 4; ++i) w->MenuEnabled[static_cast<size_t>(i)] = false;
     w->MenuEnabled[6] = false;
+    w->PublishMenu();
   }
   e.TekStranica = 999;
   NazadDaleeEnabledM::SetNavButtonEnabled(0, false);
