@@ -4,7 +4,7 @@
 
 #include <QList>
 #include <array>
-#include <unordered_map>
+#include <cstring>
 
 namespace {
 // Characters of the bytes 0x80 to 0xFF; 0 marks 0x98, which has none.
@@ -26,12 +26,16 @@ constexpr std::array<char16_t, 128> kUpperHalf = {
     0x0440, 0x0441, 0x0442, 0x0443, 0x0444, 0x0445, 0x0446, 0x0447,
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,};
 
-const std::unordered_map<char32_t, unsigned char> &ReverseTable() {
-  static const std::unordered_map<char32_t, unsigned char> table = [] {
-    std::unordered_map<char32_t, unsigned char> t;
+// The byte of every character up to U+2122, the highest the page has; -1 for none.
+constexpr char32_t kReverseSize = 0x2123;
+const std::array<short, kReverseSize> &ReverseTable() {
+  static const std::array<short, kReverseSize> table = [] {
+    std::array<short, kReverseSize> t;
+    t.fill(-1);
+    for (int i = 0; i < 0x80; ++i) t[i] = static_cast<short>(i);
     for (int i = 0; i < 128; ++i)
-      if (kUpperHalf[i] != 0) t.emplace(kUpperHalf[i], static_cast<unsigned char>(0x80 + i));
-    t.emplace(0x98, 0x98);
+      if (kUpperHalf[i] != 0) t[kUpperHalf[i]] = static_cast<short>(0x80 + i);
+    t[0x98] = 0x98;
     return t;
   }();
   return table;
@@ -42,9 +46,7 @@ namespace Cp1251 {
 
 int ByteOf(char32_t c) {
   if (c < 0x80) return static_cast<int>(c);
-  const auto &table = ReverseTable();
-  auto it = table.find(c);
-  return it == table.end() ? -1 : it->second;
+  return c < kReverseSize ? ReverseTable()[c] : -1;
 }
 
 char32_t CharOf(unsigned char b) {
@@ -54,27 +56,42 @@ char32_t CharOf(unsigned char b) {
 }
 
 QByteArray Encode(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (char32_t c : text.toUcs4()) {
-    int b = ByteOf(c);
-    if (b >= 0) {
-      out.append(static_cast<char>(b));
-    } else {
-      out.append("&#");
-      out.append(QByteArray::number(static_cast<quint32>(c)));
-      out.append(';');
+  const auto &table = ReverseTable();
+  QByteArray out(text.size(), Qt::Uninitialized);
+  char *d = out.data();
+  qsizetype used = 0;
+  const QChar *p = text.constData();
+  const qsizetype n = text.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    char32_t c = p[i].unicode();
+    if (c < kReverseSize && table[c] >= 0) {
+      d[used++] = static_cast<char>(table[c]);
+      continue;
     }
+    // A pair of surrogates is one character; a lone one is an invalid character.
+    if (QChar::isHighSurrogate(c) && i + 1 < n && p[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(static_cast<char16_t>(c), p[i + 1].unicode());
+      ++i;
+    } else if (QChar::isSurrogate(c)) {
+      c = 0xFFFD;
+    }
+    const QByteArray ref = "&#" + QByteArray::number(static_cast<quint32>(c)) + ';';
+    out.resize(out.size() + ref.size());
+    d = out.data();
+    std::memcpy(d + used, ref.constData(), ref.size());
+    used += ref.size();
   }
+  out.truncate(used);
   return out;
 }
 
 QString Decode(const QByteArray &bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (char ch : bytes) {
-    auto b = static_cast<unsigned char>(ch);
-    out.append(b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(CharOf(b))));
+  QString out(bytes.size(), Qt::Uninitialized);
+  QChar *d = out.data();
+  const char *p = bytes.constData();
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto b = static_cast<unsigned char>(p[i]);
+    d[i] = b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(CharOf(b)));
   }
   return out;
 }

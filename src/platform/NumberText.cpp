@@ -8,6 +8,8 @@
 #include <limits>
 
 namespace {
+QChar g_fixedSeparator;
+
 bool IsSkipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 // Reads the digits of `base` that follow position `i` (blanks skipped), as a number of
@@ -125,9 +127,13 @@ QString Single(float value, QChar separator) {
 }
 
 QChar RegionalSeparator() {
+  if (!g_fixedSeparator.isNull()) return g_fixedSeparator;
   QString p = QLocale::system().decimalPoint();
   return p.isEmpty() ? QChar(u'.') : p.at(0);
 }
+
+void FixSeparatorForTesting(QChar separator) { g_fixedSeparator = separator; }
+void ReleaseSeparatorForTesting() { g_fixedSeparator = QChar(); }
 
 float ReadSingle(QStringView text) {
   QString t = text.toString();

@@ -26,6 +26,9 @@ int LeadingInt(const QByteArray &text);
 QString Single(float value, QChar separator);
 // The decimal separator of the computer's regional settings.
 QChar RegionalSeparator();
+// Makes RegionalSeparator return `separator` until ReleaseSeparatorForTesting.
+void FixSeparatorForTesting(QChar separator);
+void ReleaseSeparatorForTesting();
 // Reads a single-precision number written by Single with either separator.
 float ReadSingle(QStringView text);
 }

@@ -2,6 +2,7 @@
 #include "results/SaveRezultatM.h"
 
 #include "model/ModelState.h"
+#include "model/PoiskTochkiM.h"
 #include "platform/FileError.h"
 #include "results/ResultsFile.h"
 #include "results/ResultsState.h"
@@ -35,7 +36,7 @@ void SaveRezultatAs() {
 
   QString name = Windows().OpenSaveDialog(1, proposed, filter);
   if (name.isEmpty()) return;
-  if (!QFileInfo(name).fileName().contains(u'.')) name += QStringLiteral(".rez");
+  if (PoiskTochkiM::PoiskTochki(name) == 0) name += QStringLiteral(".rez");
   if (QFileInfo::exists(name) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), name) != 6) return;
   s.NameFileRez = name;
   SaveRezultat(name);

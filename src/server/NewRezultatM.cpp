@@ -7,6 +7,8 @@
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
 
+#include <QSet>
+
 namespace server::NewRezultatM {
 
 QString Page(const clsSaveRezultat &f, const QStringList &rows, const QStringList &received, int nmJazik) {
@@ -40,10 +42,20 @@ QString Page(const clsSaveRezultat &f, const QStringList &rows, const QStringLis
     h += QStringLiteral("</td><td align='right'>") + QStringLiteral("%");
   }
   h += QStringLiteral("</td><td align='right'>") + date + QStringLiteral("</td></tr>");
+  const QSet<QString> highlighted(received.begin(), received.end());
+  qsizetype size = h.size() + 400;
+  for (const QString &r : rows) size += r.size() + 60;
+  h.reserve(size);
+  const QString lit = QStringLiteral("<tr class='tabtext' bgcolor='#C4FFFF'><td>");
+  const QString plain = QStringLiteral("<tr class='tabtext' bgcolor='white'><td>");
+  const QString between = QStringLiteral("</td><td>");
+  const QString end = QStringLiteral("</td></tr>");
   for (int i = 0; i < rows.size(); ++i) {
-    h += received.contains(rows[i]) ? QStringLiteral("<tr class='tabtext' bgcolor='#C4FFFF'><td>")
-                                    : QStringLiteral("<tr class='tabtext' bgcolor='white'><td>");
-    h += QString::number(i + 1) + QStringLiteral("</td><td>") + rows[i] + QStringLiteral("</td></tr>");
+    h.append(highlighted.contains(rows[i]) ? lit : plain);
+    h.append(QString::number(i + 1));
+    h.append(between);
+    h.append(rows[i]);
+    h.append(end);
   }
   h += QStringLiteral("</table><br><table width='90%'><td class='tabtext'>") + teacher + f.RezFioUchitelya +
        QStringLiteral("</u>") + QStringLiteral("&nbsp;&nbsp;&nbsp;") + signature +

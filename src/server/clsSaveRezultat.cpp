@@ -4,9 +4,30 @@
 
 #include "server/usrWinSock.h"
 
+#include <QFile>
+#include <sys/stat.h>
+
 namespace server {
 
+clsSaveRezultat::FileStamp clsSaveRezultat::Stamp(const QString &path) {
+  FileStamp f;
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
+  f.device = st.st_dev;
+  f.inode = st.st_ino;
+  f.size = st.st_size;
+  f.modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  f.changed = static_cast<long long>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return f;
+}
+
 int clsSaveRezultat::OpenRezultat(usrWinSock &rows) {
+  if (!writtenPath_.isEmpty() && writtenPath_ == NmFile2 && Stamp(NmFile2) == written_) {
+    // Nobody touched the file since this object wrote it: it holds what is in memory.
+    rows.SetRows(content_.Rows);
+    return 0;
+  }
+  writtenPath_.clear();
   ResultsFileContent read;
   ResultsReadReport report;
   if (int e = ResultsFile::Read(NmFile2, ResultsFile::kModeOpen, read, &report)) return e;
@@ -24,10 +45,15 @@ int clsSaveRezultat::OpenRezultat(usrWinSock &rows) {
   return 0;
 }
 
-int clsSaveRezultat::SaveRez(const usrWinSock &rows) const {
+int clsSaveRezultat::SaveRez(const usrWinSock &rows) {
   ResultsFileContent out = content_;
   out.Rows = rows.Rows();
-  return ResultsFile::Write(NmFile2, out);
+  writtenPath_.clear();
+  if (int e = ResultsFile::Write(NmFile2, out)) return e;
+  content_ = std::move(out);
+  written_ = Stamp(NmFile2);
+  if (written_.size >= 0) writtenPath_ = NmFile2;
+  return 0;
 }
 
 }  // namespace server

@@ -29,10 +29,21 @@ class clsSaveRezultat {
   int OpenRezultat(usrWinSock &rows);
   // Writes everything read with the rows of `rows` to NmFile2; 0 or the error number,
   // and then the file is unchanged.
-  int SaveRez(const usrWinSock &rows) const;
+  int SaveRez(const usrWinSock &rows);
+
+  // What identifies one state of a file on disk: a rewrite or an edit changes it.
+  struct FileStamp {
+    unsigned long long device = 0, inode = 0;
+    long long size = -1, modified = 0, changed = 0;
+    bool operator==(const FileStamp &) const = default;
+  };
+  static FileStamp Stamp(const QString &path);
 
  private:
   ResultsFileContent content_;
+  // The file as this object last wrote it; while it is unchanged, what it holds is known.
+  QString writtenPath_;
+  FileStamp written_;
 };
 
 }  // namespace server

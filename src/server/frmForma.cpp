@@ -86,7 +86,6 @@ frmForma::frmForma() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window) {
   });
   picClose_ = new CaptionBox(this, true, [this] { close(); });
   picMini_ = new CaptionBox(this, false, [this] { Minimise(); });
-  usrMyWeb::SetLinkHandler(&PressSsylkaM::PressSsylka);
   SetView(this);
 }
 

@@ -18,6 +18,7 @@ void ModalWindows::InputDialog() {}
 void ModalWindows::FileBrowser() {}
 void ModalWindows::CloseFileBrowser() {}
 void ModalWindows::ParamDialog() {}
+void ModalWindows::FIOList() {}
 
 ModalWindows &Windows() { return *g_current; }
 void SetWindows(ModalWindows *presenter) { g_current = presenter ? presenter : &g_none; }

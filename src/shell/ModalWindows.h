@@ -24,6 +24,9 @@ class ModalWindows {
   // frmParam, the test-parameters dialog, with its purpose in Shell().FormMode (0 a new
   // test, 1 the open test). Without windows nothing is shown.
   virtual void ParamDialog();
+  // frmFIOList, the pick list of the pupils listed in the chosen results file, shown with
+  // FormMode 0; it sets -1 when a surname was accepted. Without windows it is cancelled.
+  virtual void FIOList();
 };
 
 // The presenter in use; never null.

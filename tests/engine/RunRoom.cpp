@@ -2,7 +2,9 @@
 // tables, recorded dialogs, a fixed clock and the open test built in memory.
 #include "RunRoom.h"
 
-#include "engine/DaleeM.h"
+#include "PageClicker.h"
+#include "engine/KeyPanel.h"
+#include "engine/ParametryTestaM.h"
 #include "engine/EngineState.h"
 #include "engine/NewWebKodM.h"
 #include "engine/PageView.h"
@@ -12,6 +14,7 @@
 #include "platform/AppTimer.h"
 #include "platform/Clock.h"
 #include "results/ResultsState.h"
+#include "shell/LanguageTexts.h"
 #include "shell/NewJazykM.h"
 #include "shell/ShellState.h"
 
@@ -116,11 +119,72 @@ clsTest &RunRoom::Question(int number) { return TheTest().Vopros(number); }
 void RunRoom::Start(int sheet) {
   OpenTest &t = TheTest();
   t.PrinyatPervyjOtvetRun = t.PrinyatPervyjOtvet == 1 || t.Indikator == 1 ? 1 : 0;
-  Engine().EgeRegim = sheet;
-  Engine().RegimProgi = 3;
-  DaleeM::NextPressed();
-  ASSERT_NE(TestingWindow::Current(), nullptr) << "the testing window did not open";
-  ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.tmrStart")));
+  ParametryTestaM::ShowParametryTesta();
+  ASSERT_TRUE(PageClicker::Click(PageViews::Main(), QStringLiteral("pusk") + QString::number(sheet)));
+  if (TestingWindow::Current()) ASSERT_TRUE(Fire(QStringLiteral("tmrStart")));
+}
+
+bool RunRoom::Fire(const QString &timer) { return AppTimer::FireByName(QStringLiteral("frmTest.") + timer); }
+
+bool RunRoom::Click(const QString &codeAndParameter) { return PageClicker::Click(codeAndParameter); }
+
+void RunRoom::Type(const QString &text) {
+  KeyPanel &panel = Window().usrVvodOtvet1;
+  EXPECT_TRUE(Window().KeyPanelVisible) << "the key panel is not shown";
+  panel.SetText(text);
+  panel.OkClick();
+}
+
+namespace {
+// The display position of letter `c`.
+int PositionOf(QChar c) { return static_cast<int>(Txt().BukvyOtvetov.indexOf(c)); }
+
+// The display letters of the key of an ordering or matching question, in order.
+QString KeyLetters(const clsTest &q) {
+  if (q.PerestanovkaOtvetov == 1) return q.TextovyjOtvet;
+  QString letters;
+  for (QChar c : q.TextovyjOtvet)
+    if (!c.isDigit()) letters += c;
+  return letters;
+}
+}  // namespace
+
+void RunRoom::Place(const QString &letters) {
+  for (QChar c : letters) Click(QStringLiteral("move") + QString::number(PositionOf(c)));
+  Click(QStringLiteral("prio"));
+}
+
+void RunRoom::AnswerRight() {
+  const clsTest &q = TheTest().Vopros(Engine().TekVopros);
+  if (q.PerestanovkaOtvetov > 0) {
+    Place(KeyLetters(q));
+  } else if (q.CountOtvetov == 0 || q.CountOtvetov == q.CountVerOtvetov - 1) {
+    Type(q.ListOtvety(q.CountOtvetov));
+  } else {
+    for (int i = 0; i <= q.CountOtvetov; ++i)
+      if (q.ListNomeraOtvetov(q.ListIndexOtvetov(i)) == 1) Click(QStringLiteral("otve") + QString::number(i));
+    Click(QStringLiteral("prio"));
+  }
+}
+
+void RunRoom::AnswerWrong() {
+  const clsTest &q = TheTest().Vopros(Engine().TekVopros);
+  if (q.PerestanovkaOtvetov > 0) {
+    const QString key = KeyLetters(q);
+    Place(key.mid(1) + key.left(1));
+  } else if (q.CountOtvetov == 0 || q.CountOtvetov == q.CountVerOtvetov - 1) {
+    Type(QStringLiteral("не знаю"));
+  } else {
+    // One wrong tick, and for a question of several correct answers one right tick too.
+    int right = -1, wrong = -1;
+    for (int i = 0; i <= q.CountOtvetov; ++i) {
+      if (q.ListNomeraOtvetov(q.ListIndexOtvetov(i)) == 1) right = right < 0 ? i : right;
+      else wrong = wrong < 0 ? i : wrong;
+    }
+    Click(QStringLiteral("otve") + QString::number(wrong));
+    if (q.CountVerOtvetov > 1) Click(QStringLiteral("otve") + QString::number(right));
+    Click(QStringLiteral("prio"));
+  }
 }
 
 TestingWindow &RunRoom::Window() { return *TestingWindow::Current(); }

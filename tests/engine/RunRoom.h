@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <ostream>
+
+// QString in test failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 class PageView;
 class TestingWindow;
 class clsTest;
@@ -26,9 +31,22 @@ class RunRoom {
   int AddScored(const QList<int> &points);
   clsTest &Question(int number);
 
-  // The pupil clicks the start button (1 = the exam sheet) and the window's start timer
-  // fires.
+  // The start page is shown and the pupil clicks its start button (1 = the exam sheet);
+  // when the testing window opens its start timer fires.
   void Start(int sheet = 0);
+  // Fires the running timer of the testing window of that name ("Timer1"); false when
+  // it does not run.
+  bool Fire(const QString &timer);
+  // Clicks a link of the page last shown in the window that receives pages.
+  bool Click(const QString &codeAndParameter);
+  // Types into the key panel and presses its OK button.
+  void Type(const QString &text);
+  // Answers the current question as the pupil: fully right, or with every item wrong.
+  void AnswerRight();
+  void AnswerWrong();
+  // Places the answers of the current ordering or matching question in this order of
+  // display letters and accepts it.
+  void Place(const QString &letters);
   TestingWindow &Window();
   // The view of the testing window and its last page.
   PageView &View();

@@ -519,3 +519,30 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
     EXPECT_TRUE(code == 0 || code == -1 || code == 53 || code == 75) << code;
   }
 }
+
+TEST(OpenTest, AFileEndingEarlyKeepsWhatItDoesNotReach) {
+  TempFolder folder;
+  OpenTest earlier = SampleTest(0, false);
+  MakeOpen(earlier);
+  Model().KolOcenokDefault = 2;
+  Model().ProcentOcenokDefault = {0, 50, 75};
+  const QString path = folder.File(QStringLiteral("short.brv"));
+  HandFile f;
+  f.Head(2).Choice("Only question", {"a", "b"}, {1, 0});
+  ASSERT_TRUE(WriteBytes(path, f.Data()));
+  ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+  const OpenTest &t = TheTest();
+  EXPECT_EQ(t.NameTest, QStringLiteral("Title"));
+  EXPECT_EQ(t.KolVoprosov, 2);
+  EXPECT_EQ(t.Voprosy[1].Vopros, QStringLiteral("Only question"));
+  EXPECT_TRUE(t.Voprosy[2].Vopros.isEmpty());
+  EXPECT_EQ(t.PeresdachaTesta, earlier.PeresdachaTesta) << "not reached: kept";
+  EXPECT_EQ(t.KolOcenok, 2) << "no thresholds read: the remembered grade set";
+  EXPECT_EQ(t.ChIndex, 0) << "reset before its read";
+  EXPECT_EQ(t.ShowHelp, 0);
+  EXPECT_TRUE(t.SostavitelTesta.isEmpty());
+  EXPECT_EQ(t.TipOcenok, 0);
+  EXPECT_EQ(t.Chasy, 0);
+  EXPECT_EQ(t.NameFileTest, path);
+  EXPECT_EQ(t.KodOshibki, 1);
+}

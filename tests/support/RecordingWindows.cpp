@@ -30,6 +30,11 @@ void RecordingWindows::FileBrowser() {
 
 void RecordingWindows::CloseFileBrowser() { ++fileBrowserCloses; }
 
+void RecordingWindows::FIOList() {
+  ++fioLists;
+  if (onFIOList) onFIOList();
+}
+
 void RecordingWindows::ParamDialog() {
   paramDialogModes.append(Shell().FormMode);
   if (onParamDialog) onParamDialog();

@@ -24,6 +24,7 @@ class RecordingWindows : public ModalWindows {
   void FileBrowser() override;
   void CloseFileBrowser() override;
   void ParamDialog() override;
+  void FIOList() override;
 
   QList<Message> messages;
   // Answers to the next message boxes, first one first; when empty the base answers.
@@ -45,4 +46,7 @@ class RecordingWindows : public ModalWindows {
   // FormMode at each opening of the parameters dialog, and what the dialog does.
   QList<int> paramDialogModes;
   std::function<void()> onParamDialog;
+  // What the surname pick list does; by default it is cancelled.
+  std::function<void()> onFIOList;
+  int fioLists = 0;
 };

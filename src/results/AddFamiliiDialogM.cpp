@@ -1,0 +1,61 @@
+// Lists the pupils of a class in the open results: each surname of a plain text file
+// (Windows-1251 or UTF-8, one a line) that has no row yet becomes a placeholder row.
+#include "results/AddFamiliiDialogM.h"
+
+#include "model/PoiskTochkiM.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "platform/FileError.h"
+#include "results/ResultRows.h"
+#include "results/ResultsState.h"
+#include "results/ResultsViewer.h"
+#include "shell/ModalWindows.h"
+#include "shell/ShowMsgBoxM.h"
+
+#include <QSet>
+#include <QStringDecoder>
+
+namespace {
+// A list of a class is small; a file far larger is not one.
+constexpr qint64 kMaxFileSize = 4ll * 1024 * 1024;
+// The most rows a results table holds.
+constexpr qsizetype kMaxRows = 32767;
+
+QString Decode(const QByteArray &line, bool utf8) {
+  return utf8 ? QString::fromUtf8(line) : Cp1251::Decode(line);
+}
+}  // namespace
+
+namespace AddFamiliiDialogM {
+
+void AddFamiliiDialog() {
+  QString path = Windows().OpenSaveDialog(0, QString(), QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
+  if (path.isEmpty()) return;
+  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".txt");
+  QByteArray bytes;
+  if (const int err = TextFile::Read(path, &bytes, kMaxFileSize)) {
+    ShowMsgBoxM::ShowMsgBox(FileError::ReadKey(err), path);
+    return;
+  }
+  if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+  QStringDecoder probe(QStringDecoder::Utf8);
+  const QString asUtf8 = probe(bytes);
+  const bool utf8 = !probe.hasError();
+
+  ResultsState &s = Results();
+  QSet<QString> listed;
+  for (const QString &row : s.lstAlfavit) listed.insert(ResultRows::SurnameKey(ResultRows::Surname(row)));
+  int added = 0;
+  for (const QByteArray &line : TextFile::Lines(bytes)) {
+    const QString surname = Decode(line, utf8).trimmed();
+    // A surname is the text before the first "<": markup cannot be one.
+    if (surname.isEmpty() || surname.contains(u'<') || surname.contains(u'>')) continue;
+    if (listed.contains(ResultRows::SurnameKey(surname)) || s.lstAlfavit.size() >= kMaxRows) continue;
+    ResultRows::Insert(s.lstAlfavit, ResultRows::Placeholder(surname, s.RezTypTesta));
+    listed.insert(ResultRows::SurnameKey(surname));
+    ++added;
+  }
+  if (added > 0) Viewer().ShowRezultat();
+}
+
+}  // namespace AddFamiliiDialogM

@@ -1,0 +1,14 @@
+// The result of a finished training run: score, percent and grade, the typed answers the
+// teacher still has to mark, the wrongly answered questions, and the end page's result area.
+#pragma once
+#include <QString>
+
+namespace EndTest1M {
+// Computes the run's outcome into the results state (ProcentUspeha, ProcentText,
+// OcenkaText, VremyaText, NevernyeOtvety, ProvTextOtveta) and returns the result area of
+// the end page, which closes the table the page opened before it.
+QString ShowItogTesta();
+// The grade of a result by the open test's grade table: " 4" for digits, " B" for
+// letters, empty below every threshold or without a table.
+QString GradeFromPercent(float result);
+}

@@ -1,0 +1,55 @@
+// Asks, before a result is recorded, for the results file that receives it and for the
+// pupil's surname: typed, or picked from the pupils listed in that file.
+#include "results/VvodFIOm.h"
+
+#include "results/FoundFIOm.h"
+#include "results/OpenRezultatM.h"
+#include "results/ResultRows.h"
+#include "results/ResultsFile.h"
+#include "results/ResultsState.h"
+#include "shell/ModalWindows.h"
+#include "shell/ShellState.h"
+
+#include <algorithm>
+
+namespace VvodFIOm {
+
+bool VvodFIO() {
+  ShellState &sh = Shell();
+  sh.FormMode = -1;
+  Windows().FileBrowser();
+  if (sh.FormMode == -1) return false;
+  if (OpenRezultatM::OpenRezultat(Results().NameFileSaveRez, ResultsFile::kModeHeaderAndRows) != 0) return false;
+  const QStringList &rows = Results().lstAlfavit;
+  if (std::any_of(rows.begin(), rows.end(), ResultRows::IsPlaceholder)) {
+    sh.FormMode = 0;
+    Windows().FIOList();
+    return sh.FormMode != 0;
+  }
+  sh.FormMode = -2;
+  Windows().InputDialog();
+  return sh.FormMode != -2;
+}
+
+QStringList PlaceholderSurnames() {
+  QStringList names;
+  for (const QString &row : Results().lstAlfavit)
+    if (ResultRows::IsPlaceholder(row)) names.append(ResultRows::Surname(row));
+  return names;
+}
+
+SurnameCheck AcceptSurname(const QString &text, int *badPos) {
+  for (QChar bad : {QChar(u'<'), QChar(u'>')}) {
+    const qsizetype at = text.indexOf(bad);
+    if (at >= 0) {
+      if (badPos) *badPos = static_cast<int>(at);
+      return SurnameCheck::BadCharacter;
+    }
+  }
+  if (text.trimmed().isEmpty()) return SurnameCheck::Empty;
+  if (FoundFIOm::FoundFIO(text, 0) != -1) return SurnameCheck::Recorded;
+  Results().FIOUchenika = text;
+  return SurnameCheck::Accepted;
+}
+
+}  // namespace VvodFIOm

@@ -1,0 +1,156 @@
+// Before a test: choosing the results file and the surname, typed or picked from the
+// listed pupils; and a teacher listing the pupils from a text file of surnames.
+#include <gtest/gtest.h>
+
+#include "RecordingWindows.h"
+#include "TestSupport.h"
+#include "platform/Cp1251.h"
+#include "results/AddFamiliiDialogM.h"
+#include "results/ResultRows.h"
+#include "results/ResultsFile.h"
+#include "results/ResultsState.h"
+#include "results/ResultsViewer.h"
+#include "results/VvodFIOm.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ShellState.h"
+
+namespace {
+const QString kCell = ResultRows::Cell();
+const QString kIvanov = QStringLiteral("Иванов") + kCell + QStringLiteral(" 3") + kCell + QStringLiteral("50") + kCell + QStringLiteral("14.12.2026 / 10:00:00");
+
+class Surnames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LaguageRuM::LaguageRu();
+    file = dir.File(QStringLiteral("7a.rez"));
+    content.RezNameTest = QStringLiteral("Физика");
+    content.RezParol = QStringLiteral("qwe");
+    content.Rows = {kIvanov};
+    ASSERT_EQ(ResultsFile::Write(file, content), 0);
+    windows.onFileBrowser = [this] {
+      Results().NameFileSaveRez = file;
+      Shell().FormMode = 0;
+    };
+  }
+  void AddPlaceholder(const QString &surname) {
+    content.Rows.append(ResultRows::Placeholder(surname, 0));
+    ASSERT_EQ(ResultsFile::Write(file, content), 0);
+  }
+
+  RecordingWindows windows;
+  TempFolder dir;
+  QString file;
+  ResultsFileContent content;
+};
+}  // namespace
+
+TEST_F(Surnames, FileWithoutListedPupilsGoesToTheInputDialog) {
+  int modeSeen = 0;
+  windows.onInputDialog = [&] {
+    modeSeen = Shell().FormMode;
+    EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Борисов"), nullptr), VvodFIOm::SurnameCheck::Accepted);
+    Shell().FormMode = 0;
+  };
+  Results().RezProvText.resize(2);
+  EXPECT_TRUE(VvodFIOm::VvodFIO());
+  EXPECT_EQ(modeSeen, -2);
+  EXPECT_EQ(windows.fioLists, 0);
+  EXPECT_EQ(Results().FIOUchenika, QStringLiteral("Борисов"));
+  EXPECT_EQ(Results().lstAlfavit, QStringList{kIvanov});
+  EXPECT_EQ(Results().RezParol, QStringLiteral("qwe"));
+  EXPECT_EQ(Results().RezProvTextKol(), 2) << "only the header and the rows are read";
+
+  windows.onInputDialog = nullptr;
+  EXPECT_FALSE(VvodFIOm::VvodFIO()) << "a cancelled surname";
+}
+
+TEST_F(Surnames, ListedPupilsArePickedFromTheList) {
+  AddPlaceholder(QStringLiteral("Петров"));
+  AddPlaceholder(QStringLiteral("Антонова"));
+  QStringList shown;
+  windows.onFIOList = [&] {
+    EXPECT_EQ(Shell().FormMode, 0);
+    shown = VvodFIOm::PlaceholderSurnames();
+    if (VvodFIOm::AcceptSurname(QStringLiteral("Петров"), nullptr) == VvodFIOm::SurnameCheck::Accepted) Shell().FormMode = -1;
+  };
+  EXPECT_TRUE(VvodFIOm::VvodFIO());
+  EXPECT_EQ(shown, (QStringList{QStringLiteral("Антонова"), QStringLiteral("Петров")}));
+  EXPECT_EQ(Results().FIOUchenika, QStringLiteral("Петров"));
+  EXPECT_EQ(windows.inputDialogs, 0);
+
+  windows.onFIOList = nullptr;
+  EXPECT_FALSE(VvodFIOm::VvodFIO()) << "a cancelled pick list";
+}
+
+TEST_F(Surnames, CancelledOrUnreadableFileStops) {
+  windows.onFileBrowser = nullptr;
+  EXPECT_FALSE(VvodFIOm::VvodFIO());
+  windows.onFileBrowser = [this] {
+    Results().NameFileSaveRez = dir.File(QStringLiteral("gone.rez"));
+    Shell().FormMode = 0;
+  };
+  EXPECT_FALSE(VvodFIOm::VvodFIO());
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + dir.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.inputDialogs + windows.fioLists, 0);
+}
+
+TEST_F(Surnames, SurnameChecks) {
+  Results().lstAlfavit = {kIvanov, ResultRows::Placeholder(QStringLiteral("Петров"), 0)};
+  Results().FIOUchenika = QStringLiteral("before");
+  int pos = -1;
+  EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("<b>Ив"), &pos), VvodFIOm::SurnameCheck::BadCharacter);
+  EXPECT_EQ(pos, 0);
+  EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Ив>ан"), &pos), VvodFIOm::SurnameCheck::BadCharacter);
+  EXPECT_EQ(pos, 2);
+  EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("  "), &pos), VvodFIOm::SurnameCheck::Empty);
+  EXPECT_TRUE(windows.messages.isEmpty()) << "refused without a message";
+  EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("иванов"), &pos), VvodFIOm::SurnameCheck::Recorded);
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут."));
+  EXPECT_EQ(Results().FIOUchenika, QStringLiteral("before"));
+  EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Петров"), &pos), VvodFIOm::SurnameCheck::Accepted);
+  EXPECT_EQ(Results().lstAlfavit.size(), 2) << "the placeholder stays until the result is recorded";
+}
+
+TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
+  struct TableCount : ResultsViewer {
+    int tables = 0;
+    void ShowRezultat() override { ++tables; }
+  } viewer;
+  SetViewer(&viewer);
+  const QString list = QStringLiteral("Петров\r\n\r\n  Сидорова  \r\nиванов\r\n<b>Хакер</b>\r\nЁлкин\nПетров");
+  const QByteArray encodings[] = {Cp1251::Encode(list), QByteArray("\xEF\xBB\xBF") + list.toUtf8(), list.toUtf8()};
+  for (const QByteArray &bytes : encodings) {
+    ResultsState &s = Results();
+    s.RezTypTesta = 1;
+    s.lstAlfavit = {kIvanov};
+    viewer.tables = 0;
+    ASSERT_TRUE(WriteBytes(dir.File(QStringLiteral("class.txt")), bytes));
+    windows.dialogPaths = {dir.File(QStringLiteral("class"))};
+    AddFamiliiDialogM::AddFamiliiDialog();
+    EXPECT_EQ(windows.dialogCalls.last().filter, QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
+    EXPECT_EQ(s.lstAlfavit, (QStringList{ResultRows::Placeholder(QStringLiteral("Ёлкин"), 1), kIvanov,
+                                         ResultRows::Placeholder(QStringLiteral("Петров"), 1),
+                                         ResultRows::Placeholder(QStringLiteral("Сидорова"), 1)}));
+    EXPECT_EQ(viewer.tables, 1);
+
+    windows.dialogPaths = {dir.File(QStringLiteral("class.txt"))};
+    AddFamiliiDialogM::AddFamiliiDialog();
+    EXPECT_EQ(s.lstAlfavit.size(), 4) << "a second import adds nothing";
+    EXPECT_EQ(viewer.tables, 1);
+  }
+  SetViewer(nullptr);
+}
+
+TEST_F(Surnames, UnreadableListAddsNothing) {
+  Results().lstAlfavit = {kIvanov};
+  windows.dialogPaths = {dir.File(QStringLiteral("none.txt"))};
+  AddFamiliiDialogM::AddFamiliiDialog();
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + dir.File(QStringLiteral("none.txt")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(Results().lstAlfavit, QStringList{kIvanov});
+  windows.messages.clear();
+  AddFamiliiDialogM::AddFamiliiDialog();
+  EXPECT_TRUE(windows.messages.isEmpty()) << "a cancelled dialog does nothing";
+}

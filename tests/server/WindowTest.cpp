@@ -1,0 +1,153 @@
+// The server's window with its real pages: a row shows in its tab's page, the tray menu
+// and its commands, and the message box; on a desktop without a notification area the
+// window stays where the user can reach it.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+
+#include "ServerTestSupport.h"
+#include "install/usrKnopka.h"
+#include "platform/AppTimer.h"
+#include "server/MainM.h"
+#include "server/NewJazykM.h"
+#include "server/ResultsExchange.h"
+#include "server/SaveNewFileM.h"
+#include "server/ServerState.h"
+#include "server/Tray.h"
+#include "server/frmForma.h"
+#include "server/frmMenu.h"
+#include "server/frmMsgBox.h"
+#include "server/usrMyWeb.h"
+#include "server/usrPanel.h"
+
+using namespace servertest;
+using server::Srv;
+
+namespace {
+// The text the page shows once it has loaded.
+QString PageText(server::usrMyWeb *view) {
+  QString text;
+  bool done = false;
+  QDeadlineTimer bound(30000);
+  while (!done && !bound.hasExpired()) {
+    view->page()->toPlainText([&](const QString &t) {
+      text = t;
+      done = true;
+    });
+    QDeadlineTimer step(200);
+    while (!done && !step.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return text;
+}
+
+QString WaitForText(server::usrMyWeb *view, const QString &needle) {
+  QString text;
+  QDeadlineTimer bound(30000);
+  do {
+    text = PageText(view);
+  } while (!text.contains(needle) && !bound.hasExpired());
+  return text;
+}
+}  // namespace
+
+TEST(ServerWindow, ARowShowsInTheTabOfItsFile) {
+  ProgramTree tree;
+  tree.AddResults(QStringLiteral("6a.rez"), ClassFile());
+  qputenv("BRIVEL_SERVER_PORT", QByteArray::number(FreePort()));
+  Srv().AppPath = tree.ServerFolder();
+  server::MainM::ResetPanels();
+  server::frmForma window;
+  ASSERT_TRUE(window.Form_Load());
+  window.Place(QRect(0, 0, 1024, 768));
+  server::NewJazykM::NewJazyk();
+  window.show();
+  EXPECT_EQ(window.geometry(), QRect(0, 0, 1022, 762));
+
+  ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Белов")))), QByteArray("OK|"));
+  ASSERT_NE(window.Panel(1), nullptr);
+  EXPECT_EQ(window.Panel(1)->Text(), QStringLiteral("Дроби -[6a.rez]"));
+  EXPECT_TRUE(WaitForText(window.Page(1), QStringLiteral("Белов")).contains(QStringLiteral("Результаты тестирования")));
+  ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Панова")))), QByteArray("OK|"));
+  EXPECT_TRUE(WaitForText(window.Page(1), QStringLiteral("Панова")).contains(QStringLiteral("Белов")));
+  EXPECT_EQ(window.Panel(2), nullptr);
+  EXPECT_TRUE(WaitForText(window.Page(0), QStringLiteral("English")).contains(QStringLiteral("Сервер")));
+}
+
+TEST(ServerWindow, TrayMenuOffersWhatTheWindowStateAllows) {
+  Srv().AppPath = QStringLiteral("/nowhere/Server/");
+  server::MainM::ResetPanels();
+  server::NewJazykM::NewJazyk();
+  Srv().TrayMenu.Enabled[0] = true;
+  Srv().TrayMenu.Enabled[1] = false;
+  server::frmMenu menu;
+  menu.Start();
+  ASSERT_EQ(menu.Selectable().size(), 2u);
+  EXPECT_EQ(menu.Selectable()[0].top, 3);
+  EXPECT_EQ(menu.Selectable()[1].top, 58) << "Exit below the disabled Show and the separator";
+  QSignalSpy chosen(&menu, &server::frmMenu::Chosen);
+  QTest::keyClick(&menu, Qt::Key_Up);
+  EXPECT_EQ(menu.Highlighted(), 1) << "Up from the first wraps to the last";
+  QTest::keyClick(&menu, Qt::Key_Return);
+  ASSERT_EQ(chosen.count(), 1);
+  EXPECT_EQ(chosen.at(0).at(0).toInt(), 3);
+}
+
+TEST(ServerWindow, WithoutANotificationAreaTheWindowIsNeverHiddenAway) {
+  ASSERT_FALSE(server::Tray::Present()) << "the offscreen desktop has no notification area";
+  Srv().AppPath = QStringLiteral("/nowhere/Server/");
+  server::MainM::ResetPanels();
+  server::frmForma window;
+  window.show();
+  window.MyMenuPress(1);
+  EXPECT_FALSE(Srv().TrayMenu.Enabled[0]) << "no Hide without a way back";
+  EXPECT_TRUE(window.isVisible());
+  server::Tray::TrayAdd(QString(80, u'т'));
+  EXPECT_EQ(server::Tray::CurrentTip().size(), 63);
+}
+
+TEST(ServerWindow, MessageBoxButtonsAnswer) {
+  Srv().NmJazik = 1;
+  Srv().MsgBoxText = QStringLiteral("Keep the results?");
+  Srv().MsgBoxType = 3;
+  server::frmMsgBox box;
+  EXPECT_EQ(box.Title(), QStringLiteral("Request"));
+  ASSERT_EQ(box.Buttons().size(), 3u);
+  EXPECT_EQ(box.Buttons()[0]->geometry(), QRect(49, 70, 98, 34));
+  EXPECT_EQ(box.Buttons()[2]->Caption(), QStringLiteral("Cancel"));
+  box.show();
+  QTest::mouseClick(box.Buttons()[1], Qt::LeftButton, {}, QPoint(20, 15));
+  EXPECT_TRUE(AppTimer::FireByName(QStringLiteral("tmrKnopka")));
+  EXPECT_EQ(Srv().MsgBoxType, 7);
+
+  Srv().NmJazik = 0;
+  Srv().MsgBoxText = QStringLiteral("Первое.\r\n\r\nВторое.");
+  Srv().MsgBoxType = 1;
+  server::frmMsgBox message;
+  EXPECT_EQ(message.Title(), QStringLiteral("Сообщение"));
+  EXPECT_EQ(message.Lines(), (QStringList{QStringLiteral("Первое."), QString(), QStringLiteral("Второе.")}));
+  EXPECT_EQ(message.height(), 122 + 40);
+  EXPECT_EQ(message.Buttons()[0]->Caption(), QStringLiteral("Закрыть"));
+}
+
+TEST(ServerWindow, TheHiddenStateOfTheLastRunIsReadAndWrittenBack) {
+  ProgramTree tree;
+  Srv().AppPath = tree.ServerFolder();
+  const QString ini = tree.ServerFolder() + QStringLiteral("Server.ini");
+  struct Case {
+    QByteArray content;
+    bool hidden;
+  } cases[] = {{" 1 \r\n", true}, {"1", true}, {" 0 \r\n", false}, {"2\r\n", false}, {"да\r\n", false}, {"", false}};
+  for (const Case &c : cases) {
+    ASSERT_TRUE(WriteBytes(ini, c.content));
+    server::MainM::ReadServerIni();
+    EXPECT_EQ(Srv().HiddenFlag, c.hidden) << c.content.toStdString();
+  }
+  ASSERT_TRUE(WriteBytes(ini, " 1 \r\n"));
+  server::MainM::ReadServerIni();
+  server::UnloadProgaM::UnloadProga();
+  EXPECT_EQ(ReadBytes(ini), QByteArray(" 1 \r\n")) << "written back unchanged when the window was neither hidden nor shown";
+}
