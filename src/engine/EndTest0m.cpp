@@ -10,6 +10,7 @@
 #include "engine/PageView.h"
 #include "engine/RunNeighbours.h"
 #include "engine/TestingWindow.h"
+#include "results/EndTest1M.h"
 #include "model/ModelState.h"
 #include "results/AddRezultatM.h"
 #include "shell/LanguageTexts.h"
@@ -28,6 +29,7 @@ void EndTest() {
   if (w) {
     for (int i = 0; i <= 4; ++i) w->MenuEnabled[static_cast<size_t>(i)] = false;
     w->MenuEnabled[6] = false;
+    w->PublishMenu();
   }
   e.TekStranica = 999;
   NazadDaleeEnabledM::SetNavButtonEnabled(0, false);
@@ -72,7 +74,7 @@ void EndTest() {
   if (t.Chasy + t.Minuty > 0 && e.OstalosChasov + e.OstalosMinut + e.OstalosSekund == 0)
     page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
   if (t.TypTesta == 0 || t.TypTesta == 2) {
-    page += Neighbours().ShowItogTesta();
+    page += EndTest1M::ShowItogTesta();
     if (t.ObSaveRez == 1 && !again) Neighbours().AutoSaveRez();
   } else {
     page += EndTest2m::ScoredResultHtml();

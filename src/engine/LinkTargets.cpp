@@ -15,6 +15,7 @@
 #include "engine/WOPROSM.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
+#include "results/VvodFIOm.h"
 #include "shell/SaveFileUrlm.h"
 
 namespace {
@@ -44,7 +45,7 @@ void LinkTargets::HideKeyPanel() {
   if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
 }
 void LinkTargets::Show1WoprosSOtv() {}
-bool LinkTargets::VvodFIO() { return false; }
+bool LinkTargets::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void LinkTargets::AddRezultat() { AddRezultatM::AddRezultat(); }
 void LinkTargets::FindAnswersToCheck(const QString &) {}
 void LinkTargets::MarkAnswer(bool) {}

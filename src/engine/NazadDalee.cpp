@@ -9,9 +9,9 @@
 #include "engine/EndTest0m.h"
 #include "engine/EngineState.h"
 #include "engine/KnopkiEnabledM.h"
-#include "engine/RunNeighbours.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
+#include "model/ModelScreens.h"
 #include "model/ModelState.h"
 #include "shell/ShellState.h"
 
@@ -44,7 +44,7 @@ void BackPressed() {
         Windows().ParamDialog();
       } else {
         --t.NomerVoprosa;
-        Neighbours().SelectEditQuestion();
+        Screens().SelectEditQuestion();
       }
       break;
     default:

@@ -11,7 +11,6 @@
 #include "engine/NazadDaleeEnabledM.h"
 #include "engine/NewHodM.h"
 #include "engine/ProverkaOtvetovM.h"
-#include "engine/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"

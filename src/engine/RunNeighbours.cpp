@@ -1,5 +1,5 @@
-// What a test run calls in page builders, results and the main window that have not
-// landed yet, behind one interface; the default shows nothing.
+// What a test run calls in the results and the main window that have not landed yet,
+// behind one interface; the default shows nothing.
 #include "engine/RunNeighbours.h"
 
 namespace {
@@ -7,10 +7,7 @@ RunNeighbours g_default;
 RunNeighbours *g_current = &g_default;
 }  // namespace
 
-QString RunNeighbours::LetterCoding(const QString &text) { return text; }
-QString RunNeighbours::ShowItogTesta() { return QString(); }
 QString RunNeighbours::AutoSaveRez() { return QString(); }
-void RunNeighbours::SelectEditQuestion() {}
 void RunNeighbours::SetMainWindowEnabled(bool) {}
 void RunNeighbours::SetMainNavButton(int, bool) {}
 void RunNeighbours::SetMainListButtonVisible(bool) {}

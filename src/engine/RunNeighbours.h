@@ -1,5 +1,5 @@
-// What a test run calls in page builders, results and the main window that have not
-// landed yet, behind one interface; the default shows nothing.
+// What a test run calls in the results and the main window that have not landed yet,
+// behind one interface; the default shows nothing.
 #pragma once
 #include <QString>
 
@@ -7,16 +7,10 @@ class RunNeighbours {
  public:
   virtual ~RunNeighbours() = default;
 
-  // Page builders.
-  // The display coding of a text (Morse or semaphore pictures when the test asks).
-  virtual QString LetterCoding(const QString &text);
-
-  // Results: the result area of the end page, and the auto-saved answer sheet.
-  virtual QString ShowItogTesta();
+  // Results: the answer sheet auto-saved at the end of a run.
   virtual QString AutoSaveRez();
 
-  // Editor and main window.
-  virtual void SelectEditQuestion();
+  // The main window.
   virtual void SetMainWindowEnabled(bool enabled);
   virtual void SetMainNavButton(int index, bool enabled);
   virtual void SetMainListButtonVisible(bool visible);

@@ -3,7 +3,8 @@
 #include "engine/RunTexts.h"
 
 #include "engine/PoiskPlayeraM.h"
-#include "engine/RunNeighbours.h"
+#include "engine/EngineState.h"
+#include "model/ZamenaBukvM.h"
 #include "model/ModelState.h"
 #include "shell/ShellState.h"
 
@@ -11,7 +12,12 @@ namespace RunTexts {
 
 QString Pick(const char *ru, const char *en) { return QString::fromUtf8(Shell().NmJazik == 1 ? en : ru); }
 
-QString Coded(const QString &text) { return Neighbours().LetterCoding(text); }
+QString Coded(const QString &text) {
+  EngineState &e = Engine();
+  e.TextZamena = text;
+  ZamenaBukvM::ZamenaBukv();
+  return e.TextZamena;
+}
 
 QString CodedWithMedia(const QString &text, const QString &autoStart) {
   return PoiskPlayeraM::ExpandMediaTags(Coded(text), TheTest().TestFolder, autoStart);

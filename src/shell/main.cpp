@@ -1,7 +1,8 @@
 // Entry point of the main program: the application, the modal windows of the shell and
-// the main window, whose loading starts the program.
+// the main window with its steps, whose loading starts the program.
 #include <QApplication>
 
+#include "shell/MainWindowSteps.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmForma.h"
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[]) {
   ShellWindows windows;
   SetWindows(&windows);
   frmForma form;
+  MainWindowSteps steps(form);
   if (!form.Load()) return 0;
   return app.exec();
 }

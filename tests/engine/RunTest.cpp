@@ -21,6 +21,13 @@ namespace {
 
 // One question of every kind: single choice, several correct, typed, typed with
 // alternatives, ordering, matching of ten pairs.
+// Grades by digits at 30, 50, 70 and 90 percent.
+void SetGrades() {
+  OpenTest &t = TheTest();
+  t.KolOcenok = 4;
+  t.ProcentOcenok = {0, 30, 50, 70, 90};
+}
+
 void AddEveryKind(RunRoom &room) {
   room.AddChoice(4, {1});
   room.AddChoice(4, {0, 2});
@@ -45,6 +52,7 @@ TEST(Run, ExamWithoutFeedbackEndsThroughTheCompletedPage) {
   AddEveryKind(room);
   room.Start();
   ASSERT_EQ(room.PageId(), 2);
+  EXPECT_TRUE(Shell().MenuBar[9].Enabled[3]);
   for (int i = 0; i < 6; ++i) {
     ASSERT_EQ(room.PageId(), 2) << "question " << i + 1;
     room.AnswerRight();
@@ -59,6 +67,10 @@ TEST(Run, ExamWithoutFeedbackEndsThroughTheCompletedPage) {
   EXPECT_EQ(Engine().RegimProgi, -2);
   EXPECT_TRUE(room.Window().TimerChasy.IsActive());
   EXPECT_FALSE(room.Window().Timer1.IsActive());
+  // The text sizes and the refresh of the testing window's menu are off; closing is not.
+  const MenuRecord &menu = Shell().MenuBar[9];
+  for (int i : {0, 4, 6}) EXPECT_FALSE(menu.Enabled[static_cast<size_t>(i)]) << i;
+  EXPECT_TRUE(menu.Enabled[8]);
 }
 
 // Modes of the test (0 exam, 1 learning, 2 the pupil chooses exam, 4 the pupil chooses
@@ -82,6 +94,7 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   RunRoom room;
   AddEveryKind(room);
   OpenTest &t = TheTest();
+  SetGrades();
   t.RegimObuchenia = s.mode >= 2 ? 2 : s.mode;
   t.Indikator = s.feedback ? 1 : 0;
   t.PodschetProcentov = 1;
@@ -112,6 +125,8 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   ASSERT_EQ(room.PageId(), 999);
   EXPECT_EQ(FullyRight(), 6);
   if (s.feedback) EXPECT_EQ(Engine().IndikatorText, QStringLiteral("100%"));
+  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenka + QStringLiteral(" 5<br>") + Txt().TxtVsegoVoprosov +
+                                   QStringLiteral(" 6<br>") + Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 6 (100%)")));
   EXPECT_FALSE(room.Page().contains(Txt().TxtVremyaIsteklo));
   for (const QString &timer : {"Timer1", "TimerIndikator", "tmrKnopka"})
     EXPECT_FALSE(room.Fire(timer)) << timer.toStdString() << " still runs after the end";
@@ -121,6 +136,51 @@ INSTANTIATE_TEST_SUITE_P(Run, EveryMode,
                          ::testing::Values(Setting{0, false, false}, Setting{0, true, true}, Setting{1, false, true},
                                            Setting{1, true, false}, Setting{2, true, false}, Setting{4, false, true}),
                          SettingName);
+
+TEST(Run, EndPageOfAPartlyRightRun) {
+  RunRoom room;
+  SetGrades();
+  TheTest().PodschetProcentov = 1;
+  room.AddChoice(3, {0});
+  room.AddChoice(3, {0});
+  room.AddChoice(3, {0});
+  room.AddOrdering(3);
+  room.Start();
+  room.AnswerRight();
+  room.AnswerRight();
+  room.AnswerWrong();
+  // The ordering with only its first answer in place: one of three.
+  const QString key = TheTest().Vopros(Engine().TekVopros).TextovyjOtvet;
+  room.Place(key.left(1) + key.mid(2, 1) + key.mid(1, 1));
+  ASSERT_EQ(room.PageId(), 54);
+  room.Click(QStringLiteral("rezu"));
+  ASSERT_EQ(room.PageId(), 999);
+  // 25 + 25 + 25 / 3 percent gives the grade 3 (from 50 percent).
+  EXPECT_NEAR(Results().ProcentUspeha, 50 + 25.0 / 3, 1e-4);
+  EXPECT_EQ(Results().OcenkaText, QStringLiteral(" 3"));
+  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenka + QStringLiteral(" 3<br>")));
+  EXPECT_TRUE(room.Page().contains(Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 2") + Txt().TxtChastichno +
+                                   QStringLiteral(" 1 (") + Results().ProcentText + QStringLiteral("%)")));
+  // Without obligatory saving the pupil may save the result.
+  EXPECT_TRUE(PageClicker::Has(room.View(), QStringLiteral("srez")));
+}
+
+TEST(Run, EndPageOfAPointsTest) {
+  RunRoom room;
+  TheTest().TipOcenok = 2;
+  TheTest().BezOcenok = 1;
+  TheTest().PrinyatPervyjOtvet = 1;
+  room.AddChoice(3, {0}, 2);
+  room.AddTyped({QStringLiteral("дом")}, 3);
+  room.AddMatching(3, 5);
+  room.Start();
+  room.AnswerRight();
+  room.AnswerRight();
+  room.AnswerWrong();
+  ASSERT_EQ(room.PageId(), 999);
+  EXPECT_FLOAT_EQ(Results().ProcentUspeha, 5.0f);
+  EXPECT_TRUE(room.Page().contains(QStringLiteral("Баллов набрано: 5<br>")));
+}
 
 TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
   RunRoom room;
@@ -173,6 +233,22 @@ TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
   }
   EXPECT_EQ(room.PageId(), 999);
   EXPECT_NEAR(Results().ProcentUspeha, 86.66667, 1e-3);
+}
+
+TEST(Run, IndicatorOfAPointsTestAndOfTheExamSheet) {
+  for (int sheet : {0, 1}) {
+    RunRoom room;
+    TheTest().Indikator = 1;
+    TheTest().TipOcenok = 2;
+    room.AddChoice(3, {0}, 4);
+    room.AddChoice(3, {0}, 4);
+    room.Start(sheet);
+    EXPECT_EQ(room.Window().lblIndikator.Visible, sheet == 0);
+    if (sheet == 1) continue;
+    EXPECT_EQ(room.Window().lblIndikator.Caption, QStringLiteral("0"));
+    room.AnswerRight();
+    EXPECT_EQ(room.Window().lblIndikator.Caption, QStringLiteral("4"));
+  }
 }
 
 TEST(Run, FeedbackPageWithoutPicture) {

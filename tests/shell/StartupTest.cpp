@@ -100,39 +100,101 @@ TEST(UnloadProga, NoKeepsTheProgramAndSavesNothingYesWritesTheSettings) {
   EXPECT_EQ(Setting("NameFileTest"), QStringLiteral("/home/t/a.brv"));
 }
 
-TEST(StartProga, ASecondCopyShowsItsMessageAndEnds) {
+namespace {
+// The real program started from outside, with home, settings and runtime folders of its own.
+struct RealProgram {
   TempFolder temp;
-  for (const char *sub : {"home", "config", "runtime"}) QDir(temp.Path()).mkpath(QLatin1String(sub));
-  QFile::setPermissions(temp.File("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("HOME"), temp.File("home"));
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.File("config"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp.File("runtime"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("BRIVEL_MSGBOX_ANSWER"), QStringLiteral("6"));
-  const QString program = QStringLiteral(BRIVEL_APP_DIR "/Brivel");
+  QString program = QStringLiteral(BRIVEL_APP_DIR "/Brivel");
 
+  RealProgram() {
+    for (const char *sub : {"home", "config/Brivel", "runtime"}) QDir(temp.Path()).mkpath(QLatin1String(sub));
+    QFile::setPermissions(temp.File("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("HOME"), temp.File("home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.File("config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp.File("runtime"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("BRIVEL_MSGBOX_ANSWER"), QStringLiteral("6"));
+    env.remove(QStringLiteral("BRIVEL_PAGE_TRACE"));
+  }
+  // A program folder of its own, with nothing in it but the program, installed there.
+  QString OwnFolder() {
+    const QString folder = temp.File("school") + u'/';
+    QDir().mkpath(folder);
+    EXPECT_TRUE(QFile::copy(program, folder + QStringLiteral("Brivel")));
+    program = folder + QStringLiteral("Brivel");
+    EXPECT_TRUE(WriteBytes(temp.File("config/Brivel/Brivel.ini"), "[INI]\nAppPath=" + folder.toLower().toUtf8() + "\n"));
+    return folder;
+  }
+  void Start(QProcess &p, const QString &messages, const QString &pages = QString()) {
+    QProcessEnvironment e = env;
+    e.insert(QStringLiteral("BRIVEL_MSGBOX_TRACE"), temp.File(messages));
+    if (!pages.isEmpty()) e.insert(QStringLiteral("BRIVEL_PAGE_TRACE"), temp.File(pages));
+    p.setProcessEnvironment(e);
+    p.start(program);
+    ASSERT_TRUE(p.waitForStarted());
+  }
+  QString Text(const QString &name) { return QString::fromUtf8(ReadBytes(temp.File(name))); }
+};
+
+// Waits (without any time limit of the test's own) until `file` is not empty or `p` ended.
+bool WaitForFile(const QString &file, QProcess &p) {
+  for (int i = 0; i < 1200 && p.state() == QProcess::Running; ++i) {
+    if (QFileInfo(file).size() > 0) return true;
+    QTest::qWait(50);
+  }
+  return QFileInfo(file).size() > 0;
+}
+}  // namespace
+
+TEST(StartProga, ASecondCopyShowsItsMessageAndEnds) {
+  RealProgram r;
   QProcess first;
-  QProcessEnvironment firstEnv = env;
-  firstEnv.insert(QStringLiteral("BRIVEL_MSGBOX_TRACE"), temp.File("first.txt"));
-  first.setProcessEnvironment(firstEnv);
-  first.start(program);
-  ASSERT_TRUE(first.waitForStarted());
-  const QString lock = temp.File("runtime") + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
+  r.Start(first, QStringLiteral("first.txt"));
+  const QString lock = r.temp.File("runtime") + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
   for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i) QTest::qWait(50);
   ASSERT_TRUE(QFileInfo::exists(lock));
 
   QProcess second;
-  QProcessEnvironment secondEnv = env;
-  secondEnv.insert(QStringLiteral("BRIVEL_MSGBOX_TRACE"), temp.File("second.txt"));
-  second.setProcessEnvironment(secondEnv);
-  second.start(program);
+  r.Start(second, QStringLiteral("second.txt"));
   ASSERT_TRUE(second.waitForFinished(60000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_EQ(QString::fromUtf8(ReadBytes(temp.File("second.txt"))),
+  EXPECT_EQ(r.Text(QStringLiteral("second.txt")),
             QStringLiteral("1|Программа уже открыта. Если вы её закрыли, то завершите процесс в «Диспетчере задач».\n"));
   EXPECT_EQ(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished();
+}
+
+TEST(MainPhase, NetworkModeWithoutTheServerAddressSaysSoAndEnds) {
+  RealProgram r;
+  const QString folder = r.OwnFolder();
+  r.env.insert(QStringLiteral("BRIVEL_NETWORK"), QStringLiteral("1"));
+  QProcess p;
+  r.Start(p, QStringLiteral("messages.txt"), QStringLiteral("pages.txt"));
+  ASSERT_TRUE(p.waitForFinished(120000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(r.Text(QStringLiteral("messages.txt")),
+            QStringLiteral("1|Откройте файл «") + folder + QStringLiteral("Server/Server» на сервере.\r\n\r\nOpen the file «") +
+                folder + QStringLiteral("Server/Server» on the server.\n"));
+  EXPECT_FALSE(QFileInfo::exists(r.temp.File("pages.txt"))) << "no page was shown";
+}
+
+TEST(MainPhase, OutsideNetworkModeTheProgramRunsWithoutTheServerAddress) {
+  RealProgram r;
+  const QString folder = r.OwnFolder();
+  r.env.insert(QStringLiteral("BRIVEL_NETWORK"), QStringLiteral("0"));
+  QProcess p;
+  r.Start(p, QStringLiteral("messages.txt"), QStringLiteral("pages.txt"));
+  ASSERT_TRUE(WaitForFile(r.temp.File("pages.txt"), p)) << "the home page was loaded";
+  EXPECT_EQ(p.state(), QProcess::Running);
+  EXPECT_TRUE(r.Text(QStringLiteral("pages.txt")).endsWith(QStringLiteral(" 1\n")));
+  EXPECT_FALSE(QFileInfo::exists(r.temp.File("messages.txt"))) << r.Text(QStringLiteral("messages.txt")).toStdString();
+  // Its pictures were written into its own folder first.
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Help/Style/ChangeFile.dat")));
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Help/Style/Ru_Zastavka.png")));
+  p.kill();
+  p.waitForFinished();
 }
