@@ -5,14 +5,27 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "engine/EngineState.h"
+#include "model/ModelScreens.h"
 #include "model/ModelState.h"
 #include "platform/SettingsStore.h"
+#include "engine/LinkTargets.h"
+#include "engine/PageSkeleton.h"
+#include "engine/PageView.h"
+#include "engine/ShowZastavkaM.h"
 #include "shell/CaptionButton.h"
+#include "shell/LanguageTexts.h"
+#include "shell/MainWindowSteps.h"
+#include "shell/NewJazykM.h"
+#include "shell/SkinArt.h"
+#include "shell/SurfaceWidget.h"
+#include "shell/WebLinks.h"
+#include "shell/usrMenu.h"
 #include "shell/ShellState.h"
 #include "shell/StartProgaM.h"
 #include "shell/UnloadProgaM.h"
@@ -22,6 +35,11 @@
 namespace {
 QString Setting(const char *key) {
   return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key), QStringLiteral("<none>"));
+}
+// Whether toolbar button i shows the strip cell that starts at x.
+bool SameCell(frmForma &form, int i, int x) {
+  return form.ToolButton(i)->SurfaceImage().convertToFormat(QImage::Format_RGB32) ==
+         SkinArt::ToolbarStrip().copy(x, 0, 26, 22).convertToFormat(QImage::Format_RGB32);
 }
 }  // namespace
 
@@ -68,6 +86,64 @@ TEST(StartProga, MenuTableAndWindowOverA1024By768Screen) {
   EXPECT_EQ(form.Web()->geometry(), QRect(8, 87, 1005, 762 - 95));
   EXPECT_EQ(form.CloseBox()->x(), 994);
   EXPECT_EQ(form.MiniBox()->x(), 971);
+}
+
+TEST(StartProga, TheMainWindowFollowsTheLanguageSwitch) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  ShowZastavkaM::ShowZastavka();
+  form.Web()->show();
+  EXPECT_EQ(form.Title(), QStringLiteral("Бривель"));
+
+  NewJazykM::NewJazyk(1);
+  EXPECT_EQ(form.Title(), QStringLiteral("Brivel"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Brivel"));
+  EXPECT_EQ(form.Menu()->Caption(0), QStringLiteral("File"));
+  EXPECT_EQ(form.Menu()->Caption(4), QStringLiteral("Help"));
+  EXPECT_EQ(form.CloseBox()->toolTip(), Txt().frmForma.picClose);
+  EXPECT_EQ(form.ToolButton(0)->toolTip(), Txt().frmForma.picToolK[0]);
+  EXPECT_TRUE(SameCell(form, 10, 572)) << "the English help button";
+  EXPECT_THAT(PageViews::Main().LastHtml().toStdString(), ::testing::HasSubstr("Institutions using")) << "the page on screen rebuilt";
+
+  // An opened test's caption stays in front of the program's name.
+  TheTest().CaptionTest = QStringLiteral("Дроби - [drobi.brv] - ");
+  NewJazykM::NewJazyk(0);
+  EXPECT_EQ(form.Title(), QStringLiteral("Дроби - [drobi.brv] - Бривель"));
+  EXPECT_EQ(form.Menu()->Caption(0), QStringLiteral("Файл"));
+  EXPECT_TRUE(SameCell(form, 10, 520));
+  EXPECT_THAT(PageViews::Main().LastHtml().toStdString(), ::testing::HasSubstr("эту программу"));
+
+  // A click on the page reaches the program's link dispatcher.
+  WebLinks::Dispatch(QStringLiteral("http://www.lisu/"));
+  EXPECT_EQ(Engine().TekStranica, PageId::Institutions);
+}
+
+TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  form.Menu()->SetItemEnabled(1, true);
+  form.Menu()->SetItemEnabled(2, true);
+  for (int i = 3; i <= 8; ++i) form.SetToolButtonEnabled(i, true);
+
+  Screens().LeaveEditor();
+  EXPECT_FALSE(form.Menu()->ItemEnabled(1));
+  EXPECT_FALSE(form.Menu()->ItemEnabled(2));
+  EXPECT_TRUE(form.Menu()->ItemEnabled(0));
+  for (int i = 3; i <= 8; ++i) {
+    EXPECT_FALSE(form.ToolButton(i)->isEnabled()) << i;
+    EXPECT_TRUE(SameCell(form, i, 624 + 26 * (i - 2))) << "disabled look of " << i;
+  }
+  EXPECT_TRUE(SameCell(form, 1, 52));
+
+  Screens().ShowCaption(QStringLiteral("Дроби - [drobi.brv] - "));
+  EXPECT_EQ(form.Title(), QStringLiteral("Дроби - [drobi.brv] - Бривель"));
+  form.Web()->setGeometry(0, 0, 10, 10);
+  Targets().PlaceMainViewForStartPage();
+  EXPECT_EQ(form.Web()->geometry(), QRect(8, 87, form.width() - 16, form.height() - 95));
 }
 
 TEST(UnloadProga, NoKeepsTheProgramAndSavesNothingYesWritesTheSettings) {
@@ -134,6 +210,14 @@ struct RealProgram {
     p.start(program);
     ASSERT_TRUE(p.waitForStarted());
   }
+  // Starts the program alone in a folder of its own, network mode forced to `network`;
+  // its messages go to "messages.txt", its loaded pages to "pages.txt".
+  QString StartAlone(QProcess &p, const char *network) {
+    const QString folder = OwnFolder();
+    env.insert(QStringLiteral("BRIVEL_NETWORK"), QLatin1String(network));
+    Start(p, QStringLiteral("messages.txt"), QStringLiteral("pages.txt"));
+    return folder;
+  }
   QString Text(const QString &name) { return QString::fromUtf8(ReadBytes(temp.File(name))); }
 };
 
@@ -169,10 +253,8 @@ TEST(StartProga, ASecondCopyShowsItsMessageAndEnds) {
 
 TEST(MainPhase, NetworkModeWithoutTheServerAddressSaysSoAndEnds) {
   RealProgram r;
-  const QString folder = r.OwnFolder();
-  r.env.insert(QStringLiteral("BRIVEL_NETWORK"), QStringLiteral("1"));
   QProcess p;
-  r.Start(p, QStringLiteral("messages.txt"), QStringLiteral("pages.txt"));
+  const QString folder = r.StartAlone(p, "1");
   ASSERT_TRUE(p.waitForFinished(120000));
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0);
@@ -184,10 +266,8 @@ TEST(MainPhase, NetworkModeWithoutTheServerAddressSaysSoAndEnds) {
 
 TEST(MainPhase, OutsideNetworkModeTheProgramRunsWithoutTheServerAddress) {
   RealProgram r;
-  const QString folder = r.OwnFolder();
-  r.env.insert(QStringLiteral("BRIVEL_NETWORK"), QStringLiteral("0"));
   QProcess p;
-  r.Start(p, QStringLiteral("messages.txt"), QStringLiteral("pages.txt"));
+  const QString folder = r.StartAlone(p, "0");
   ASSERT_TRUE(WaitForFile(r.temp.File("pages.txt"), p)) << "the home page was loaded";
   EXPECT_EQ(p.state(), QProcess::Running);
   EXPECT_TRUE(r.Text(QStringLiteral("pages.txt")).endsWith(QStringLiteral(" 1\n")));
