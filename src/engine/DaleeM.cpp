@@ -2,9 +2,9 @@
 // and surname, the ticket and mode pages and the randomness index to the testing window;
 // during a run and in the editor it moves to the next question.
 #include "results/ResultsState.h"
+#include "results/VvodFIOm.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/ShowTextM.h"
-#include "engine/LinkTargets.h"
 #include "engine/DaleeM.h"
 
 #include "engine/EngineState.h"
@@ -48,7 +48,7 @@ void StartFromStartPage() {
                      "the test, the results in table you will be dash."),
                  1);
     Results().FIOUchenika.clear();
-    if (!Targets().VvodFIO()) {
+    if (!VvodFIOm::VvodFIO()) {
       Results().lstAlfavit.clear();
       return;
     }

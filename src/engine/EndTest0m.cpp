@@ -8,11 +8,12 @@
 #include "engine/EngineState.h"
 #include "engine/NazadDaleeEnabledM.h"
 #include "engine/PageView.h"
-#include "engine/RunNeighbours.h"
 #include "engine/TestingWindow.h"
 #include "results/EndTest1M.h"
 #include "model/ModelState.h"
 #include "results/AddRezultatM.h"
+#include "results/AutoSaveRezM.h"
+#include "results/EndTestShowWoprOtvM.h"
 #include "shell/LanguageTexts.h"
 #include "shell/ShellState.h"
 
@@ -29,6 +30,7 @@ void EndTest() {
   if (w) {
     for (int i = 0; i <= 4; ++i) w->MenuEnabled[static_cast<size_t>(i)] = false;
     w->MenuEnabled[6] = false;
+    w->PublishMenu();
   }
   e.TekStranica = 999;
   NazadDaleeEnabledM::SetNavButtonEnabled(0, false);
@@ -74,7 +76,7 @@ void EndTest() {
     page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
   if (t.TypTesta == 0 || t.TypTesta == 2) {
     page += EndTest1M::ShowItogTesta();
-    if (t.ObSaveRez == 1 && !again) Neighbours().AutoSaveRez();
+    if (t.ObSaveRez == 1 && !again) AutoSaveRezM::AutoSaveRez(EndTestShowWoprOtvM::ShowWoprOtv());
   } else {
     page += EndTest2m::ScoredResultHtml();
   }

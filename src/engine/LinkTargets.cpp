@@ -13,10 +13,13 @@
 #include "engine/PrinyatOtvetM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "results/VvodFIOm.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
+#include "results/ResultsViewerPages.h"
+#include "results/Show1WoprosSOtvM.h"
+#include "results/VvodFIOm.h"
 #include "shell/SaveFileUrlm.h"
+#include "shell/ShellState.h"
 
 namespace {
 LinkTargets g_defaults;
@@ -44,13 +47,14 @@ void LinkTargets::ShowResultButton() {
 void LinkTargets::HideKeyPanel() {
   if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
 }
-void LinkTargets::Show1WoprosSOtv() {}
+void LinkTargets::Show1WoprosSOtv() { Show1WoprosSOtvM::Show1WoprosSOtv(); }
 bool LinkTargets::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void LinkTargets::AddRezultat() { AddRezultatM::AddRezultat(); }
 void LinkTargets::FindAnswersToCheck(const QString &) {}
 void LinkTargets::MarkAnswer(bool) {}
 void LinkTargets::ShowTablicaRez() {}
-void LinkTargets::ShowResultsViewer(const QString &) {}
+// The viewer window is not there yet: its page is built into its view.
+void LinkTargets::ShowResultsViewer(const QString &) { ResultsViewerPages::Load(Shell().FormMode); }
 void LinkTargets::PlaceMainViewForStartPage() {}
 void LinkTargets::OpenTestDialog() {}
 void LinkTargets::OpenOutside(const QString &address) {

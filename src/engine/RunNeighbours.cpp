@@ -1,5 +1,5 @@
-// What a test run calls in the results and the main window that have not landed yet,
-// behind one interface; the default shows nothing.
+// What a test run calls in the main window, behind one interface; the default shows
+// nothing.
 #include "engine/RunNeighbours.h"
 
 namespace {
@@ -7,7 +7,6 @@ RunNeighbours g_default;
 RunNeighbours *g_current = &g_default;
 }  // namespace
 
-QString RunNeighbours::AutoSaveRez() { return QString(); }
 void RunNeighbours::SetMainWindowEnabled(bool) {}
 void RunNeighbours::SetMainNavButton(int, bool) {}
 void RunNeighbours::SetMainListButtonVisible(bool) {}

@@ -35,7 +35,10 @@ int TakeTicket(OpenTest &t, EngineState &e) {
     e.NomerBileta = -1;
     if (std::all_of(taken.begin(), taken.end() - 1, [](int f) { return f == 1; }))
       std::fill(taken.begin(), taken.end(), 0);
-    RandomSequence::Restart(static_cast<float>(-Shell().FormMode));
+    // A typed index gives its own ticket; otherwise the clock decides, so the computers
+    // of a classroom do not all hand out the same first ticket.
+    if (Shell().FormMode > 0) RandomSequence::Restart(static_cast<float>(-Shell().FormMode));
+    else RandomSequence::ReseedFromClock();
     do {
       e.NomerBileta = RandomSequence::Draw(0, tickets);
     } while (e.NomerBileta < 0 || e.NomerBileta >= tickets || taken[static_cast<size_t>(e.NomerBileta)] == 1);

@@ -89,6 +89,7 @@ void TestingWindow::Load() {
   for (int i = 0; i <= 4; ++i) MenuEnabled[static_cast<size_t>(i)] = true;
   MenuEnabled[6] = true;
   MenuEnabled[8] = true;
+  PublishMenu();
 
   if (t.Chasy + t.Minuty > 0) {
     e.OstalosChasov = t.Chasy;
@@ -109,6 +110,11 @@ void TestingWindow::Load() {
   Layout();
   if (g_view) g_view->Loaded(*this);
   tmrStart.Start();
+}
+
+void TestingWindow::PublishMenu() const {
+  MenuRecord &record = Shell().MenuBar[9];
+  for (size_t i = 0; i < MenuEnabled.size(); ++i) record.Enabled[i] = MenuEnabled[i];
 }
 
 void TestingWindow::PrintTimeLeft(bool withSeconds) {

@@ -109,6 +109,8 @@ class TestingWindow {
   int SheetTop = 0;
   // Items 0 to 8 of the window's menu: 0 to 4 text sizes, 6 refresh, 8 close.
   std::array<bool, 9> MenuEnabled{};
+  // Writes MenuEnabled into the menu record of the testing window.
+  void PublishMenu() const;
   // Places: the web view, the sheet area, the close box and the clock.
   QRect WebPlace;
   QRect EgePlace;

@@ -4,6 +4,7 @@
 #include "platform/WebView.h"
 
 #include <QChildEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -40,6 +41,15 @@ QString Attr(const QString &s) {
   out.replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
   return out;
 }
+
+// Timing and driving the real program from outside: every finished load of the
+// program's own goes to a file as the time in milliseconds and 1 or 0.
+void TraceLoad(bool ok) {
+  static const QString trace = qEnvironmentVariable("BRIVEL_PAGE_TRACE");
+  if (trace.isEmpty()) return;
+  QFile f(trace);
+  if (f.open(QIODevice::Append)) f.write(QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + (ok ? " 1\n" : " 0\n"));
+}
 }  // namespace
 
 class WebView::Page : public QWebEnginePage {
@@ -75,6 +85,7 @@ WebView::WebView(QWidget *parent) : QWebEngineView(parent) {
     // A cancelled navigation also ends as a load; only the program's own loads count.
     if (!loading_) return;
     loading_ = false;
+    TraceLoad(ok);
     Q_EMIT PageLoaded(ok);
   });
   WatchFocusProxy();

@@ -8,6 +8,16 @@
 #include <QStringList>
 #include <vector>
 
+// The choices of the print-options dialog for the printable test.
+struct PrintOptions {
+  int Naugad = 0;          // 1: the questions in random order
+  int TolkoPravOtvet = 0;  // 1: with the correct answers only
+  int Regim = 0;           // 0 all questions, 1 KolVoprosov from a start number, 2 one ticket
+  int KolVoprosov = 0;
+  int NachatS = 0;         // questions skipped before the first printed one
+  int NomerBileta = 0;     // the ticket, from 0
+};
+
 struct ResultsState {
   // The open results file.
   int RezTypTesta = 0;
@@ -41,6 +51,11 @@ struct ResultsState {
   QString VremyaText;
   std::vector<int> NevernyeOtvety = {0};  // 0: the count; p: 1 when run position p is listed
   QString SendBuffer;
+
+  // The results viewer: the HTML of the page it shows (frmRezultat.txtHTML), and the
+  // options of the printable test.
+  QString ViewerHtml;
+  PrintOptions PrintParam;
 
   // The open file as plain data, and back: the reader and writer work on that.
   ResultsFileContent FileContent() const;

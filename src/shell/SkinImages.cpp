@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QRandomGenerator>
 #include <array>
 #include <random>
@@ -20,26 +21,28 @@
 namespace SkinImages {
 
 const PageButton *Buttons() {
+  // The widths come from the pages' style rules, so a picture fills its box whatever the
+  // caption measures in the fonts at hand.
   static const PageButton buttons[kButtons] = {
-      {"PrinatOtvet", u"Принять ответ", u"Accept the answer"},
-      {"Dalee", u"Дальше", u"Next"},
-      {"Nazad", u"Назад", u"Back"},
-      {"Podskazka", u"Подсказка", u"Help"},
-      {"OpenTest", u"Открыть тест", u"Open test"},
-      {"NewTest", u"Создать тест", u"New test"},
-      {"Fond", u"Фонд помощи детям", u"Children's aid fund"},
-      {"Ekzamen", u"Экзамен", u"Examination"},
-      {"Obuchenie", u"Обучение", u"Training"},
-      {"Izuchenie", u"Изучение", u"Study"},
-      {"VyborVoprosa", u"Выбор вопроса", u"Select of a question"},
-      {"RezultatTesta", u"Результаты тестирования", u"Results of testing"},
-      {"SaveRezultat", u"Сохранить результат", u"Save result"},
-      {"ShowWoprOtv", u"Показать все вопросы с ответами", u"Show all questions with answers"},
-      {"StartTest", u"Обычный режим", u"Normal mode"},
-      {"StartTestEge", u"Режим ЕГЭ", u"Mode CSE"},
-      {"Sbros", u"Сброс", u"Reset"},
-      {"OtvetVernyj", u"Ответ верный", u"The answer is correct"},
-      {"OtvetNeVernyj", u"Ответ не верный", u"Wrong answer"},
+      {"PrinatOtvet", u"Принять ответ", u"Accept the answer", 212, 240},
+      {"Dalee", u"Дальше", u"Next", 118, 74},
+      {"Nazad", u"Назад", u"Back", 94, 78},
+      {"Podskazka", u"Подсказка", u"Help", 155, 76},
+      {"OpenTest", u"Открыть тест", u"Open test", 199, 135},
+      {"NewTest", u"Создать тест", u"New test", 180, 121},
+      {"Fond", u"Фонд помощи детям", u"Children's aid fund", 315, 299},
+      {"Ekzamen", u"Экзамен", u"Examination", 129, 173},
+      {"Obuchenie", u"Обучение", u"Training", 143, 123},
+      {"Izuchenie", u"Изучение", u"Study", 141, 88},
+      {"VyborVoprosa", u"Выбор вопроса", u"Select of a question", 0, 0},
+      {"RezultatTesta", u"Результаты тестирования", u"Results of testing", 352, 227},
+      {"SaveRezultat", u"Сохранить результат", u"Save result", 288, 148},
+      {"ShowWoprOtv", u"Показать все вопросы с ответами", u"Show all questions with answers", 457, 406},
+      {"StartTest", u"Обычный режим", u"Normal mode", 242, 183},
+      {"StartTestEge", u"Режим ЕГЭ", u"Mode CSE", 168, 152},
+      {"Sbros", u"Сброс", u"Reset", 94, 84},
+      {"OtvetVernyj", u"Ответ верный", u"The answer is correct", 0, 0},
+      {"OtvetNeVernyj", u"Ответ не верный", u"Wrong answer", 0, 0},
   };
   return buttons;
 }
@@ -52,9 +55,15 @@ QStringList Names() {
   return names;
 }
 
-QImage DrawButton(const QString &caption) {
-  const QFont font = SkinFont::Serif(29, true);
-  const int width = qMax(16, NumberText::RoundToInt(Canvas::TextWidthF(caption, font) + 16));
+QImage DrawButton(const QString &caption, int width) {
+  QFont font = SkinFont::Serif(29, true);
+  double tw = Canvas::TextWidthF(caption, font);
+  if (width <= 0) width = qMax(16, NumberText::RoundToInt(tw + 16));
+  // Keep at least the caps' inner edges clear of the caption.
+  for (int px = 28; tw > width - 8 && px >= 12; --px) {
+    font = SkinFont::Serif(px, true);
+    tw = Canvas::TextWidthF(caption, font);
+  }
   QImage img(width, 42, QImage::Format_RGB32);
   img.fill(Qt::white);
   Canvas c(&img);
@@ -62,7 +71,8 @@ QImage DrawButton(const QString &caption) {
   c.Copy(sprite, QRect(0, 0, 7, 42), QPoint(0, 0));
   for (int x = 7; x < width; x += 170) c.Copy(sprite, QRect(8, 0, 178, 42), QPoint(x, 0));
   c.Copy(sprite, QRect(186, 0, 8, 42), QPoint(width - 8, 0));
-  c.Print(8, 3, caption, font, Bgr::kWhite);
+  const int ascentGap = QFontMetrics(SkinFont::Serif(29, true)).ascent() - QFontMetrics(font).ascent();
+  c.Print(qRound((width - tw) / 2), 3 + ascentGap / 2, caption, font, Bgr::kWhite);
   return img;
 }
 
@@ -89,7 +99,7 @@ bool WriteAll(const QString &folder, QStringList *written) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       const QString name = prefix + QLatin1String(b.name) + QStringLiteral("1.png");
       written->append(name);
-      if (!WritePng(folder + name, DrawButton(QString::fromUtf16(lang == 0 ? b.ru : b.en)))) {
+      if (!WritePng(folder + name, DrawButton(QString::fromUtf16(lang == 0 ? b.ru : b.en), lang == 0 ? b.ruWidth : b.enWidth))) {
         written->removeLast();
         return false;
       }

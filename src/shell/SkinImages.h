@@ -13,13 +13,19 @@ struct PageButton {
   const char *name;
   const char16_t *ru;
   const char16_t *en;
+  // The width of the picture's box on the pages, Russian and English (the style rule's
+  // width, less 6 where the rule adds a border); 0 where no page fixes it.
+  int ruWidth;
+  int enWidth;
 };
 // The captioned page buttons in writing order.
 const PageButton *Buttons();
 // All 54 file names in writing order: fixed, "Ru_" buttons, "En_" buttons.
 QStringList Names();
-// A page button: the sprite's caps and middle tiles around the caption in white.
-QImage DrawButton(const QString &caption);
+// A page button: the sprite's caps and middle tiles around the caption in white. It is
+// `width` pixels wide, or the caption's width + 16 when `width` is 0; the caption is
+// centred, in a smaller size when it would not fit.
+QImage DrawButton(const QString &caption, int width = 0);
 // Writes the 54 pictures into `folder` (with its trailing "/"); false at the first
 // picture that cannot be written. `written` receives the names written, in order.
 bool WriteAll(const QString &folder, QStringList *written);

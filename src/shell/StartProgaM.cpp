@@ -123,9 +123,7 @@ bool StartProga(frmForma &form) {
 
   for (int i = 0; i <= 10; ++i) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    const bool normal = i <= 1 || i >= 9;
-    form.PaintToolButton(i, normal ? 52 * i : 624 + 26 * (i - 2));
-    form.ToolButton(i)->setEnabled(normal);
+    form.SetToolButtonEnabled(i, i <= 1 || i >= 9);
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   form.Rezultat()->NoFocus = true;

@@ -3,12 +3,12 @@
 #include "shell/frmForma.h"
 
 #include "engine/PageView.h"
+#include "model/MainM.h"
 #include "model/ModelState.h"
 #include "platform/AppTimer.h"
 #include "shell/CaptionButton.h"
 #include "shell/FormCaptionM.h"
 #include "shell/LanguageTexts.h"
-#include "shell/ProverkaKnopokM.h"
 #include "shell/ShellState.h"
 #include "shell/SkinArt.h"
 #include "shell/StartProgaM.h"
@@ -18,25 +18,14 @@
 #include "shell/usrWeb.h"
 
 namespace {
-void DefaultSecondPhase();
-void (*g_secondPhase)() = DefaultSecondPhase;
 void (*g_editorLayout)(frmForma &) = nullptr;
-frmForma *g_form = nullptr;
-
-// Until the test model's start-up continuation is wired in: the skin check and the view.
-void DefaultSecondPhase() {
-  ProverkaKnopokM::ProverkaKnopok();
-  if (!g_form) return;
-  g_form->Web()->show();
-  g_form->Info()->hide();
-}
 }  // namespace
 
-void frmForma::SetSecondPhase(void (*phase)()) { g_secondPhase = phase ? phase : DefaultSecondPhase; }
 void frmForma::SetEditorLayout(void (*layout)(frmForma &)) { g_editorLayout = layout; }
 
 frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
-  g_form = this;
+  // The testing window finds its owner by this name.
+  setObjectName(QStringLiteral("frmForma"));
   SetBackground(Bgr::kFace);
   picMini_ = new CaptionButton(SkinArt::MiniBox(false), SkinArt::MiniBox(true), this);
   connect(picMini_, &CaptionButton::Activated, this, [this] { showMinimized(); });
@@ -62,7 +51,6 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
 frmForma::~frmForma() {
   PageViews::Set(QString(), nullptr);
   SetLanguageWindows(nullptr);
-  if (g_form == this) g_form = nullptr;
 }
 
 bool frmForma::Load() {
@@ -134,6 +122,14 @@ void frmForma::PaintToolButton(int i, int x) {
   picToolK_[i]->Draw().Copy(SkinArt::ToolbarStrip(), QRect(x, 0, 26, 22), QPoint(0, 0));
 }
 
+void frmForma::SetToolButtonEnabled(int i, bool on) {
+  if (i < 0 || i >= picToolK_.size()) return;
+  // Only buttons 2 to 8 have a disabled look in the strip.
+  const bool disabledLook = !on && i >= 2 && i <= 8;
+  PaintToolButton(i, disabledLook ? 624 + 26 * (i - 2) : 52 * i);
+  picToolK_[i]->setEnabled(on);
+}
+
 void frmForma::ShowStartNote() {
   const QString text = Shell().NmJazik == 0 ? QStringLiteral("Запуск программы...") : QStringLiteral("Start the program...");
   const QFont font = SkinFont::Serif(48, true);
@@ -145,7 +141,7 @@ void frmForma::ShowStartNote() {
 
 void frmForma::StartTimerFired() {
   tmrStart_->Stop();
-  g_secondPhase();
+  MainM::Main();
 }
 
 bool frmForma::QueryUnload() { return UnloadProgaM::UnloadProga() == 0; }

@@ -28,8 +28,6 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void PaintHelpToolButton(int lang) override;
   int ListTextWidth(const QString &text) override;
 
-  // What the second phase of the start-up runs; by default the skin check and the web view.
-  static void SetSecondPhase(void (*phase)());
   // What lays out the editor's own controls when the window is resized (the editor's).
   static void SetEditorLayout(void (*layout)(frmForma &));
 
@@ -49,6 +47,8 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void ShowStartNote();
   // Paints toolbar button i with the strip cell that starts at x.
   void PaintToolButton(int i, int x);
+  // Toolbar button i enabled with its normal look, or disabled with its disabled look.
+  void SetToolButtonEnabled(int i, bool on);
 
  protected:
   bool QueryUnload() override;

@@ -1,8 +1,10 @@
 // Entry point of the main program: the application, the modal windows of the shell and
-// the main window, whose loading starts the program.
+// the main window with its steps, whose loading starts the program.
 #include <QApplication>
 
-#include "shell/ProgramWiring.h"
+#include "engine/frmTest.h"
+#include "results/frmClient.h"
+#include "shell/MainWindowSteps.h"
 #include "shell/RemoteInput.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmForma.h"
@@ -13,7 +15,9 @@ int main(int argc, char *argv[]) {
   ShellWindows windows;
   SetWindows(&windows);
   frmForma form;
-  ProgramWiring::Install(form);
+  MainWindowSteps steps(form);
+  frmTest::Install();
+  frmClient::Install();
   RemoteInput::StartFromEnvironment();
   if (!form.Load()) return 0;
   return app.exec();

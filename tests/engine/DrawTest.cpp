@@ -8,6 +8,7 @@
 #include "engine/TestingWindow.h"
 #include "model/ModelState.h"
 #include "model/RandomSequence.h"
+#include "platform/Clock.h"
 #include "shell/ShellState.h"
 
 #include <QSet>
@@ -137,6 +138,27 @@ TEST(Draw, TicketsOfThisComputerAreNotDrawnAgainUntilAllWereTaken) {
   EXPECT_EQ(tickets.size(), 3);
   // After three starts every ticket can be drawn again.
   EXPECT_EQ(t.BiletyVzyaty, (std::vector<int>{0, 0, 0, 0}));
+}
+
+TEST(Draw, WithoutAnIndexTheFirstTicketFollowsTheClock) {
+  // Freshly started programs on several computers: the same generator state, different times.
+  QSet<int> firstTickets;
+  for (float seconds : {30000.25f, 30001.5f, 30002.75f, 30004.0f, 30005.5f, 30007.0f, 30010.0f, 30013.5f}) {
+    RunRoom room;
+    for (int i = 0; i < 10; ++i) room.AddChoice(3, {0});
+    OpenTest &t = TheTest();
+    t.KWpr = -10;
+    t.KolVoprosovZadat = 1;
+    t.BiletyVzyaty.assign(11, 0);
+    Engine().NomerBileta = -1;
+    RandomSequence::ResetForTesting();
+    Clock::FixForTesting(seconds);
+    room.Start();
+    firstTickets.insert(Engine().NomerBileta);
+    CloseWindow(room);
+    Clock::ReleaseForTesting();
+  }
+  EXPECT_GT(firstTickets.size(), 1);
 }
 
 TEST(Draw, TheTicketPageOffersOnlyTicketsNotTaken) {

@@ -14,23 +14,26 @@
 
 namespace {
 
-// The surname dialog of the results: chooses the results file and the pupil.
-class SurnameGiven : public LinkTargets {
+// The pupil chooses the results file in the file browser and types the surname.
+class SurnameGiven {
  public:
-  explicit SurnameGiven(QString file) : file_(std::move(file)) { SetTargets(this); }
-  ~SurnameGiven() override { SetTargets(nullptr); }
-  bool VvodFIO() override {
-    ++asked;
-    if (!give) return false;
-    Results().NameFileSaveRez = file_;
-    Results().FIOUchenika = QStringLiteral("Петров");
-    return true;
+  SurnameGiven(RunRoom &room, const QString &file) {
+    room.windows.onFileBrowser = [this, file] {
+      ++asked;
+      if (give && Shell().FormMode == -1) {
+        Results().NameFileSaveRez = file;
+        Shell().FormMode = 0;
+      }
+    };
+    room.windows.onInputDialog = [] {
+      if (Shell().FormMode == -2) {
+        Results().FIOUchenika = QStringLiteral("Петров");
+        Shell().FormMode = 0;
+      }
+    };
   }
   int asked = 0;
   bool give = true;
-
- private:
-  QString file_;
 };
 
 QString EmptyResultsFile(RunRoom &room) {
@@ -53,7 +56,7 @@ TEST(ObligatorySaving, ClosingMidRunRecordsADash) {
   room.AddChoice(3, {0});
   room.AddChoice(3, {0});
   const QString file = EmptyResultsFile(room);
-  SurnameGiven surname(file);
+  SurnameGiven surname(room, file);
   room.Start();
   ASSERT_EQ(surname.asked, 1);
   EXPECT_TRUE(room.windows.messages.first().text.startsWith(QStringLiteral("Откройте файл с результатами (*.rez)")));
@@ -76,7 +79,7 @@ TEST(ObligatorySaving, TheEndRecordsOnceAndClosingAfterwardsRecordsNothing) {
   TheTest().PrinyatPervyjOtvet = 1;
   room.AddChoice(3, {0});
   const QString file = EmptyResultsFile(room);
-  SurnameGiven surname(file);
+  SurnameGiven surname(room, file);
   room.Start();
   room.AnswerRight();
   ASSERT_EQ(room.PageId(), 999);
@@ -96,7 +99,7 @@ TEST(ObligatorySaving, NoSurnameNoStart) {
   RunRoom room;
   TheTest().ObSaveRez = 1;
   room.AddChoice(3, {0});
-  SurnameGiven surname(EmptyResultsFile(room));
+  SurnameGiven surname(room, EmptyResultsFile(room));
   surname.give = false;
   Results().lstAlfavit = QStringList{QStringLiteral("Иванов</td>")};
   room.Start();

@@ -52,6 +52,7 @@ TEST(Run, ExamWithoutFeedbackEndsThroughTheCompletedPage) {
   AddEveryKind(room);
   room.Start();
   ASSERT_EQ(room.PageId(), 2);
+  EXPECT_TRUE(Shell().MenuBar[9].Enabled[3]);
   for (int i = 0; i < 6; ++i) {
     ASSERT_EQ(room.PageId(), 2) << "question " << i + 1;
     room.AnswerRight();
@@ -66,6 +67,10 @@ TEST(Run, ExamWithoutFeedbackEndsThroughTheCompletedPage) {
   EXPECT_EQ(Engine().RegimProgi, -2);
   EXPECT_TRUE(room.Window().TimerChasy.IsActive());
   EXPECT_FALSE(room.Window().Timer1.IsActive());
+  // The text sizes and the refresh of the testing window's menu are off; closing is not.
+  const MenuRecord &menu = Shell().MenuBar[9];
+  for (int i : {0, 4, 6}) EXPECT_FALSE(menu.Enabled[static_cast<size_t>(i)]) << i;
+  EXPECT_TRUE(menu.Enabled[8]);
 }
 
 // Modes of the test (0 exam, 1 learning, 2 the pupil chooses exam, 4 the pupil chooses
@@ -228,6 +233,22 @@ TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
   }
   EXPECT_EQ(room.PageId(), 999);
   EXPECT_NEAR(Results().ProcentUspeha, 86.66667, 1e-3);
+}
+
+TEST(Run, IndicatorOfAPointsTestAndOfTheExamSheet) {
+  for (int sheet : {0, 1}) {
+    RunRoom room;
+    TheTest().Indikator = 1;
+    TheTest().TipOcenok = 2;
+    room.AddChoice(3, {0}, 4);
+    room.AddChoice(3, {0}, 4);
+    room.Start(sheet);
+    EXPECT_EQ(room.Window().lblIndikator.Visible, sheet == 0);
+    if (sheet == 1) continue;
+    EXPECT_EQ(room.Window().lblIndikator.Caption, QStringLiteral("0"));
+    room.AnswerRight();
+    EXPECT_EQ(room.Window().lblIndikator.Caption, QStringLiteral("4"));
+  }
 }
 
 TEST(Run, FeedbackPageWithoutPicture) {

@@ -20,6 +20,14 @@
 #include "shell/SkinImages.h"
 #include "shell/frmNewKnopki.h"
 #include "shell/usrKnopka.h"
+#include "engine/PageSkeleton.h"
+#include "engine/PageView.h"
+#include "engine/ParametryTestaM.h"
+#include "engine/ShowTextM.h"
+#include "engine/ShowZastavkaM.h"
+#include "shell/LanguageTexts.h"
+#include "shell/NewJazykM.h"
+#include <QRegularExpression>
 
 namespace {
 struct SkinFolder {
@@ -70,10 +78,12 @@ TEST(SkinPictures, FirstStartWritesTheFiftyFourPicturesAndTheRecord) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(QImageReader(s.folder + names[i]).size(), fixedSizes[i]) << names[i].toStdString();
   const QFont font = SkinFont::Serif(29, true);
   for (int i = 0; i < SkinImages::kButtons; ++i) {
-    const QString en = QString::fromUtf16(SkinImages::Buttons()[i].en);
+    const SkinImages::PageButton &b = SkinImages::Buttons()[i];
+    const QString en = QString::fromUtf16(b.en);
     const QSize size = QImageReader(s.folder + names[35 + i]).size();
     EXPECT_EQ(size.height(), 42);
-    EXPECT_NEAR(size.width(), Canvas::TextWidthF(en, font) + 16, 0.51) << en.toStdString();
+    if (b.enWidth > 0) EXPECT_EQ(size.width(), b.enWidth) << en.toStdString();
+    else EXPECT_NEAR(size.width(), Canvas::TextWidthF(en, font) + 16, 0.51) << en.toStdString();
   }
   const QByteArray record = ReadBytes(SkinCacheFile::Path(s.folder));
   EXPECT_TRUE(record.startsWith("[Proverka]\r\n"));
@@ -159,4 +169,37 @@ TEST(SkinPictures, WideButtonsRepeatTheMiddleTileAndEndWithTheCap) {
   EXPECT_EQ(img.pixel(7, 41), sprite.pixel(8, 41));
   EXPECT_EQ(img.pixel(177, 41), sprite.pixel(8, 41));
   EXPECT_EQ(img.pixel(347, 41), sprite.pixel(8, 41));
+}
+
+TEST(SkinPictures, EveryPageButtonPictureFillsItsBoxOnThePages) {
+  // A picture narrower than its box leaves a white gap, a wider one loses its right cap.
+  static const QRegularExpression rule(QStringLiteral(
+      "\\{background-image:url\\([^)]*(Ru|En)_(\\w+)1\\.png\\); padding:0px; width:(\\d+)px; height:\\d+px;( border:solid 3px white;)?"));
+  for (int lang = 0; lang < 2; ++lang) {
+    NewJazykM::NewJazyk(lang);
+    const LanguageTexts &t = Txt();
+    QString rules = t.CssNazad + t.CssDalee + t.CssPrinatOtvet + t.CssPodskazka + t.CssSbros;
+    ShowZastavkaM::ShowZastavka();
+    rules += PageViews::Main().LastHtml();
+    for (int page : {PageId::ModeChoice, PageId::Completed}) {
+      ShowTextM::ShowText(page, QStringLiteral("x"));
+      rules += PageViews::Main().LastHtml();
+    }
+    ParametryTestaM::ShowParametryTesta();
+    rules += PageViews::Main().LastHtml();
+    QSet<QString> seen;
+    for (auto it = rule.globalMatch(rules); it.hasNext();) {
+      const QRegularExpressionMatch m = it.next();
+      const int box = m.captured(3).toInt() - (m.captured(4).isEmpty() ? 0 : 6);
+      const QString name = m.captured(2);
+      seen << name;
+      for (int i = 0; i < SkinImages::kButtons; ++i) {
+        const SkinImages::PageButton &b = SkinImages::Buttons()[i];
+        if (name != QLatin1String(b.name)) continue;
+        const QImage img = SkinImages::DrawButton(QString::fromUtf16(lang == 0 ? b.ru : b.en), lang == 0 ? b.ruWidth : b.enWidth);
+        EXPECT_EQ(img.width(), box) << name.toStdString() << " " << lang;
+      }
+    }
+    EXPECT_GE(seen.size(), 14) << "home, mode, completed and start pages and the question page's buttons";
+  }
 }

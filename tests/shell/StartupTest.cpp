@@ -5,14 +5,27 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "engine/EngineState.h"
+#include "model/ModelScreens.h"
 #include "model/ModelState.h"
 #include "platform/SettingsStore.h"
+#include "engine/LinkTargets.h"
+#include "engine/PageSkeleton.h"
+#include "engine/PageView.h"
+#include "engine/ShowZastavkaM.h"
 #include "shell/CaptionButton.h"
+#include "shell/LanguageTexts.h"
+#include "shell/MainWindowSteps.h"
+#include "shell/NewJazykM.h"
+#include "shell/SkinArt.h"
+#include "shell/SurfaceWidget.h"
+#include "shell/WebLinks.h"
+#include "shell/usrMenu.h"
 #include "shell/ShellState.h"
 #include "shell/StartProgaM.h"
 #include "shell/UnloadProgaM.h"
@@ -22,6 +35,11 @@
 namespace {
 QString Setting(const char *key) {
   return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key), QStringLiteral("<none>"));
+}
+// Whether toolbar button i shows the strip cell that starts at x.
+bool SameCell(frmForma &form, int i, int x) {
+  return form.ToolButton(i)->SurfaceImage().convertToFormat(QImage::Format_RGB32) ==
+         SkinArt::ToolbarStrip().copy(x, 0, 26, 22).convertToFormat(QImage::Format_RGB32);
 }
 }  // namespace
 
@@ -70,6 +88,64 @@ TEST(StartProga, MenuTableAndWindowOverA1024By768Screen) {
   EXPECT_EQ(form.MiniBox()->x(), 971);
 }
 
+TEST(StartProga, TheMainWindowFollowsTheLanguageSwitch) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  ShowZastavkaM::ShowZastavka();
+  form.Web()->show();
+  EXPECT_EQ(form.Title(), QStringLiteral("Бривель"));
+
+  NewJazykM::NewJazyk(1);
+  EXPECT_EQ(form.Title(), QStringLiteral("Brivel"));
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Brivel"));
+  EXPECT_EQ(form.Menu()->Caption(0), QStringLiteral("File"));
+  EXPECT_EQ(form.Menu()->Caption(4), QStringLiteral("Help"));
+  EXPECT_EQ(form.CloseBox()->toolTip(), Txt().frmForma.picClose);
+  EXPECT_EQ(form.ToolButton(0)->toolTip(), Txt().frmForma.picToolK[0]);
+  EXPECT_TRUE(SameCell(form, 10, 572)) << "the English help button";
+  EXPECT_THAT(PageViews::Main().LastHtml().toStdString(), ::testing::HasSubstr("Institutions using")) << "the page on screen rebuilt";
+
+  // An opened test's caption stays in front of the program's name.
+  TheTest().CaptionTest = QStringLiteral("Дроби - [drobi.brv] - ");
+  NewJazykM::NewJazyk(0);
+  EXPECT_EQ(form.Title(), QStringLiteral("Дроби - [drobi.brv] - Бривель"));
+  EXPECT_EQ(form.Menu()->Caption(0), QStringLiteral("Файл"));
+  EXPECT_TRUE(SameCell(form, 10, 520));
+  EXPECT_THAT(PageViews::Main().LastHtml().toStdString(), ::testing::HasSubstr("эту программу"));
+
+  // A click on the page reaches the program's link dispatcher.
+  WebLinks::Dispatch(QStringLiteral("http://www.lisu/"));
+  EXPECT_EQ(Engine().TekStranica, PageId::Institutions);
+}
+
+TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  form.Menu()->SetItemEnabled(1, true);
+  form.Menu()->SetItemEnabled(2, true);
+  for (int i = 3; i <= 8; ++i) form.SetToolButtonEnabled(i, true);
+
+  Screens().LeaveEditor();
+  EXPECT_FALSE(form.Menu()->ItemEnabled(1));
+  EXPECT_FALSE(form.Menu()->ItemEnabled(2));
+  EXPECT_TRUE(form.Menu()->ItemEnabled(0));
+  for (int i = 3; i <= 8; ++i) {
+    EXPECT_FALSE(form.ToolButton(i)->isEnabled()) << i;
+    EXPECT_TRUE(SameCell(form, i, 624 + 26 * (i - 2))) << "disabled look of " << i;
+  }
+  EXPECT_TRUE(SameCell(form, 1, 52));
+
+  Screens().ShowCaption(QStringLiteral("Дроби - [drobi.brv] - "));
+  EXPECT_EQ(form.Title(), QStringLiteral("Дроби - [drobi.brv] - Бривель"));
+  form.Web()->setGeometry(0, 0, 10, 10);
+  Targets().PlaceMainViewForStartPage();
+  EXPECT_EQ(form.Web()->geometry(), QRect(8, 87, form.width() - 16, form.height() - 95));
+}
+
 TEST(UnloadProga, NoKeepsTheProgramAndSavesNothingYesWritesTheSettings) {
   RecordingWindows windows;
   Shell().DialogFolder = QStringLiteral("/home/t/Тесты/");
@@ -100,39 +176,105 @@ TEST(UnloadProga, NoKeepsTheProgramAndSavesNothingYesWritesTheSettings) {
   EXPECT_EQ(Setting("NameFileTest"), QStringLiteral("/home/t/a.brv"));
 }
 
-TEST(StartProga, ASecondCopyShowsItsMessageAndEnds) {
+namespace {
+// The real program started from outside, with home, settings and runtime folders of its own.
+struct RealProgram {
   TempFolder temp;
-  for (const char *sub : {"home", "config", "runtime"}) QDir(temp.Path()).mkpath(QLatin1String(sub));
-  QFile::setPermissions(temp.File("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("HOME"), temp.File("home"));
-  env.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.File("config"));
-  env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp.File("runtime"));
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-  env.insert(QStringLiteral("BRIVEL_MSGBOX_ANSWER"), QStringLiteral("6"));
-  const QString program = QStringLiteral(BRIVEL_APP_DIR "/Brivel");
+  QString program = QStringLiteral(BRIVEL_APP_DIR "/Brivel");
 
+  RealProgram() {
+    for (const char *sub : {"home", "config/Brivel", "runtime"}) QDir(temp.Path()).mkpath(QLatin1String(sub));
+    QFile::setPermissions(temp.File("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    env.insert(QStringLiteral("HOME"), temp.File("home"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), temp.File("config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), temp.File("runtime"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("BRIVEL_MSGBOX_ANSWER"), QStringLiteral("6"));
+    env.remove(QStringLiteral("BRIVEL_PAGE_TRACE"));
+  }
+  // A program folder of its own, with nothing in it but the program, installed there.
+  QString OwnFolder() {
+    const QString folder = temp.File("school") + u'/';
+    QDir().mkpath(folder);
+    EXPECT_TRUE(QFile::copy(program, folder + QStringLiteral("Brivel")));
+    program = folder + QStringLiteral("Brivel");
+    EXPECT_TRUE(WriteBytes(temp.File("config/Brivel/Brivel.ini"), "[INI]\nAppPath=" + folder.toLower().toUtf8() + "\n"));
+    return folder;
+  }
+  void Start(QProcess &p, const QString &messages, const QString &pages = QString()) {
+    QProcessEnvironment e = env;
+    e.insert(QStringLiteral("BRIVEL_MSGBOX_TRACE"), temp.File(messages));
+    if (!pages.isEmpty()) e.insert(QStringLiteral("BRIVEL_PAGE_TRACE"), temp.File(pages));
+    p.setProcessEnvironment(e);
+    p.start(program);
+    ASSERT_TRUE(p.waitForStarted());
+  }
+  // Starts the program alone in a folder of its own, network mode forced to `network`;
+  // its messages go to "messages.txt", its loaded pages to "pages.txt".
+  QString StartAlone(QProcess &p, const char *network) {
+    const QString folder = OwnFolder();
+    env.insert(QStringLiteral("BRIVEL_NETWORK"), QLatin1String(network));
+    Start(p, QStringLiteral("messages.txt"), QStringLiteral("pages.txt"));
+    return folder;
+  }
+  QString Text(const QString &name) { return QString::fromUtf8(ReadBytes(temp.File(name))); }
+};
+
+// Waits (without any time limit of the test's own) until `file` is not empty or `p` ended.
+bool WaitForFile(const QString &file, QProcess &p) {
+  for (int i = 0; i < 1200 && p.state() == QProcess::Running; ++i) {
+    if (QFileInfo(file).size() > 0) return true;
+    QTest::qWait(50);
+  }
+  return QFileInfo(file).size() > 0;
+}
+}  // namespace
+
+TEST(StartProga, ASecondCopyShowsItsMessageAndEnds) {
+  RealProgram r;
   QProcess first;
-  QProcessEnvironment firstEnv = env;
-  firstEnv.insert(QStringLiteral("BRIVEL_MSGBOX_TRACE"), temp.File("first.txt"));
-  first.setProcessEnvironment(firstEnv);
-  first.start(program);
-  ASSERT_TRUE(first.waitForStarted());
-  const QString lock = temp.File("runtime") + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
+  r.Start(first, QStringLiteral("first.txt"));
+  const QString lock = r.temp.File("runtime") + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
   for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i) QTest::qWait(50);
   ASSERT_TRUE(QFileInfo::exists(lock));
 
   QProcess second;
-  QProcessEnvironment secondEnv = env;
-  secondEnv.insert(QStringLiteral("BRIVEL_MSGBOX_TRACE"), temp.File("second.txt"));
-  second.setProcessEnvironment(secondEnv);
-  second.start(program);
+  r.Start(second, QStringLiteral("second.txt"));
   ASSERT_TRUE(second.waitForFinished(60000));
   EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(second.exitCode(), 0);
-  EXPECT_EQ(QString::fromUtf8(ReadBytes(temp.File("second.txt"))),
+  EXPECT_EQ(r.Text(QStringLiteral("second.txt")),
             QStringLiteral("1|Программа уже открыта. Если вы её закрыли, то завершите процесс в «Диспетчере задач».\n"));
   EXPECT_EQ(first.state(), QProcess::Running);
   first.kill();
   first.waitForFinished();
+}
+
+TEST(MainPhase, NetworkModeWithoutTheServerAddressSaysSoAndEnds) {
+  RealProgram r;
+  QProcess p;
+  const QString folder = r.StartAlone(p, "1");
+  ASSERT_TRUE(p.waitForFinished(120000));
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_EQ(r.Text(QStringLiteral("messages.txt")),
+            QStringLiteral("1|Откройте файл «") + folder + QStringLiteral("Server/Server» на сервере.\r\n\r\nOpen the file «") +
+                folder + QStringLiteral("Server/Server» on the server.\n"));
+  EXPECT_FALSE(QFileInfo::exists(r.temp.File("pages.txt"))) << "no page was shown";
+}
+
+TEST(MainPhase, OutsideNetworkModeTheProgramRunsWithoutTheServerAddress) {
+  RealProgram r;
+  QProcess p;
+  const QString folder = r.StartAlone(p, "0");
+  ASSERT_TRUE(WaitForFile(r.temp.File("pages.txt"), p)) << "the home page was loaded";
+  EXPECT_EQ(p.state(), QProcess::Running);
+  EXPECT_TRUE(r.Text(QStringLiteral("pages.txt")).endsWith(QStringLiteral(" 1\n")));
+  EXPECT_FALSE(QFileInfo::exists(r.temp.File("messages.txt"))) << r.Text(QStringLiteral("messages.txt")).toStdString();
+  // Its pictures were written into its own folder first.
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Help/Style/ChangeFile.dat")));
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Help/Style/Ru_Zastavka.png")));
+  p.kill();
+  p.waitForFinished();
 }

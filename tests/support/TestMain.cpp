@@ -22,7 +22,8 @@ int main(int argc, char **argv) {
   // The web engine refuses to start as root with its sandbox, and has no GPU here.
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
   if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-  if (qEnvironmentVariableIsEmpty("BRIVEL_NETWORK")) qputenv("BRIVEL_NETWORK", "0");
+  // Network mode only where a test asks for it.
+  qputenv("BRIVEL_NETWORK", "0");
 
   ::testing::InitGoogleTest(&argc, argv);
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

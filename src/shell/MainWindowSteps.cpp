@@ -1,0 +1,48 @@
+// What the second start-up phase, the test-file commands and the page links ask of the
+// main window: skin check, view and note, caption, wait cursor and the start page's view.
+#include "shell/MainWindowSteps.h"
+
+#include "engine/VyborOtvetaM.h"
+#include "shell/LanguageTexts.h"
+#include "shell/ProverkaKnopokM.h"
+#include "shell/SurfaceWidget.h"
+#include "shell/WebLinks.h"
+#include "shell/frmForma.h"
+#include "shell/usrMenu.h"
+#include "shell/usrWeb.h"
+
+MainWindowSteps::MainWindowSteps(frmForma &form) : startup_(form), screens_(form), targets_(form) {
+  SetStartup(&startup_);
+  SetScreens(&screens_);
+  SetTargets(&targets_);
+  WebLinks::SetDispatcher(VyborOtvetaM::DispatchLink);
+}
+
+MainWindowSteps::~MainWindowSteps() {
+  WebLinks::SetDispatcher(nullptr);
+  SetTargets(nullptr);
+  SetScreens(nullptr);
+  SetStartup(nullptr);
+}
+
+void MainWindowSteps::Startup::ProverkaKnopok() { ProverkaKnopokM::ProverkaKnopok(); }
+void MainWindowSteps::Startup::ShowMainView() { form_.Web()->show(); }
+void MainWindowSteps::Startup::HideStartNote() { form_.Info()->hide(); }
+
+void MainWindowSteps::Screens::LeaveEditor() {
+  form_.Web()->show();
+  form_.Menu()->SetItemEnabled(1, false);
+  form_.Menu()->SetItemEnabled(2, false);
+  for (int i = 3; i <= 8; ++i) form_.SetToolButtonEnabled(i, false);
+}
+
+void MainWindowSteps::Screens::ShowCaption(const QString &captionTest) { form_.NewCaption(captionTest + Txt().NameProgi); }
+
+void MainWindowSteps::Screens::SetWaitCursor(bool on) {
+  if (on) form_.setCursor(Qt::WaitCursor);
+  else form_.unsetCursor();
+}
+
+void MainWindowSteps::Targets::PlaceMainViewForStartPage() {
+  form_.Web()->setGeometry(8, 87, form_.width() - 16, form_.height() - 95);
+}
