@@ -4,6 +4,7 @@
 #include "platform/WebView.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
@@ -193,7 +194,15 @@ bool WebView::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_N) return true;
-    if (keysBlocked_ && key != Qt::Key_Up && key != Qt::Key_Down) return true;
+    if (keysBlocked_ && key != Qt::Key_Up && key != Qt::Key_Down) {
+      // The page never sees the key; the window does, as a key the view ignored (Alt+F4,
+      // F10 and Esc work with the focus in the page).
+      if (event->type() != QEvent::ShortcutOverride && parentWidget()) {
+        const std::unique_ptr<QEvent> copy(event->clone());
+        QCoreApplication::sendEvent(parentWidget(), copy.get());
+      }
+      return true;
+    }
   }
   if (event->type() == QEvent::ContextMenu) return true;
   return QWebEngineView::eventFilter(watched, event);

@@ -20,7 +20,8 @@ class WebView : public QWebEngineView {
   void LoadHtml(const QString &html);
   // Navigates to `url` (a page the program chose).
   void LoadURL(const QUrl &url);
-  // Keys other than Up and Down are swallowed while blocked; key code 78 always is.
+  // Keys other than Up and Down are kept from the page while blocked and go on to the
+  // view's parent; key code 78 always is kept from the page and goes nowhere.
   void SetKeysBlocked(bool blocked) { keysBlocked_ = blocked; }
   // Whether the user may select (and copy) text of the page.
   void SetSelectionAllowed(bool allowed) { selectionAllowed_ = allowed; }

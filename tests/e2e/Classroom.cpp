@@ -148,7 +148,6 @@ bool Classroom::WaitState(const QString &field, const std::function<bool(const Q
 }
 
 QString Classroom::TestTarget() {
-  if (qEnvironmentVariableIsSet("E2E_DEBUG")) fprintf(stderr, "TARGETS %s main %s\n", tools_->Pages().join(u',').toUtf8().constData(), mainTarget_.toUtf8().constData());
   for (const QString &id : tools_->Pages())
     if (id != mainTarget_) return id;
   return QString();

@@ -43,8 +43,6 @@ struct Pupil {
   // Answers the question on the testing window's page rightly and accepts it.
   bool AnswerRightly() {
     const QString page = room.TestPage();
-    static const QRegularExpression q(QStringLiteral("class=\"vopros\">([^<]*)"));
-    fprintf(stderr, "QUESTION %s\n", q.match(page).captured(1).toUtf8().constData());
     if (page.contains(QStringLiteral("Кто говорит"))) {
       // The typed answer goes into the key panel, which has the focus.
       if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; })) return false;
@@ -58,17 +56,21 @@ struct Pupil {
     else if (page.contains(QStringLiteral("чётные"))) answers = ClassTests::Answers::Multiple();
     else if (page.contains(QStringLiteral("по порядку"))) answers = ClassTests::Answers::Order();
     if (page.contains(QStringLiteral("Сопоставьте"))) {
-      // The left-hand items are shuffled: each gets the partner of what it shows.
+      // The left-hand items come one at a time, shuffled: the last one shown waits for
+      // its partner until none is left to pick.
       static const QRegularExpression left(QStringLiteral("(\\d+)\\) ([123])<br>"));
-      for (const QRegularExpressionMatch &m : left.globalMatch(page))
-        answers << ClassTests::Answers::Pairs().value(m.captured(2).toInt() - 1);
+      for (int picked = 0; picked < 3; ++picked) {
+        QString item;
+        for (const QRegularExpressionMatch &m : left.globalMatch(room.TestPage())) item = m.captured(2);
+        if (item.isEmpty() || !ClickAnswer(ClassTests::Answers::Pairs().value(item.toInt() - 1))) return false;
+      }
+      return room.Click(true, QStringLiteral("prio"));
     }
     if (answers.isEmpty()) {
       ADD_FAILURE() << "an unknown page";
       return false;
     }
     for (const QString &a : answers) {
-      fprintf(stderr, "CLICK %s\n", a.toUtf8().constData());
       if (!ClickAnswer(a)) return false;
     }
     return room.Click(true, QStringLiteral("prio"));
@@ -96,9 +98,9 @@ struct Pupil {
     for (int asked = 1; asked <= 5; ++asked) {
       SCOPED_TRACE(asked);
       ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("class=\"vopros\"")); }));
-      ASSERT_TRUE(AnswerRightly()) << room.TestPage().right(1500).toStdString() << "\n" << room.Drive(QStringLiteral("state")).toStdString();
-      ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { static QString last; if (p != last) { last = p; fprintf(stderr, "PAGE %s\n", p.right(700).toUtf8().constData()); } return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
-          << "the feedback page of a right answer\n" << room.TestPage().right(2500).toStdString() << "\n" << room.Drive(QStringLiteral("state")).toStdString();
+      ASSERT_TRUE(AnswerRightly()) << room.Drive(QStringLiteral("state")).toStdString();
+      ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+          << "the feedback page of a right answer";
       // Two seconds later the next question, or after the last one the end page.
       ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }));
     }
@@ -128,6 +130,9 @@ QStringList RowsOnDisk(Classroom &room) {
   return c.Rows;
 }
 
+// The cells of a row: surname, grade, percent, date and time.
+QStringList Cells(const QString &row) { return row.split(ResultRows::Cell()); }
+
 bool HasRowOf(const QStringList &rows, const QString &surname) {
   for (const QString &r : rows)
     if (ResultRows::HasSurname(r, surname)) return true;
@@ -149,8 +154,11 @@ TEST(TakingATest, EveryKindToTheEndPageAndTheRowInTheResultsFile) {
   ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), kPupil); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 1);
-  EXPECT_TRUE(rows[0].contains(QStringLiteral("100")));
-  EXPECT_FALSE(ResultRows::IsPlaceholder(rows[0]));
+  const QStringList cells = Cells(rows[0]);
+  ASSERT_EQ(cells.size(), 4) << rows[0].toStdString();
+  // Four grades from 0, 40, 60 and 80 %: the top one.
+  EXPECT_TRUE(cells[1].trimmed().startsWith(QStringLiteral("4"))) << cells[1].toStdString();
+  EXPECT_EQ(cells[2], QStringLiteral("100"));
 }
 
 TEST(TakingATest, NetworkModeRecordsThroughTheResultsServer) {
@@ -161,6 +169,9 @@ TEST(TakingATest, NetworkModeRecordsThroughTheResultsServer) {
   Pupil{room}.TakeTheTest();
   // The server writes the file: the pupil's row arrives there.
   ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), kPupil); }));
+  const QStringList rows = RowsOnDisk(room);
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_EQ(Cells(rows[0]).value(2), QStringLiteral("100"));
   EXPECT_TRUE(room.State(QStringLiteral("message")).isEmpty()) << "no message: the result was recorded";
 }
 
@@ -215,9 +226,11 @@ TEST(TakingATest, KeysCloseDialogsAndTheTestingWindowAsksBeforeItEndsARun) {
   ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmTest"; }));
   room.Drive(QStringLiteral("key F4+alt"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
-  EXPECT_EQ(room.State(QStringLiteral("message")), QStringLiteral("Завершить тестирование? Результаты будут потеряны."));
+  EXPECT_EQ(room.State(QStringLiteral("message")).simplified().toStdString(),
+            QStringLiteral("Завершить тестирование? Результаты будут потеряны.").toStdString());
   room.Drive(QStringLiteral("click Нет"));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  // The testing window is modal to the main window again.
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmTest")));
   EXPECT_FALSE(room.TestPage().isEmpty());
   // Yes ends the run; obligatory saving records the pupil's dash row.
   room.Drive(QStringLiteral("key F4+alt"));
@@ -226,6 +239,9 @@ TEST(TakingATest, KeysCloseDialogsAndTheTestingWindowAsksBeforeItEndsARun) {
   ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), kPupil); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 1);
-  EXPECT_TRUE(rows[0].contains(QStringLiteral(">-<")) || rows[0].endsWith(QStringLiteral("-")));
+  const QStringList cells = Cells(rows[0]);
+  ASSERT_EQ(cells.size(), 4) << rows[0].toStdString();
+  EXPECT_EQ(cells[1], QStringLiteral("-"));
+  EXPECT_EQ(cells[2], QStringLiteral("-"));
   EXPECT_TRUE(WaitUntil([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
 }
