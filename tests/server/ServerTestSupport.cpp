@@ -112,6 +112,11 @@ bool ServerProcess::RunToRefusal() {
   return process_.waitForFinished(120000);
 }
 
+void ServerProcess::Kill() {
+  process_.kill();
+  process_.waitForFinished(30000);
+}
+
 QByteArray ServerProcess::Errors() {
   errors_ += process_.readAllStandardError();
   return errors_;

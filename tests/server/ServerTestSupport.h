@@ -41,6 +41,8 @@ class ServerProcess {
   bool Start();
   // Starts a server that is meant to refuse to run; true when it ended by itself.
   bool RunToRefusal();
+  // Ends the server at once, as a power cut or a killed process would (SIGKILL).
+  void Kill();
   quint16 Port() const { return port_; }
   QByteArray Errors();
   int ExitCode() const { return process_.exitCode(); }
