@@ -81,6 +81,7 @@ int main(int argc, char **argv) {
   const QByteArray target = QFile::encodeName(prog + QStringLiteral("plain.rez"));
   QByteArray last;
   double serverMs = 0, plainMs = 0, serverCpu = 0, plainCpu = 0;
+  int rebuilds = 0;
   for (int i = 0; i < kRows; ++i) {
     const QByteArray message = Cp1251::Encode(QStringLiteral("SaveRez|class.rez|") + Row(i));
     QElapsedTimer t;
@@ -89,6 +90,17 @@ int main(int argc, char **argv) {
     if (server::ResultsExchange::Handle(message) != "OK|") return 2;
     server[i] = t.nsecsElapsed() / 1e6;
     serverCpu += CpuMs() - cpu;
+    // The server's event loop between two messages: a page rebuilt there is the row's work
+    // too, and then the whole turn of the loop counts.
+    const int loads = server::Srv().Panels.size() > 1 ? server::Srv().Panels[1].HtmlLoads : 0;
+    cpu = CpuMs();
+    t.restart();
+    QCoreApplication::processEvents();
+    if (server::Srv().Panels.size() > 1 && server::Srv().Panels[1].HtmlLoads != loads) {
+      server[i] += t.nsecsElapsed() / 1e6;
+      serverCpu += CpuMs() - cpu;
+      ++rebuilds;
+    }
     serverMs += server[i];
 
     QFile written(file);
@@ -102,8 +114,20 @@ int main(int argc, char **argv) {
     plainMs += plain[i];
   }
 
+  // The page that ends a burst holds every row.
+  QElapsedTimer wait;
+  wait.start();
+  while (server::Srv().Panels.size() > 1 && server::Srv().Panels[1].PageDue != 0 && wait.elapsed() < 10000)
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  const QString page = server::Srv().Panels.size() > 1 ? server::Srv().Panels[1].Html : QString();
+  for (int i = 0; i < kRows; ++i)
+    if (!page.contains(Row(i))) {
+      std::printf("the page lacks row %d\n", i + 1);
+      return 5;
+    }
+
   const double serverRate = kRows / (serverMs / 1000), plainRate = kRows / (plainMs / 1000);
-  std::printf("final file: %lld bytes, %d rows\n", static_cast<long long>(last.size()), kRows);
+  std::printf("final file: %lld bytes, %d rows, page rebuilt %d times\n", static_cast<long long>(last.size()), kRows, rebuilds);
   std::printf("%-28s %12s %12s\n", "", "server", "plain loop");
   std::printf("%-28s %12.1f %12.1f\n", "rows per second", serverRate, plainRate);
   std::printf("%-28s %12.3f %12.3f\n", "ms per row, rows 1-100", Mean(server, 0, 100), Mean(plain, 0, 100));

@@ -47,6 +47,10 @@ int Draw(int base, int count) {
 
 void ReseedFromClock() { Reseed(static_cast<double>(Clock::SecondsSinceMidnight())); }
 
+unsigned State() { return g_state; }
+
+void SetState(unsigned state) { g_state = state & kMask; }
+
 void ResetForTesting() { g_state = kInitial; }
 
 }  // namespace RandomSequence

@@ -16,6 +16,9 @@ float Next();
 int Draw(int base, int count);
 // Reseeds from the time of day (seconds since midnight in single precision).
 void ReseedFromClock();
+// The whole state, to come back to a point of the sequence reached before.
+unsigned State();
+void SetState(unsigned state);
 // The state a process starts with; only tests call it.
 void ResetForTesting();
 }

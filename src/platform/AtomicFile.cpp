@@ -140,11 +140,16 @@ QList<QByteArray> Lines(const QByteArray &content) {
 
 }  // namespace TextFile
 
-void LineWriter::Raw(const QByteArray &bytes) {
-  data_.append(bytes);
+void LineWriter::Raw(const QByteArray &bytes) { Raw(bytes.constData(), bytes.size()); }
+
+void LineWriter::Raw(const char *bytes, qsizetype size) {
+  data_.append(bytes, size);
   data_.append("\r\n", 2);
 }
 
 void LineWriter::Text(const QString &text) { Raw(Cp1251::Encode(text)); }
 
-void LineWriter::Number(qint64 n) { Raw(NumberText::NumberLine(n)); }
+void LineWriter::Number(qint64 n) {
+  char line[24];
+  Raw(line, NumberText::NumberLineInto(n, line));
+}

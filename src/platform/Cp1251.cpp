@@ -56,12 +56,18 @@ char32_t CharOf(unsigned char b) {
 }
 
 QByteArray Encode(const QString &text) {
+  QByteArray out;
+  AppendEncoded(out, text);
+  return out;
+}
+
+void AppendEncoded(QByteArray &out, const QString &text) {
   const auto &table = ReverseTable();
-  QByteArray out(text.size(), Qt::Uninitialized);
-  char *d = out.data();
-  qsizetype used = 0;
-  const QChar *p = text.constData();
   const qsizetype n = text.size();
+  qsizetype used = out.size();
+  out.resize(used + n);
+  char *d = out.data();
+  const QChar *p = text.constData();
   for (qsizetype i = 0; i < n; ++i) {
     char32_t c = p[i].unicode();
     if (c < kReverseSize && table[c] >= 0) {
@@ -82,7 +88,6 @@ QByteArray Encode(const QString &text) {
     used += ref.size();
   }
   out.truncate(used);
-  return out;
 }
 
 QString Decode(const QByteArray &bytes) {

@@ -12,6 +12,8 @@ int ByteOf(char32_t c);
 char32_t CharOf(unsigned char b);
 // Encodes a text; a character the code page lacks becomes "&#N;" with its code point.
 QByteArray Encode(const QString &text);
+// Encode, appended to `out`.
+void AppendEncoded(QByteArray &out, const QString &text);
 QString Decode(const QByteArray &bytes);
 // The sum of the byte codes of the encoded text.
 qint64 CodeSum(const QString &text);

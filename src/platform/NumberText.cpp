@@ -3,6 +3,7 @@
 #include "platform/NumberText.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -36,11 +37,17 @@ double ReadRadix(QStringView s, qsizetype i, int base) {
 
 namespace NumberText {
 
+int NumberLineInto(qint64 n, char (&out)[24]) {
+  char *p = out;
+  if (n >= 0) *p++ = ' ';
+  p = std::to_chars(p, out + sizeof out - 1, n).ptr;
+  *p++ = ' ';
+  return static_cast<int>(p - out);
+}
+
 QByteArray NumberLine(qint64 n) {
-  QByteArray s = QByteArray::number(n);
-  if (n >= 0) s.prepend(' ');
-  s.append(' ');
-  return s;
+  char line[24];
+  return QByteArray(line, NumberLineInto(n, line));
 }
 
 QString Signed(qint64 n) {

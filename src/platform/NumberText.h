@@ -8,6 +8,8 @@
 namespace NumberText {
 // A number line of the text files: " 5 " for a non-negative number, "-3 " otherwise.
 QByteArray NumberLine(qint64 n);
+// The same number line written into `out`, which holds any; returns its length.
+int NumberLineInto(qint64 n, char (&out)[24]);
 // The decimal text with one blank in the place of a non-negative sign: " 10", "-1".
 QString Signed(qint64 n);
 // The leading-number rule: blanks, tabs and line feeds anywhere are ignored; an optional

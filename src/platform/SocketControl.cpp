@@ -8,6 +8,7 @@
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <sys/ioctl.h>
 
 namespace {
 // Room for a classroom finishing at the same moment.
@@ -132,6 +133,14 @@ QByteArray SocketControl::GetBytes() {
 
 qint64 SocketControl::BytesReceived() const { return socket_ ? socket_->bytesAvailable() : 0; }
 
+qint64 SocketControl::BytesWaiting() const {
+  if (!socket_) return 0;
+  int system = 0;
+  const qintptr fd = socket_->socketDescriptor();
+  if (fd < 0 || ::ioctl(static_cast<int>(fd), FIONREAD, &system) != 0) system = 0;
+  return socket_->bytesAvailable() + system;
+}
+
 void SocketControl::RefusePending() {
   for (auto it = pending_.begin(); it != pending_.end(); ++it) {
     if (*it) {
@@ -163,6 +172,8 @@ void SocketControl::Close() {
   connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
   auto *linger = new AppTimer(QStringLiteral("SocketLinger"), kLingerMs, true, [s] { s->abort(); }, s);
   linger->Start();
+  // What is queued goes to the system now, not after whatever work comes next.
+  s->flush();
   s->disconnectFromHost();
 }
 

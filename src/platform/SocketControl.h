@@ -42,6 +42,9 @@ class SocketControl : public QObject {
   QString GetData();
   QByteArray GetBytes();
   qint64 BytesReceived() const;
+  // Bytes that have arrived and are not taken yet: those the control holds and those the
+  // system still holds for it, which DataArrival has not announced.
+  qint64 BytesWaiting() const;
 
   // Closes the connection after the queued data has gone out, or stops listening.
   // Pending connection requests that were not accepted are refused.

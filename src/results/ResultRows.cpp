@@ -33,7 +33,10 @@ bool IsPlaceholder(const QString &row) { return row.endsWith(u'-'); }
 QString SurnameKey(const QString &name) { return name.trimmed().toCaseFolded(); }
 
 bool HasSurname(const QString &row, const QString &name) {
-  return Surname(row).trimmed().compare(name.trimmed(), Qt::CaseInsensitive) == 0;
+  QStringView surname(row);
+  const qsizetype lt = surname.indexOf(u'<');
+  if (lt >= 0) surname = surname.left(lt);
+  return surname.trimmed().compare(QStringView(name).trimmed(), Qt::CaseInsensitive) == 0;
 }
 
 int Compare(const QString &a, const QString &b) { return Collator().compare(a, b); }

@@ -2,6 +2,7 @@
 // modes, the writer, the file's text scrambler with the row checksum, and the percent field.
 #include "results/ResultsFile.h"
 
+#include "model/RandomSequence.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
@@ -47,6 +48,17 @@ class LineCursor {
   const QByteArray &data_;
   qsizetype pos_ = 0;
 };
+
+// Scrambles the bytes where they are; `checksum` receives the sum of their codes.
+void ScrambleInPlace(const TextScrambler &table, char *bytes, qsizetype size, qint64 *checksum) {
+  qint64 sum = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    sum += c;
+    bytes[i] = static_cast<char>(table.Forward(c));
+  }
+  if (checksum) *checksum = sum;
+}
 
 // A plain text line: a line break inside a field would shift every later line.
 QByteArray PlainLine(const QString &text) {
@@ -116,20 +128,69 @@ struct Reader {
 
 namespace ResultsFile {
 
-TextScrambler MakeScrambleTable(const QByteArray &testName) {
+// The restart number of the scrambler of a test of that name.
+float RestartOf(const QByteArray &testName) {
   qint64 sum = kScrambleOffset;
   for (char c : testName) sum += static_cast<unsigned char>(c);
+  return -static_cast<float>(sum);
+}
+
+void RowLines::Begin(float restart) {
+  if (restart != restart_) last_.clear();
+  restart_ = restart;
+  next_.clear();
+  next_.reserve(last_.size() + 1);
+  at_ = 0;
+}
+
+const QByteArray &RowLines::Line(const TextScrambler &table, const QString &row, qint64 *sum) {
+  // The row kept at the cursor, or the one after it when one row went away.
+  for (size_t look = at_; look < last_.size() && look <= at_ + 1; ++look) {
+    if (last_[look].row != row) continue;
+    next_.push_back(std::move(last_[look]));
+    at_ = look + 1;
+    *sum = next_.back().sum;
+    return next_.back().line;
+  }
+  Entry e{row, {}, 0};
+  Cp1251::AppendEncoded(e.line, row);
+  ScrambleInPlace(table, e.line.data(), e.line.size(), &e.sum);
+  next_.push_back(std::move(e));
+  *sum = next_.back().sum;
+  return next_.back().line;
+}
+
+void RowLines::End() {
+  last_.swap(next_);
+  next_.clear();
+}
+
+bool IsHeader(const QByteArray &line) { return line == kHeader3 || line == kHeader4; }
+
+TextScrambler MakeScrambleTable(const QByteArray &testName) {
+  const float restart = RestartOf(testName);
+  // Building draws some thousand numbers, and a class's file is rewritten for every row:
+  // the last table is kept with the generator's state after it, which a build leaves too.
+  struct Built {
+    float restart = 0;
+    TextScrambler table;
+    unsigned after = 0;
+  };
+  static Built last;
+  if (last.restart == restart) {
+    RandomSequence::SetState(last.after);
+    return last.table;
+  }
   TextScrambler table;
-  table.Build(-static_cast<float>(sum));
+  table.Build(restart);
+  last = Built{restart, table, RandomSequence::State()};
   return table;
 }
 
 QByteArray ScrambleString(const TextScrambler &table, const QByteArray &plain, qint64 *checksum) {
-  if (checksum) {
-    *checksum = 0;
-    for (char c : plain) *checksum += static_cast<unsigned char>(c);
-  }
-  return table.Scramble(plain);
+  QByteArray out = plain;
+  ScrambleInPlace(table, out.data(), out.size(), checksum);
+  return out;
 }
 
 QByteArray UnscrambleString(const TextScrambler &table, const QByteArray &scrambled, qint64 *checksum) {
@@ -157,7 +218,7 @@ float ParseGradeField(const QString &text, float current) {
 
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report) {
   Reader r{LineCursor(bytes), {}, {}};
-  if (!r.in.Next(&r.line) || (r.line != kHeader3 && r.line != kHeader4)) return kBadHeader;
+  if (!r.in.Next(&r.line) || !IsHeader(r.line)) return kBadHeader;
   ResultsReadReport rep;
   if (mode == kModeOpen || mode == kModeVerify) content.Version = r.line == kHeader4 ? 4 : 3;
 
@@ -227,9 +288,12 @@ int Read(const QString &path, int mode, ResultsFileContent &content, ResultsRead
   return Parse(bytes, mode, content, report);
 }
 
-QByteArray Serialize(const ResultsFileContent &c, QChar separator) {
+QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kept) {
   const auto blocks = std::count_if(c.Blocks.begin(), c.Blocks.end(), [](const clsProvTextOtveta &b) { return !b.Provereno; });
   LineWriter w;
+  qsizetype expected = 512;
+  for (const QString &row : c.Rows) expected += row.size() + 16;
+  w.Reserve(expected);
   w.Raw(c.RezTipOcenok == 2 && blocks >= 1 ? kHeader4 : kHeader3);
   w.Number(c.RezTypTesta);
   w.Raw(PlainLine(c.RezNameShkoly));
@@ -239,15 +303,30 @@ QByteArray Serialize(const ResultsFileContent &c, QChar separator) {
   const QByteArray name = PlainLine(c.RezNameTest);
   w.Raw(name);
   const TextScrambler table = MakeScrambleTable(name);
-  auto scrambled = [&](const QString &text) { w.Raw(ScrambleString(table, Cp1251::Encode(text), nullptr)); };
+  // One buffer for every scrambled line: a file of a thousand rows takes no allocation per row.
+  QByteArray line;
+  auto scrambled = [&](const QString &text) {
+    qint64 sum = 0;
+    line.truncate(0);
+    Cp1251::AppendEncoded(line, text);
+    ScrambleInPlace(table, line.data(), line.size(), &sum);
+    w.Raw(line);
+    return sum;
+  };
   scrambled(c.RezParol);
 
   w.Number(c.Rows.size() - 1);
+  if (kept) kept->Begin(RestartOf(name));
   for (const QString &row : c.Rows) {
+    if (!kept) {
+      w.Number(scrambled(row));
+      continue;
+    }
     qint64 sum = 0;
-    w.Raw(ScrambleString(table, Cp1251::Encode(row), &sum));
+    w.Raw(kept->Line(table, row, &sum));
     w.Number(sum);
   }
+  if (kept) kept->End();
   w.Number(c.RezBezOcenok);
   w.Number(c.RezNoShowRez);
   w.Number(c.RezTipOcenok);
@@ -274,8 +353,8 @@ QByteArray Serialize(const ResultsFileContent &c, QChar separator) {
   return w.Data();
 }
 
-int Write(const QString &path, const ResultsFileContent &content) {
-  return AtomicFile::Write(path, Serialize(content, NumberText::RegionalSeparator()));
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept) {
+  return AtomicFile::Write(path, Serialize(content, NumberText::RegionalSeparator(), kept));
 }
 
 }  // namespace ResultsFile

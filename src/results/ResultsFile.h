@@ -37,6 +37,29 @@ struct ResultsReadReport {
 };
 
 namespace ResultsFile {
+// The scrambled lines of the rows of one file, kept from one write to the next: a file
+// rewritten for every new row scrambles only that row again.
+class RowLines {
+ public:
+  // Starts a write of rows scrambled by `table` of restart number `restart`.
+  void Begin(float restart);
+  // The line of the next row with the sum of its codes. Rows are asked for in file order,
+  // so a row kept from the last write is found where it was, next to one added or removed.
+  const QByteArray &Line(const TextScrambler &table, const QString &row, qint64 *sum);
+  // Ends the write: only its rows are kept.
+  void End();
+
+ private:
+  struct Entry {
+    QString row;
+    QByteArray line;
+    qint64 sum = 0;
+  };
+  float restart_ = 0;
+  std::vector<Entry> last_, next_;
+  size_t at_ = 0;
+};
+
 // Added to the code sum of the test name to give the scrambler's restart number; the
 // same in every program that reads or writes results files.
 constexpr int kScrambleOffset = 2477;
@@ -57,9 +80,12 @@ int Read(const QString &path, int mode, ResultsFileContent &content, ResultsRead
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 
 // The bytes of the file; a percent is written with `separator` as decimal separator.
-QByteArray Serialize(const ResultsFileContent &content, QChar separator);
+// `kept`, when given, holds the row lines of the last write of the same file.
+QByteArray Serialize(const ResultsFileContent &content, QChar separator, RowLines *kept = nullptr);
 // Writes the file safely (the old one stays on failure); returns 0 or the error number.
-int Write(const QString &path, const ResultsFileContent &content);
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept = nullptr);
+// Whether `line` is the first line of a results file.
+bool IsHeader(const QByteArray &line);
 
 // The scrambler of the results file of a test of that name (its Windows-1251 bytes).
 TextScrambler MakeScrambleTable(const QByteArray &testName);

@@ -19,7 +19,7 @@ void NewPanel(int k, const QString &row) {
     if (s.PanelClosed[i] || s.Panels[i].Tag != key) continue;
     ActivePanelM::ActivePanel(i);
     s.Panels[i].lstFio.append(row);
-    NewRezultatM::NewRezultat(i, k);
+    NewRezultatM::NewRezultatSoon(i, k);
     return;
   }
 

@@ -2,11 +2,13 @@
 // those received while the tab is open highlighted, and the teacher's signature lines.
 #include "server/NewRezultatM.h"
 
+#include "platform/AppTimer.h"
 #include "server/ServerState.h"
 #include "server/ServerView.h"
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace server::NewRezultatM {
@@ -66,9 +68,25 @@ QString Page(const clsSaveRezultat &f, const QStringList &rows, const QStringLis
 void NewRezultat(int t, int k) {
   ServerState &s = Srv();
   ServerTab &tab = s.Panels[t];
+  tab.PageDue = 0;
   tab.Html = Page(*s.RezFiles[k], s.RowLists[k]->Rows(), tab.lstFio, s.NmJazik);
   tab.HtmlLoads += 1;
   View().Sync();
+}
+
+void NewRezultatSoon(int t, int k) {
+  ServerState &s = Srv();
+  s.Panels[t].PageDue = k;
+  if (!s.tmrPage)
+    s.tmrPage = new AppTimer(QStringLiteral("tmrPage"), kPageDelayMs, true, NewRezultatDue, QCoreApplication::instance());
+  // Not restarted by later rows: a steady stream still sees its page every interval.
+  if (!s.tmrPage->IsActive()) s.tmrPage->Start();
+}
+
+void NewRezultatDue() {
+  ServerState &s = Srv();
+  for (int i = 1; i <= s.PanelCount; ++i)
+    if (!s.PanelClosed[i] && s.Panels[i].PageDue > 0) NewRezultat(i, s.Panels[i].PageDue);
 }
 
 }  // namespace server::NewRezultatM

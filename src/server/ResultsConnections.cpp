@@ -76,6 +76,12 @@ void ResultsConnections::OnData(Connection *c) {
 }
 
 void ResultsConnections::Complete(Connection *c) {
+  // Bytes already here mean the sender did not pause: the server was held up (by the
+  // file work of another message, say) and has not read them yet.
+  if (c->socket->BytesWaiting() > 0) {
+    c->pause->Start();
+    return;
+  }
   c->idle->Stop();
   c->socket->disconnect(this);
   ready_.push_back(c);

@@ -41,11 +41,6 @@ int FirstLine(const QString &path, QByteArray *line) {
 
 namespace server::ResultsPath {
 
-bool IsResultsHeader(const QByteArray &firstLine) {
-  ResultsFileContent scratch;
-  return ResultsFile::Parse(firstLine + "\r\n", ResultsFile::kModeHeaderAndRows, scratch) != ResultsFile::kBadHeader;
-}
-
 int Resolve(const QString &root, const QString &sent, QString *resolved) {
   resolved->clear();
   const QString realRoot = QFileInfo(root).canonicalFilePath();
@@ -76,7 +71,7 @@ int Resolve(const QString &root, const QString &sent, QString *resolved) {
   if (!target.isFile()) return FileError::AccessDenied;
   QByteArray line;
   if (int e = FirstLine(real, &line)) return e;
-  if (!IsResultsHeader(line)) return FileError::AccessDenied;
+  if (!ResultsFile::IsHeader(line)) return FileError::AccessDenied;
   *resolved = real;
   return 0;
 }

@@ -9,6 +9,4 @@ namespace server::ResultsPath {
 // 75 when the path leaves `root` (symbolic links included), is not a regular file or
 // does not begin with a results header.
 int Resolve(const QString &root, const QString &sent, QString *resolved);
-// True when `firstLine` is the first line of a results file.
-bool IsResultsHeader(const QByteArray &firstLine);
 }

@@ -2,11 +2,14 @@
 // results files named since start and the tabs of the main window.
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <vector>
+
+class AppTimer;
 
 namespace server {
 
@@ -37,6 +40,7 @@ struct ServerTab {
   QString Html;               // the page last loaded
   int HtmlLoads = 0;
   QStringList lstFio;         // rows received while the tab is open
+  int PageDue = 0;            // results file whose new rows the page still lacks, 0 none
 };
 
 struct ServerState {
@@ -61,6 +65,9 @@ struct ServerState {
   int OpenPanelCount = 0;
   int ActivePanelIndex = 0;
   int PanelAreaWidth = 0;
+  // Rebuilds the pages that lack rows; started by the first row of a burst. Owned by the
+  // application, so it goes before the program's static state does.
+  QPointer<AppTimer> tmrPage;
 };
 
 // The one instance of the server's state.

@@ -5,6 +5,7 @@
 #include "server/usrWinSock.h"
 
 #include <QFile>
+#include <utility>
 #include <sys/stat.h>
 
 namespace server {
@@ -46,11 +47,13 @@ int clsSaveRezultat::OpenRezultat(usrWinSock &rows) {
 }
 
 int clsSaveRezultat::SaveRez(const usrWinSock &rows) {
-  ResultsFileContent out = content_;
-  out.Rows = rows.Rows();
+  // The rows go in for the write and back out when it fails; the rest is not copied.
+  QStringList held = std::exchange(content_.Rows, rows.Rows());
   writtenPath_.clear();
-  if (int e = ResultsFile::Write(NmFile2, out)) return e;
-  content_ = std::move(out);
+  if (int e = ResultsFile::Write(NmFile2, content_, &lines_)) {
+    content_.Rows = std::move(held);
+    return e;
+  }
   written_ = Stamp(NmFile2);
   if (written_.size >= 0) writtenPath_ = NmFile2;
   return 0;

@@ -44,6 +44,8 @@ class clsSaveRezultat {
   // The file as this object last wrote it; while it is unchanged, what it holds is known.
   QString writtenPath_;
   FileStamp written_;
+  // The scrambled rows of the last write, so the next one scrambles only the new row.
+  ResultsFile::RowLines lines_;
 };
 
 }  // namespace server

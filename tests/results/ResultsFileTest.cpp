@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <functional>
 #include <random>
 
 #include "RecordingWindows.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
+#include "model/RandomSequence.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
@@ -265,6 +267,49 @@ TEST(ResultsFile, ScramblerIsAPermutationKeyedByTheTestName) {
   ResultsFile::ScrambleString(t, "Ab", &sum);
   EXPECT_EQ(sum, 163);
   EXPECT_NE(ResultsFile::MakeScrambleTable(Cp1251::Encode(QStringLiteral("Тест2"))).Scramble(all), scrambled);
+}
+
+TEST(ResultsFile, AKeptTableLeavesTheGeneratorWhereABuildWould) {
+  const QByteArray name = Cp1251::Encode(QStringLiteral("Тест"));
+  RandomSequence::ResetForTesting();
+  const TextScrambler built = ResultsFile::MakeScrambleTable(name);
+  const float afterBuild = RandomSequence::Next();
+  RandomSequence::ResetForTesting();
+  const TextScrambler kept = ResultsFile::MakeScrambleTable(name);
+  EXPECT_EQ(RandomSequence::Next(), afterBuild);
+  QByteArray all;
+  for (int c = 32; c <= 255; ++c) all.append(static_cast<char>(c));
+  EXPECT_EQ(kept.Scramble(all), built.Scramble(all));
+}
+
+TEST(ResultsFile, RowLinesKeptBetweenWritesGiveTheSameBytes) {
+  ResultsFile::RowLines kept;
+  ResultsFileContent c = Samples::GradedFile();
+  const QByteArray golden = Golden("graded-v3.rez");
+  ASSERT_EQ(ResultsFile::Serialize(c, u',', &kept), golden);
+  const QString other = c.Rows[1];
+  struct Step {
+    const char *what;
+    std::function<void(ResultsFileContent &)> change;
+  } steps[] = {
+      {"unchanged", [](ResultsFileContent &) {}},
+      {"a row added", [](ResultsFileContent &x) { ResultRows::Insert(x.Rows, QStringLiteral("Борисов") + ResultRows::Cell() + QStringLiteral(" 5")); }},
+      {"rows added at both ends",
+       [](ResultsFileContent &x) {
+         ResultRows::Insert(x.Rows, QStringLiteral("Аа"));
+         ResultRows::Insert(x.Rows, QStringLiteral("Яя"));
+       }},
+      {"a row removed", [](ResultsFileContent &x) { x.Rows.removeAt(0); }},
+      {"a row changed", [&](ResultsFileContent &x) { x.Rows[1] = other + QStringLiteral("!"); }},
+      {"a row twice, one without a code", [](ResultsFileContent &x) { x.Rows << QStringLiteral("Ω ☺") << QStringLiteral("Ω ☺"); }},
+      {"another test name", [](ResultsFileContent &x) { x.RezNameTest = QStringLiteral("Химия"); }},
+      {"the first name again", [](ResultsFileContent &x) { x.RezNameTest = Samples::GradedFile().RezNameTest; }},
+      {"no rows", [](ResultsFileContent &x) { x.Rows.clear(); }},
+  };
+  for (const Step &step : steps) {
+    step.change(c);
+    EXPECT_EQ(ResultsFile::Serialize(c, u',', &kept), ResultsFile::Serialize(c, u',')) << step.what;
+  }
 }
 
 TEST(ResultsFile, HandEditedTestNameNoLongerUnscrambles) {

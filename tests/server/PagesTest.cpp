@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
+#include "platform/AppTimer.h"
 #include "results/ResultRows.h"
 #include "server/MainM.h"
 #include "server/NewJazykM.h"
@@ -46,6 +47,8 @@ struct Room {
   void Record(const QString &file, const QString &surname) {
     ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(file, Row(surname))), QByteArray("OK|")) << file.toStdString();
   }
+  // The pages waiting for rows are rebuilt, as the page timer does after a burst.
+  static void ShowPages() { ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("tmrPage"))); }
   static int OpenTabs() {
     int n = 0;
     for (int i = 0; i <= Srv().PanelCount; ++i) n += Srv().PanelClosed[i] ? 0 : 1;
@@ -95,6 +98,8 @@ TEST(ServerPages, EachFileHasItsTabThatRefreshesAndAClosedTabReopensAtTheEnd) {
   room.Record(QStringLiteral("a.rez"), QStringLiteral("Дёмин"));
   EXPECT_EQ(Srv().PanelCount, 3) << "the open tab of the file is reused";
   EXPECT_EQ(Srv().ActivePanelIndex, 1);
+  EXPECT_EQ(Srv().Panels[1].HtmlLoads, loads) << "the page waits for the rest of the burst";
+  room.ShowPages();
   EXPECT_GT(Srv().Panels[1].HtmlLoads, loads);
   const QString page = Srv().Panels[1].Html;
   EXPECT_TRUE(page.contains(QStringLiteral("bgcolor='#C4FFFF'><td>2</td><td>") + Row(QStringLiteral("Белов"))));
@@ -110,6 +115,40 @@ TEST(ServerPages, EachFileHasItsTabThatRefreshesAndAClosedTabReopensAtTheEnd) {
   EXPECT_TRUE(b.contains(QStringLiteral("bgcolor='white'><td>")) && b.contains(Row(QStringLiteral("Волков"))))
       << "shows the file's current rows, the earlier one not highlighted";
   EXPECT_TRUE(b.contains(QStringLiteral("bgcolor='#C4FFFF'><td>3</td><td>") + Row(QStringLiteral("Егоров"))));
+}
+
+TEST(ServerPages, ABurstOfRowsRebuildsEachWaitingPageOnceWithAllItsRows) {
+  Room room;
+  room.tree.AddResults(QStringLiteral("a.rez"), ClassFile(QStringLiteral("Алгебра")));
+  room.tree.AddResults(QStringLiteral("b.rez"), ClassFile(QStringLiteral("Биология")));
+  room.tree.AddResults(QStringLiteral("c.rez"), ClassFile(QStringLiteral("Химия")));
+  for (const char *f : {"a.rez", "b.rez", "c.rez"}) room.Record(QString::fromLatin1(f), QStringLiteral("Белов"));
+  ASSERT_EQ(Srv().PanelCount, 3);
+  EXPECT_TRUE(Srv().Panels[1].Html.contains(Row(QStringLiteral("Белов")))) << "a new tab shows its first row at once";
+  const int loadsA = Srv().Panels[1].HtmlLoads, loadsB = Srv().Panels[2].HtmlLoads, loadsC = Srv().Panels[3].HtmlLoads;
+
+  const QStringList burst = {QStringLiteral("Волков"), QStringLiteral("Громов"), QStringLiteral("Дёмин")};
+  for (const QString &surname : burst) room.Record(QStringLiteral("a.rez"), surname);
+  room.Record(QStringLiteral("b.rez"), QStringLiteral("Егоров"));
+  EXPECT_EQ(Srv().Panels[1].HtmlLoads, loadsA);
+  EXPECT_EQ(Srv().Panels[2].HtmlLoads, loadsB);
+  room.ShowPages();
+  EXPECT_EQ(Srv().Panels[1].HtmlLoads, loadsA + 1) << "one rebuild for the whole burst";
+  EXPECT_EQ(Srv().Panels[2].HtmlLoads, loadsB + 1);
+  EXPECT_EQ(Srv().Panels[3].HtmlLoads, loadsC) << "a page with no new row is left alone";
+  for (const QString &surname : burst)
+    EXPECT_TRUE(Srv().Panels[1].Html.contains(QStringLiteral("bgcolor='#C4FFFF'><td>") + QString::number(burst.indexOf(surname) + 3) +
+                                              QStringLiteral("</td><td>") + Row(surname)))
+        << surname.toStdString();
+  EXPECT_TRUE(Srv().Panels[2].Html.contains(Row(QStringLiteral("Егоров"))));
+  EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("tmrPage"))) << "nothing waits any more";
+
+  // A tab closed while its page waits stays closed.
+  room.Record(QStringLiteral("c.rez"), QStringLiteral("Жуков"));
+  server::UnloadPanelM::UnloadPanel(3);
+  room.ShowPages();
+  EXPECT_TRUE(Srv().Panels[3].Html.isEmpty());
+  EXPECT_EQ(Room::OpenTabs(), 3);
 }
 
 TEST(ServerPages, TheLanguageSwitchKeepsEveryTabOnItsOwnFile) {

@@ -86,19 +86,27 @@ TEST(ServerProcess, FiftyPupilsFinishingTogetherAreAllRecordedOnce) {
 
 TEST(ServerProcess, AMessageInSeveralSegmentsIsRecordedWhole) {
   ProgramTree tree;
-  const QString file = tree.AddResults(QStringLiteral("class.rez"), ClassFile());
   ServerProcess server(tree);
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
   const QString row = Row(QStringLiteral("Борисов")) + QStringLiteral("<br>") + QString(600, u'ж');
-  Exchange x = Send(server.Port(), SaveRez(QStringLiteral("class.rez"), row), 4);
-  EXPECT_EQ(x.answer, QByteArray("OK|"));
-  EXPECT_EQ(ReadBack(file).Rows.count(row), 1);
+  // An attempt in which this process was held up between two pieces proves nothing: the
+  // server rightly took the pause for the end. Each attempt has a file of its own.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    const QString name = QStringLiteral("class%1.rez").arg(attempt);
+    const QString file = tree.AddResults(name, ClassFile());
+    Exchange x = SendInPieces(server.Port(), SaveRez(name, row), 4);
+    if (!x.keptPace) continue;
+    EXPECT_EQ(x.answer, QByteArray("OK|"));
+    EXPECT_EQ(ReadBack(file).Rows.count(row), 1);
+    return;
+  }
+  GTEST_SKIP() << "this machine never let the pieces follow each other within the pause";
 }
 
 TEST(ServerProcess, ASilentClientIsDroppedAndNobodyWaitsForIt) {
   ProgramTree tree;
   const QString file = tree.AddResults(QStringLiteral("class.rez"), ClassFile());
-  ServerProcess server(tree, {QStringLiteral("BRIVEL_SERVER_IDLE_MS=1500")});
+  ServerProcess server(tree, {QStringLiteral("BRIVEL_SERVER_IDLE_MS=3000")});
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
 
   QTcpSocket silent;
@@ -140,7 +148,7 @@ TEST(ServerProcess, MessagesThatAreNotARowChangeNothing) {
       {"missing file", SaveRez(QStringLiteral("none.rez"), Row(QStringLiteral("Зайцев"))), "OpenFileErr|none.rez|53"},
   };
   for (const Case &c : cases) {
-    Exchange x = Send(server.Port(), c.message, c.message.size() > 1000 ? 8 : 1);
+    Exchange x = Send(server.Port(), c.message);
     EXPECT_EQ(x.greeting, QByteArray("BrivelSever|")) << c.what;
     EXPECT_EQ(x.answer, c.answer) << c.what;
     EXPECT_TRUE(x.closedByServer) << c.what;

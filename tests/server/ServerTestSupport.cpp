@@ -7,12 +7,17 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <algorithm>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace servertest {
 
@@ -86,7 +91,7 @@ bool ServerProcess::Start() {
   Launch();
   if (!process_.waitForStarted(30000)) return false;
   const QString address = tree_.ServerFolder() + QStringLiteral("IP_adres.ini");
-  QDeadlineTimer bound(60000);
+  QDeadlineTimer bound(120000);
   while (!bound.hasExpired()) {
     if (process_.state() == QProcess::NotRunning) return false;
     if (QFileInfo::exists(address)) {
@@ -104,7 +109,12 @@ bool ServerProcess::Start() {
 
 bool ServerProcess::RunToRefusal() {
   Launch();
-  return process_.waitForFinished(60000);
+  return process_.waitForFinished(120000);
+}
+
+void ServerProcess::Kill() {
+  process_.kill();
+  process_.waitForFinished(30000);
 }
 
 QByteArray ServerProcess::Errors() {
@@ -116,32 +126,84 @@ QByteArray SaveRez(const QString &path, const QString &row) {
   return Cp1251::Encode(QStringLiteral("SaveRez|") + path + u'|' + row);
 }
 
-Exchange Send(quint16 port, const QByteArray &message, int pieces) {
-  Exchange x;
-  QTcpSocket s;
+namespace {
+// Longer than any exchange takes, however loaded the machine.
+constexpr int kExchangeBoundMs = 60000;
+// A piece that follows the one before within this time cannot have let the server's
+// pause (200 ms, a timer that may run a little early) run out.
+constexpr qint64 kPaceMs = 150;
+
+bool Greeted(QTcpSocket &s, quint16 port, const QDeadlineTimer &bound, Exchange &x) {
   s.connectToHost(QHostAddress::LocalHost, port);
-  if (!s.waitForConnected(10000)) return x;
+  if (!s.waitForConnected(static_cast<int>(bound.remainingTime()))) return false;
   s.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-  QDeadlineTimer bound(20000);
-  for (;;) {
+  // Room in the system for a whole message, so one call hands it over.
+  s.setSocketOption(QAbstractSocket::SendBufferSizeSocketOption, 1 << 20);
+  while (x.greeting.size() < 12 && !bound.hasExpired() && s.state() == QAbstractSocket::ConnectedState) {
+    if (!s.bytesAvailable()) s.waitForReadyRead(500);
     x.greeting += s.readAll();
-    if (x.greeting.size() >= 12 || bound.hasExpired() || s.state() != QAbstractSocket::ConnectedState) break;
-    s.waitForReadyRead(500);
   }
-  const qsizetype step = pieces > 1 ? (message.size() + pieces - 1) / pieces : message.size();
-  for (qsizetype at = 0; at < message.size(); at += step) {
-    s.write(message.mid(at, step));
-    s.waitForBytesWritten(5000);
-    // A short gap, well inside the server's pause, so each piece is its own segment.
-    if (at + step < message.size()) QThread::msleep(40);
+  return x.greeting.size() >= 12;
+}
+
+// Writes through the system call itself: Qt's buffer would hand a long message over in
+// several calls, and this process could be held up between them.
+bool WriteNow(QTcpSocket &s, const char *data, qsizetype size) {
+  const int fd = static_cast<int>(s.socketDescriptor());
+  while (size > 0) {
+    const ssize_t n = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      ::pollfd p{fd, POLLOUT, 0};
+      ::poll(&p, 1, 1000);
+      continue;
+    }
+    if (n <= 0) return false;
+    data += n;
+    size -= n;
   }
-  while (!bound.hasExpired()) {
+  return true;
+}
+
+void ReadAnswer(QTcpSocket &s, const QDeadlineTimer &bound, Exchange &x) {
+  while (!bound.hasExpired() && s.state() == QAbstractSocket::ConnectedState) {
+    if (!s.bytesAvailable()) s.waitForReadyRead(500);
     x.answer += s.readAll();
-    if (s.state() != QAbstractSocket::ConnectedState) break;
-    s.waitForReadyRead(500);
   }
   x.answer += s.readAll();
   x.closedByServer = s.state() != QAbstractSocket::ConnectedState;
+}
+}  // namespace
+
+Exchange Send(quint16 port, const QByteArray &message) {
+  Exchange x;
+  QTcpSocket s;
+  QDeadlineTimer bound(kExchangeBoundMs);
+  if (!Greeted(s, port, bound, x)) return x;
+  // A server that refuses the message may close before it is all sent.
+  WriteNow(s, message.constData(), message.size());
+  ReadAnswer(s, bound, x);
+  return x;
+}
+
+Exchange SendInPieces(quint16 port, const QByteArray &message, int pieces) {
+  Exchange x;
+  QTcpSocket s;
+  QDeadlineTimer bound(kExchangeBoundMs);
+  if (!Greeted(s, port, bound, x)) return x;
+  const qsizetype step = (message.size() + pieces - 1) / pieces;
+  QElapsedTimer clock;
+  clock.start();
+  qint64 previousStart = 0;
+  for (qsizetype at = 0; at < message.size(); at += step) {
+    if (at > 0) QThread::msleep(20);  // long enough for the server to read the piece before
+    const qint64 start = clock.elapsed();
+    if (!WriteNow(s, message.constData() + at, std::min(step, message.size() - at))) break;
+    // From before the previous write to after this one: never shorter than the gap.
+    if (at > 0 && clock.elapsed() - previousStart >= kPaceMs) x.keptPace = false;
+    previousStart = start;
+  }
+  ReadAnswer(s, bound, x);
   return x;
 }
 

@@ -41,6 +41,8 @@ class ServerProcess {
   bool Start();
   // Starts a server that is meant to refuse to run; true when it ended by itself.
   bool RunToRefusal();
+  // Ends the server at once, as a power cut or a killed process would (SIGKILL).
+  void Kill();
   quint16 Port() const { return port_; }
   QByteArray Errors();
   int ExitCode() const { return process_.exitCode(); }
@@ -58,14 +60,20 @@ class ServerProcess {
 // A free loopback port.
 quint16 FreePort();
 
-// One exchange as a pupil's computer does it: connect, read the greeting, send `message`
-// (in `pieces` writes when more than one), then read until the server closes.
+// One exchange as a pupil's computer does it: connect, read the greeting, send `message`,
+// then read until the server closes.
 struct Exchange {
   QByteArray greeting;
   QByteArray answer;
   bool closedByServer = false;
+  // Sent in pieces: every piece followed the one before well inside the server's pause,
+  // so the server had no reason to take any of them for the whole message.
+  bool keptPace = true;
 };
-Exchange Send(quint16 port, const QByteArray &message, int pieces = 1);
+// The message goes to the system in one call, so its delivery waits on nothing in here.
+Exchange Send(quint16 port, const QByteArray &message);
+// The message in `pieces` writes a short moment apart, each its own segment.
+Exchange SendInPieces(quint16 port, const QByteArray &message, int pieces);
 // The message that records `row` in `path`.
 QByteArray SaveRez(const QString &path, const QString &row);
 

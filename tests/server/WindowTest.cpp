@@ -70,9 +70,12 @@ TEST(ServerWindow, ARowShowsInTheTabOfItsFile) {
   ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Белов")))), QByteArray("OK|"));
   ASSERT_NE(window.Panel(1), nullptr);
   EXPECT_EQ(window.Panel(1)->Text(), QStringLiteral("Дроби -[6a.rez]"));
-  EXPECT_TRUE(WaitForText(window.Page(1), QStringLiteral("Белов")).contains(QStringLiteral("Результаты тестирования")));
+  const QString first = WaitForText(window.Page(1), QStringLiteral("Белов"));
+  EXPECT_TRUE(first.contains(QStringLiteral("Белов")) && first.contains(QStringLiteral("Результаты тестирования"))) << first.toStdString();
   ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Панова")))), QByteArray("OK|"));
-  EXPECT_TRUE(WaitForText(window.Page(1), QStringLiteral("Панова")).contains(QStringLiteral("Белов")));
+  ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("tmrPage")));
+  const QString second = WaitForText(window.Page(1), QStringLiteral("Панова"));
+  EXPECT_TRUE(second.contains(QStringLiteral("Панова")) && second.contains(QStringLiteral("Белов"))) << second.toStdString();
   EXPECT_EQ(window.Panel(2), nullptr);
   EXPECT_TRUE(WaitForText(window.Page(0), QStringLiteral("English")).contains(QStringLiteral("Сервер")));
 }
