@@ -45,14 +45,14 @@ void ClearFault() { g_faultStep = Step::None; }
 
 int Write(const QString &path, const QByteArray &content) {
   QFileInfo target(path);
-  if (target.isDir()) return FileError::AccessDenied;
   QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
-  QByteArray tmp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
 
+  // One look at the target: a folder is refused, a file passes its permissions on.
   errno = 0;
   mode_t mode = 0666;
   struct stat st {};
   if (::stat(finalName.constData(), &st) == 0) {
+    if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
     mode = st.st_mode & 07777;
   } else {
     mode_t mask = ::umask(0);
@@ -60,6 +60,8 @@ int Write(const QString &path, const QByteArray &content) {
     mode &= ~mask;
   }
 
+  QByteArray tmp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+  errno = 0;
   int fd = Fault(Step::Open) ? -1 : ::mkstemp(tmp.data());
   if (fd < 0) return Fail(-1, QByteArray());
   ::fchmod(fd, mode);

@@ -17,6 +17,13 @@ const QCollator &Collator() {
   }();
   return collator;
 }
+
+// True when the two characters surely fold to different letters; a half of a character
+// outside the basic plane folds only with its other half, and is not judged here.
+bool FoldsApart(QChar a, QChar b) {
+  if (a == b || a.isSurrogate() || b.isSurrogate()) return false;
+  return a.toCaseFolded() != b.toCaseFolded();
+}
 }  // namespace
 
 namespace ResultRows {
@@ -33,10 +40,19 @@ bool IsPlaceholder(const QString &row) { return row.endsWith(u'-'); }
 QString SurnameKey(const QString &name) { return name.trimmed().toCaseFolded(); }
 
 bool HasSurname(const QString &row, const QString &name) {
+  const QStringView wanted = QStringView(name).trimmed();
+  const qsizetype n = wanted.size();
+  // Names match only at equal length: a row whose surname cannot be n long, or whose first
+  // or last letter differs, is passed over before the full compare.
+  if (n > 0 && !row.isEmpty() && !row.front().isSpace()) {
+    if (row.size() < n) return false;
+    if (row.size() > n && row[n] != u'<' && !row[n].isSpace()) return false;
+    if (FoldsApart(row[0], wanted[0]) || FoldsApart(row[n - 1], wanted[n - 1])) return false;
+  }
   QStringView surname(row);
   const qsizetype lt = surname.indexOf(u'<');
   if (lt >= 0) surname = surname.left(lt);
-  return surname.trimmed().compare(QStringView(name).trimmed(), Qt::CaseInsensitive) == 0;
+  return surname.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 int Compare(const QString &a, const QString &b) { return Collator().compare(a, b); }

@@ -10,10 +10,10 @@ namespace server::FoundFIOm {
 void FoundFIO(int k, const QString &row) {
   usrWinSock &list = *Srv().RowLists[k];
   const QString surname = ResultRows::Surname(row);
-  for (int i = 0; i < list.ListRezCount(); ++i) {
-    const QString candidate = list.ListRez(i);
-    if (!ResultRows::HasSurname(candidate, surname)) continue;
-    if (ResultRows::IsPlaceholder(candidate)) list.DeleteFIO(i);
+  const QStringList &rows = list.Rows();
+  for (int i = 0; i < rows.size(); ++i) {
+    if (!ResultRows::HasSurname(rows[i], surname)) continue;
+    if (ResultRows::IsPlaceholder(rows[i])) list.DeleteFIO(i);
     return;
   }
 }

@@ -10,6 +10,8 @@
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
 
+#include <sys/stat.h>
+
 namespace server::ResultsExchange {
 
 namespace {
@@ -55,7 +57,9 @@ QByteArray Handle(const QByteArray &message) {
   const QString row = buffer;
 
   QString file;
-  if (int e = ResultsPath::Resolve(ProgramFolder(), path, &file)) return Answer("OpenFileErr", path, e);
+  struct stat found {};
+  if (int e = ResultsPath::Resolve(ProgramFolder(), path, &file, &found)) return Answer("OpenFileErr", path, e);
+  const clsSaveRezultat::FileStamp stamp = clsSaveRezultat::StampOf(found);
 
   ServerState &s = Srv();
   int k = Entry(path);
@@ -64,11 +68,11 @@ QByteArray Handle(const QByteArray &message) {
     auto rows = std::make_unique<usrWinSock>();
     entry->NmFile = path;
     entry->NmFile2 = file;
-    if (int e = entry->OpenRezultat(*rows)) return Answer("OpenFileErr", path, e);
+    if (int e = entry->OpenRezultat(*rows, &stamp)) return Answer("OpenFileErr", path, e);
     k = NewEntry(std::move(entry), std::move(rows));
   } else {
     s.RezFiles[k]->NmFile2 = file;
-    if (int e = s.RezFiles[k]->OpenRezultat(*s.RowLists[k])) return Answer("OpenFileErr", path, e);
+    if (int e = s.RezFiles[k]->OpenRezultat(*s.RowLists[k], &stamp)) return Answer("OpenFileErr", path, e);
   }
   clsSaveRezultat &entry = *s.RezFiles[k];
   const QStringList before = s.RowLists[k]->Rows();

@@ -5,12 +5,14 @@
 #include "platform/FileError.h"
 #include "platform/PathLookup.h"
 #include "results/ResultsFile.h"
+#include "server/ServerState.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -37,13 +39,35 @@ int FirstLine(const QString &path, QByteArray *line) {
   *line = end < 0 ? head : head.left(end);
   return 0;
 }
+
+// Whether `path`, below the real folder `realRoot`, runs through folders only, no link on
+// the way, to a regular file: then it is the file's real path. `st` receives the file's status.
+bool PlainBelow(const QString &realRoot, const QString &path, struct stat *st) {
+  if (!path.startsWith(realRoot) || path.size() <= realRoot.size() + 1 || path[realRoot.size()] != u'/') return false;
+  QByteArray name = QFile::encodeName(path);
+  const qsizetype from = QFile::encodeName(realRoot).size() + 1;
+  for (qsizetype i = from; i < name.size(); ++i) {
+    if (name[i] != '/') continue;
+    name[i] = '\0';
+    const bool folder = ::lstat(name.constData(), st) == 0 && S_ISDIR(st->st_mode);
+    name[i] = '/';
+    if (!folder) return false;
+  }
+  return ::lstat(name.constData(), st) == 0 && S_ISREG(st->st_mode);
+}
 }  // namespace
 
 namespace server::ResultsPath {
 
-int Resolve(const QString &root, const QString &sent, QString *resolved) {
+int Resolve(const QString &root, const QString &sent, QString *resolved, struct stat *found) {
   resolved->clear();
-  const QString realRoot = QFileInfo(root).canonicalFilePath();
+  // The program folder stays where it is while the server runs: its real path is found once.
+  ServerState &s = Srv();
+  if (s.RealRootFolder.isEmpty() || s.RootFolder != root) {
+    s.RootFolder = root;
+    s.RealRootFolder = QFileInfo(root).canonicalFilePath();
+  }
+  const QString realRoot = s.RealRootFolder;
   if (realRoot.isEmpty() || sent.isEmpty() || sent.contains(QChar(0))) return FileError::AccessDenied;
 
   QString path = PathLookup::FromWindows(sent);
@@ -51,28 +75,32 @@ int Resolve(const QString &root, const QString &sent, QString *resolved) {
   path = QDir::cleanPath(path);
   if (!Inside(realRoot, path) && !Inside(QDir::cleanPath(root), path)) return FileError::AccessDenied;
 
-  // The nearest folder that exists must lie inside, whatever links lead there.
-  QString existing = path;
-  while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink()) {
-    QString parent = QFileInfo(existing).absolutePath();
-    if (parent == existing) return FileError::AccessDenied;
-    existing = parent;
+  struct stat st {};
+  QString real;
+  if (PlainBelow(realRoot, path, &st)) {
+    real = path;
+  } else {
+    // The nearest folder that exists must lie inside, whatever links lead there.
+    QString existing = path;
+    while (!QFileInfo(existing).exists() && !QFileInfo(existing).isSymLink()) {
+      QString parent = QFileInfo(existing).absolutePath();
+      if (parent == existing) return FileError::AccessDenied;
+      existing = parent;
+    }
+    if (existing != path) {
+      const QString inner = QFileInfo(existing).canonicalFilePath();
+      if (inner.isEmpty() || !Inside(realRoot, inner)) return FileError::AccessDenied;
+      return FileError::NotFound;
+    }
+    real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty() || !Inside(realRoot, real) || real == realRoot) return FileError::AccessDenied;
+    if (::stat(QFile::encodeName(real).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return FileError::AccessDenied;
   }
-  if (existing != path) {
-    const QString real = QFileInfo(existing).canonicalFilePath();
-    if (real.isEmpty() || !Inside(realRoot, real)) return FileError::AccessDenied;
-    return FileError::NotFound;
-  }
-
-  QFileInfo info(path);
-  const QString real = info.canonicalFilePath();
-  if (real.isEmpty() || !Inside(realRoot, real) || real == realRoot) return FileError::AccessDenied;
-  QFileInfo target(real);
-  if (!target.isFile()) return FileError::AccessDenied;
   QByteArray line;
   if (int e = FirstLine(real, &line)) return e;
   if (!ResultsFile::IsHeader(line)) return FileError::AccessDenied;
   *resolved = real;
+  if (found) *found = st;
   return 0;
 }
 

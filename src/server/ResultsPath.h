@@ -3,10 +3,12 @@
 #pragma once
 #include <QString>
 
+struct stat;
+
 namespace server::ResultsPath {
 // Resolves `sent` ("/" or "\" separators, relative to `root` or absolute inside it) and
 // puts the file's real path into `resolved`. Returns 0; 53 when no such file exists;
 // 75 when the path leaves `root` (symbolic links included), is not a regular file or
-// does not begin with a results header.
-int Resolve(const QString &root, const QString &sent, QString *resolved);
+// does not begin with a results header. `found`, when given, receives the file's status.
+int Resolve(const QString &root, const QString &sent, QString *resolved, struct stat *found = nullptr);
 }

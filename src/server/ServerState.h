@@ -68,6 +68,9 @@ struct ServerState {
   // Rebuilds the pages that lack rows; started by the first row of a burst. Owned by the
   // application, so it goes before the program's static state does.
   QPointer<AppTimer> tmrPage;
+  // The program folder as last named and its real path, found once for all messages.
+  QString RootFolder;
+  QString RealRootFolder;
 };
 
 // The one instance of the server's state.

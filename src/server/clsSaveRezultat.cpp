@@ -11,9 +11,13 @@
 namespace server {
 
 clsSaveRezultat::FileStamp clsSaveRezultat::Stamp(const QString &path) {
-  FileStamp f;
   struct stat st {};
-  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return f;
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  return StampOf(st);
+}
+
+clsSaveRezultat::FileStamp clsSaveRezultat::StampOf(const struct stat &st) {
+  FileStamp f;
   f.device = st.st_dev;
   f.inode = st.st_ino;
   f.size = st.st_size;
@@ -22,8 +26,8 @@ clsSaveRezultat::FileStamp clsSaveRezultat::Stamp(const QString &path) {
   return f;
 }
 
-int clsSaveRezultat::OpenRezultat(usrWinSock &rows) {
-  if (!writtenPath_.isEmpty() && writtenPath_ == NmFile2 && Stamp(NmFile2) == written_) {
+int clsSaveRezultat::OpenRezultat(usrWinSock &rows, const FileStamp *now) {
+  if (!writtenPath_.isEmpty() && writtenPath_ == NmFile2 && (now ? *now : Stamp(NmFile2)) == written_) {
     // Nobody touched the file since this object wrote it: it holds what is in memory.
     rows.SetRows(content_.Rows);
     return 0;

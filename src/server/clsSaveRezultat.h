@@ -5,6 +5,8 @@
 
 #include "results/ResultsFile.h"
 
+struct stat;
+
 namespace server {
 
 class usrWinSock;
@@ -25,8 +27,9 @@ class clsSaveRezultat {
   QString RezFioUchitelya;
 
   // Reads NmFile2 into the object and its rows into `rows`; 0 or the error number, and
-  // then both keep what they held.
-  int OpenRezultat(usrWinSock &rows);
+  // then both keep what they held. `now`, when given, is the file's stamp just taken.
+  struct FileStamp;
+  int OpenRezultat(usrWinSock &rows, const FileStamp *now = nullptr);
   // Writes everything read with the rows of `rows` to NmFile2; 0 or the error number,
   // and then the file is unchanged.
   int SaveRez(const usrWinSock &rows);
@@ -38,6 +41,7 @@ class clsSaveRezultat {
     bool operator==(const FileStamp &) const = default;
   };
   static FileStamp Stamp(const QString &path);
+  static FileStamp StampOf(const struct stat &st);
 
  private:
   ResultsFileContent content_;

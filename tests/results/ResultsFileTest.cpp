@@ -338,11 +338,35 @@ TEST(ResultRows, SortedWithoutRegardToCaseInRussianOrder) {
 
 TEST(ResultRows, SurnamesMatchWhole) {
   const QString row = QStringLiteral("Иванов") + ResultRows::Cell() + QStringLiteral(" 5");
-  EXPECT_TRUE(ResultRows::HasSurname(row, QStringLiteral("иванов")));
-  EXPECT_TRUE(ResultRows::HasSurname(row, QStringLiteral(" ИВАНОВ ")));
-  EXPECT_FALSE(ResultRows::HasSurname(row, QStringLiteral("Иван")));
-  EXPECT_FALSE(ResultRows::HasSurname(QStringLiteral("Иван</td>"), QStringLiteral("Иванов")));
-  EXPECT_TRUE(ResultRows::HasSurname(QStringLiteral("Ёлкин</td>"), QStringLiteral("ёЛКИН")));
+  struct Case {
+    QString row, name;
+    bool match;
+  } cases[] = {
+      {row, QStringLiteral("иванов"), true},
+      {row, QStringLiteral(" ИВАНОВ "), true},
+      {row, QStringLiteral("Иван"), false},
+      {row, QStringLiteral("Ивановa"), false},
+      {QStringLiteral("Иван</td>"), QStringLiteral("Иванов"), false},
+      {QStringLiteral("Ёлкин</td>"), QStringLiteral("ёЛКИН"), true},
+      {QStringLiteral("ЁлкиН</td>"), QStringLiteral("ёлкиН"), true},
+      {QStringLiteral("Ёлкин</td>"), QStringLiteral("ёлкан"), false},
+      {QStringLiteral("  Петров  </td>"), QStringLiteral("петров"), true},
+      {QStringLiteral("Петров  </td>"), QStringLiteral("ПЕТРОВ"), true},
+      {QStringLiteral("Петров\t<x"), QStringLiteral("петров"), true},
+      {QStringLiteral("Пет<ров</td>"), QStringLiteral("Петров"), false},
+      {QStringLiteral("Петро</td>"), QStringLiteral("Петров"), false},
+      {QStringLiteral("Петровна"), QStringLiteral("петров"), false},
+      {QStringLiteral("Петров"), QStringLiteral("петров"), true},
+      {QStringLiteral("Пе"), QStringLiteral("петров"), false},
+      {QStringLiteral("Петров Иван</td>"), QStringLiteral("петров"), false},
+      {QStringLiteral("</td>"), QStringLiteral("петров"), false},
+      {QStringLiteral("</td>"), QStringLiteral("  "), true},
+      // Letters outside the basic plane fold with both their halves.
+      {QString::fromUtf16(u"\U00010400\U00010401</td>"), QString::fromUtf16(u"\U00010428\U00010429"), true},
+      {QString::fromUtf16(u"\U00010400\U00010401</td>"), QString::fromUtf16(u"\U00010428\U0001042A"), false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ResultRows::HasSurname(c.row, c.name), c.match) << c.row.toStdString() << " / " << c.name.toStdString();
   EXPECT_EQ(ResultRows::Placeholder(QStringLiteral("Ab"), 1), QStringLiteral("Ab</b></td><td align='center'><b>-</b></td><td align='center'><b>-"));
   EXPECT_TRUE(ResultRows::IsPlaceholder(ResultRows::Placeholder(QStringLiteral("Ab"), 0)));
   EXPECT_FALSE(ResultRows::IsPlaceholder(row));
