@@ -323,6 +323,9 @@ void frmTest::resizeEvent(QResizeEvent *e) {
   SkinnedWindow::resizeEvent(e);
   if (!model_ || isMinimized() || model_->Zakrytie) return;
   model_->SetInnerSize(width(), height());
+  // Only the caption and the frame are drawn on the window itself: the frame of the
+  // size before would stay inside the new one.
+  Draw().Clear(Background());
   FormCaptionM::FormCaption(*this, TheTest().NameTest);
   PlaceCaptionBoxes();
   web_->setGeometry(model_->WebPlace);

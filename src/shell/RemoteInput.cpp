@@ -8,6 +8,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 
@@ -76,6 +77,14 @@ QString Click(const QString &caption) {
   return QStringLiteral("error no button ") + caption;
 }
 
+// The shown top-level window `name` as it is painted, into the PNG picture `path`.
+QString Grab(const QString &name, const QString &path) {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && NameOf(w) == name)
+      return w->grab().save(path, "PNG") ? QStringLiteral("ok") : QStringLiteral("error not saved ") + path;
+  return QStringLiteral("error no window ") + name;
+}
+
 }  // namespace
 
 namespace RemoteInput {
@@ -85,6 +94,7 @@ QString Run(const QString &command) {
   const QString rest = command.section(QLatin1Char(' '), 1);
   if (verb == u"state") return State();
   if (verb == u"click") return Click(rest);
+  if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   QWidget *target = Target();
   if (!target) return QStringLiteral("error no window");
   if (verb == u"type") {

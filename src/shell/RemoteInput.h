@@ -15,5 +15,6 @@ void StartFromEnvironment();
 //                      F4, F10) to the widget with the focus, or to the active window
 //   "click <caption>"  a press and release on the shown skinned button with that caption
 //                      in the modal window, or else in the active window
+//   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 QString Run(const QString &command);
 }

@@ -2,6 +2,7 @@
 // pages in its web view, answers by links, keyboard and the on-screen keys, the pause
 // after an answer, the countdown, the end page, the exam sheet, and closing a run.
 #include <QApplication>
+#include <QWebEngineView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -192,10 +193,13 @@ TEST_F(TestingWindowTest, ClosingARunAsksAndNoKeepsIt) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->parentWidget(), &form) << "owned by the main window";
   EXPECT_EQ(w->windowModality(), Qt::WindowModal) << "the main window takes no input under it";
-  // Alt+F4 from the window manager and the key itself ask; No keeps the run.
+  // Alt+F4 from the window manager and the key itself, pressed while the page has the
+  // focus, ask; No keeps the run.
   windows.answers = {7, 7};
   w->close();
-  QTest::keyClick(w, Qt::Key_F4, Qt::AltModifier);
+  QWidget *page = w->Web()->findChild<QWebEngineView *>()->focusProxy();
+  ASSERT_NE(page, nullptr);
+  QTest::keyClick(page, Qt::Key_F4, Qt::AltModifier);
   Settle();
   ASSERT_EQ(windows.messages.size(), 2);
   EXPECT_EQ(windows.messages[0].text, QStringLiteral("Завершить тестирование? Результаты будут потеряны."));
@@ -211,6 +215,21 @@ TEST_F(TestingWindowTest, ClosingARunAsksAndNoKeepsIt) {
   EXPECT_EQ(frmTest::Current(), nullptr);
   EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1"))) << "the countdown died with the window";
   EXPECT_EQ(Engine().RegimProgi, 3);
+}
+
+TEST_F(TestingWindowTest, ResizingDrawsTheFrameAtTheNewSizeOnly) {
+  Open(ClassTests::Mixed());
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  w->showNormal();
+  w->resize(300, 200);
+  Settle();
+  w->resize(700, 600);
+  Settle();
+  const QImage shot = w->grab().toImage();
+  // Where the old right edge ran, between the menu row and the caption bar: face colour.
+  EXPECT_EQ(QColor(shot.pixel(299, 45)), QColor(212, 208, 200));
+  EXPECT_EQ(QColor(shot.pixel(699, 45)), QColor(Qt::black)) << "the frame's outer edge at the new size";
 }
 
 TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {

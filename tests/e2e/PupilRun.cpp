@@ -1,0 +1,152 @@
+// A pupil at a classroom computer: the class's test and results file, and the steps of a
+// run taken by clicks and keys; each step answers an empty text or what went wrong.
+#include "PupilRun.h"
+
+#include <QDir>
+#include <QMap>
+#include <QRegularExpression>
+
+#include "ClassTests.h"
+#include "results/ResultRows.h"
+#include "results/ResultsFile.h"
+
+namespace PupilRun {
+
+QString Password() { return QStringLiteral("ключ"); }
+QString Surname() { return QStringLiteral("Иванова"); }
+QString ResultsPassword() { return QStringLiteral("учитель7"); }
+QString TestFile(const Classroom &room) { return room.File(QStringLiteral("7а/Проверочная.brv")); }
+QString ClassFile(const Classroom &room) { return room.File(QStringLiteral("7а/7а.rez")); }
+
+bool PrepareClass(Classroom &room) {
+  OpenTest t = ClassTests::Mixed();
+  t.ParolDostupa = Password();
+  t.ObSaveRez = 1;
+  QDir().mkpath(room.File(QStringLiteral("7а")));
+  if (ClassTests::Save(t, TestFile(room)) != 0) return false;
+  ResultsFileContent c;
+  c.RezNameTest = t.NameTest;
+  c.RezNameKlassa = QStringLiteral("7а");
+  c.RezFioUchitelya = QStringLiteral("Учитель");
+  c.RezParol = ResultsPassword();
+  return ResultsFile::Write(ClassFile(room), c) == 0;
+}
+
+QStringList RowsOnDisk(const Classroom &room) {
+  ResultsFileContent c;
+  if (ResultsFile::Read(ClassFile(room), 0, c) != 0) return {};
+  return c.Rows;
+}
+
+bool HasRowOf(const QStringList &rows, const QString &surname) {
+  for (const QString &r : rows)
+    if (ResultRows::HasSurname(r, surname)) return true;
+  return false;
+}
+
+bool EndPage(const QString &page) { return page.contains(QStringLiteral("sova_end.png")); }
+bool QuestionPage(const QString &page) { return page.contains(QStringLiteral("class=\"vopros\"")); }
+
+}  // namespace PupilRun
+
+namespace {
+// The answer links of a page, by the text they carry.
+QMap<QString, QString> AnswerLinks(const QString &page) {
+  static const QRegularExpression link(QStringLiteral("href=\"http://www\\.((?:otve|move)\\d+)\">[^)<]*\\) ([^<]*)</a>"));
+  QMap<QString, QString> byText;
+  for (const QRegularExpressionMatch &m : link.globalMatch(page)) byText[m.captured(2)] = m.captured(1);
+  return byText;
+}
+
+QString Failed(Classroom &room, const QString &what) {
+  return what + QStringLiteral(" (") + room.Drive(QStringLiteral("state")) + u')';
+}
+}  // namespace
+
+QString Pupil::Begin(const QString &start) {
+  if (!room.Click(false, start)) return QStringLiteral("no start link ") + start;
+  if (!room.WaitModal(QStringLiteral("frmVvod"))) return Failed(room, QStringLiteral("no password dialog"));
+  room.Drive(QStringLiteral("type ") + PupilRun::Password());
+  if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }))
+    return Failed(room, QStringLiteral("the password does not show as stars"));
+  room.Drive(QStringLiteral("key Return"));
+  // The notice of obligatory saving, then the results file and the surname.
+  if (!room.WaitModal(QStringLiteral("frmMsgBox"))) return Failed(room, QStringLiteral("no notice"));
+  if (!room.State(QStringLiteral("message")).startsWith(QStringLiteral("Откройте файл с результатами")))
+    return Failed(room, QStringLiteral("another notice"));
+  room.Drive(QStringLiteral("click Закрыть"));
+  if (!room.WaitModal(QStringLiteral("frmOpen"))) return Failed(room, QStringLiteral("no file browser"));
+  room.Drive(QStringLiteral("key End"));
+  room.Drive(QStringLiteral("key Return"));
+  if (!room.WaitModal(QStringLiteral("frmVvod"))) return Failed(room, QStringLiteral("no surname dialog"));
+  room.Drive(QStringLiteral("type ") + PupilRun::Surname());
+  room.Drive(QStringLiteral("key Return"));
+  // The exam sheet's run opens on a page of its own.
+  const bool sheet = start == u"pusk1";
+  if (!room.WaitPage(true, [&](const QString &p) { return sheet ? !p.isEmpty() : PupilRun::QuestionPage(p); }))
+    return Failed(room, QStringLiteral("no first page"));
+  return QString();
+}
+
+QString Pupil::ClickAnswer(const QString &text) {
+  const QString page = room.TestPage();
+  const QString link = AnswerLinks(page).value(text);
+  if (link.isEmpty()) return QStringLiteral("no answer ") + text;
+  if (!room.Click(true, link)) return QStringLiteral("no click on ") + text;
+  if (!room.WaitPage(true, [&](const QString &p) { return !p.isEmpty() && p != page; }))
+    return Failed(room, QStringLiteral("the page stays after ") + text);
+  return QString();
+}
+
+QString Pupil::AnswerRightly() {
+  const QString page = room.TestPage();
+  if (page.contains(QStringLiteral("Кто говорит"))) {
+    // The typed answer goes into the key panel, which has the focus.
+    if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }))
+      return Failed(room, QStringLiteral("the key panel has no focus"));
+    room.Drive(QStringLiteral("type ") + ClassTests::Answers::Typed());
+    if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == ClassTests::Answers::Typed(); }))
+      return Failed(room, QStringLiteral("the typed answer is not in the key panel"));
+    sight(QStringLiteral("keypanel"));
+    return room.Drive(QStringLiteral("click Принять")) == u"ok" ? QString() : Failed(room, QStringLiteral("no accept button"));
+  }
+  if (page.contains(QStringLiteral("Сопоставьте"))) {
+    // The left-hand items come one at a time, shuffled: the last one shown waits for its
+    // partner until none is left to pick.
+    static const QRegularExpression left(QStringLiteral("(\\d+)\\) ([123])<br>"));
+    for (int picked = 0; picked < 3; ++picked) {
+      QString item;
+      for (const QRegularExpressionMatch &m : left.globalMatch(room.TestPage())) item = m.captured(2);
+      if (item.isEmpty()) return QStringLiteral("no left-hand item waits");
+      if (QString error = ClickAnswer(ClassTests::Answers::Pairs().value(item.toInt() - 1)); !error.isEmpty()) return error;
+    }
+  } else {
+    QStringList answers;
+    if (page.contains(QStringLiteral("Столица Франции"))) answers = {ClassTests::Answers::Single()};
+    else if (page.contains(QStringLiteral("чётные"))) answers = ClassTests::Answers::Multiple();
+    else if (page.contains(QStringLiteral("по порядку"))) answers = ClassTests::Answers::Order();
+    if (answers.isEmpty()) return QStringLiteral("an unknown page");
+    for (const QString &a : answers)
+      if (QString error = ClickAnswer(a); !error.isEmpty()) return error;
+  }
+  return room.Click(true, QStringLiteral("prio")) ? QString() : QStringLiteral("no accept link");
+}
+
+QString Pupil::TakeTheTest() {
+  if (QString error = Begin(); !error.isEmpty()) return error;
+  for (int asked = 1; asked <= 5; ++asked) {
+    const QString n = QString::number(asked);
+    if (!room.WaitPage(true, PupilRun::QuestionPage)) return Failed(room, QStringLiteral("no question ") + n);
+    sight(QStringLiteral("question") + n);
+    if (QString error = AnswerRightly(); !error.isEmpty()) return QStringLiteral("question ") + n + QStringLiteral(": ") + error;
+    if (!room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+      return Failed(room, QStringLiteral("no feedback of a right answer to question ") + n);
+    sight(QStringLiteral("feedback") + n);
+    // Two seconds later the next question, or after the last one the end page.
+    if (!room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+      return Failed(room, QStringLiteral("the feedback stays after question ") + n);
+  }
+  if (!room.WaitPage(true, PupilRun::EndPage)) return Failed(room, QStringLiteral("no end page"));
+  sight(QStringLiteral("end"));
+  return QString();
+}

@@ -1,0 +1,42 @@
+// A pupil at a classroom computer: the class's test and results file, and the steps of a
+// run taken by clicks and keys; each step answers an empty text or what went wrong.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "Classroom.h"
+
+namespace PupilRun {
+QString Password();
+QString Surname();
+QString ResultsPassword();
+// The test file and the class results file beside it.
+QString TestFile(const Classroom &room);
+QString ClassFile(const Classroom &room);
+// The class's test, with an access password and obligatory saving, and the class's empty
+// results file; false when either could not be written.
+bool PrepareClass(Classroom &room);
+// The rows of the class results file as it stands on disk.
+QStringList RowsOnDisk(const Classroom &room);
+bool HasRowOf(const QStringList &rows, const QString &surname);
+bool EndPage(const QString &page);
+bool QuestionPage(const QString &page);
+}
+
+struct Pupil {
+  Classroom &room;
+  // Called at the sights of a run ("question1" ... "feedback1" ... "end"), for pictures.
+  std::function<void(const QString &)> sight = [](const QString &) {};
+
+  // From the start page's link (`start`: "pusk0", or "pusk1" for the exam sheet) through
+  // the password, the notice of obligatory saving, the results file and the surname to
+  // the first question (the first page of the exam sheet's run).
+  QString Begin(const QString &start = QStringLiteral("pusk0"));
+  // Clicks the answer that shows `text` and waits for the page to be built again.
+  QString ClickAnswer(const QString &text);
+  // Answers the question on the testing window's page rightly and accepts it.
+  QString AnswerRightly();
+  // Begin, then every question answered rightly, with its feedback, to the end page.
+  QString TakeTheTest();
+};
