@@ -29,12 +29,12 @@ int Fail(const QString &what) {
 
 int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
   if (argc < 2) return Fail(QStringLiteral("usage: e2e_screens <folder>"));
   const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(out);
   QTemporaryDir home;
   TemporaryHome(home);
+  QApplication app(argc, argv);
 
   auto grab = [&](Classroom &room, const QString &window, const QString &name) {
     // A moment for the page's pictures to be painted.

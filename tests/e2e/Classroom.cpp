@@ -42,14 +42,15 @@ void CopyFolder(const QString &from, const QString &to) {
   }
 }
 
-QProcessEnvironment BaseEnvironment() {
+}  // namespace
+
+QProcessEnvironment ProgramEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
   env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
   return env;
 }
-}  // namespace
 
 Classroom::Classroom() {
   CopyFolder(QStringLiteral(BRIVEL_APP_DIR), dir_.path() + QStringLiteral("/Brivel"));
@@ -71,7 +72,7 @@ QString Classroom::Folder() const { return dir_.path() + QStringLiteral("/Brivel
 
 bool Classroom::StartServer() {
   serverPort_ = FreePort();
-  QProcessEnvironment env = BaseEnvironment();
+  QProcessEnvironment env = ProgramEnvironment();
   env.insert(QStringLiteral("BRIVEL_SERVER_PORT"), QString::number(serverPort_));
   server_.setProcessEnvironment(env);
   server_.setWorkingDirectory(File(QStringLiteral("Server")));
@@ -97,11 +98,12 @@ void Classroom::StopServer() {
 bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
   KillBrivel();
   debugPort_ = FreePort();
-  QProcessEnvironment env = BaseEnvironment();
+  QProcessEnvironment env = ProgramEnvironment();
   env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(debugPort_));
   env.insert(QStringLiteral("BRIVEL_NETWORK"), network ? QStringLiteral("1") : QStringLiteral("0"));
   env.insert(QStringLiteral("BRIVEL_DRIVER"), driverPath_);
   if (serverPort_) env.insert(QStringLiteral("BRIVEL_SERVER_PORT"), QString::number(serverPort_));
+  env.insert(extra_);
   brivel_.setProcessEnvironment(env);
   brivel_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   brivel_.start(File(QStringLiteral("Brivel")), arguments);
@@ -154,6 +156,11 @@ QString Classroom::TestTarget() {
   return QString();
 }
 
+QString Classroom::TestTargetId() {
+  if (tools_ && testTarget_.isEmpty()) testTarget_ = TestTarget();
+  return testTarget_;
+}
+
 QString Classroom::MainPage() { return tools_ ? tools_->Html(mainTarget_) : QString(); }
 
 QString Classroom::TestPage() {
@@ -172,7 +179,6 @@ bool Classroom::WaitPage(bool testWindow, const std::function<bool(const QString
 }
 
 bool Classroom::Click(bool testWindow, const QString &codeAndParameter) {
-  if (testWindow && testTarget_.isEmpty()) testTarget_ = TestTarget();
-  const QString id = testWindow ? testTarget_ : mainTarget_;
+  const QString id = testWindow ? TestTargetId() : mainTarget_;
   return !id.isEmpty() && tools_->Click(id, QStringLiteral("a[href='http://www.") + codeAndParameter + QStringLiteral("']"));
 }

@@ -54,6 +54,10 @@ class Classroom {
   bool Click(bool testWindow, const QString &codeAndParameter);
 
   DevTools &Tools() { return *tools_; }
+  // The debugging target of the testing window's view; empty while it is not open.
+  QString TestTargetId();
+  // An environment variable for the programs started after this call.
+  void SetEnvironment(const QString &name, const QString &value) { extra_.insert(name, value); }
 
  private:
   QString TestTarget();
@@ -68,8 +72,11 @@ class Classroom {
   std::unique_ptr<DevTools> tools_;
   QString mainTarget_;
   QString testTarget_;
+  QProcessEnvironment extra_;
 };
 
+// What the programs run with: the offscreen platform, the web engine without sandbox and GPU.
+QProcessEnvironment ProgramEnvironment();
 // A free TCP port on 127.0.0.1.
 quint16 FreePort();
 // Waits until `ok` holds, letting events run; false after `seconds`.

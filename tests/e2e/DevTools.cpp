@@ -140,7 +140,7 @@ QString DevTools::Html(const QString &id) {
   return Call(*c, QStringLiteral("DOM.getOuterHTML"), {{QStringLiteral("nodeId"), root}})[QStringLiteral("outerHTML")].toString();
 }
 
-bool DevTools::Click(const QString &id, const QString &selector) {
+bool DevTools::Locate(const QString &id, const QString &selector, double *x, double *y) {
   Connection *c = Open(id);
   if (!c) return false;
   const int root = Call(*c, QStringLiteral("DOM.getDocument"))[QStringLiteral("root")][QStringLiteral("nodeId")].toInt();
@@ -153,11 +153,22 @@ bool DevTools::Click(const QString &id, const QString &selector) {
       Call(*c, QStringLiteral("DOM.getBoxModel"), {{QStringLiteral("nodeId"), node}})[QStringLiteral("model")][QStringLiteral("border")]
           .toArray();
   if (quad.size() < 8) return false;
-  const double x = (quad[0].toDouble() + quad[4].toDouble()) / 2;
-  const double y = (quad[1].toDouble() + quad[5].toDouble()) / 2;
+  *x = (quad[0].toDouble() + quad[4].toDouble()) / 2;
+  *y = (quad[1].toDouble() + quad[5].toDouble()) / 2;
+  return true;
+}
+
+bool DevTools::ClickAt(const QString &id, double x, double y) {
+  Connection *c = Open(id);
+  if (!c) return false;
   for (const char *type : {"mousePressed", "mouseReleased"})
     Call(*c, QStringLiteral("Input.dispatchMouseEvent"),
          {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
           {QStringLiteral("button"), QStringLiteral("left")}, {QStringLiteral("clickCount"), 1}});
   return true;
+}
+
+bool DevTools::Click(const QString &id, const QString &selector) {
+  double x = 0, y = 0;
+  return Locate(id, selector, &x, &y) && ClickAt(id, x, y);
 }

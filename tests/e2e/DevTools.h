@@ -20,6 +20,10 @@ class DevTools {
   // Scrolls the first element of `selector` into view and clicks its middle with the
   // mouse; false when there is no such element.
   bool Click(const QString &id, const QString &selector);
+  // The two halves of Click: the middle of the element, scrolled into view; a press and
+  // release of the left button there.
+  bool Locate(const QString &id, const QString &selector, double *x, double *y);
+  bool ClickAt(const QString &id, double x, double y);
 
  private:
   struct Connection;
