@@ -2,11 +2,15 @@
 // checked, flushed to disk and renamed over the target, so a failure leaves the old file.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <initializer_list>
 
 namespace AtomicFile {
 // Writes `content` to `path`; returns 0, or the error number of FileError.
 int Write(const QString &path, const QByteArray &content);
+// Writes the pieces one after another as the file's content, without joining them first.
+int Write(const QString &path, std::initializer_list<QByteArrayView> pieces);
 
 // A step of Write at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename };
