@@ -107,6 +107,7 @@ bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
   brivel_.start(File(QStringLiteral("Brivel")), arguments);
   if (!brivel_.waitForStarted()) return false;
   tools_ = std::make_unique<DevTools>(debugPort_);
+  testTarget_.clear();
   driver_ = std::make_unique<QLocalSocket>();
   if (!WaitUntil([&] {
         driver_->connectToServer(driverPath_);
@@ -157,8 +158,13 @@ QString Classroom::MainPage() { return tools_ ? tools_->Html(mainTarget_) : QStr
 
 QString Classroom::TestPage() {
   if (!tools_) return QString();
-  const QString id = TestTarget();
-  return id.isEmpty() ? QString() : tools_->Html(id);
+  // The testing window's target while it lives; a new window has a new one.
+  if (!testTarget_.isEmpty()) {
+    const QString html = tools_->Html(testTarget_);
+    if (!html.isEmpty()) return html;
+  }
+  testTarget_ = TestTarget();
+  return testTarget_.isEmpty() ? QString() : tools_->Html(testTarget_);
 }
 
 bool Classroom::WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok) {
@@ -166,6 +172,7 @@ bool Classroom::WaitPage(bool testWindow, const std::function<bool(const QString
 }
 
 bool Classroom::Click(bool testWindow, const QString &codeAndParameter) {
-  const QString id = testWindow ? TestTarget() : mainTarget_;
+  if (testWindow && testTarget_.isEmpty()) testTarget_ = TestTarget();
+  const QString id = testWindow ? testTarget_ : mainTarget_;
   return !id.isEmpty() && tools_->Click(id, QStringLiteral("a[href='http://www.") + codeAndParameter + QStringLiteral("']"));
 }

@@ -67,6 +67,7 @@ class Classroom {
   std::unique_ptr<QLocalSocket> driver_;
   std::unique_ptr<DevTools> tools_;
   QString mainTarget_;
+  QString testTarget_;
 };
 
 // A free TCP port on 127.0.0.1.

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
+#include "TestSupport.h"
 #include "Classroom.h"
+#include "results/AutoSaveRezM.h"
 #include "results/ResultRows.h"
 #include "results/ResultsFile.h"
 
@@ -15,6 +17,7 @@ namespace {
 
 const QString kPassword = QStringLiteral("ключ");
 const QString kPupil = QStringLiteral("Иванова");
+const QString kResultsPassword = QStringLiteral("учитель7");
 
 bool EndPage(const QString &page) { return page.contains(QStringLiteral("sova_end.png")); }
 
@@ -120,6 +123,7 @@ void PrepareClass(Classroom &room) {
   c.RezNameTest = t.NameTest;
   c.RezNameKlassa = QStringLiteral("7а");
   c.RezFioUchitelya = QStringLiteral("Учитель");
+  c.RezParol = kResultsPassword;
   ASSERT_EQ(ResultsFile::Write(room.File(QStringLiteral("7а/7а.rez")), c), 0);
 }
 
@@ -159,6 +163,18 @@ TEST(TakingATest, EveryKindToTheEndPageAndTheRowInTheResultsFile) {
   // Four grades from 0, 40, 60 and 80 %: the top one.
   EXPECT_TRUE(cells[1].trimmed().startsWith(QStringLiteral("4"))) << cells[1].toStdString();
   EXPECT_EQ(cells[2], QStringLiteral("100"));
+
+  // The pupil's answer sheet is kept in the program folder, under the results file's
+  // password, with the answers as given.
+  const QStringList sheets = QDir(room.File(QStringLiteral("Data"))).entryList({QStringLiteral("*.rzt")}, QDir::Files);
+  ASSERT_EQ(sheets, QStringList{QStringLiteral("0000000001.rzt")});
+  AnswersFileContent sheet;
+  ASSERT_EQ(AutoSaveRezM::Read(room.File(QStringLiteral("Data/0000000001.rzt")), &sheet), 0);
+  EXPECT_EQ(sheet.FIO, kPupil);
+  EXPECT_EQ(sheet.Parol, kResultsPassword);
+  EXPECT_EQ(sheet.NameTest, QStringLiteral("Проверочная работа"));
+  for (const QString &answer : {ClassTests::Answers::Single(), ClassTests::Answers::Typed(), QStringLiteral("четвёрка")})
+    EXPECT_TRUE(sheet.Sheet.contains(answer)) << answer.toStdString();
 }
 
 TEST(TakingATest, NetworkModeRecordsThroughTheResultsServer) {
@@ -181,6 +197,7 @@ TEST(TakingATest, NetworkModeWithoutTheServerTellsThePupil) {
   // The server ran once (its address file stays) and is gone now.
   ASSERT_TRUE(room.StartServer());
   room.StopServer();
+  const QByteArray classFile = ReadBytes(room.File(QStringLiteral("7а/7а.rez")));
   ASSERT_TRUE(room.StartBrivel({room.File(QStringLiteral("7а/Проверочная.brv"))}, true));
   Pupil{room}.TakeTheTest();
   ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return w.contains(QStringLiteral("frmClient")); }))
@@ -189,7 +206,10 @@ TEST(TakingATest, NetworkModeWithoutTheServerTellsThePupil) {
     return m.startsWith(QStringLiteral("Подключиться к серверу не удалось.")) && m.contains(QStringLiteral("не сохранён"));
   }));
   room.Drive(QStringLiteral("click Закрыть"));
-  EXPECT_TRUE(RowsOnDisk(room).isEmpty());
+  // Nothing was written behind the server's back: the class file is as it was, and the
+  // pupil still sees the result on the end page.
+  EXPECT_EQ(ReadBytes(room.File(QStringLiteral("7а/7а.rez"))), classFile);
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
 }
 
 TEST(TakingATest, KeysCloseDialogsAndTheTestingWindowAsksBeforeItEndsARun) {
