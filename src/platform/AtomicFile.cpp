@@ -49,7 +49,7 @@ void ClearFault() { g_faultStep = Step::None; }
 
 int Write(const QString &path, const QByteArray &content) { return Write(path, {QByteArrayView(content)}); }
 
-int Write(const QString &path, std::initializer_list<QByteArrayView> pieces) {
+int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int known) {
   QFileInfo target(path);
   QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
 
@@ -57,7 +57,9 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces) {
   errno = 0;
   mode_t mode = 0666;
   struct stat st {};
-  if (::stat(finalName.constData(), &st) == 0) {
+  if (known >= 0) {
+    mode = static_cast<mode_t>(known) & 07777;
+  } else if (::stat(finalName.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
     mode = st.st_mode & 07777;
   } else {

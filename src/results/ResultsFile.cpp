@@ -394,11 +394,11 @@ QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kep
   return all;
 }
 
-int Write(const QString &path, const ResultsFileContent &content, RowLines *kept) {
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept, int mode) {
   FileParts parts;
   Build(content, NumberText::RegionalSeparator(), kept, parts);
   // The pieces go to the file as they are: the rows' lines are not copied once more.
-  return AtomicFile::Write(path, {QByteArrayView(parts.head.Data()), parts.Rows(), QByteArrayView(parts.tail.Data())});
+  return AtomicFile::Write(path, {QByteArrayView(parts.head.Data()), parts.Rows(), QByteArrayView(parts.tail.Data())}, mode);
 }
 
 }  // namespace ResultsFile

@@ -85,7 +85,8 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
 // `kept`, when given, holds the row lines of the last write of the same file.
 QByteArray Serialize(const ResultsFileContent &content, QChar separator, RowLines *kept = nullptr);
 // Writes the file safely (the old one stays on failure); returns 0 or the error number.
-int Write(const QString &path, const ResultsFileContent &content, RowLines *kept = nullptr);
+// `mode`: the permission bits of the existing file when just looked up (see AtomicFile).
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept = nullptr, int mode = -1);
 // Whether `line` is the first line of a results file.
 bool IsHeader(const QByteArray &line);
 
