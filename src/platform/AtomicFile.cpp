@@ -12,9 +12,13 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 namespace {
+// A file is written from this many pieces at most.
+constexpr int kMaxPieces = 8;
+
 AtomicFile::Step g_faultStep = AtomicFile::Step::None;
 int g_faultErrno = 0;
 
@@ -43,7 +47,9 @@ void InjectFault(Step step, int err) {
 
 void ClearFault() { g_faultStep = Step::None; }
 
-int Write(const QString &path, const QByteArray &content) {
+int Write(const QString &path, const QByteArray &content) { return Write(path, {QByteArrayView(content)}); }
+
+int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int known) {
   QFileInfo target(path);
   QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
 
@@ -51,7 +57,9 @@ int Write(const QString &path, const QByteArray &content) {
   errno = 0;
   mode_t mode = 0666;
   struct stat st {};
-  if (::stat(finalName.constData(), &st) == 0) {
+  if (known >= 0) {
+    mode = static_cast<mode_t>(known) & 07777;
+  } else if (::stat(finalName.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
     mode = st.st_mode & 07777;
   } else {
@@ -66,16 +74,29 @@ int Write(const QString &path, const QByteArray &content) {
   if (fd < 0) return Fail(-1, QByteArray());
   ::fchmod(fd, mode);
 
-  const char *p = content.constData();
-  qint64 left = content.size();
-  while (left > 0) {
-    ssize_t n = Fault(Step::Write) ? -1 : ::write(fd, p, static_cast<size_t>(left));
-    if (n < 0) {
-      if (errno == EINTR) continue;
+  iovec parts[kMaxPieces];
+  int count = 0;
+  for (QByteArrayView piece : pieces) {
+    if (piece.isEmpty()) continue;
+    if (count == kMaxPieces) {
+      errno = EINVAL;
       return Fail(fd, tmp);
     }
-    p += n;
-    left -= n;
+    parts[count++] = iovec{const_cast<char *>(piece.data()), static_cast<size_t>(piece.size())};
+  }
+  // Every byte goes out, however the system splits the writing up.
+  for (iovec *next = parts, *end = parts + count; next != end;) {
+    ssize_t n = Fault(Step::Write) ? -1 : ::writev(fd, next, static_cast<int>(end - next));
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0) errno = EIO;
+      return Fail(fd, tmp);
+    }
+    for (; next != end && static_cast<size_t>(n) >= next->iov_len; ++next) n -= static_cast<ssize_t>(next->iov_len);
+    if (next != end) {
+      next->iov_base = static_cast<char *>(next->iov_base) + n;
+      next->iov_len -= static_cast<size_t>(n);
+    }
   }
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);

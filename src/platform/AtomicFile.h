@@ -2,11 +2,17 @@
 // checked, flushed to disk and renamed over the target, so a failure leaves the old file.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <initializer_list>
 
 namespace AtomicFile {
 // Writes `content` to `path`; returns 0, or the error number of FileError.
 int Write(const QString &path, const QByteArray &content);
+// Writes the pieces one after another as the file's content, without joining them first.
+// `mode`, the permission bits of the existing regular file `path` when the caller has just
+// taken its status, spares looking at the target again; -1 looks.
+int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int mode = -1);
 
 // A step of Write at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename };

@@ -136,33 +136,57 @@ float RestartOf(const QByteArray &testName) {
 }
 
 void RowLines::Begin(float restart) {
-  if (restart != restart_) last_.clear();
+  if (restart != restart_) {
+    last_.clear();
+    bytes_.clear();
+  }
   restart_ = restart;
   next_.clear();
   next_.reserve(last_.size() + 1);
+  nextBytes_.truncate(0);
+  nextBytes_.reserve(bytes_.size() + 512);
   at_ = 0;
+  runFrom_ = runTo_ = -1;
 }
 
-const QByteArray &RowLines::Line(const TextScrambler &table, const QString &row, qint64 *sum) {
-  // The row kept at the cursor, or the one after it when one row went away.
+void RowLines::Flush() {
+  if (runTo_ > runFrom_) nextBytes_.append(bytes_.constData() + runFrom_, runTo_ - runFrom_);
+  runFrom_ = runTo_ = -1;
+}
+
+void RowLines::Add(const TextScrambler &table, const QString &row) {
+  // The row kept at the cursor, or the one after it when one row went away; kept rows that
+  // follow each other are copied in one piece.
   for (size_t look = at_; look < last_.size() && look <= at_ + 1; ++look) {
-    if (last_[look].row != row) continue;
-    next_.push_back(std::move(last_[look]));
+    Entry &e = last_[look];
+    if (e.row != row) continue;
+    if (runTo_ != e.at) {
+      Flush();
+      runFrom_ = runTo_ = e.at;
+    }
+    runTo_ += e.size;
+    next_.push_back(Entry{std::move(e.row), nextBytes_.size() + (e.at - runFrom_), e.size});
     at_ = look + 1;
-    *sum = next_.back().sum;
-    return next_.back().line;
+    return;
   }
-  Entry e{row, {}, 0};
-  Cp1251::AppendEncoded(e.line, row);
-  ScrambleInPlace(table, e.line.data(), e.line.size(), &e.sum);
-  next_.push_back(std::move(e));
-  *sum = next_.back().sum;
-  return next_.back().line;
+  Flush();
+  const qsizetype from = nextBytes_.size();
+  qint64 sum = 0;
+  Cp1251::AppendEncoded(nextBytes_, row);
+  ScrambleInPlace(table, nextBytes_.data() + from, nextBytes_.size() - from, &sum);
+  char number[24];
+  nextBytes_.append("\r\n", 2);
+  nextBytes_.append(number, NumberText::NumberLineInto(sum, number));
+  nextBytes_.append("\r\n", 2);
+  next_.push_back(Entry{row, from, nextBytes_.size() - from});
 }
 
-void RowLines::End() {
+const QByteArray &RowLines::End() {
+  Flush();
+  bytes_.swap(nextBytes_);
   last_.swap(next_);
   next_.clear();
+  return bytes_;
 }
 
 bool IsHeader(const QByteArray &line) { return line == kHeader3 || line == kHeader4; }
@@ -288,12 +312,18 @@ int Read(const QString &path, int mode, ResultsFileContent &content, ResultsRead
   return Parse(bytes, mode, content, report);
 }
 
-QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kept) {
+namespace {
+// A results file in three pieces: everything up to the row count, the rows' lines (those
+// kept between writes, or written here), and the rest.
+struct FileParts {
+  LineWriter head, rows, tail;
+  const QByteArray *keptRows = nullptr;
+  QByteArrayView Rows() const { return keptRows ? QByteArrayView(*keptRows) : QByteArrayView(rows.Data()); }
+};
+
+void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FileParts &parts) {
   const auto blocks = std::count_if(c.Blocks.begin(), c.Blocks.end(), [](const clsProvTextOtveta &b) { return !b.Provereno; });
-  LineWriter w;
-  qsizetype expected = 512;
-  for (const QString &row : c.Rows) expected += row.size() + 16;
-  w.Reserve(expected);
+  LineWriter &w = parts.head;
   w.Raw(c.RezTipOcenok == 2 && blocks >= 1 ? kHeader4 : kHeader3);
   w.Number(c.RezTypTesta);
   w.Raw(PlainLine(c.RezNameShkoly));
@@ -305,56 +335,70 @@ QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kep
   const TextScrambler table = MakeScrambleTable(name);
   // One buffer for every scrambled line: a file of a thousand rows takes no allocation per row.
   QByteArray line;
-  auto scrambled = [&](const QString &text) {
+  auto scrambled = [&](LineWriter &out, const QString &text) {
     qint64 sum = 0;
     line.truncate(0);
     Cp1251::AppendEncoded(line, text);
     ScrambleInPlace(table, line.data(), line.size(), &sum);
-    w.Raw(line);
+    out.Raw(line);
     return sum;
   };
-  scrambled(c.RezParol);
-
+  scrambled(w, c.RezParol);
   w.Number(c.Rows.size() - 1);
-  if (kept) kept->Begin(RestartOf(name));
-  for (const QString &row : c.Rows) {
-    if (!kept) {
-      w.Number(scrambled(row));
-      continue;
-    }
-    qint64 sum = 0;
-    w.Raw(kept->Line(table, row, &sum));
-    w.Number(sum);
+
+  if (kept) {
+    kept->Begin(RestartOf(name));
+    for (const QString &row : c.Rows) kept->Add(table, row);
+    parts.keptRows = &kept->End();
+  } else {
+    qsizetype expected = 0;
+    for (const QString &row : c.Rows) expected += row.size() + 16;
+    parts.rows.Reserve(expected);
+    for (const QString &row : c.Rows) parts.rows.Number(scrambled(parts.rows, row));
   }
-  if (kept) kept->End();
-  w.Number(c.RezBezOcenok);
-  w.Number(c.RezNoShowRez);
-  w.Number(c.RezTipOcenok);
-  w.Number(blocks);
+
+  LineWriter &t = parts.tail;
+  t.Number(c.RezBezOcenok);
+  t.Number(c.RezNoShowRez);
+  t.Number(c.RezTipOcenok);
+  t.Number(blocks);
   for (const clsProvTextOtveta &b : c.Blocks) {
     if (b.Provereno) continue;
-    scrambled(b.xFIOUchenika);
-    w.Number(b.KolVoprosov);
-    w.Number(b.xTestSdan);
-    w.Number(b.xKSelWpr);
-    scrambled(NumberText::Single(b.ProcentUspeha, separator));
-    scrambled(QString::number(b.KolVernyhOtvetov));
-    w.Number(b.xKolOcenok);
-    for (int g = 0; g <= b.xKolOcenok; ++g) w.Number(b.ListProcentOcenok(g));
+    scrambled(t, b.xFIOUchenika);
+    t.Number(b.KolVoprosov);
+    t.Number(b.xTestSdan);
+    t.Number(b.xKSelWpr);
+    scrambled(t, NumberText::Single(b.ProcentUspeha, separator));
+    scrambled(t, QString::number(b.KolVernyhOtvetov));
+    t.Number(b.xKolOcenok);
+    for (int g = 0; g <= b.xKolOcenok; ++g) t.Number(b.ListProcentOcenok(g));
     for (int i = 1; i <= b.KolVoprosov; ++i) {
-      scrambled(b.ListVopros(i));
-      scrambled(b.ListTextovyjOtvet(i));
-      scrambled(b.ListOtvetUchenika(i));
-      if (c.RezTipOcenok == 2) w.Number(b.ListBally(i));
+      scrambled(t, b.ListVopros(i));
+      scrambled(t, b.ListTextovyjOtvet(i));
+      scrambled(t, b.ListOtvetUchenika(i));
+      if (c.RezTipOcenok == 2) t.Number(b.ListBally(i));
     }
   }
-  w.Number(c.RezNoOpenBezPW);
-  w.Number(c.RezTestSdan);
-  return w.Data();
+  t.Number(c.RezNoOpenBezPW);
+  t.Number(c.RezTestSdan);
+}
+}  // namespace
+
+QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kept) {
+  FileParts parts;
+  Build(c, separator, kept, parts);
+  const QByteArrayView rows = parts.Rows();
+  QByteArray all;
+  all.reserve(parts.head.Data().size() + rows.size() + parts.tail.Data().size());
+  all.append(parts.head.Data()).append(rows).append(parts.tail.Data());
+  return all;
 }
 
-int Write(const QString &path, const ResultsFileContent &content, RowLines *kept) {
-  return AtomicFile::Write(path, Serialize(content, NumberText::RegionalSeparator(), kept));
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept, int mode) {
+  FileParts parts;
+  Build(content, NumberText::RegionalSeparator(), kept, parts);
+  // The pieces go to the file as they are: the rows' lines are not copied once more.
+  return AtomicFile::Write(path, {QByteArrayView(parts.head.Data()), parts.Rows(), QByteArrayView(parts.tail.Data())}, mode);
 }
 
 }  // namespace ResultsFile

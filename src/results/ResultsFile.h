@@ -43,21 +43,23 @@ class RowLines {
  public:
   // Starts a write of rows scrambled by `table` of restart number `restart`.
   void Begin(float restart);
-  // The line of the next row with the sum of its codes. Rows are asked for in file order,
-  // so a row kept from the last write is found where it was, next to one added or removed.
-  const QByteArray &Line(const TextScrambler &table, const QString &row, qint64 *sum);
-  // Ends the write: only its rows are kept.
-  void End();
+  // Adds the line of the next row and the line of the sum of its codes. Rows come in file
+  // order, so a row kept from the last write is found where it was, next to one added or removed.
+  void Add(const TextScrambler &table, const QString &row);
+  // Ends the write: the lines of its rows, which alone are kept, valid until the next Begin.
+  const QByteArray &End();
 
  private:
   struct Entry {
     QString row;
-    QByteArray line;
-    qint64 sum = 0;
+    qsizetype at = 0, size = 0;  // its two lines in the bytes of the write
   };
+  void Flush();
   float restart_ = 0;
   std::vector<Entry> last_, next_;
+  QByteArray bytes_, nextBytes_;
   size_t at_ = 0;
+  qsizetype runFrom_ = -1, runTo_ = -1;  // kept bytes of the last write still to be copied
 };
 
 // Added to the code sum of the test name to give the scrambler's restart number; the
@@ -83,7 +85,8 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
 // `kept`, when given, holds the row lines of the last write of the same file.
 QByteArray Serialize(const ResultsFileContent &content, QChar separator, RowLines *kept = nullptr);
 // Writes the file safely (the old one stays on failure); returns 0 or the error number.
-int Write(const QString &path, const ResultsFileContent &content, RowLines *kept = nullptr);
+// `mode`: the permission bits of the existing file when just looked up (see AtomicFile).
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept = nullptr, int mode = -1);
 // Whether `line` is the first line of a results file.
 bool IsHeader(const QByteArray &line);
 

@@ -7,15 +7,16 @@
 
 namespace server::FoundFIOm {
 
-void FoundFIO(int k, const QString &row) {
+Dropped FoundFIO(int k, const QString &row) {
   usrWinSock &list = *Srv().RowLists[k];
   const QString surname = ResultRows::Surname(row);
   const QStringList &rows = list.Rows();
   for (int i = 0; i < rows.size(); ++i) {
     if (!ResultRows::HasSurname(rows[i], surname)) continue;
-    if (ResultRows::IsPlaceholder(rows[i])) list.DeleteFIO(i);
-    return;
+    if (!ResultRows::IsPlaceholder(rows[i])) return {};
+    return {i, list.DeleteFIO(i)};
   }
+  return {};
 }
 
 }  // namespace server::FoundFIOm

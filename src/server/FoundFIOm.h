@@ -5,5 +5,9 @@
 namespace server::FoundFIOm {
 // The first row of results file k whose whole surname is that of `row` (case ignored) is
 // removed when it is a placeholder; a real result stays.
-void FoundFIO(int k, const QString &row);
+struct Dropped {
+  int index = -1;  // where the placeholder stood, -1 when none was removed
+  QString row;
+};
+Dropped FoundFIO(int k, const QString &row);
 }

@@ -56,13 +56,17 @@ QByteArray Handle(const QByteArray &message) {
   const QString path = NextField(buffer);
   const QString row = buffer;
 
-  QString file;
-  struct stat found {};
-  if (int e = ResultsPath::Resolve(ProgramFolder(), path, &file, &found)) return Answer("OpenFileErr", path, e);
-  const clsSaveRezultat::FileStamp stamp = clsSaveRezultat::StampOf(found);
-
   ServerState &s = Srv();
   int k = Entry(path);
+  QString file;
+  struct stat found {};
+  // The file as this server last wrote it is known to be a results file.
+  const auto written = [&](const QString &real, const struct stat &st) {
+    return k != 0 && s.RezFiles[k]->Wrote(real, clsSaveRezultat::StampOf(st));
+  };
+  if (int e = ResultsPath::Resolve(ProgramFolder(), path, &file, &found, written)) return Answer("OpenFileErr", path, e);
+  const clsSaveRezultat::FileStamp stamp = clsSaveRezultat::StampOf(found);
+
   if (k == 0) {
     auto entry = std::make_unique<clsSaveRezultat>();
     auto rows = std::make_unique<usrWinSock>();
@@ -75,12 +79,13 @@ QByteArray Handle(const QByteArray &message) {
     if (int e = s.RezFiles[k]->OpenRezultat(*s.RowLists[k], &stamp)) return Answer("OpenFileErr", path, e);
   }
   clsSaveRezultat &entry = *s.RezFiles[k];
-  const QStringList before = s.RowLists[k]->Rows();
-  FoundFIOm::FoundFIO(k, row);
-  s.RowLists[k]->AddRez(row);
-  if (int e = entry.SaveRez(*s.RowLists[k])) {
+  usrWinSock &list = *s.RowLists[k];
+  const FoundFIOm::Dropped dropped = FoundFIOm::FoundFIO(k, row);
+  const int added = list.AddRez(row);
+  if (int e = entry.SaveRez(list, static_cast<int>(found.st_mode & 07777))) {
     // The list shows what the file holds, never a row that was not saved.
-    s.RowLists[k]->SetRows(before);
+    list.DeleteFIO(added);
+    if (dropped.index >= 0) list.RestoreRez(dropped.index, dropped.row);
     return Answer("SaveFileErr", path, e);
   }
   NewPanelM::NewPanel(k, row);

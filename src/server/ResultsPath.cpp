@@ -59,7 +59,8 @@ bool PlainBelow(const QString &realRoot, const QString &path, struct stat *st) {
 
 namespace server::ResultsPath {
 
-int Resolve(const QString &root, const QString &sent, QString *resolved, struct stat *found) {
+int Resolve(const QString &root, const QString &sent, QString *resolved, struct stat *found,
+            const std::function<bool(const QString &, const struct stat &)> &known) {
   resolved->clear();
   // The program folder stays where it is while the server runs: its real path is found once.
   ServerState &s = Srv();
@@ -96,9 +97,11 @@ int Resolve(const QString &root, const QString &sent, QString *resolved, struct 
     if (real.isEmpty() || !Inside(realRoot, real) || real == realRoot) return FileError::AccessDenied;
     if (::stat(QFile::encodeName(real).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return FileError::AccessDenied;
   }
-  QByteArray line;
-  if (int e = FirstLine(real, &line)) return e;
-  if (!ResultsFile::IsHeader(line)) return FileError::AccessDenied;
+  if (!known || !known(real, st)) {
+    QByteArray line;
+    if (int e = FirstLine(real, &line)) return e;
+    if (!ResultsFile::IsHeader(line)) return FileError::AccessDenied;
+  }
   *resolved = real;
   if (found) *found = st;
   return 0;

@@ -2,6 +2,7 @@
 // an existing results file there; nothing outside the folder is ever opened.
 #pragma once
 #include <QString>
+#include <functional>
 
 struct stat;
 
@@ -10,5 +11,8 @@ namespace server::ResultsPath {
 // puts the file's real path into `resolved`. Returns 0; 53 when no such file exists;
 // 75 when the path leaves `root` (symbolic links included), is not a regular file or
 // does not begin with a results header. `found`, when given, receives the file's status.
-int Resolve(const QString &root, const QString &sent, QString *resolved, struct stat *found = nullptr);
+// `known`, when given, names files already known to be results files (by real path and
+// status): their header is not read again.
+int Resolve(const QString &root, const QString &sent, QString *resolved, struct stat *found = nullptr,
+            const std::function<bool(const QString &, const struct stat &)> &known = {});
 }

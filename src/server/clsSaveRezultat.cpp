@@ -26,12 +26,13 @@ clsSaveRezultat::FileStamp clsSaveRezultat::StampOf(const struct stat &st) {
   return f;
 }
 
+bool clsSaveRezultat::Wrote(const QString &path, const FileStamp &now) const {
+  return !writtenPath_.isEmpty() && writtenPath_ == path && now == written_;
+}
+
 int clsSaveRezultat::OpenRezultat(usrWinSock &rows, const FileStamp *now) {
-  if (!writtenPath_.isEmpty() && writtenPath_ == NmFile2 && (now ? *now : Stamp(NmFile2)) == written_) {
-    // Nobody touched the file since this object wrote it: it holds what is in memory.
-    rows.SetRows(content_.Rows);
-    return 0;
-  }
+  // Nobody touched the file since this object wrote it: it holds what is in memory.
+  if (!writtenPath_.isEmpty() && Wrote(NmFile2, now ? *now : Stamp(NmFile2))) return 0;
   writtenPath_.clear();
   ResultsFileContent read;
   ResultsReadReport report;
@@ -46,18 +47,18 @@ int clsSaveRezultat::OpenRezultat(usrWinSock &rows, const FileStamp *now) {
   RezNameKlassa = content_.RezNameKlassa;
   RezNameShkoly = content_.RezNameShkoly;
   RezFioUchitelya = content_.RezFioUchitelya;
-  rows.SetRows(content_.Rows);
+  rows.SetRows(std::exchange(content_.Rows, QStringList()));
   return 0;
 }
 
-int clsSaveRezultat::SaveRez(const usrWinSock &rows) {
-  // The rows go in for the write and back out when it fails; the rest is not copied.
-  QStringList held = std::exchange(content_.Rows, rows.Rows());
+int clsSaveRezultat::SaveRez(usrWinSock &rows, int mode) {
+  // The rows go in for the write and back to the list whatever the outcome: one owner,
+  // so adding a row never copies the list.
+  content_.Rows = rows.TakeRows();
   writtenPath_.clear();
-  if (int e = ResultsFile::Write(NmFile2, content_, &lines_)) {
-    content_.Rows = std::move(held);
-    return e;
-  }
+  const int e = ResultsFile::Write(NmFile2, content_, &lines_, mode);
+  rows.SetRows(std::exchange(content_.Rows, QStringList()));
+  if (e) return e;
   written_ = Stamp(NmFile2);
   if (written_.size >= 0) writtenPath_ = NmFile2;
   return 0;

@@ -28,11 +28,16 @@ class clsSaveRezultat {
 
   // Reads NmFile2 into the object and its rows into `rows`; 0 or the error number, and
   // then both keep what they held. `now`, when given, is the file's stamp just taken.
+  // While the file is as this object last wrote it, `rows` (the list it was written from)
+  // already holds its rows and nothing is read.
   struct FileStamp;
   int OpenRezultat(usrWinSock &rows, const FileStamp *now = nullptr);
   // Writes everything read with the rows of `rows` to NmFile2; 0 or the error number,
-  // and then the file is unchanged.
-  int SaveRez(const usrWinSock &rows);
+  // and then the file is unchanged. The rows are lent for the write, not copied; `mode`
+  // is the file's permission bits when just looked up, -1 to look them up.
+  int SaveRez(usrWinSock &rows, int mode = -1);
+  // Whether the file at `path` with stamp `now` is the one this object last wrote.
+  bool Wrote(const QString &path, const FileStamp &now) const;
 
   // What identifies one state of a file on disk: a rewrite or an edit changes it.
   struct FileStamp {

@@ -5,12 +5,17 @@
 
 namespace server {
 
-void usrWinSock::AddRez(const QString &row) {
-  ResultRows::Insert(lstAlfavit, row);
+int usrWinSock::AddRez(const QString &row) {
+  return static_cast<int>(ResultRows::Insert(lstAlfavit, row));
 }
 
-void usrWinSock::DeleteFIO(int i) {
-  if (i >= 0 && i < lstAlfavit.size()) lstAlfavit.removeAt(i);
+void usrWinSock::RestoreRez(int i, const QString &row) {
+  if (i >= 0 && i <= lstAlfavit.size()) lstAlfavit.insert(i, row);
+}
+
+QString usrWinSock::DeleteFIO(int i) {
+  if (i < 0 || i >= lstAlfavit.size()) return QString();
+  return lstAlfavit.takeAt(i);
 }
 
 }  // namespace server

@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace server {
 
@@ -12,11 +13,16 @@ class usrWinSock {
   QString ListRez(int i) const { return i >= 0 && i < lstAlfavit.size() ? lstAlfavit[i] : QString(); }
   int ListRezCount() const { return static_cast<int>(lstAlfavit.size()); }
   void ClearRez() { lstAlfavit.clear(); }
-  // Inserts the row at its sorted place.
-  void AddRez(const QString &row);
-  void DeleteFIO(int i);
+  // Inserts the row at its sorted place; returns that place.
+  int AddRez(const QString &row);
+  // Puts a row back at place i, where it stood before.
+  void RestoreRez(int i, const QString &row);
+  // Removes row i; returns it, or nothing when there is none.
+  QString DeleteFIO(int i);
   const QStringList &Rows() const { return lstAlfavit; }
-  void SetRows(const QStringList &rows) { lstAlfavit = rows; }
+  void SetRows(QStringList rows) { lstAlfavit = std::move(rows); }
+  // Hands the rows over, leaving the list empty.
+  QStringList TakeRows() { return std::exchange(lstAlfavit, QStringList()); }
 
  private:
   QStringList lstAlfavit;

@@ -29,6 +29,9 @@ TEST(AtomicFile, WritesAndReplaces) {
   ASSERT_EQ(AtomicFile::Write(path, "new content"), 0);
   EXPECT_EQ(ReadBytes(path), QByteArray("new content"));
   EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
+  const QByteArray big(300000, 'x');
+  ASSERT_EQ(AtomicFile::Write(path, {QByteArrayView("head|"), QByteArrayView(), QByteArrayView(big), QByteArrayView("|tail")}), 0);
+  EXPECT_EQ(ReadBytes(path), "head|" + big + "|tail");
 }
 
 TEST(AtomicFile, EveryFailedStepKeepsTheOldFile) {

@@ -306,9 +306,14 @@ TEST(ResultsFile, RowLinesKeptBetweenWritesGiveTheSameBytes) {
       {"the first name again", [](ResultsFileContent &x) { x.RezNameTest = Samples::GradedFile().RezNameTest; }},
       {"no rows", [](ResultsFileContent &x) { x.Rows.clear(); }},
   };
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("c.rez"));
   for (const Step &step : steps) {
     step.change(c);
     EXPECT_EQ(ResultsFile::Serialize(c, u',', &kept), ResultsFile::Serialize(c, u',')) << step.what;
+    // The file written from the kept lines holds the same bytes.
+    ASSERT_EQ(ResultsFile::Write(path, c, &kept), 0);
+    EXPECT_EQ(ReadBytes(path), ResultsFile::Serialize(c, NumberText::RegionalSeparator())) << step.what;
   }
 }
 

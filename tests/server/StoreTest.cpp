@@ -139,19 +139,22 @@ TEST(ServerStore, AFailedWriteAnswersSaveFileErrAndKeepsTheOldFile) {
   Store store;
   const QString path = store.tree.AddResults(QStringLiteral("c.rez"), ClassFile());
   const QByteArray before = ReadBytes(path);
+  // Петров replaces his placeholder; Сидоров and Абрамов are new rows (middle, first place).
   struct Case {
     AtomicFile::Step step;
     int err;
+    QString surname;
     const char *answer;
-  } cases[] = {{AtomicFile::Step::Write, ENOSPC, "SaveFileErr|c.rez|61"},
-               {AtomicFile::Step::Open, EACCES, "SaveFileErr|c.rez|75"},
-               {AtomicFile::Step::Rename, EIO, "SaveFileErr|c.rez|57"}};
+  } cases[] = {{AtomicFile::Step::Write, ENOSPC, QStringLiteral("Петров"), "SaveFileErr|c.rez|61"},
+               {AtomicFile::Step::Open, EACCES, QStringLiteral("Сидоров"), "SaveFileErr|c.rez|75"},
+               {AtomicFile::Step::Rename, EIO, QStringLiteral("Петров"), "SaveFileErr|c.rez|57"},
+               {AtomicFile::Step::Sync, EIO, QStringLiteral("Абрамов"), "SaveFileErr|c.rez|57"}};
   for (const Case &c : cases) {
     AtomicFile::InjectFault(c.step, c.err);
-    EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Петров"))), QByteArray(c.answer));
+    EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(c.surname)), QByteArray(c.answer));
     EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Srv().RowLists[1]->Rows(), ClassFile().Rows) << "the list holds no row that was not saved";
   }
-  EXPECT_EQ(Srv().RowLists[1]->Rows(), ClassFile().Rows) << "the list holds no row that was not saved";
   EXPECT_EQ(Srv().PanelCount, 0) << "no tab shows an unsaved row";
   EXPECT_EQ(QDir(store.tree.Prog()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
