@@ -13,18 +13,10 @@
 
 #include "ClassTests.h"
 #include "Classroom.h"
+#include "TestSupport.h"
 #include "model/ModelState.h"
 
 namespace {
-void TemporaryHome(const QTemporaryDir &home) {
-  for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-    const QString path = home.path() + u'/' + QString::fromLatin1(name);
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv(name, path.toLocal8Bit());
-  }
-}
-
 int Fail(const QString &what) {
   std::fprintf(stderr, "bench_click_to_page: %s\n", qPrintable(what));
   return 1;
@@ -70,7 +62,7 @@ int main(int argc, char *argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const int clicks = argc > 1 ? std::max(2, atoi(argv[1])) : 20;
   QTemporaryDir home;
-  TemporaryHome(home);
+  UseTemporaryHome(home.path());
   QApplication app(argc, argv);
 
   // A test of single-choice questions, no time limit, no feedback page between them.

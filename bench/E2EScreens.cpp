@@ -8,19 +8,10 @@
 #include <cstdio>
 
 #include "Classroom.h"
+#include "TestSupport.h"
 #include "PupilRun.h"
 
 namespace {
-// The program's settings and files go to a temporary home, never the real one.
-void TemporaryHome(const QTemporaryDir &home) {
-  for (const char *name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-    const QString path = home.path() + u'/' + QString::fromLatin1(name);
-    QDir().mkpath(path);
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv(name, path.toLocal8Bit());
-  }
-}
-
 int Fail(const QString &what) {
   std::fprintf(stderr, "e2e_screens: %s\n", qPrintable(what));
   return 1;
@@ -33,7 +24,7 @@ int main(int argc, char *argv[]) {
   const QString out = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
   QDir().mkpath(out);
   QTemporaryDir home;
-  TemporaryHome(home);
+  UseTemporaryHome(home.path());
   QApplication app(argc, argv);
 
   auto grab = [&](Classroom &room, const QString &window, const QString &name) {

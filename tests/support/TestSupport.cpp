@@ -25,3 +25,13 @@ TempFolder::TempFolder() : dir_(QDir::tempPath() + QStringLiteral("/brivel-XXXXX
 QString TempFolder::Path() const { return dir_.path() + u'/'; }
 
 QString TempFolder::File(const QString &name) const { return Path() + name; }
+
+void UseTemporaryHome(const QString &root) {
+  for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir(root).mkpath(QString::fromLatin1(sub));
+  QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+  qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+}

@@ -11,6 +11,10 @@ QByteArray ReadBytes(const QString &path);
 // Writes bytes to a file, creating its folder; false on failure.
 bool WriteBytes(const QString &path, const QByteArray &bytes);
 
+// Points HOME, XDG_CONFIG_HOME, XDG_DATA_HOME, XDG_RUNTIME_DIR and XDG_CACHE_HOME at new
+// folders under `root`, so nothing touches the real ones.
+void UseTemporaryHome(const QString &root);
+
 // A temporary folder that lives as long as the object.
 class TempFolder {
  public:
