@@ -14,7 +14,7 @@
 #include "ClassTests.h"
 #include "Classroom.h"
 #include "TestSupport.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 namespace {
 int Fail(const QString &what) {

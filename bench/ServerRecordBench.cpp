@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "platform/Cp1251.h"
-#include "results/ResultRows.h"
-#include "results/ResultsFile.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "server/MainM.h"
 #include "server/ResultsExchange.h"
 #include "server/ServerState.h"

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"

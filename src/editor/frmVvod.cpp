@@ -10,20 +10,20 @@
 #include <QValidator>
 #include <limits>
 
-#include "editor/VvodSteps.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
+#include "app/VvodSteps.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "model/ProverkaTestaM.h"
 #include "platform/NumberText.h"
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "results/VvodFIOm.h"
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
-#include "shell/usrKnopka.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "app/LanguageTexts.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -97,11 +97,11 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
       break;
     case -5:
       title_ = t.TxtFamiliyaTestiruemogo;
-      text = Vvod().SelectedPupil();
+      text = Port<VvodSteps>::Get().SelectedPupil();
       break;
     case -4:
       title_ = Shell().MenuBar[2].Caption[1];
-      text = Vvod().TextToEncode();
+      text = Port<VvodSteps>::Get().TextToEncode();
       break;
     case -3:
       title_ = t.TxtIndexSluchainosti + QStringLiteral(" <=999999");
@@ -191,12 +191,12 @@ void frmVvod::PasswordCheck() {
   if (mode_ != 0) {
     s.FormMode = mode_ - 1;
   } else {
-    Vvod().SetFirstParamPage();
+    Port<VvodSteps>::Get().SetFirstParamPage();
     s.MenuBar[0].Enabled[2] = false;
     Model().NameFileTestLast = TheTest().NameFileTest;
     if (TheTest().TypTesta == 2) s.FormMode = 1;
     else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
-    else Screens().NewTest(1);
+    else Port<ModelScreens>::Get().NewTest(1);
   }
   Close();
 }
@@ -219,13 +219,13 @@ void frmVvod::kOK_Click() {
       return;
     }
     case -5:
-      Vvod().ZamenaFIO(text);
+      Port<VvodSteps>::Get().ZamenaFIO(text);
       Close();
       return;
     case -4:
       hide();
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-      Vvod().TextTag(text);
+      Port<VvodSteps>::Get().TextTag(text);
       s.FormMode = 0;
       Close();
       return;

@@ -3,7 +3,7 @@
 #pragma once
 #include <QString>
 
-#include "shell/SkinnedWindow.h"
+#include "controls/SkinnedWindow.h"
 
 class QLineEdit;
 class usrKnopka;

@@ -1,29 +1,29 @@
 // The Next command: at the start page it leads through the password, the results file
 // and surname, the ticket and mode pages and the randomness index to the testing window;
 // during a run and in the editor it moves to the next question.
-#include "results/ResultsState.h"
-#include "results/VvodFIOm.h"
+#include "app/ResultsState.h"
+#include "engine/RunResults.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/ShowTextM.h"
 #include "engine/DaleeM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
-#include "engine/RunNeighbours.h"
+#include "app/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "model/RandomSequence.h"
-#include "shell/ModalWindows.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "common/RandomSequence.h"
+#include "app/ModalWindows.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 namespace DaleeM {
 
 void OpenTestingWindow() {
-  Neighbours().SetMainWindowEnabled(false);
+  Port<RunNeighbours>::Get().SetMainWindowEnabled(false);
   TestingWindow::Open();
 }
 
@@ -35,7 +35,7 @@ void StartFromStartPage() {
 
   if (!t.ParolDostupa.isEmpty() && !(t.ParolDostupa == e.ParolVveden && t.PeresdachaTesta != 1)) {
     shell.FormMode = -1;
-    Windows().InputDialog();
+    Port<ModalWindows>::Get().InputDialog();
     if (shell.FormMode == -1) return;
     e.ParolVveden = t.ParolDostupa;
   }
@@ -48,7 +48,7 @@ void StartFromStartPage() {
                      "the test, the results in table you will be dash."),
                  1);
     Results().FIOUchenika.clear();
-    if (!VvodFIOm::VvodFIO()) {
+    if (!Port<RunResults>::Get().VvodFIO()) {
       Results().lstAlfavit.clear();
       return;
     }
@@ -67,7 +67,7 @@ void StartFromStartPage() {
   }
   if (t.VoprosyNaugad == 0 && t.ChIndex == 1) {
     shell.FormMode = -3;
-    Windows().InputDialog();
+    Port<ModalWindows>::Get().InputDialog();
     if (shell.FormMode == -3) return;
     e.IndexSluchainosti = shell.FormMode == 0 ? RandomSequence::Draw(1, 999999) : shell.FormMode;
   }
@@ -88,7 +88,7 @@ void NextPressed() {
     case 2:
       if (t.NomerVoprosa != t.KolVoprosov) {
         ++t.NomerVoprosa;
-        Screens().SelectEditQuestion();
+        Port<ModelScreens>::Get().SelectEditQuestion();
       }
       break;
     default:

@@ -3,12 +3,12 @@
 #include "engine/EGEOtvetyM.h"
 
 #include "engine/EGESelVoprosM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/ProverkaOtvetovM.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/MsgBox.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/MsgBox.h"
 
 #include <algorithm>
 

@@ -3,10 +3,10 @@
 // B question.
 #include "engine/EGESelVoprosM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 #include <QCoreApplication>
 #include <QPainter>

@@ -1,15 +1,15 @@
 // The page of all questions beside the exam sheet: part A questions with their numbered
 // answers, then part B questions with their lists.
-#include "engine/PageSkeleton.h"
+#include "app/PageSkeleton.h"
 #include "engine/EGEShowM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 #include <algorithm>
 

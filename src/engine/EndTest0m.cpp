@@ -1,21 +1,18 @@
 // Ends a run: puts the testing window into its end state, stops the run's timers,
 // builds the end page with the result or the outcome, and saves the answer sheet and
 // the result when the test demands it.
-#include "engine/PageSkeleton.h"
+#include "app/PageSkeleton.h"
 #include "engine/EndTest0m.h"
 
 #include "engine/EndTest2m.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDaleeEnabledM.h"
-#include "engine/PageView.h"
+#include "app/PageView.h"
 #include "engine/TestingWindow.h"
-#include "results/EndTest1M.h"
-#include "model/ModelState.h"
-#include "results/AddRezultatM.h"
-#include "results/AutoSaveRezM.h"
-#include "results/EndTestShowWoprOtvM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "engine/RunResults.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 
@@ -75,15 +72,15 @@ void EndTest() {
   if (t.Chasy + t.Minuty > 0 && e.OstalosChasov + e.OstalosMinut + e.OstalosSekund == 0)
     page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
   if (t.TypTesta == 0 || t.TypTesta == 2) {
-    page += EndTest1M::ShowItogTesta();
-    if (t.ObSaveRez == 1 && !again) AutoSaveRezM::AutoSaveRez(EndTestShowWoprOtvM::ShowWoprOtv());
+    page += Port<RunResults>::Get().ShowItogTesta();
+    if (t.ObSaveRez == 1 && !again) Port<RunResults>::Get().SaveAnswerSheet();
   } else {
     page += EndTest2m::ScoredResultHtml();
   }
   page += QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
   PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
 
-  if (t.ObSaveRez == 1 && !again) AddRezultatM::AddRezultat();
+  if (t.ObSaveRez == 1 && !again) Port<RunResults>::Get().AddRezultat();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -1,12 +1,12 @@
 // The outcome of a psychological test: the sum of the chosen answers' points picks an
 // outcome by its bound, or the most often chosen answer letter picks its outcome.
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "engine/EndTest2m.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/RunTexts.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 #include <algorithm>
 #include <array>

@@ -3,12 +3,12 @@
 #include "engine/KeyPanel.h"
 
 #include "engine/EGEOtvetyM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/PrinyatOtvetM.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
 
 #include <QCoreApplication>

@@ -2,10 +2,10 @@
 // position of the run and the answered positions.
 #include "engine/KnopkiEnabledM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDaleeEnabledM.h"
-#include "engine/RunNeighbours.h"
-#include "model/ModelState.h"
+#include "app/RunNeighbours.h"
+#include "app/ModelState.h"
 
 namespace KnopkiEnabledM {
 
@@ -53,7 +53,7 @@ void UpdateNavButtons(int withList) {
       for (int p = 1; p <= e.KolZadannyh && open < 2; ++p) open += Unanswered(p) ? 1 : 0;
       list = open >= 2;
     }
-    Neighbours().SetMainListButtonVisible(list);
+    Port<RunNeighbours>::Get().SetMainListButtonVisible(list);
   }
 }
 

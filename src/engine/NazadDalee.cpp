@@ -1,19 +1,19 @@
 // Moves between the positions of a run: Back, the step to the next or previous
 // position (skipping answered ones when only the first answer counts) and making a
 // position's question current.
-#include "shell/ModalWindows.h"
+#include "app/ModalWindows.h"
 #include "engine/ShowTextM.h"
-#include "engine/LinkTargets.h"
+#include "app/LinkTargets.h"
 #include "engine/NazadDalee.h"
 
 #include "engine/EndTest0m.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/KnopkiEnabledM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -41,10 +41,10 @@ void BackPressed() {
     case 2:
       if (t.NomerVoprosa == 1) {
         Shell().FormMode = 1;
-        Windows().ParamDialog();
+        Port<ModalWindows>::Get().ParamDialog();
       } else {
         --t.NomerVoprosa;
-        Screens().SelectEditQuestion();
+        Port<ModelScreens>::Get().SelectEditQuestion();
       }
       break;
     default:
@@ -78,7 +78,7 @@ void MoveToQuestion(int step, int toEnd) {
   if (e.TekRegim == 3) {
     // A study run only shows positions that exist.
     if (t.NomerVoprosa < 1 || t.NomerVoprosa > e.KolZadannyh) t.NomerVoprosa = before;
-    Targets().Show1WoprosSOtv();
+    Port<LinkTargets>::Get().Show1WoprosSOtv();
     return;
   }
   if (t.NomerVoprosa < 1) t.NomerVoprosa = std::max(before, 1);

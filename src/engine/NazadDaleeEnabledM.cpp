@@ -1,9 +1,9 @@
 // Enables or disables the Back or Next button of the window that shows the run's pages.
 #include "engine/NazadDaleeEnabledM.h"
 
-#include "engine/RunNeighbours.h"
+#include "app/RunNeighbours.h"
 #include "engine/TestingWindow.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace NazadDaleeEnabledM {
 
@@ -16,7 +16,7 @@ void SetNavButtonEnabled(int index, bool enabled) {
     }
     return;
   }
-  Neighbours().SetMainNavButton(index, enabled);
+  Port<RunNeighbours>::Get().SetMainNavButton(index, enabled);
 }
 
 }  // namespace NazadDaleeEnabledM

@@ -2,11 +2,11 @@
 // again (learning mode, answer not fully right) or moves on.
 #include "engine/NewHodM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 

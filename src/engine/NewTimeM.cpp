@@ -3,7 +3,7 @@
 #include "engine/NewTimeM.h"
 
 #include "engine/EndTest0m.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/TestingWindow.h"
 
 namespace NewTimeM {

@@ -2,10 +2,10 @@
 // the language's button rules; rebuilt whenever one of them changes.
 #include "engine/NewWebKodM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 namespace NewWebKodM {
 

@@ -2,13 +2,13 @@
 // start it normally or on the exam sheet.
 #include "engine/ParametryTestaM.h"
 
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ namespace ParametryTestaM {
 
 void ShowParametryTesta() {
   Engine().TekStranica = PageId::Parameters;
-  Targets().PlaceMainViewForStartPage();
+  Port<LinkTargets>::Get().PlaceMainViewForStartPage();
   const OpenTest &test = TheTest();
   const LanguageTexts &t = Txt();
   const bool ru = Shell().NmJazik == 0;

@@ -2,9 +2,9 @@
 // display order and writes the expected answer of ordering and matching questions.
 #include "engine/PerestanovkaOtvetovM.h"
 
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "model/RandomSequence.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "common/RandomSequence.h"
 #include "platform/Clock.h"
 
 #include <array>

@@ -2,8 +2,8 @@
 // media-player markup addressed in the test's folder.
 #include "engine/PoiskPlayeraM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // Accepts the pupil's answer to the current question: checks the ticks, stores the
 // answer, counts and judges it, and then moves on or shows the feedback with the running
 // percent and the coloured indicator.
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "engine/ShowTextM.h"
-#include "engine/LinkTargets.h"
+#include "app/LinkTargets.h"
 #include "engine/PrinyatOtvetM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/NazadDaleeEnabledM.h"
 #include "engine/NewHodM.h"
@@ -14,11 +14,11 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -59,7 +59,7 @@ void AcceptAnswer() {
 
   if (e.TekRegim == 3) {
     if (t.NomerVoprosa < e.KolZadannyh) ++t.NomerVoprosa;
-    Targets().Show1WoprosSOtv();
+    Port<LinkTargets>::Get().Show1WoprosSOtv();
     return;
   }
   clsTest &q = t.Vopros(e.TekVopros);

@@ -2,9 +2,9 @@
 // right, marks them, records the count and leaves the verdict in FormMode.
 #include "engine/ProverkaOtvetovM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -3,10 +3,10 @@
 #include "engine/RunTexts.h"
 
 #include "engine/PoiskPlayeraM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "model/ZamenaBukvM.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 namespace RunTexts {
 

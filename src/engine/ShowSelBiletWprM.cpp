@@ -2,22 +2,15 @@
 // from the test's question count and tickets.
 #include "engine/ShowSelBiletWprM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 
-namespace {
-EditorSelectors g_none;
-EditorSelectors *g_current = &g_none;
-}  // namespace
-
-EditorSelectors &Selectors() { return *g_current; }
-void SetSelectors(EditorSelectors *selectors) { g_current = selectors ? selectors : &g_none; }
 
 namespace ShowSelBiletWprM {
 
 void ShowSelBiletWpr() {
   using W = EditorSelectors;
-  EditorSelectors &s = Selectors();
+  EditorSelectors &s = Port<EditorSelectors>::Get();
   const OpenTest &test = TheTest();
   auto fill = [&s](W::Which which, int count) {
     s.ClearList(which);

@@ -1,6 +1,7 @@
 // Fills and places the editor's ticket and question number selectors of the main window
 // from the test's question count and tickets.
 #pragma once
+#include "common/Port.h"
 #include <QString>
 
 // The two selectors of the editor as the routine uses them: each is a label and a
@@ -24,10 +25,6 @@ class EditorSelectors {
   virtual int SelectedInList(Which) { return -1; }
 };
 
-// The one in use; never null.
-EditorSelectors &Selectors();
-// Installs `selectors` (not owned); null restores the one without a window.
-void SetSelectors(EditorSelectors *selectors);
 
 namespace ShowSelBiletWprM {
 // Without tickets: question numbers 1 to KolVoprosov, the ticket selector hidden, the

@@ -3,13 +3,13 @@
 // the two "not ready" pages and the loading page.
 #include "engine/ShowTextM.h"
 
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 
@@ -37,7 +37,7 @@ void ShowText(int pageId, const QString &text) {
   switch (pageId) {
     case PageId::Feedback:
       body = text + kCloseBar;
-      Targets().SetQuestionChoiceButtonVisible(false);
+      Port<LinkTargets>::Get().SetQuestionChoiceButtonVisible(false);
       break;
     case PageId::ExtraInfo:
       rules = t.CssNazad;
@@ -56,7 +56,7 @@ void ShowText(int pageId, const QString &text) {
       rules = PageSkeleton::LanguageButtonRule(QStringLiteral("RezultatTesta"), ru ? 352 : 227);
       body = (ru ? QStringLiteral("Тест пройден") : QStringLiteral("The test is completed")) + kCloseBar +
              QStringLiteral("<br><center><a class='RezultatTesta' href='http://www.rezu'></a>");
-      Targets().ShowResultButton();
+      Port<LinkTargets>::Get().ShowResultButton();
       break;
     case PageId::Comment:
       rules = t.CssDalee;

@@ -2,23 +2,23 @@
 // text size.
 #include "engine/ShowWebM.h"
 
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/VyborVoprosaM.h"
-#include "shell/LanguageTexts.h"
+#include "app/LanguageTexts.h"
 
 namespace ShowWebM {
 
 void ShowWeb() {
   if (!PageViews::Main().IsVisible()) return;
-  LinkTargets &targets = Targets();
+  LinkTargets &targets = Port<LinkTargets>::Get();
   const LanguageTexts &t = Txt();
   switch (const int id = Engine().TekStranica) {
     case PageId::EndOfRun: targets.RefreshEndPage(); break;

@@ -2,10 +2,10 @@
 // open-test, new-test and charity buttons and the splash picture.
 #include "engine/ShowZastavkaM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
-#include "shell/ShellState.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
 
 namespace {
 

@@ -1,22 +1,22 @@
 // The start of a run, once the testing window is on screen: the ticket, the order of the
 // questions, the answer order of every question, the counters, the countdown and the
 // first page.
-#include "results/ResultsState.h"
-#include "engine/LinkTargets.h"
+#include "app/ResultsState.h"
+#include "app/LinkTargets.h"
 #include "engine/StartTestM.h"
 
 #include "engine/EGESelVoprosM.h"
 #include "engine/EGEShowM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/PerestanovkaOtvetovM.h"
 #include "engine/PictureTextM.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "model/RandomSequence.h"
+#include "app/ModelState.h"
+#include "common/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -143,7 +143,7 @@ void StartTest() {
       t.NomerVoprosa = 0;
       NazadDalee::MoveToQuestion(1, 1);
     } else {
-      Targets().Show1WoprosSOtv();
+      Port<LinkTargets>::Get().Show1WoprosSOtv();
     }
   }
   Yield();

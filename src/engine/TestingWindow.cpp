@@ -1,7 +1,7 @@
 // The logic of the testing window: its controls' state, its four timers, the countdown,
 // the layout of the page and the exam sheet, and closing with the dash row of a pupil
 // who must save a result. A window of the interface renders it.
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "engine/VyborVoprosaM.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/ShowTextM.h"
@@ -10,20 +10,20 @@
 #include "engine/DaleeM.h"
 #include "engine/EGEOtvetyM.h"
 #include "engine/EndTest0m.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/NewHodM.h"
 #include "engine/NewTimeM.h"
 #include "engine/PictureTextM.h"
-#include "engine/RunNeighbours.h"
+#include "app/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/StartTestM.h"
-#include "model/ModelState.h"
-#include "results/AddRezultatM.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "engine/RunResults.h"
+#include "app/LanguageTexts.h"
 #include "platform/Clock.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -228,7 +228,7 @@ void TestingWindow::Unload() {
   StopRunTimers();
   TimerChasy.Stop();
   Yield();
-  Neighbours().SetMainWindowEnabled(true);
+  Port<RunNeighbours>::Get().SetMainWindowEnabled(true);
   Shell().ActiveFormName.clear();
   EngineState &e = Engine();
   e.TekStranica = StranicaDoTesta;
@@ -239,7 +239,7 @@ void TestingWindow::Unload() {
       r.OcenkaText = QStringLiteral("-");
       r.ProcentText = QStringLiteral("-");
       r.VremyaText = TimeOfDay();
-      AddRezultatM::AddRezultat();
+      Port<RunResults>::Get().AddRezultat();
     }
     e.RegimProgi = 3;
   }

@@ -2,11 +2,11 @@
 // institution gets onto the list, and the way back to the home page.
 #include "engine/UchregdeniyaM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include "engine/VyborBiletaHTMLm.h"
 
 #include "engine/ChoiceButtons.h"
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 namespace VyborBiletaHTMLm {
 

@@ -2,19 +2,19 @@
 // becomes an action of the program; other web addresses go to the outside opener.
 #include "engine/VyborOtvetaM.h"
 
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
-#include "engine/PageSkeleton.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/PageSkeleton.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborVoprosaM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/NumberText.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -45,8 +45,8 @@ void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvent
 
 // Page 5 in study mode or outside a run, else the question page.
 void ShowQuestionOrAnswers(bool withAnswers) {
-  if (withAnswers) Targets().Show1WoprosSOtv();
-  else Targets().ShowVopros();
+  if (withAnswers) Port<LinkTargets>::Get().Show1WoprosSOtv();
+  else Port<LinkTargets>::Get().ShowVopros();
 }
 
 void ChooseAnswer(int position) {
@@ -63,7 +63,7 @@ void ChooseAnswer(int position) {
     if (given.size() < size) given.resize(size, 0);
     given[static_cast<size_t>(j)] = 1 - (given[static_cast<size_t>(j)] != 0);
   }
-  Targets().ShowVopros();
+  Port<LinkTargets>::Get().ShowVopros();
 }
 
 void MoveAnswer(int position) {
@@ -74,13 +74,13 @@ void MoveAnswer(int position) {
   QString &answer = Engine().TekushchijOtvet;
   if (q.PerestanovkaOtvetov == 2) answer += QString::number(answer.size() / 2 + 1);
   answer += letters.at(position);
-  Targets().ShowVopros();
+  Port<LinkTargets>::Get().ShowVopros();
 }
 
 void OpenOutside(const QString &text) {
   const QString scheme = QUrl(text).scheme();
   if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
-    Targets().OpenOutside(text);
+    Port<LinkTargets>::Get().OpenOutside(text);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ void DispatchLink(const QString &text) {
   EngineState &e = Engine();
   ShellState &shell = Shell();
   OpenTest &test = TheTest();
-  LinkTargets &targets = Targets();
+  LinkTargets &targets = Port<LinkTargets>::Get();
   const QString &c = link.code;
   const int n = NumberText::LeadingInt(link.parameter);
   // The one-digit parameters of answer clicks: character 16 alone, -1 when it is no digit.
@@ -125,7 +125,7 @@ void DispatchLink(const QString &text) {
   } else if (c == u"newt") {
     if (!Running() && OnPage({PageId::Home})) {
       shell.FormMode = 0;
-      Windows().ParamDialog();
+      Port<ModalWindows>::Get().ParamDialog();
     }
   } else if (c == u"nvot") {
     if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun}) && n >= 0 && n <= e.KolZadannyh) {
@@ -197,7 +197,7 @@ void DispatchLink(const QString &text) {
   } else if (c == u"wpot") {
     if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun})) {
       shell.FormMode = -2;
-      Windows().InputDialog();
+      Port<ModalWindows>::Get().InputDialog();
       if (shell.FormMode == -2) return;
       shell.FormMode = -6;
       targets.ShowResultsViewer(QStringLiteral("frmTest"));

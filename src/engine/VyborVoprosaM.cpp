@@ -3,12 +3,12 @@
 #include "engine/VyborVoprosaM.h"
 
 #include "engine/ChoiceButtons.h"
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 namespace VyborVoprosaM {
 
@@ -35,7 +35,7 @@ void ShowVyborVoprosa() {
     page += ChoiceButtons::Button(answered != 0 ? QStringLiteral("KnopkaGreen") : QStringLiteral("KnopkaBlue"),
                                   QStringLiteral("selv"), i);
   }
-  LinkTargets &targets = Targets();
+  LinkTargets &targets = Port<LinkTargets>::Get();
   targets.SetNavButtonEnabled(0, false);
   targets.SetNavButtonEnabled(1, false);
   targets.SetQuestionChoiceButtonVisible(false);

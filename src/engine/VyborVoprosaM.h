@@ -1,7 +1,7 @@
 // The question choice page of a run: one numbered button per position of the run, green
 // when answered, blue when not; answered ones are left out when they may not be revisited.
 #pragma once
-#include "model/clsTest.h"
+#include "app/clsTest.h"
 
 namespace VyborVoprosaM {
 // Builds page 3 into the testing window's view and disables Back and Next there.

@@ -1,17 +1,17 @@
 // Builds the page of the current question: header, question text, the answers as links
 // by kind and entry mode, the picture buttons, and the key panel for typed answers.
-#include "engine/PageSkeleton.h"
+#include "app/PageSkeleton.h"
 #include "engine/WOPROSM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/KnopkiEnabledM.h"
-#include "engine/PageView.h"
+#include "app/PageView.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <algorithm>
 

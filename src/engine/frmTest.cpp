@@ -11,19 +11,18 @@
 #include <QPainter>
 #include <QScrollBar>
 
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/usrVvodOtvet.h"
-#include "model/ModelState.h"
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
-#include "shell/SkinArt.h"
-#include "shell/frmForma.h"
-#include "shell/usrKnopka.h"
-#include "shell/usrMenu.h"
-#include "shell/usrWeb.h"
+#include "app/ModelState.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
+#include "controls/SkinArt.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
 
 namespace {
 
@@ -32,7 +31,7 @@ frmTest *g_window = nullptr;
 // The main window, which owns the testing window and stays disabled under it.
 QWidget *MainWindow() {
   for (QWidget *w : QApplication::topLevelWidgets())
-    if (qobject_cast<frmForma *>(w)) return w;
+    if (w->objectName() == QLatin1String("frmForma")) return w;
   return nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/TestingWindow.h"
-#include "shell/SkinnedWindow.h"
+#include "controls/SkinnedWindow.h"
 
 class QLabel;
 class QScrollBar;

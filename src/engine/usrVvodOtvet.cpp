@@ -11,9 +11,9 @@
 #include <QPainterPath>
 
 #include "engine/KeyPanel.h"
-#include "shell/FormCaptionM.h"
-#include "shell/SkinArt.h"
-#include "shell/usrKnopka.h"
+#include "controls/FormCaptionM.h"
+#include "controls/SkinArt.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 const QColor kFace(212, 208, 200);

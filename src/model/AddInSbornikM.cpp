@@ -2,9 +2,9 @@
 // member's order, into the next records of the collection.
 #include "model/AddInSbornikM.h"
 
-#include "model/RandomSequence.h"
+#include "common/RandomSequence.h"
 #include "model/TestFileReader.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 // Loads a collection's member: a fresh random sample of the member's questions, in the
 // member's order, into the next records of the collection.
 #pragma once
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 #include <QString>
 

@@ -2,24 +2,24 @@
 // teacher has given that file's edit password.
 #include "model/AddTestM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "model/TestFileReader.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
-#include "results/ResultsState.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
+#include "app/ResultsState.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 namespace {
 // Reads the file up to its questions and appends them; returns the code.
 int Append(const QString &path) {
   TestFileReader r;
   if (int code = r.Open(path)) return code;
-  Windows().CloseFileBrowser();
-  Screens().Yield();
+  Port<ModalWindows>::Get().CloseFileBrowser();
+  Port<ModelScreens>::Get().Yield();
 
   r.Skip(4);
   int m = 0;
@@ -41,7 +41,7 @@ int Append(const QString &path) {
   const QString kept = rezParol;
   rezParol = editPassword;
   Shell().FormMode = 1;
-  Windows().InputDialog();
+  Port<ModalWindows>::Get().InputDialog();
   rezParol = kept;
   if (Shell().FormMode == 1) return -3;
 
@@ -61,7 +61,7 @@ int Append(const QString &path) {
   list.resize(static_cast<size_t>(t.KolVoprosov) + 1, 0);
   for (int q = first; q <= t.KolVoprosov; ++q) list[static_cast<size_t>(q)] = q;
   if (t.KWpr < 0) t.KWpr = 0;
-  Screens().QuestionsAppended(first);
+  Port<ModelScreens>::Get().QuestionsAppended(first);
   return 0;
 }
 }  // namespace

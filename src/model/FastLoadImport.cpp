@@ -2,16 +2,16 @@
 // question number on; shared by the two fast-load readers.
 #include "model/FastLoadImport.h"
 
-#include "editor/VvodSteps.h"
-#include "engine/ShowSelBiletWprM.h"
-#include "model/EditorWindow.h"
-#include "model/ModelState.h"
+#include "app/VvodSteps.h"
+#include "app/EditorWindow.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "model/NoProbelM.h"
 #include "platform/NumberText.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ModalWindows.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 namespace {
 class Reader {
@@ -141,21 +141,21 @@ void Import(const QString &text, int start, const Grammar &grammar) {
 
 void Finish(bool dropTickets) {
   OpenTest &t = TheTest();
-  EditorWindow &editor = Editor();
+  EditorWindow &editor = Port<EditorWindow>::Get();
   editor.LoadQuestionIntoEditor();
   editor.ShowQuestionChooser(t.KolVoprosov >= 2);
   if (t.KWpr < 0 && t.KolVoprosov % -t.KWpr != 0) {
     if (dropTickets) {
       t.KWpr = 0;
-      ShowSelBiletWprM::ShowSelBiletWpr();
+      Port<ModelScreens>::Get().ShowSelBiletWpr();
     }
     MsgBox::Show(Txt().TxtKolichestvoBiletov + u'?', 1);
-    Vvod().SetFirstParamPage();
+    Port<VvodSteps>::Get().SetFirstParamPage();
     // The dialog edits the parameters of the open test.
     Shell().FormMode = 1;
-    Windows().ParamDialog();
+    Port<ModalWindows>::Get().ParamDialog();
   } else if (t.KWpr >= 0 && t.KolVoprosov > editor.QuestionListCount()) {
-    ShowSelBiletWprM::ShowSelBiletWpr();
+    Port<ModelScreens>::Get().ShowSelBiletWpr();
   }
 }
 

@@ -2,16 +2,16 @@
 // text from the fast-load window, from its chosen question number on.
 #include "model/LoadVopros1m.h"
 
-#include "model/EditorWindow.h"
+#include "app/EditorWindow.h"
 #include "model/FastLoadImport.h"
-#include "model/ModelScreens.h"
+#include "app/ModelScreens.h"
 
 namespace LoadVopros1m {
 
 void LoadVopros1() {
-  const FastLoadFields fields = Editor().FastLoadWindowFields();
-  Editor().CloseFastLoadWindow();
-  Screens().Yield();
+  const FastLoadFields fields = Port<EditorWindow>::Get().FastLoadWindowFields();
+  Port<EditorWindow>::Get().CloseFastLoadWindow();
+  Port<ModelScreens>::Get().Yield();
   FastLoadImport::Import(fields.txtText, fields.SelNomer, FastLoadImport::Grammar{});
   FastLoadImport::Finish(true);
 }

@@ -2,15 +2,15 @@
 // of point sums, their scores; with markers or as blocks of a fixed number of answers.
 #include "model/LoadVopros2m.h"
 
-#include "model/EditorWindow.h"
+#include "app/EditorWindow.h"
 #include "model/FastLoadImport.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 namespace LoadVopros2m {
 
 void LoadVopros2() {
-  const FastLoadFields fields = Editor().FastLoadWindowFields();
-  Editor().CloseFastLoadWindow();
+  const FastLoadFields fields = Port<EditorWindow>::Get().FastLoadWindowFields();
+  Port<EditorWindow>::Get().CloseFastLoadWindow();
   const OpenTest &t = TheTest();
   FastLoadImport::Grammar g;
   g.training = false;

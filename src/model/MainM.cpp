@@ -3,18 +3,18 @@
 // page, and the menus made ready.
 #include "model/MainM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
-#include "model/ModelScreens.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/ModelScreens.h"
 #include "model/OpenTestM.h"
 #include "model/SaveOptM.h"
 #include "model/SettingsKeys.h"
-#include "model/StartupSteps.h"
+#include "app/StartupSteps.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
-#include "results/ResultsState.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -39,7 +39,7 @@ QString ReadServerAddress() {
 
 void ResetGlobals() {
   ModelState &m = Model();
-  Startup().ResetWindowState();
+  Port<StartupSteps>::Get().ResetWindowState();
   Results().NevernyeOtvety = {0};
   m.KolFound = -1;
   Engine().TekStranica = -1;
@@ -66,7 +66,7 @@ void Main() {
   ShellState &shell = Shell();
   ModelState &m = Model();
 
-  Startup().ProverkaKnopok();
+  Port<StartupSteps>::Get().ProverkaKnopok();
 
   if (shell.NetworkRun == 1) {
     shell.ServerIP = ReadServerAddress();
@@ -74,7 +74,7 @@ void Main() {
       MsgBox::Show(QStringLiteral("Откройте файл «") + shell.AppPath + QStringLiteral("Server/Server» на сервере.\r\n\r\n") +
                        QStringLiteral("Open the file «") + shell.AppPath + QStringLiteral("Server/Server» on the server."),
                    1);
-      Startup().EndProgram();
+      Port<StartupSteps>::Get().EndProgram();
       return;
     }
   }
@@ -88,17 +88,17 @@ void Main() {
   SettingsKeys::ReadStep(6);
   SettingsKeys::ReadGradeThresholds();
   SettingsKeys::ReadStep(7);
-  Screens().Yield();
+  Port<ModelScreens>::Get().Yield();
 
   if (SettingsKeys::Read(*SettingsKeys::Find(QStringLiteral("NameFileTest")))) shell.MenuBar[0].Enabled[12] = true;
 
-  Startup().ShowMainView();
-  Screens().Yield();
+  Port<StartupSteps>::Get().ShowMainView();
+  Port<ModelScreens>::Get().Yield();
 
-  const QString path = TestPathFromCommandLine(Startup().CommandLine());
-  if (path.isEmpty() || OpenTestM::OpenTest(QFileInfo(path).absoluteFilePath()) != 0) Screens().ShowHomePage();
+  const QString path = TestPathFromCommandLine(Port<StartupSteps>::Get().CommandLine());
+  if (path.isEmpty() || OpenTestM::OpenTest(QFileInfo(path).absoluteFilePath()) != 0) Port<ModelScreens>::Get().ShowHomePage();
 
-  Startup().HideStartNote();
+  Port<StartupSteps>::Get().HideStartNote();
 
   SettingsKeys::ReadStep(13);
   const int size = Engine().FontSize;

@@ -2,12 +2,10 @@
 // questions, sets the file state of a new test and lays the editor out for the test's type.
 #include "model/NewTestM.h"
 
-#include "engine/EngineState.h"
-#include "engine/NewWebKodM.h"
-#include "engine/ShowSelBiletWprM.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/EngineState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 namespace {
 // The last two digits of "0" followed by the number.
@@ -45,17 +43,17 @@ EditorLayout Layout() {
 
 void NewTest(int mode) {
   OpenTest &t = TheTest();
-  ModelScreens &ui = Screens();
+  ModelScreens &ui = Port<ModelScreens>::Get();
   Engine().RegimProgi = 2;
   Engine().KolOtvechennyh = 0;
   if (mode == 0) {
     ui.Yield();
     t.NameFileTest.clear();
     t.TestFolder = Shell().AppPath;
-    NewWebKodM::NewWebKod();
+    Port<ModelScreens>::Get().NewWebKod();
     t.NomerVoprosa = 1;
   } else {
-    Editor().CloseInputDialog();
+    Port<EditorWindow>::Get().CloseInputDialog();
     for (int n = 1; n <= t.KolVoprosov; ++n) {
       clsTest &q = t.Vopros(n);
       if (q.PerestanovkaOtvetov == 1) q.ClearNomeraOtvetov();
@@ -65,10 +63,10 @@ void NewTest(int mode) {
   }
   t.KolVoprosovZadat = t.KolVoprosov;
 
-  Editor().ApplyLayout(Layout());
-  Editor().DrawToolBar();
+  Port<EditorWindow>::Get().ApplyLayout(Layout());
+  Port<EditorWindow>::Get().DrawToolBar();
   SetMenuFlags(t.TypTesta);
-  ShowSelBiletWprM::ShowSelBiletWpr();
+  Port<ModelScreens>::Get().ShowSelBiletWpr();
   ui.Yield();
 }
 

@@ -2,7 +2,7 @@
 // separator, so a dot in a folder name never counts.
 #include "model/PoiskTochkiM.h"
 
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace PoiskTochkiM {
 

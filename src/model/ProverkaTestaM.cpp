@@ -2,10 +2,10 @@
 // outcomes and points; leaves the fault in KodOshibki and leads the teacher to it.
 #include "model/ProverkaTestaM.h"
 
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 namespace {
 struct FaultText {
@@ -126,7 +126,7 @@ void ProverkaTesta(int mode) {
   const int outcome = Check(t);
   const int code = t.KodOshibki;
   if (mode != 1 && mode != 2) return;
-  ModelScreens &ui = Screens();
+  ModelScreens &ui = Port<ModelScreens>::Get();
   if (code == 0) {
     if (mode == 1) MsgBox::Show(Shell().NmJazik != 0 ? QStringLiteral("Test is ready.") : QStringLiteral("Тест готов."), 1);
     return;

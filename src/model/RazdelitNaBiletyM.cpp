@@ -2,12 +2,12 @@
 // consecutive share of the questions, named after the test with the ticket number.
 #include "model/RazdelitNaBiletyM.h"
 
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "model/PoiskTochkiM.h"
 #include "model/SaveTestM.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
 
 namespace RazdelitNaBiletyM {
 
@@ -24,7 +24,7 @@ void RazdelitNaBilety() {
   if (t.TypTesta == 2) return;
   ShellState &shell = Shell();
   shell.FormMode = -6;
-  Windows().InputDialog();
+  Port<ModalWindows>::Get().InputDialog();
   const int n = shell.FormMode;
   if (n == -6 || n <= 0 || t.KolVoprosov % n != 0) return;
 
@@ -33,11 +33,11 @@ void RazdelitNaBilety() {
     QString filter = QStringLiteral("Tests (*.brv)");
     filter += QChar(0);
     filter += QStringLiteral("*.brv");
-    path = Windows().OpenSaveDialog(1, QString(), filter);
+    path = Port<ModalWindows>::Get().OpenSaveDialog(1, QString(), filter);
     if (path.isEmpty()) return;
   }
 
-  ModelScreens &ui = Screens();
+  ModelScreens &ui = Port<ModelScreens>::Get();
   ui.SetWaitCursor(true);
   const int m = t.KolVoprosov / n;
   const QString label = shell.NmJazik != 0 ? QStringLiteral("Ticket №") : QStringLiteral("Билет №");

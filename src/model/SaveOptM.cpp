@@ -3,19 +3,19 @@
 // grade comments and the default grade thresholds.
 #include "model/SaveOptM.h"
 
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
-#include "engine/ShowWebM.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "model/PoiskTochkiM.h"
 #include "model/SettingsKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 namespace {
 const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");
@@ -96,8 +96,8 @@ void SaveOpt(int choice) {
   const bool changesPage = Engine().TekStranica == 2 && m.BezOtveta != choice;
   m.BezOtveta = choice;
   if (Engine().TekStranica != 999) {
-    if (changesPage) Targets().ShowVopros();
-    else ShowWebM::ShowWeb();
+    if (changesPage) Port<LinkTargets>::Get().ShowVopros();
+    else Port<ModelScreens>::Get().ShowWeb();
   }
   SettingsKeys::StoreAll(SettingsKeys::Writer::Options);
   if (Shell().NetworkRun == 0) SaveKommentIni();
@@ -119,7 +119,7 @@ void ReadKommentIni() {
 }
 
 void SaveOptFile() {
-  QString path = Windows().OpenSaveDialog(1, QString(), QString());
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(1, QString(), QString());
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".opt");
 
@@ -147,7 +147,7 @@ void SaveOptFile() {
 }
 
 void OpenOptFile() {
-  QString path = Windows().OpenSaveDialog(0, QString(), QString());
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), QString());
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".opt");
 

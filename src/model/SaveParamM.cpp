@@ -2,21 +2,21 @@
 // the settings; ends the parameters dialog's OK.
 #include "model/SaveParamM.h"
 
-#include "model/EditorWindow.h"
-#include "model/ModelState.h"
+#include "app/EditorWindow.h"
+#include "app/ModelState.h"
 #include "model/SettingsKeys.h"
-#include "shell/LanguageTexts.h"
-#include "shell/LanguageWindows.h"
+#include "app/LanguageTexts.h"
+#include "app/LanguageWindows.h"
 
 namespace SaveParamM {
 
 void SaveParam() {
   ModelState &m = Model();
   const OpenTest &t = m.Test;
-  LanguageWindowsInUse().NewCaption(t.CaptionTest + Txt().NameProgi);
-  Editor().ShowTimerPicture(t.Chasy + t.Minuty > 0);
-  Editor().ShowLearningPicture(t.RegimObuchenia == 1);
-  Editor().CloseParamDialog();
+  Port<LanguageWindows>::Get().NewCaption(t.CaptionTest + Txt().NameProgi);
+  Port<EditorWindow>::Get().ShowTimerPicture(t.Chasy + t.Minuty > 0);
+  Port<EditorWindow>::Get().ShowLearningPicture(t.RegimObuchenia == 1);
+  Port<EditorWindow>::Get().CloseParamDialog();
 
   // A test graded by points or without grades keeps the previous default thresholds.
   if (t.BezOcenok == 0 && t.TipOcenok != 2 && t.KolOcenok >= 0) {

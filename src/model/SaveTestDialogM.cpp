@@ -2,11 +2,11 @@
 // name (the title proposed) and adds ".brv" to a name without an extension.
 #include "model/SaveTestDialogM.h"
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "model/PoiskTochkiM.h"
 #include "model/SaveTestM.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
 
 namespace SaveTestDialogM {
 
@@ -28,7 +28,7 @@ void SaveAs() {
   QString filter = QStringLiteral("Tests (*.brv)");
   filter += QChar(0);
   filter += QStringLiteral("*.brv");
-  QString path = Windows().OpenSaveDialog(1, ProposedName(), filter);
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(1, ProposedName(), filter);
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".brv");
   SaveTestM::SaveTest(path);

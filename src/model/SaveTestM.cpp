@@ -2,15 +2,14 @@
 // their scrambled texts, grades or outcomes, help texts and points, one value a line.
 #include "model/SaveTestM.h"
 
-#include "engine/NewWebKodM.h"
-#include "model/ModelScreens.h"
+#include "app/ModelScreens.h"
 #include "model/TestFileReader.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -183,8 +182,8 @@ int SaveTest(const QString &path) {
   t.NameFileTest = path;
   t.TestFolder = path.left(path.lastIndexOf(Shell().PathSep) + 1);
   t.CaptionTest = t.NameTest + QStringLiteral(" - [") + FilePart(path) + QStringLiteral("] - ");
-  NewWebKodM::NewWebKod();
-  Screens().ShowCaption(t.CaptionTest);
+  Port<ModelScreens>::Get().NewWebKod();
+  Port<ModelScreens>::Get().ShowCaption(t.CaptionTest);
   return 0;
 }
 

@@ -1,7 +1,7 @@
 // Writes a test to a test file: header, parameters, questions or collection members with
 // their scrambled texts, grades or outcomes, help texts and points, one value a line.
 #pragma once
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,11 +2,11 @@
 // that holds it, how start-up reads it with its range check, and who writes it.
 #include "model/SettingsKeys.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace SettingsKeys {
 

@@ -1,8 +1,8 @@
 // Reads a test file one value a line: plain, number and scrambled lines and question
 // blocks, never past its end; a value the file lacks keeps what it held.
 #pragma once
-#include "model/TextScrambler.h"
-#include "model/clsTest.h"
+#include "common/TextScrambler.h"
+#include "app/clsTest.h"
 
 #include <QByteArray>
 #include <QList>

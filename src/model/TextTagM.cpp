@@ -2,8 +2,8 @@
 // it show as themselves, and inserts it into the text box of the menu that was open.
 #include "model/TextTagM.h"
 
-#include "model/EditorWindow.h"
-#include "shell/ShellState.h"
+#include "app/EditorWindow.h"
+#include "app/ShellState.h"
 
 namespace TextTagM {
 
@@ -21,7 +21,7 @@ QString Coded(const QString &text) {
 }
 
 void TextTag(const QString &text) {
-  EditorWindow &editor = Editor();
+  EditorWindow &editor = Port<EditorWindow>::Get();
   QString box;
   switch (editor.PopupMenu()) {
     case 2: box = QStringLiteral("frmForma.Txt"); break;

@@ -7,6 +7,6 @@ namespace TextTagM {
 // The text with every character of codes 32 to 126 and each of «, » and ± written as
 // "&#" + its code + ";"; other characters stay.
 QString Coded(const QString &text);
-// Inserts Coded(text) at the caret of the box that belongs to Editor().PopupMenu().
+// Inserts Coded(text) at the caret of the box that belongs to Port<EditorWindow>::Get().PopupMenu().
 void TextTag(const QString &text);
 }

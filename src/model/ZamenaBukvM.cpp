@@ -2,9 +2,9 @@
 // becomes an image tag, while HTML tags and character references pass unchanged.
 #include "model/ZamenaBukvM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/ModelState.h"
 #include "platform/Cp1251.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
-#include "results/ResultRows.h"
-#include "results/ResultsState.h"
-#include "results/ResultsViewer.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShowMsgBoxM.h"
+#include "common/ResultRows.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
+#include "app/ModalWindows.h"
+#include "app/ShowMsgBoxM.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -29,7 +29,7 @@ QString Decode(const QByteArray &line, bool utf8) {
 namespace AddFamiliiDialogM {
 
 void AddFamiliiDialog() {
-  QString path = Windows().OpenSaveDialog(0, QString(), QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".txt");
   QByteArray bytes;
@@ -55,7 +55,7 @@ void AddFamiliiDialog() {
     listed.insert(ResultRows::SurnameKey(surname));
     ++added;
   }
-  if (added > 0) Viewer().ShowRezultat();
+  if (added > 0) Port<ResultsViewer>::Get().ShowRezultat();
 }
 
 }  // namespace AddFamiliiDialogM

@@ -4,18 +4,18 @@
 #include "results/AddRezultatM.h"
 
 #include "engine/AddDataM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/FoundFIOm.h"
 #include "results/OpenRezultatM.h"
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 #include "results/ResultsClient.h"
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "results/SaveRezultatM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 #include <QDir>
 #include <QFileInfo>

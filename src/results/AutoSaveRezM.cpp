@@ -5,9 +5,9 @@
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "shell/ShellState.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 
 #include <QDir>
 #include <QSet>

@@ -1,7 +1,7 @@
 // The answer sheet file (.rzt): the pupil's answer sheet kept in the program folder's
 // "Data" folder under the first free ten-digit number, scrambled with a seed of its own.
 #pragma once
-#include "model/TextScrambler.h"
+#include "common/TextScrambler.h"
 
 #include <QString>
 

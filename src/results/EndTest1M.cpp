@@ -2,15 +2,15 @@
 // teacher still has to mark, the wrongly answered questions, and the end page's result area.
 #include "results/EndTest1M.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "model/ZamenaBukvM.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 #include <QTime>
 #include <vector>

@@ -3,13 +3,13 @@
 #include "results/EndTestShowWoprOtvM.h"
 
 #include "engine/AddDataM.h"
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
 #include "engine/RunTexts.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "results/QuestionBlockPieces.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
 
 #include <QStringList>
 

@@ -2,10 +2,10 @@
 // recording and as a plain search; surnames are compared whole, case ignored.
 #include "results/FoundFIOm.h"
 
-#include "results/ResultRows.h"
-#include "results/ResultsState.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "common/ResultRows.h"
+#include "app/ResultsState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 namespace FoundFIOm {
 

@@ -3,11 +3,11 @@
 #include "results/OpenRezultatM.h"
 
 #include "platform/FileError.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "shell/MsgBox.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShowMsgBoxM.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/MsgBox.h"
+#include "app/LanguageTexts.h"
+#include "app/ShowMsgBoxM.h"
 
 namespace OpenRezultatM {
 

@@ -2,13 +2,13 @@
 // in their display coding, answer letters, the sides of a matching pair, marks and kinds.
 #include "results/QuestionBlockPieces.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/NumberText.h"
-#include "shell/LanguageTexts.h"
+#include "app/LanguageTexts.h"
 
 #include <algorithm>
 

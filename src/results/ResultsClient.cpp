@@ -4,15 +4,13 @@
 
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 #include <QEventLoop>
 
 namespace {
-ClientView g_noWindow;
-ClientView *g_view = &g_noWindow;
 // The server's port: 10566, or BRIVEL_SERVER_PORT as the server itself reads it.
 quint16 PortOfEnvironment() {
   bool ok = false;
@@ -29,9 +27,6 @@ QString NotSaved() {
   return ByLanguage(u"Результат тестирования не сохранён.", u"The test result has not been saved.");
 }
 }  // namespace
-
-ClientView &ClientWindow() { return *g_view; }
-void SetClientWindow(ClientView *view) { g_view = view ? view : &g_noWindow; }
 
 quint16 ResultsClient::ServerPort() { return g_port; }
 void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port; }
@@ -50,7 +45,7 @@ ResultsClient::ResultsClient(QString host, QString sendBuffer, QObject *parent)
 ResultsClient::~ResultsClient() { timer_.Stop(); }
 
 void ResultsClient::Open() {
-  ClientWindow().Opened(*this, ByLanguage(u"Подключение к серверу...", u"Connect to Server..."));
+  Port<ClientView>::Get().Opened(*this, ByLanguage(u"Подключение к серверу...", u"Connect to Server..."));
   sock_.Connect(host_, ServerPort());
   sent_ = false;
   StartWait();
@@ -61,7 +56,7 @@ ResultsClient::Outcome ResultsClient::Exec() {
     QEventLoop loop;
     connect(this, &ResultsClient::Finished, &loop, &QEventLoop::quit);
     if (outcome_ == Outcome::Pending)
-      loop.exec(ClientWindow().TakesInput() ? QEventLoop::DialogExec : QEventLoop::ExcludeUserInputEvents);
+      loop.exec(Port<ClientView>::Get().TakesInput() ? QEventLoop::DialogExec : QEventLoop::ExcludeUserInputEvents);
   }
   return outcome_;
 }
@@ -71,7 +66,7 @@ void ResultsClient::Cancel() {
 }
 
 void ResultsClient::StartWait() {
-  ClientWindow().StripCleared();
+  Port<ClientView>::Get().StripCleared();
   ticks_ = 0;
   timer_.Start();
 }
@@ -79,7 +74,7 @@ void ResultsClient::StartWait() {
 void ResultsClient::Tick() {
   if (outcome_ != Outcome::Pending) return;
   ++ticks_;
-  ClientWindow().CellPainted(35 * (kTicks - ticks_) + 5);
+  Port<ClientView>::Get().CellPainted(35 * (kTicks - ticks_) + 5);
   if (ticks_ < kTicks) return;
   timer_.Stop();
   if (errorReply_) {
@@ -160,6 +155,6 @@ void ResultsClient::Finish(Outcome outcome, const QString &message) {
   timer_.Stop();
   sock_.Close();
   if (!message.isEmpty()) MsgBox::Show(message, 1);
-  ClientWindow().Closed();
+  Port<ClientView>::Get().Closed();
   Q_EMIT Finished();
 }

@@ -1,6 +1,7 @@
 // The exchange of the network client frmClient with the results server: connect, wait
 // for the greeting, send one result row, read the answer, give up after fifteen ticks.
 #pragma once
+#include "common/Port.h"
 #include "platform/AppTimer.h"
 #include "platform/SocketControl.h"
 
@@ -26,10 +27,6 @@ class ClientView {
   virtual bool TakesInput() const { return false; }
 };
 
-// The view in use; never null.
-ClientView &ClientWindow();
-// Installs `view` (not owned); null restores the one without a window.
-void SetClientWindow(ClientView *view);
 
 class ResultsClient : public QObject {
   Q_OBJECT

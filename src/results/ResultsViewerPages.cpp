@@ -2,9 +2,9 @@
 // sheet, the printable test or the whole test.
 #include "results/ResultsViewerPages.h"
 
-#include "engine/PageView.h"
+#include "app/PageView.h"
 #include "results/EndTestShowWoprOtvM.h"
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "results/ShowAllTestM.h"
 #include "results/ShowPrintTestM.h"
 

@@ -1,16 +1,16 @@
 // Writes the open results to a results file, and the save-as command that asks where.
 #include "results/SaveRezultatM.h"
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "model/PoiskTochkiM.h"
 #include "platform/FileError.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "results/ResultsViewer.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 #include <QFileInfo>
 
@@ -22,7 +22,7 @@ int SaveRezultat(const QString &path) {
     ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(err), path);
     return err;
   }
-  if (Results().ResultsViewOpen != 0) Viewer().MiniNameRezultat();
+  if (Results().ResultsViewOpen != 0) Port<ResultsViewer>::Get().MiniNameRezultat();
   return 0;
 }
 
@@ -34,7 +34,7 @@ void SaveRezultatAs() {
   proposed = proposed.left(proposed.indexOf(u'.'));
   const QString filter = Txt().frmForma.kRezultat + QStringLiteral(" (*.rez)") + QChar(0) + QStringLiteral("*.rez");
 
-  QString name = Windows().OpenSaveDialog(1, proposed, filter);
+  QString name = Port<ModalWindows>::Get().OpenSaveDialog(1, proposed, filter);
   if (name.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(name) == 0) name += QStringLiteral(".rez");
   if (QFileInfo::exists(name) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), name) != 6) return;

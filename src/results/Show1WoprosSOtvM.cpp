@@ -2,14 +2,14 @@
 // help after a wrong answer and the preview of the question being edited.
 #include "results/Show1WoprosSOtvM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "results/QuestionBlockPieces.h"
 #include "results/ShowHTMLVoprosM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace Show1WoprosSOtvM {
 

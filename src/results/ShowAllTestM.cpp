@@ -2,13 +2,13 @@
 // ticket by ticket, numbered within its ticket.
 #include "results/ShowAllTestM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/PerestanovkaOtvetovM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "results/QuestionBlockPieces.h"
 #include "results/ShowHTMLVoprosM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace ShowAllTestM {
 

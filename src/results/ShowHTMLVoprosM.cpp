@@ -2,14 +2,14 @@
 // request: the body of the one-question page and of the whole-test page.
 #include "results/ShowHTMLVoprosM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDaleeEnabledM.h"
-#include "engine/PageSkeleton.h"
+#include "app/PageSkeleton.h"
 #include "engine/RunTexts.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "results/QuestionBlockPieces.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace ShowHTMLVoprosM {
 

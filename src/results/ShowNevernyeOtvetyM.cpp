@@ -2,11 +2,11 @@
 // and wrong marks, and the correct answer.
 #include "results/ShowNevernyeOtvetyM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "results/QuestionBlockPieces.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace ShowNevernyeOtvetyM {
 

@@ -2,15 +2,15 @@
 // with or without the correct ones, in test order or at random.
 #include "results/ShowPrintTestM.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
 #include "engine/PerestanovkaOtvetovM.h"
-#include "model/ModelState.h"
-#include "model/RandomSequence.h"
+#include "app/ModelState.h"
+#include "common/RandomSequence.h"
 #include "results/QuestionBlockPieces.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 #include <QStringList>
 

@@ -4,11 +4,11 @@
 
 #include "results/FoundFIOm.h"
 #include "results/OpenRezultatM.h"
-#include "results/ResultRows.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
 
 #include <algorithm>
 
@@ -17,17 +17,17 @@ namespace VvodFIOm {
 bool VvodFIO() {
   ShellState &sh = Shell();
   sh.FormMode = -1;
-  Windows().FileBrowser();
+  Port<ModalWindows>::Get().FileBrowser();
   if (sh.FormMode == -1) return false;
   if (OpenRezultatM::OpenRezultat(Results().NameFileSaveRez, ResultsFile::kModeHeaderAndRows) != 0) return false;
   const QStringList &rows = Results().lstAlfavit;
   if (std::any_of(rows.begin(), rows.end(), ResultRows::IsPlaceholder)) {
     sh.FormMode = 0;
-    Windows().FIOList();
+    Port<ModalWindows>::Get().FIOList();
     return sh.FormMode != 0;
   }
   sh.FormMode = -2;
-  Windows().InputDialog();
+  Port<ModalWindows>::Get().InputDialog();
   return sh.FormMode != -2;
 }
 

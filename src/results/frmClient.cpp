@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/usrKnopka.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "app/LanguageTexts.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 frmClient *g_current = nullptr;
@@ -45,7 +45,7 @@ class frmClient::Presenter : public ClientView {
 
 void frmClient::Install() {
   static Presenter presenter;
-  SetClientWindow(&presenter);
+  Port<ClientView>::Install(&presenter);
 }
 
 frmClient *frmClient::Current() { return g_current; }

@@ -2,7 +2,7 @@
 // shows the connecting caption, a strip that fills with one cell a second, and Cancel.
 #pragma once
 #include "results/ResultsClient.h"
-#include "shell/SkinnedWindow.h"
+#include "controls/SkinnedWindow.h"
 
 class usrKnopka;
 

@@ -8,13 +8,13 @@
 #include <QListWidget>
 #include <QScreen>
 
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "results/VvodFIOm.h"
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
-#include "shell/usrKnopka.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 frmFIOList *g_current = nullptr;

@@ -1,7 +1,7 @@
 // The pick list of the pupils listed in the chosen results file: a surname box over the
 // list of placeholder rows, Accept and Cancel; the surname is checked before it is taken.
 #pragma once
-#include "shell/SkinnedWindow.h"
+#include "controls/SkinnedWindow.h"
 
 class QLineEdit;
 class QListWidget;

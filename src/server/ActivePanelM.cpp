@@ -17,8 +17,8 @@ void ActivePanel(int a) {
     s.Panels[a].BackColor = 0xE0E0E0;
     s.Panels[a].PageVisible = true;
   }
-  View().Sync();
-  View().FocusPage(a);
+  Port<ServerView>::Get().Sync();
+  Port<ServerView>::Get().FocusPage(a);
 }
 
 }  // namespace server::ActivePanelM

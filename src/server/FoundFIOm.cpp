@@ -1,7 +1,7 @@
 // Drops the placeholder row of the pupil whose result has just arrived.
 #include "server/FoundFIOm.h"
 
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 #include "server/ServerState.h"
 #include "server/usrWinSock.h"
 

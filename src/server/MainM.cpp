@@ -86,7 +86,7 @@ int Main() {
   NewJazykM::NewJazyk();
   g_window->show();
   s.Panels[0].NoClose = true;
-  View().Sync();
+  Port<ServerView>::Get().Sync();
   Yield();
   s.TrayMenu.Enabled[0] = Tray::Present();
   s.TrayMenu.Enabled[1] = false;

@@ -38,8 +38,8 @@ void NewJazyk() {
   s.TrayMenu.Text[3] = en ? QStringLiteral("Exit") : QStringLiteral("Выход");
   splash.Html = SplashPage(s.AppPath, s.NmJazik);
   splash.HtmlLoads += 1;
-  View().Sync();
-  View().NewCaption(s.TrayTip);
+  Port<ServerView>::Get().Sync();
+  Port<ServerView>::Get().NewCaption(s.TrayTip);
   for (int i = 1; i <= s.PanelCount; ++i) {
     if (s.PanelClosed[i]) continue;
     for (int k = 1; k <= s.RezFileCount; ++k) {

@@ -71,7 +71,7 @@ void NewRezultat(int t, int k) {
   tab.PageDue = 0;
   tab.Html = Page(*s.RezFiles[k], s.RowLists[k]->Rows(), tab.lstFio, s.NmJazik);
   tab.HtmlLoads += 1;
-  View().Sync();
+  Port<ServerView>::Get().Sync();
 }
 
 void NewRezultatSoon(int t, int k) {

@@ -4,7 +4,7 @@
 
 #include "platform/FileError.h"
 #include "platform/PathLookup.h"
-#include "results/ResultsFile.h"
+#include "common/ResultsFile.h"
 #include "server/ServerState.h"
 
 #include <QDir>

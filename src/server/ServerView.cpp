@@ -9,18 +9,11 @@
 
 namespace server {
 
-namespace {
-ServerView g_noWindows;
-ServerView *g_view = &g_noWindows;
-}  // namespace
-
 void ServerView::MessageBox() {
   std::fprintf(stderr, "%s\n", Srv().MsgBoxText.toUtf8().constData());
   std::fflush(stderr);
 }
 
-ServerView &View() { return *g_view; }
 
-void SetView(ServerView *view) { g_view = view ? view : &g_noWindows; }
 
 }  // namespace server

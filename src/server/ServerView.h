@@ -2,6 +2,7 @@
 // window installs itself at start-up; without it nothing is shown and messages go to
 // the standard error stream.
 #pragma once
+#include "common/Port.h"
 #include <QString>
 
 namespace server {
@@ -20,9 +21,5 @@ class ServerView {
   virtual void MessageBox();
 };
 
-// The view in use; never null.
-ServerView &View();
-// Installs `view` (not owned); null restores the one without windows.
-void SetView(ServerView *view);
 
 }  // namespace server

@@ -16,7 +16,7 @@ void SizePanel() {
     s.Panels[i].Place = QRect(x, 40, w - 2, 25);
     x += w;
   }
-  View().Sync();
+  Port<ServerView>::Get().Sync();
 }
 
 }  // namespace server::SizePanelM

@@ -3,7 +3,7 @@
 #pragma once
 #include <QString>
 
-#include "results/ResultsFile.h"
+#include "common/ResultsFile.h"
 
 struct stat;
 

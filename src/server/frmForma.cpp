@@ -2,7 +2,7 @@
 // and its pages, the listening socket, and the commands of the tray menu.
 #include "server/frmForma.h"
 
-#include "install/frmMsgBox.h"
+#include "common/frmMsgBox.h"
 #include "server/NewJazykM.h"
 #include "server/ResultsConnections.h"
 #include "server/ResultsExchange.h"
@@ -82,15 +82,15 @@ frmForma::frmForma() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window) {
   connect(connections_.get(), &ResultsConnections::AcceptFailed, this, [](const QString &text) {
     Srv().MsgBoxText = text;
     Srv().MsgBoxType = 1;
-    View().MessageBox();
+    Port<ServerView>::Get().MessageBox();
   });
   picClose_ = new CaptionBox(this, true, [this] { close(); });
   picMini_ = new CaptionBox(this, false, [this] { Minimise(); });
-  SetView(this);
+  Port<ServerView>::Install(this);
 }
 
 frmForma::~frmForma() {
-  SetView(nullptr);
+  Port<ServerView>::Install(nullptr);
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -105,14 +105,14 @@ bool frmForma::Form_Load() {
                    QStringLiteral("\r\n\r\n") +
                    QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port);
     s.MsgBoxType = 1;
-    View().MessageBox();
+    Port<ServerView>::Get().MessageBox();
     return false;
   }
   if (SaveNewFileM::SaveNewFile(s.AppPath + QStringLiteral("IP_adres.ini"), connections_->LocalIP()) != 0) {
     s.MsgBoxText = QStringLiteral("Удалите файл «IP_adres.ini» и откройте программу снова.") + QStringLiteral("\r\n\r\n") +
                    QStringLiteral("Delete the file «IP_adres.ini» and open the program again.");
     s.MsgBoxType = 1;
-    View().MessageBox();
+    Port<ServerView>::Get().MessageBox();
   }
   return true;
 }

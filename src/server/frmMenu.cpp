@@ -2,7 +2,7 @@
 // Hide, Show and Exit by the tray menu record and hands the chosen item to the window.
 #include "server/frmMenu.h"
 
-#include "install/frmMsgBox.h"
+#include "common/frmMsgBox.h"
 #include "platform/AppTimer.h"
 #include "server/ServerState.h"
 

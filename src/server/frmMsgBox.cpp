@@ -2,8 +2,8 @@
 // and one to three buttons by MsgBoxType; the answer goes back into MsgBoxType.
 #include "server/frmMsgBox.h"
 
-#include "install/frmMsgBox.h"
-#include "install/usrKnopka.h"
+#include "common/frmMsgBox.h"
+#include "common/usrKnopka.h"
 #include "server/ServerState.h"
 
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
 // The row list of one results file: its pupils' rows, always in the file's sorted order.
 #include "server/usrWinSock.h"
 
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 
 namespace server {
 

@@ -3,26 +3,20 @@
 #include "shell/MainWindowSteps.h"
 
 #include "engine/VyborOtvetaM.h"
-#include "shell/LanguageTexts.h"
+#include "app/LanguageTexts.h"
 #include "shell/ProverkaKnopokM.h"
-#include "shell/SurfaceWidget.h"
-#include "shell/WebLinks.h"
+#include "controls/SurfaceWidget.h"
+#include "app/WebLinks.h"
 #include "shell/frmForma.h"
-#include "shell/usrMenu.h"
-#include "shell/usrWeb.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
 
 MainWindowSteps::MainWindowSteps(frmForma &form) : startup_(form), screens_(form), targets_(form) {
-  SetStartup(&startup_);
-  SetScreens(&screens_);
-  SetTargets(&targets_);
   WebLinks::SetDispatcher(VyborOtvetaM::DispatchLink);
 }
 
 MainWindowSteps::~MainWindowSteps() {
   WebLinks::SetDispatcher(nullptr);
-  SetTargets(nullptr);
-  SetScreens(nullptr);
-  SetStartup(nullptr);
 }
 
 void MainWindowSteps::Startup::ProverkaKnopok() { ProverkaKnopokM::ProverkaKnopok(); }

@@ -1,9 +1,7 @@
 // What the second start-up phase, the test-file commands and the page links ask of the
 // main window: skin check, view and note, caption, wait cursor and the start page's view.
 #pragma once
-#include "engine/LinkTargets.h"
-#include "model/ModelScreens.h"
-#include "model/StartupSteps.h"
+#include "shell/ProgramPorts.h"
 
 class frmForma;
 
@@ -16,7 +14,7 @@ class MainWindowSteps {
   MainWindowSteps &operator=(const MainWindowSteps &) = delete;
 
  private:
-  class Startup : public StartupSteps {
+  class Startup : public ProgramStartup {
    public:
     explicit Startup(frmForma &form) : form_(form) {}
     void ProverkaKnopok() override;
@@ -26,7 +24,7 @@ class MainWindowSteps {
    private:
     frmForma &form_;
   };
-  class Screens : public ModelScreens {
+  class Screens : public ProgramScreens {
    public:
     explicit Screens(frmForma &form) : form_(form) {}
     void LeaveEditor() override;
@@ -36,7 +34,7 @@ class MainWindowSteps {
    private:
     frmForma &form_;
   };
-  class Targets : public LinkTargets {
+  class Targets : public ProgramLinks {
    public:
     explicit Targets(frmForma &form) : form_(form) {}
     void PlaceMainViewForStartPage() override;
@@ -48,4 +46,7 @@ class MainWindowSteps {
   Startup startup_;
   Screens screens_;
   Targets targets_;
+  ScopedPort<StartupSteps> startupPort_{&startup_};
+  ScopedPort<ModelScreens> screensPort_{&screens_};
+  ScopedPort<LinkTargets> targetsPort_{&targets_};
 };

@@ -3,16 +3,16 @@
 // menus' widths and marks.
 #include "shell/NewJazykM.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NewWebKodM.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
 #include "engine/ShowWebM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/SettingsStore.h"
-#include "shell/LanguageTexts.h"
-#include "shell/LanguageWindows.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/LanguageWindows.h"
+#include "app/ShellState.h"
 
 #include <algorithm>
 
@@ -53,7 +53,7 @@ void ReletterRunQuestions() {
 
 void LayOutMenus(int lang) {
   auto &menus = Shell().MenuBar;
-  LanguageWindows &windows = LanguageWindowsInUse();
+  LanguageWindows &windows = Port<LanguageWindows>::Get();
   for (int r = 0; r < kMenuCount; ++r) {
     if (r == 5 || r == 6) continue;
     MenuRecord &m = menus[static_cast<size_t>(r)];
@@ -94,7 +94,7 @@ void NewJazyk(int lang) {
   lang = lang == 0 ? 0 : 1;
   ShellState &shell = Shell();
   LanguageTexts &t = Txt();
-  LanguageWindows &windows = LanguageWindowsInUse();
+  LanguageWindows &windows = Port<LanguageWindows>::Get();
 
   shell.NmJazik = lang;
   shell.KodJazika = lang == 0 ? QStringLiteral("Ru") : QStringLiteral("En");

@@ -4,7 +4,7 @@
 
 #include <QDir>
 
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 #include "shell/SkinImages.h"
 #include "shell/frmNewKnopki.h"
 

@@ -12,8 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "shell/frmMsgBox.h"
-#include "shell/usrKnopka.h"
+#include "controls/frmMsgBox.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 

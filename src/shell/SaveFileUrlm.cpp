@@ -6,7 +6,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/OpURL.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 constexpr int kTries = 50;

@@ -6,7 +6,7 @@
 #include "results/frmFIOList.h"
 #include "shell/apiOpenSaveM.h"
 #include "shell/frmOpen.h"
-#include "shell/frmMsgBox.h"
+#include "controls/frmMsgBox.h"
 
 int ShellWindows::MessageBox(const QString &text, int kind) { return frmMsgBox::Ask(text, kind); }
 

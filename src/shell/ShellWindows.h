@@ -1,7 +1,7 @@
 // The presenter of the modal windows in the running program: the skinned message box,
 // the open and save dialog, the input dialog, the file browser and the pupils' pick list.
 #pragma once
-#include "shell/ModalWindows.h"
+#include "app/ModalWindows.h"
 
 class ShellWindows : public ModalWindows {
  public:

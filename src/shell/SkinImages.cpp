@@ -16,7 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-#include "shell/SkinArt.h"
+#include "controls/SkinArt.h"
 
 namespace SkinImages {
 

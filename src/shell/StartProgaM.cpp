@@ -8,19 +8,19 @@
 #include <QScreen>
 #include <QStorageInfo>
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/AppTimer.h"
 #include "platform/InstanceLock.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
 #include "platform/SettingsStore.h"
-#include "shell/LanguageWindows.h"
-#include "shell/MsgBox.h"
+#include "app/LanguageWindows.h"
+#include "app/MsgBox.h"
 #include "shell/NewJazykM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 #include "shell/frmForma.h"
-#include "shell/usrKnopka.h"
-#include "shell/usrMenu.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
 
 namespace StartProgaM {
 
@@ -130,7 +130,7 @@ bool StartProga(frmForma &form) {
 
   form.Menu()->NewKolMenu(1, 4);
   FillMenuBar(s.TwipsY);
-  SetLanguageWindows(&form);
+  Port<LanguageWindows>::Install(&form);
   NewJazykM::NewJazyk(s.NmJazik);
   for (int i : {0, 3, 4}) form.Menu()->SetItemEnabled(i, true);
 

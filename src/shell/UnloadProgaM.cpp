@@ -2,11 +2,11 @@
 // running program written when the user confirms.
 #include "shell/UnloadProgaM.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "platform/SettingsStore.h"
-#include "shell/MsgBox.h"
-#include "shell/ShellState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
 
 namespace UnloadProgaM {
 

@@ -3,7 +3,7 @@
 #include "shell/apiOpenSaveM.h"
 
 #include "platform/FileDialogs.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace apiOpenSaveM {
 

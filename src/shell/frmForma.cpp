@@ -2,20 +2,20 @@
 // view of the pages and the start-up note; it starts the program and asks before closing.
 #include "shell/frmForma.h"
 
-#include "engine/PageView.h"
+#include "app/PageView.h"
 #include "model/MainM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/AppTimer.h"
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
-#include "shell/SkinArt.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
+#include "controls/SkinArt.h"
 #include "shell/StartProgaM.h"
 #include "shell/UnloadProgaM.h"
-#include "shell/usrKnopka.h"
-#include "shell/usrMenu.h"
-#include "shell/usrWeb.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
 
 namespace {
 void (*g_editorLayout)(frmForma &) = nullptr;
@@ -50,7 +50,7 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
 
 frmForma::~frmForma() {
   PageViews::Set(QString(), nullptr);
-  SetLanguageWindows(nullptr);
+  Port<LanguageWindows>::Install(nullptr);
 }
 
 bool frmForma::Load() {

@@ -3,8 +3,8 @@
 #pragma once
 #include <QList>
 
-#include "shell/LanguageWindows.h"
-#include "shell/SkinnedWindow.h"
+#include "app/LanguageWindows.h"
+#include "controls/SkinnedWindow.h"
 
 class AppTimer;
 class CaptionButton;

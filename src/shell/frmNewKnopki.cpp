@@ -7,11 +7,11 @@
 #include <cstdlib>
 
 #include "platform/AppTimer.h"
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/ShellState.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "app/ShellState.h"
 #include "shell/SkinImages.h"
-#include "shell/usrKnopka.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 void EndAtOnce() { std::exit(0); }

@@ -3,7 +3,7 @@
 #pragma once
 #include <QStringList>
 
-#include "shell/SkinnedWindow.h"
+#include "controls/SkinnedWindow.h"
 
 class AppTimer;
 class usrKnopka;

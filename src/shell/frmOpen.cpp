@@ -16,18 +16,18 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "model/OpenTestM.h"
-#include "model/RandomSequence.h"
+#include "common/RandomSequence.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-#include "results/ResultsState.h"
-#include "shell/CaptionButton.h"
+#include "app/ResultsState.h"
+#include "controls/CaptionButton.h"
 #include "shell/FileBrowserSteps.h"
-#include "shell/FormCaptionM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
-#include "shell/usrKnopka.h"
+#include "controls/FormCaptionM.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -331,7 +331,7 @@ frmOpen::frmOpen()
                                      : t.TxtSluchajnyjVybor);
     start = s.DialogFolder;
   } else {
-    FormCaptionM::FormCaption(*this, BrowserSteps().CollectionCaption());
+    FormCaptionM::FormCaption(*this, Port<FileBrowserSteps>::Get().CollectionCaption());
     kOK_->SetEnabled(false);
     kOK_->SetCaption(t.TxtPrinyat);
     kSelTest_->hide();
@@ -652,7 +652,7 @@ void frmOpen::OpenEntry(int entry) {
   if (entry < 0 || entry >= entries_.size()) return;
   const QString path = Shell().DialogFolder + entries_[entry].text[1];
   if (mode_ == 0) OpenTestM::OpenTest(path);
-  else BrowserSteps().AddTest(path);
+  else Port<FileBrowserSteps>::Get().AddTest(path);
 }
 
 void frmOpen::ShowDrives() {
@@ -702,8 +702,8 @@ void frmOpen::kOK_Click() {
   ShellState &s = Shell();
   if (collection_) {
     kOK_->SetEnabled(false);
-    BrowserSteps().NewPapka();
-    for (const Entry &e : entries_) BrowserSteps().AddFile(e.text[1]);
+    Port<FileBrowserSteps>::Get().NewPapka();
+    for (const Entry &e : entries_) Port<FileBrowserSteps>::Get().AddFile(e.text[1]);
     Finish();
     return;
   }
@@ -719,7 +719,7 @@ void frmOpen::kOK_Click() {
     case 2:
       for (int p = 0; p < order_.size(); ++p) {
         if (marks_[p] != 0) continue;
-        const bool done = BrowserSteps().ReplaceParameters(s.DialogFolder + entries_[order_[p]].text[1]);
+        const bool done = Port<FileBrowserSteps>::Get().ReplaceParameters(s.DialogFolder + entries_[order_[p]].text[1]);
         rowTiles_[1 + folderCount_ + p] = done ? 7 : 8;
       }
       list_->update();

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <array>
 
-#include "shell/SkinnedWindow.h"
+#include "controls/SkinnedWindow.h"
 
 class QComboBox;
 class QScrollBar;

@@ -5,6 +5,7 @@
 #include "engine/frmTest.h"
 #include "results/frmClient.h"
 #include "shell/MainWindowSteps.h"
+#include "shell/ProgramPorts.h"
 #include "shell/RemoteInput.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmForma.h"
@@ -12,8 +13,9 @@
 int main(int argc, char *argv[]) {
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  ProgramPorts::Install();
   ShellWindows windows;
-  SetWindows(&windows);
+  Port<ModalWindows>::Install(&windows);
   frmForma form;
   MainWindowSteps steps(form);
   frmTest::Install();

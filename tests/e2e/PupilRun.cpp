@@ -7,8 +7,8 @@
 #include <QRegularExpression>
 
 #include "ClassTests.h"
-#include "results/ResultRows.h"
-#include "results/ResultsFile.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 
 namespace PupilRun {
 

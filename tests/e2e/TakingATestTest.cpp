@@ -10,7 +10,7 @@
 #include "PupilRun.h"
 #include "TestSupport.h"
 #include "results/AutoSaveRezM.h"
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 
 using namespace PupilRun;
 

@@ -2,10 +2,10 @@
 // both ways of counting percent, and the count kept in learning mode.
 #include "RunRoom.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/ProverkaOtvetovM.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 #include <gtest/gtest.h>
 

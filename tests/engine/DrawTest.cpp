@@ -3,13 +3,13 @@
 #include "RunRoom.h"
 
 #include "PageClicker.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "model/RandomSequence.h"
+#include "app/ModelState.h"
+#include "common/RandomSequence.h"
 #include "platform/Clock.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

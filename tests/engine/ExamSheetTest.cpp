@@ -3,12 +3,12 @@
 #include "RunRoom.h"
 
 #include "PageClicker.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/KeyPanel.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 #include <gtest/gtest.h>
 

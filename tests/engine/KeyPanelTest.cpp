@@ -2,12 +2,12 @@
 // box, dragging within the window, and its Russian key rows.
 #include "RunRoom.h"
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/KeyPanel.h"
 #include "engine/PerestanovkaOtvetovM.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // the result recorded at the end, and a dash for a pupil who closes the window early.
 #include "RunRoom.h"
 
-#include "engine/EngineState.h"
-#include "engine/LinkTargets.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(ObligatorySaving, TheEndRecordsOnceAndClosingAfterwardsRecordsNothing) {
   ASSERT_EQ(room.PageId(), 999);
   ASSERT_EQ(RowsOf(file).size(), 1);
   // Showing the end page again records nothing more.
-  Targets().RefreshEndPage();
+  Port<LinkTargets>::Get().RefreshEndPage();
   EXPECT_EQ(room.PageId(), 999);
   EXPECT_EQ(RowsOf(file).size(), 1);
   EXPECT_TRUE(room.windows.messages.size() == 1) << "no message about a surname already recorded";

@@ -3,10 +3,10 @@
 #include "RunRoom.h"
 
 #include "PageClicker.h"
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

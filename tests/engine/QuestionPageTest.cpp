@@ -3,11 +3,11 @@
 #include "RunRoom.h"
 
 #include "PageClicker.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 #include <gtest/gtest.h>
 

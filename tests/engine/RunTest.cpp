@@ -4,16 +4,16 @@
 #include "RunRoom.h"
 
 #include "PageClicker.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/VyborOtvetaM.h"
 #include "engine/WOPROSM.h"
-#include "engine/PageView.h"
+#include "app/PageView.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 #include <gtest/gtest.h>
 

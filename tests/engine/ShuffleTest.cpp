@@ -3,9 +3,9 @@
 #include "RunRoom.h"
 
 #include "engine/PerestanovkaOtvetovM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/Clock.h"
-#include "shell/LanguageTexts.h"
+#include "app/LanguageTexts.h"
 
 #include <QSet>
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "install/frmMsgBox.h"
-#include "install/usrCheck.h"
-#include "install/usrKnopka.h"
+#include "common/frmMsgBox.h"
+#include "common/usrCheck.h"
+#include "common/usrKnopka.h"
 #include "platform/AppTimer.h"
 
 using install::usrKnopka;

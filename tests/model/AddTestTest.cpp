@@ -6,11 +6,11 @@
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "model/AddTestM.h"
 #include "model/SaveTestM.h"
-#include "results/ResultsState.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 
 namespace {
 // Saves `test` under `name` in the folder and returns the path.

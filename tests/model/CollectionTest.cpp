@@ -12,7 +12,7 @@
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/Clock.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 // Saves a member of `count` questions "<prefix><n>" into the folder.

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QString>
 
-#include "model/TextScrambler.h"
+#include "common/TextScrambler.h"
 #include "platform/Cp1251.h"
 
 class HandFile {

@@ -4,14 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "model/RandomSequence.h"
+#include "common/RandomSequence.h"
 #include "platform/Clock.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
 
-RecordingScreens::RecordingScreens() { SetScreens(this); }
-RecordingScreens::~RecordingScreens() { SetScreens(nullptr); }
+RecordingScreens::RecordingScreens() : port_(this) {}
+RecordingScreens::~RecordingScreens() = default;
 
 void RecordingScreens::ShowTextPage(int page, const QString &text) {
   calls << QStringLiteral("page %1 ").arg(page) + text;

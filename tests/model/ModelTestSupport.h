@@ -5,15 +5,15 @@
 #include <QStringList>
 #include <ostream>
 
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
+#include "shell/ProgramPorts.h"
+#include "app/ModelState.h"
 
 // Texts in failure messages as text.
 void PrintTo(const QString &text, std::ostream *out);
 
 // Records the window steps of the test-file commands as short lines; installed while it
 // lives.
-class RecordingScreens : public ModelScreens {
+class RecordingScreens : public ProgramScreens {
  public:
   RecordingScreens();
   ~RecordingScreens() override;
@@ -34,6 +34,9 @@ class RecordingScreens : public ModelScreens {
   bool Has(const QString &call) const { return calls.contains(call); }
   QStringList calls;
   int yields = 0;
+
+ private:
+  ScopedPort<ModelScreens> port_;
 };
 
 // A sample of type `typTesta` (0 training with every question kind, 1 point sums, 2

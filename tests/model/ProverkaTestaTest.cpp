@@ -7,7 +7,7 @@
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
 #include "model/ProverkaTestaM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 OpenTest Psychological(int typ, int outcomes) {

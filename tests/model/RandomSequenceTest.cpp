@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "model/RandomSequence.h"
-#include "model/TextScrambler.h"
+#include "common/RandomSequence.h"
+#include "common/TextScrambler.h"
 
 TEST(RandomSequence, FreshProcessSequence) {
   RandomSequence::ResetForTesting();

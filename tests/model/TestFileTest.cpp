@@ -11,14 +11,14 @@
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
-#include "results/ResultsState.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 
 namespace {
 struct Sample {

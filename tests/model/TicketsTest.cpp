@@ -13,7 +13,7 @@
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 // Asks for `tickets` tickets of the open test saved as `path`.

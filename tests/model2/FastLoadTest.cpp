@@ -7,9 +7,9 @@
 #include "engine/ShowSelBiletWprM.h"
 #include "model/LoadVopros1m.h"
 #include "model/LoadVopros2m.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 // Question n as "kind:text|help|answer=value;...".
@@ -23,8 +23,8 @@ QString Dump(int n) {
 
 struct SelectorCalls : EditorSelectors {
   int refills = 0;
-  SelectorCalls() { SetSelectors(this); }
-  ~SelectorCalls() override { SetSelectors(nullptr); }
+  SelectorCalls() { Port<EditorSelectors>::Install(this); }
+  ~SelectorCalls() override { Port<EditorSelectors>::Install(nullptr); }
   void ClearList(Which w) override {
     if (w == Question) ++refills;
   }

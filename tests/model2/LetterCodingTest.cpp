@@ -5,15 +5,15 @@
 #include <QImage>
 
 #include "ModelSeams.h"
-#include "engine/EngineState.h"
-#include "model/EditorWindow.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/EditorWindow.h"
+#include "app/ModelState.h"
 #include "model/MorzeLoadM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TagsM.h"
 #include "model/TextTagM.h"
 #include "model/ZamenaBukvM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 const QString kStyle = QStringLiteral("/school/Brivel/Help/Style/");

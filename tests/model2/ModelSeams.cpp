@@ -2,7 +2,7 @@
 // program: each records one line per call and is installed while it lives.
 #include "ModelSeams.h"
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 void MakeTest(int count, int typTesta) {
   OpenTest &t = TheTest();
@@ -17,19 +17,19 @@ void MakeTest(int count, int typTesta) {
   }
 }
 
-RecordingStartup::RecordingStartup() { SetStartup(this); }
-RecordingStartup::~RecordingStartup() { SetStartup(nullptr); }
+RecordingStartup::RecordingStartup() : port_(this) {}
+RecordingStartup::~RecordingStartup() = default;
 void RecordingStartup::ProverkaKnopok() { calls << QStringLiteral("ProverkaKnopok"); }
 void RecordingStartup::EndProgram() { calls << QStringLiteral("EndProgram"); }
 void RecordingStartup::ShowMainView() { calls << QStringLiteral("ShowMainView"); }
 void RecordingStartup::HideStartNote() { calls << QStringLiteral("HideStartNote"); }
 void RecordingStartup::ResetWindowState() { calls << QStringLiteral("ResetWindowState"); }
 
-RecordingScreens::RecordingScreens() { SetScreens(this); }
-RecordingScreens::~RecordingScreens() { SetScreens(nullptr); }
+RecordingScreens::RecordingScreens() : port_(this) {}
+RecordingScreens::~RecordingScreens() = default;
 
-RecordingEditor::RecordingEditor() { SetEditor(this); }
-RecordingEditor::~RecordingEditor() { SetEditor(nullptr); }
+RecordingEditor::RecordingEditor() { Port<EditorWindow>::Install(this); }
+RecordingEditor::~RecordingEditor() { Port<EditorWindow>::Install(nullptr); }
 void RecordingEditor::ApplyLayout(const EditorLayout &l) {
   calls << QStringLiteral("ApplyLayout");
   layout = l;

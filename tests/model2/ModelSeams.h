@@ -5,9 +5,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "model/EditorWindow.h"
-#include "model/ModelScreens.h"
-#include "model/StartupSteps.h"
+#include "app/EditorWindow.h"
+#include "shell/ProgramPorts.h"
+#include "app/StartupSteps.h"
 
 // Makes the open test a test of that type with `count` questions "old 1" ..., each with
 // the help "help n" and one answer "ans n".
@@ -26,9 +26,12 @@ class RecordingStartup : public StartupSteps {
 
   QStringList calls;
   QString commandLine;
+
+ private:
+  ScopedPort<StartupSteps> port_;
 };
 
-class RecordingScreens : public ModelScreens {
+class RecordingScreens : public ProgramScreens {
  public:
   RecordingScreens();
   ~RecordingScreens() override;
@@ -37,6 +40,9 @@ class RecordingScreens : public ModelScreens {
   void ShowTextPage(int page, const QString &) override { calls << QStringLiteral("ShowTextPage %1").arg(page); }
 
   QStringList calls;
+
+ private:
+  ScopedPort<ModelScreens> port_;
 };
 
 class RecordingEditor : public EditorWindow {

@@ -3,18 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "ModelSeams.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/ShowSelBiletWprM.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "model/NewTestM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 struct ListRecorder : EditorSelectors {
   QStringList questions, tickets;
-  ListRecorder() { SetSelectors(this); }
-  ~ListRecorder() override { SetSelectors(nullptr); }
+  ListRecorder() { Port<EditorSelectors>::Install(this); }
+  ~ListRecorder() override { Port<EditorSelectors>::Install(nullptr); }
   void ClearList(Which w) override { (w == Question ? questions : tickets).clear(); }
   void AddToList(Which w, const QString &item) override { (w == Question ? questions : tickets) << item; }
 };
@@ -128,6 +128,6 @@ TEST(NewTest, MenuFlagsByTestType) {
 
 TEST(NewTest, TheModelScreensPutTheEditorUp) {
   MakeTest(3);
-  Screens().NewTest(1);
+  Port<ModelScreens>::Get().NewTest(1);
   EXPECT_EQ(Engine().RegimProgi, 2);
 }

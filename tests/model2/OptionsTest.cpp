@@ -8,14 +8,14 @@
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "model/SaveOptM.h"
 #include "model/SaveParamM.h"
 #include "model/SettingsKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 QString Stored(const char *key) { return SettingsKeys::Get(QLatin1String(key)); }

@@ -8,12 +8,12 @@
 #include "ModelSeams.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "model/MainM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "model/SettingsKeys.h"
 #include "platform/Cp1251.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 void Set(const char *key, const QString &value) { SettingsKeys::Save(QLatin1String(key), value); }

@@ -5,11 +5,11 @@
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/VyborOtvetaM.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "PagesSetup.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/ShowZastavkaM.h"
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborBiletaHTMLm.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 TEST(HomePages, HomePageInBothLanguages) {
   for (int lang : {0, 1}) {

@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "RecordingTargets.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
+#include "app/ModelState.h"
 #include "platform/SettingsStore.h"
-#include "shell/LanguageTexts.h"
-#include "shell/LanguageWindows.h"
+#include "app/LanguageTexts.h"
+#include "app/LanguageWindows.h"
 #include "shell/NewJazykM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ struct TextCase {
 // Measures 10 pixels a character and records what the switch asks of the windows.
 class FakeWindows : public LanguageWindows {
  public:
-  FakeWindows() { SetLanguageWindows(this); }
-  ~FakeWindows() override { SetLanguageWindows(nullptr); }
+  FakeWindows() { Port<LanguageWindows>::Install(this); }
+  ~FakeWindows() override { Port<LanguageWindows>::Install(nullptr); }
   void ApplyMainWindowTexts() override { applied.append(Txt().frmForma.lblNmWpr); }
   void NewCaption(const QString &title) override { captions.append(title); }
   void LayoutEditorLabels() override { ++layouts; }

@@ -1,9 +1,9 @@
 // Expansion of the media tags of question texts into player markup.
 #include <gtest/gtest.h>
 
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/PoiskPlayeraM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/AddDataM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NewWebKodM.h"
-#include "engine/PageSkeleton.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/PageSkeleton.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 #include "shell/NewJazykM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 TEST(PageSkeleton, QuestionPageHeadAtEveryTextSize) {
   Shell().StylePath = QStringLiteral("/s/");

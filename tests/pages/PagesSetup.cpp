@@ -2,11 +2,11 @@
 // switched, and the page skeleton pieces as the pages write them.
 #include "PagesSetup.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageSkeleton.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/PageSkeleton.h"
+#include "app/ModelState.h"
 #include "shell/NewJazykM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 void SetUpPages(int lang, int fontSize) {
   Shell().StylePath = QStringLiteral("/s/");

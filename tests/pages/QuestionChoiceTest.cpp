@@ -3,12 +3,12 @@
 
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/ShowSelBiletWprM.h"
 #include "engine/VyborVoprosaM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ QString Expected(int lang, const QString &buttons) {
 // Records what the selector routine does to the editor's widgets.
 class FakeSelectors : public EditorSelectors {
  public:
-  FakeSelectors() { SetSelectors(this); }
-  ~FakeSelectors() override { SetSelectors(nullptr); }
+  FakeSelectors() { Port<EditorSelectors>::Install(this); }
+  ~FakeSelectors() override { Port<EditorSelectors>::Install(nullptr); }
   int LabelLeft(Which w) override { return labelLeft[w]; }
   int LabelWidth(Which w) override { return w == Question ? 60 : 50; }
   void SetLabelLeft(Which w, int x) override { labelLeft[w] = x; }

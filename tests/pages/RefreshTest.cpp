@@ -3,11 +3,11 @@
 
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/ShowWebM.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 
 namespace {
 class HiddenView : public PageView {

@@ -7,10 +7,10 @@
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "TestSupport.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/ParametryTestaM.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/ShowTextM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 

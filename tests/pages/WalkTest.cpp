@@ -8,16 +8,16 @@
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/VyborVoprosaM.h"
-#include "model/ModelState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "platform/Cp1251.h"
 #include "platform/AtomicFile.h"
 #include "results/AutoSaveRezM.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "shell/ShellState.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 
 namespace {
 class AnswerSheets : public ::testing::Test {

@@ -9,8 +9,8 @@
 #include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
 #include "results/ResultsClient.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 const QString kRow = QStringLiteral("Ёлкина</td><td align='right'> 4 | 5</td><td align='right'>66,66</td><td align='right'>14.12.2026 / 10:11:12");
@@ -35,9 +35,9 @@ class Client : public ::testing::Test {
   void SetUp() override {
     LaguageRuM::LaguageRu();
     Shell().AppPath = QStringLiteral("/srv/brivel/");
-    SetClientWindow(&view);
+    Port<ClientView>::Install(&view);
   }
-  void TearDown() override { SetClientWindow(nullptr); }
+  void TearDown() override { Port<ClientView>::Install(nullptr); }
 
   // Opens an exchange with the listener and waits until the row has arrived.
   void Start(ResultsClient &client) {

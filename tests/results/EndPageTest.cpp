@@ -2,16 +2,16 @@
 // area of the end page, the wrongly answered questions and the typed answers to mark.
 #include <gtest/gtest.h>
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "model/ZamenaBukvM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "results/EndTest1M.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 const QString kSheet = QStringLiteral("<a class='ShowWoprOtv' href='http://www.wpot'></a><br>");

@@ -11,18 +11,18 @@
 #include "RecordingWindows.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
-#include "model/RandomSequence.h"
+#include "common/RandomSequence.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/OpenRezultatM.h"
-#include "results/ResultRows.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "results/ResultsViewer.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
 #include "results/SaveRezultatM.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 QByteArray Golden(const char *name) { return ReadBytes(Fixture(QStringLiteral("results/") + QLatin1String(name))); }
@@ -497,7 +497,7 @@ TEST_F(ResultsFileCommands, SaveAsProposesTheNameAndAsksBeforeReplacing) {
     int captions = 0;
     void MiniNameRezultat() override { ++captions; }
   } viewer;
-  SetViewer(&viewer);
+  Port<ResultsViewer>::Install(&viewer);
   ResultsState &s = Results();
   s.PutFileContent(Samples::GradedFile());
   s.ResultsViewOpen = 1;
@@ -520,5 +520,5 @@ TEST_F(ResultsFileCommands, SaveAsProposesTheNameAndAsksBeforeReplacing) {
   EXPECT_EQ(s.NameFileRez, dir.File(QStringLiteral("new.rez")));
   EXPECT_EQ(ReadBytes(s.NameFileRez), ResultsFile::Serialize(Samples::GradedFile(), NumberText::RegionalSeparator()));
   EXPECT_EQ(viewer.captions, 1);
-  SetViewer(nullptr);
+  Port<ResultsViewer>::Install(nullptr);
 }

@@ -2,7 +2,7 @@
 // per question, and the rows they hold.
 #include "ResultsSamples.h"
 
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 
 namespace Samples {
 

@@ -1,7 +1,7 @@
 // Results files a class could have: with grades and a typed answer to mark, with points
 // per question, and the rows they hold.
 #pragma once
-#include "results/ResultsFile.h"
+#include "common/ResultsFile.h"
 
 #include <QStringList>
 

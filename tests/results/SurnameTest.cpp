@@ -6,13 +6,13 @@
 #include "TestSupport.h"
 #include "platform/Cp1251.h"
 #include "results/AddFamiliiDialogM.h"
-#include "results/ResultRows.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "results/ResultsViewer.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
 #include "results/VvodFIOm.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 
 namespace {
 const QString kCell = ResultRows::Cell();
@@ -118,7 +118,7 @@ TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
     int tables = 0;
     void ShowRezultat() override { ++tables; }
   } viewer;
-  SetViewer(&viewer);
+  Port<ResultsViewer>::Install(&viewer);
   const QString list = QStringLiteral("Петров\r\n\r\n  Сидорова  \r\nиванов\r\n<b>Хакер</b>\r\nЁлкин\nПетров");
   const QByteArray encodings[] = {Cp1251::Encode(list), QByteArray("\xEF\xBB\xBF") + list.toUtf8(), list.toUtf8()};
   for (const QByteArray &bytes : encodings) {
@@ -140,7 +140,7 @@ TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
     EXPECT_EQ(s.lstAlfavit.size(), 4) << "a second import adds nothing";
     EXPECT_EQ(viewer.tables, 1);
   }
-  SetViewer(nullptr);
+  Port<ResultsViewer>::Install(nullptr);
 }
 
 TEST_F(Surnames, UnreadableListAddsNothing) {

@@ -2,10 +2,10 @@
 // pupil's answers as text, and the footer with surname, date and time.
 #include "PagesSetup.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "results/EndTestShowWoprOtvM.h"
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 
 #include <gtest/gtest.h>
 

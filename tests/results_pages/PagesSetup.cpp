@@ -5,12 +5,12 @@
 
 #include "TestSupport.h"
 #include "engine/AddDataM.h"
-#include "engine/EngineState.h"
+#include "app/EngineState.h"
 #include "engine/NewWebKodM.h"
-#include "engine/PageSkeleton.h"
-#include "model/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/ModelState.h"
 #include "shell/NewJazykM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <QDir>
 

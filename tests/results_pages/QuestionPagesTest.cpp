@@ -2,13 +2,13 @@
 // the pupil's answer and of the correct answer, by question kind, test type and options.
 #include "PagesSetup.h"
 
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
+#include "app/ModelState.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/ShowHTMLVoprosM.h"
 #include "results/ShowNevernyeOtvetyM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <gtest/gtest.h>
 

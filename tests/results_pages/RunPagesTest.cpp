@@ -3,15 +3,15 @@
 #include "PagesSetup.h"
 
 #include "PageClicker.h"
-#include "engine/EngineState.h"
-#include "engine/PageView.h"
+#include "app/EngineState.h"
+#include "app/PageView.h"
 #include "engine/TestingWindow.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "results/AutoSaveRezM.h"
 #include "results/EndTestShowWoprOtvM.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
-#include "shell/ShellState.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 
 #include <QDir>
 

@@ -2,13 +2,13 @@
 // them, and the answers they list with and without the correct ones.
 #include "PagesSetup.h"
 
-#include "engine/EngineState.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "platform/Clock.h"
-#include "results/ResultsState.h"
+#include "app/ResultsState.h"
 #include "results/ShowAllTestM.h"
 #include "results/ShowPrintTestM.h"
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
 #include <QRegularExpression>
 #include <QSet>

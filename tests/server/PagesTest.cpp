@@ -4,7 +4,7 @@
 
 #include "ServerTestSupport.h"
 #include "platform/AppTimer.h"
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 #include "server/MainM.h"
 #include "server/NewJazykM.h"
 #include "server/NewPanelM.h"

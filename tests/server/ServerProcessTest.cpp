@@ -15,7 +15,7 @@
 
 #include "ServerTestSupport.h"
 #include "platform/SocketControl.h"
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 
 using namespace servertest;
 

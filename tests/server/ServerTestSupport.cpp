@@ -3,7 +3,7 @@
 #include "ServerTestSupport.h"
 
 #include "platform/Cp1251.h"
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "results/ResultsFile.h"
+#include "common/ResultsFile.h"
 
 namespace servertest {
 

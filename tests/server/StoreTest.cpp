@@ -8,7 +8,7 @@
 
 #include "ServerTestSupport.h"
 #include "platform/AtomicFile.h"
-#include "results/ResultRows.h"
+#include "common/ResultRows.h"
 #include "server/MainM.h"
 #include "server/ResultsExchange.h"
 #include "server/ServerState.h"

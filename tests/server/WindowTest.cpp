@@ -10,7 +10,7 @@
 #include <QWebEnginePage>
 
 #include "ServerTestSupport.h"
-#include "install/usrKnopka.h"
+#include "common/usrKnopka.h"
 #include "platform/AppTimer.h"
 #include "server/MainM.h"
 #include "server/NewJazykM.h"

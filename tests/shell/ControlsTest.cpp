@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/AppTimer.h"
-#include "shell/CaptionButton.h"
-#include "shell/FormCaptionM.h"
-#include "shell/SkinnedWindow.h"
-#include "shell/usrCheck.h"
-#include "shell/usrKnopka.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/usrCheck.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 QColor At(const QImage &img, int x, int y) { return img.pixelColor(x, y); }

@@ -4,13 +4,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/AppTimer.h"
-#include "shell/LanguageTexts.h"
-#include "shell/MenuCommands.h"
-#include "shell/ShellState.h"
-#include "shell/frmMenu.h"
-#include "shell/usrMenu.h"
+#include "app/LanguageTexts.h"
+#include "app/MenuCommands.h"
+#include "app/ShellState.h"
+#include "controls/frmMenu.h"
+#include "controls/usrMenu.h"
 
 namespace {
 struct RecordingCommands : MenuCommands {
@@ -45,11 +45,11 @@ struct MainBar {
     for (int i = 0; i < 5; ++i) bar->SetCaption(i, Txt().frmForma.usrMenu[i]);
     for (int i : {0, 3, 4}) bar->SetItemEnabled(i, true);
     window.show();
-    SetCommands(&commands);
+    Port<MenuCommands>::Install(&commands);
   }
   ~MainBar() {
     if (frmMenu *m = frmMenu::Instance(false)) m->Unload();
-    SetCommands(nullptr);
+    Port<MenuCommands>::Install(nullptr);
   }
   frmMenu *Open(int item) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->ItemLeft(item) + 5, 8));

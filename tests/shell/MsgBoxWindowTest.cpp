@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/AppTimer.h"
-#include "shell/CaptionButton.h"
-#include "shell/MsgBox.h"
-#include "shell/ModalWindows.h"
-#include "shell/ShellState.h"
+#include "controls/CaptionButton.h"
+#include "app/MsgBox.h"
+#include "app/ModalWindows.h"
+#include "app/ShellState.h"
 #include "shell/ShellWindows.h"
-#include "shell/frmMsgBox.h"
-#include "shell/usrKnopka.h"
+#include "controls/frmMsgBox.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 // Ten pixels a character.
@@ -20,13 +20,13 @@ double Tens(const QString &t) { return 10.0 * t.size(); }
 // Runs `act` on the box once it is shown modally, then returns the box's answer.
 int AskAndDo(const QString &text, int kind, const std::function<void(frmMsgBox &)> &act) {
   ShellWindows windows;
-  SetWindows(&windows);
+  Port<ModalWindows>::Install(&windows);
   QTimer::singleShot(0, [act] {
     for (QWidget *w : QApplication::topLevelWidgets())
       if (auto *box = qobject_cast<frmMsgBox *>(w); box && box->isVisible()) act(*box);
   });
   const int answer = MsgBox::Show(text, kind);
-  SetWindows(nullptr);
+  Port<ModalWindows>::Install(nullptr);
   return answer;
 }
 

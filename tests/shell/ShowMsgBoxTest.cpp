@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
-#include "model/ModelState.h"
-#include "shell/ShellState.h"
-#include "shell/ShowMsgBoxM.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 TEST(ShowMsgBox, KeyedTextsInBothLanguages) {
   struct Case {

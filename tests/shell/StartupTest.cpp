@@ -10,27 +10,27 @@
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "engine/EngineState.h"
-#include "model/ModelScreens.h"
-#include "model/ModelState.h"
+#include "app/EngineState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "platform/SettingsStore.h"
-#include "engine/LinkTargets.h"
-#include "engine/PageSkeleton.h"
-#include "engine/PageView.h"
+#include "app/LinkTargets.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
 #include "engine/ShowZastavkaM.h"
-#include "shell/CaptionButton.h"
-#include "shell/LanguageTexts.h"
+#include "controls/CaptionButton.h"
+#include "app/LanguageTexts.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
-#include "shell/SkinArt.h"
-#include "shell/SurfaceWidget.h"
-#include "shell/WebLinks.h"
-#include "shell/usrMenu.h"
-#include "shell/ShellState.h"
+#include "controls/SkinArt.h"
+#include "controls/SurfaceWidget.h"
+#include "app/WebLinks.h"
+#include "controls/usrMenu.h"
+#include "app/ShellState.h"
 #include "shell/StartProgaM.h"
 #include "shell/UnloadProgaM.h"
 #include "shell/frmForma.h"
-#include "shell/usrWeb.h"
+#include "controls/usrWeb.h"
 
 namespace {
 QString Setting(const char *key) {
@@ -129,7 +129,7 @@ TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
   form.Menu()->SetItemEnabled(2, true);
   for (int i = 3; i <= 8; ++i) form.SetToolButtonEnabled(i, true);
 
-  Screens().LeaveEditor();
+  Port<ModelScreens>::Get().LeaveEditor();
   EXPECT_FALSE(form.Menu()->ItemEnabled(1));
   EXPECT_FALSE(form.Menu()->ItemEnabled(2));
   EXPECT_TRUE(form.Menu()->ItemEnabled(0));
@@ -139,10 +139,10 @@ TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
   }
   EXPECT_TRUE(SameCell(form, 1, 52));
 
-  Screens().ShowCaption(QStringLiteral("Дроби - [drobi.brv] - "));
+  Port<ModelScreens>::Get().ShowCaption(QStringLiteral("Дроби - [drobi.brv] - "));
   EXPECT_EQ(form.Title(), QStringLiteral("Дроби - [drobi.brv] - Бривель"));
   form.Web()->setGeometry(0, 0, 10, 10);
-  Targets().PlaceMainViewForStartPage();
+  Port<LinkTargets>::Get().PlaceMainViewForStartPage();
   EXPECT_EQ(form.Web()->geometry(), QRect(8, 87, form.width() - 16, form.height() - 95));
 }
 

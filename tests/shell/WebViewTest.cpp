@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/WebView.h"
-#include "shell/WebLinks.h"
-#include "shell/usrWeb.h"
+#include "app/WebLinks.h"
+#include "controls/usrWeb.h"
 
 namespace {
 struct ShownView {

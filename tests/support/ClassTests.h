@@ -3,7 +3,7 @@
 #pragma once
 #include <QString>
 
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 
 namespace ClassTests {
 // Five questions: one right answer of four, two right answers of four, a typed answer,

@@ -6,7 +6,7 @@
 
 #include <QRegularExpression>
 
-#include "engine/PageView.h"
+#include "app/PageView.h"
 #include "engine/VyborOtvetaM.h"
 
 namespace PageClicker {

@@ -3,10 +3,10 @@
 // while it lives.
 #include "RecordingTargets.h"
 
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
-RecordingTargets::RecordingTargets() { SetTargets(this); }
-RecordingTargets::~RecordingTargets() { SetTargets(nullptr); }
+RecordingTargets::RecordingTargets() : port_(this) {}
+RecordingTargets::~RecordingTargets() = default;
 
 void RecordingTargets::Record(const QString &line) {
   calls.append(line);

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "engine/LinkTargets.h"
+#include "app/LinkTargets.h"
 
 class RecordingTargets : public LinkTargets {
  public:
@@ -45,4 +45,5 @@ class RecordingTargets : public LinkTargets {
 
  private:
   void Record(const QString &line);
+  ScopedPort<LinkTargets> port_;
 };

@@ -2,10 +2,10 @@
 // answers from scripts that the test sets up. Installed while it lives.
 #include "RecordingWindows.h"
 
-#include "shell/ShellState.h"
+#include "app/ShellState.h"
 
-RecordingWindows::RecordingWindows() { SetWindows(this); }
-RecordingWindows::~RecordingWindows() { SetWindows(nullptr); }
+RecordingWindows::RecordingWindows() { Port<ModalWindows>::Install(this); }
+RecordingWindows::~RecordingWindows() { Port<ModalWindows>::Install(nullptr); }
 
 int RecordingWindows::MessageBox(const QString &text, int kind) {
   messages.append({text, kind});

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/ModalWindows.h"
+#include "app/ModalWindows.h"
 
 class RecordingWindows : public ModalWindows {
  public:

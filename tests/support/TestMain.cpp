@@ -7,6 +7,7 @@
 
 #include "TestSupport.h"
 #include "platform/AppTimer.h"
+#include "shell/ProgramPorts.h"
 
 int main(int argc, char **argv) {
   QTemporaryDir home(QDir::tempPath() + QStringLiteral("/brivel-test-XXXXXX"));
@@ -23,5 +24,7 @@ int main(int argc, char **argv) {
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   AppTimer::SetManualMode(true);
+  // The program's own wiring under every test, as main() installs it.
+  ProgramPorts::Install();
   return RUN_ALL_TESTS();
 }

@@ -11,9 +11,9 @@
 #include "platform/AppTimer.h"
 #include "results/ResultsClient.h"
 #include "results/frmClient.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
-#include "shell/usrKnopka.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class ClientWindow : public ::testing::Test {
     frmClient::Install();
     ResultsClient::SetServerPortForTesting(listener.server.serverPort());
   }
-  void TearDown() override { SetClientWindow(nullptr); }
+  void TearDown() override { Port<ClientView>::Install(nullptr); }
   Listener listener;
   RecordingWindows windows;
 };

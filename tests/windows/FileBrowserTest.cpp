@@ -9,16 +9,16 @@
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
-#include "results/ResultsState.h"
-#include "shell/FileBrowserSteps.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/ResultsState.h"
+#include "shell/ProgramPorts.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmOpen.h"
-#include "shell/usrKnopka.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -36,9 +36,8 @@ void WriteResults(const QString &path, const QString &testName) {
                           QStringLiteral("7"), QStringLiteral("Б"), QStringLiteral("Учитель"), testName}));
 }
 
-struct StepsRecorder : FileBrowserSteps {
-  StepsRecorder() { SetBrowserSteps(this); }
-  ~StepsRecorder() override { SetBrowserSteps(nullptr); }
+struct StepsRecorder : ProgramBrowserSteps {
+  ScopedPort<FileBrowserSteps> port{this};
   void AddTest(const QString &path) override { calls << QStringLiteral("AddTest ") + path; }
   bool ReplaceParameters(const QString &path) override {
     calls << QStringLiteral("Replace ") + QFileInfo(path).fileName();
@@ -286,7 +285,7 @@ TEST_F(FileBrowser, MarksForRewritingAndTheOutcomeOfEachFile) {
 
 TEST_F(FileBrowser, OpeningATestClosesTheBrowserThroughTheProgramsPresenter) {
   ShellWindows presenter;
-  SetWindows(&presenter);
+  Port<ModalWindows>::Install(&presenter);
   QFile::copy(Fixture(QStringLiteral("model/training_letters.brv")), dir.File(QStringLiteral("t.brv")));
   QTimer::singleShot(0, [] {
     frmOpen *b = frmOpen::Current();
@@ -296,11 +295,11 @@ TEST_F(FileBrowser, OpeningATestClosesTheBrowserThroughTheProgramsPresenter) {
   });
   Shell().FormMode = 0;
   Shell().DialogFolder = dir.Path();
-  Windows().FileBrowser();
+  Port<ModalWindows>::Get().FileBrowser();
   EXPECT_EQ(frmOpen::Current(), nullptr);
   EXPECT_EQ(TheTest().NameFileTest, dir.File(QStringLiteral("t.brv")));
   EXPECT_EQ(TheTest().NameTest, QStringLiteral("Свет и тень"));
-  SetWindows(nullptr);
+  Port<ModalWindows>::Install(nullptr);
 }
 
 TEST_F(FileBrowser, QuickFoldersAndAddingATest) {

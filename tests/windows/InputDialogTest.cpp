@@ -8,24 +8,22 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
-#include "editor/VvodSteps.h"
+#include "shell/ProgramPorts.h"
 #include "editor/frmVvod.h"
-#include "model/ModelScreens.h"
 #include "platform/AppTimer.h"
-#include "model/ModelState.h"
-#include "results/ResultRows.h"
-#include "results/ResultsState.h"
-#include "shell/LanguageTexts.h"
-#include "shell/CaptionButton.h"
-#include "shell/ShellState.h"
+#include "app/ModelState.h"
+#include "common/ResultRows.h"
+#include "app/ResultsState.h"
+#include "app/LanguageTexts.h"
+#include "controls/CaptionButton.h"
+#include "app/ShellState.h"
 #include "shell/ShellWindows.h"
-#include "shell/usrKnopka.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 
-struct StepsRecorder : VvodSteps {
-  StepsRecorder() { SetVvod(this); }
-  ~StepsRecorder() override { SetVvod(nullptr); }
+struct StepsRecorder : ProgramVvod {
+  ScopedPort<VvodSteps> port{this};
   QString SelectedPupil() override { return QStringLiteral("Петров"); }
   void ZamenaFIO(const QString &s) override { renamed << s; }
   QString TextToEncode() override { return QStringLiteral("αβ"); }
@@ -35,9 +33,8 @@ struct StepsRecorder : VvodSteps {
   int firstPage = 0;
 };
 
-struct ScreensRecorder : ModelScreens {
-  ScreensRecorder() { SetScreens(this); }
-  ~ScreensRecorder() override { SetScreens(nullptr); }
+struct ScreensRecorder : ProgramScreens {
+  ScopedPort<ModelScreens> port{this};
   void NewTest(int mode) override { newTest << mode; }
   QList<int> newTest;
 };
@@ -302,7 +299,7 @@ TEST_F(InputDialog, EscAltF4CloseBoxAndCancelLeaveFormModeUnchanged) {
 
 TEST_F(InputDialog, ShownModallyThroughTheProgramsPresenter) {
   ShellWindows presenter;
-  SetWindows(&presenter);
+  Port<ModalWindows>::Install(&presenter);
   TheTest().ParolDostupa = QStringLiteral("секрет");
   QTimer::singleShot(0, [] {
     frmVvod *d = frmVvod::Current();
@@ -311,8 +308,8 @@ TEST_F(InputDialog, ShownModallyThroughTheProgramsPresenter) {
     QTest::keyClick(d->TPW(), Qt::Key_Return);
   });
   Shell().FormMode = -1;
-  Windows().InputDialog();
+  Port<ModalWindows>::Get().InputDialog();
   EXPECT_EQ(Shell().FormMode, -2);
   EXPECT_EQ(frmVvod::Current(), nullptr);
-  SetWindows(nullptr);
+  Port<ModalWindows>::Install(nullptr);
 }

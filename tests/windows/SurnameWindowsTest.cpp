@@ -9,18 +9,18 @@
 
 #include "TestSupport.h"
 #include "editor/frmVvod.h"
-#include "model/ModelState.h"
+#include "app/ModelState.h"
 #include "platform/AppTimer.h"
-#include "results/ResultRows.h"
-#include "results/ResultsFile.h"
-#include "results/ResultsState.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "app/ResultsState.h"
 #include "results/VvodFIOm.h"
 #include "results/frmFIOList.h"
-#include "shell/LanguageTexts.h"
-#include "shell/ShellState.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmOpen.h"
-#include "shell/usrKnopka.h"
+#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -30,8 +30,8 @@ void Type(QWidget *w, const QString &s) {
 
 // The program's windows, with message boxes recorded instead of shown.
 struct Windows : ShellWindows {
-  Windows() { SetWindows(this); }
-  ~Windows() override { SetWindows(nullptr); }
+  Windows() { Port<ModalWindows>::Install(this); }
+  ~Windows() override { Port<ModalWindows>::Install(nullptr); }
   int MessageBox(const QString &text, int) override {
     messages << text;
     return 6;

@@ -1,0 +1,77 @@
+// What the test model asks of the main window as the test editor and of its fast-load
+// window: layout, selectors, caption, text boxes. The editor installs the real one.
+#pragma once
+#include "common/Port.h"
+#include <QString>
+
+// The editor layout of the main window for the open test, computed by NewTestM.
+struct EditorLayout {
+  bool questionChooserVisible = false;    // usrVyborVoprosa
+  bool resultsButtonVisible = false;      // kRezultat
+  // usrWeb1 is hidden, cleared and placed at left 8, top 87, with the inner width less 16
+  // and the inner height less 95.
+  int webLeft = 8;
+  int webTop = 87;
+  int webWidthLess = 16;
+  int webHeightLess = 95;
+  int answersBoxHeight = 213;             // picOtvety
+  bool pointsColumnVisible = false;       // picBally
+  bool timerVisible = false;              // picTimer, showing timerText in black
+  QString timerText;                      // "hh:mm:00"
+  bool answerKindSelectorVisible = false; // selTypVoprosa
+  // 0 when the test is not split into tickets; then lblNmWpr stands at left 8 and the
+  // ticket label and selector are hidden.
+  int ticketCount = 0;
+  // With tickets: SelNmWpr holds 1 to questionsPerTicket; lblNmBilet is shown, SelNmBilet
+  // right after it holds 1 to ticketCount at its first entry, and lblNmWpr stands at
+  // SelNmBilet's left + questionLabelAfterTickets.
+  int questionsPerTicket = 0;
+  int questionLabelLeft = 8;
+  int questionLabelAfterTickets = 73;
+  // Grading by points: lblBally at SelNmWpr's left + 97, selBally 8 pixels right of the
+  // label's end; both hidden otherwise.
+  bool pointsSelectorsVisible = false;
+  int pointsLabelAfterQuestions = 97;
+  int pointsSelectorGap = 8;
+};
+
+// The fields of the fast-load window frmLoadVopros that the import reads.
+struct FastLoadFields {
+  QString txtText;        // the text
+  int SelNomer = 1;       // the start question number
+  int chBezReshotki = 0;  // 1: questions given without "#"
+  int selKolOtv = 0;      // answers per question in that form
+};
+
+class EditorWindow {
+ public:
+  virtual ~EditorWindow() = default;
+  // Shows Txt(0), the answers box, selectors, Back and Next, WrOt and "[?]"; hides INF
+  // and Txt(1); enables the Test and Text menus; applies `layout`.
+  virtual void ApplyLayout(const EditorLayout &layout) {}
+  // ToolBarM.DrawToolBar.
+  virtual void DrawToolBar() {}
+  // AddVoprosM.LoadQuestionIntoEditor: shows question NomerVoprosa in the editor.
+  virtual void LoadQuestionIntoEditor() {}
+  // usrVyborVoprosa, the question-choice control.
+  virtual void ShowQuestionChooser(bool visible) {}
+  // The number of entries of the question selector SelNmWpr.
+  virtual int QuestionListCount() const { return 0; }
+  // picTimer and picObuchenie.
+  virtual void ShowTimerPicture(bool visible) {}
+  virtual void ShowLearningPicture(bool visible) {}
+  // Closes frmVvod when it is open.
+  virtual void CloseInputDialog() {}
+  // Closes frmParam when it is open.
+  virtual void CloseParamDialog() {}
+  // The fields of frmLoadVopros, and its closing.
+  virtual FastLoadFields FastLoadWindowFields() const { return {}; }
+  virtual void CloseFastLoadWindow() {}
+  // The menu that was open last (PopupMenu): 2 the main window's Text menu, 5 the outcome
+  // editor's, 6 the fast-load windows'.
+  virtual int PopupMenu() const { return 0; }
+  // Puts `text` in place of the selection of a text box: "frmForma.Txt" (the box CurTxt),
+  // "frmEditRez.txtText", "frmLoadVopros.txtText" or "frmLoadOtvety.txtText".
+  virtual void InsertAtCaret(const QString &box, const QString &text) {}
+};
+

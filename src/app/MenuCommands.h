@@ -1,0 +1,17 @@
+// What the menus need of the editor: the one command dispatcher of all menus and the
+// editor state that decides which items can be chosen. The editor installs the real one.
+#pragma once
+#include "common/Port.h"
+#include <QString>
+
+class MenuCommands {
+ public:
+  virtual ~MenuCommands() = default;
+  // MyMenuPressM.MyMenuPress: runs item `item` of menu `menu`.
+  virtual void MyMenuPress(int menu, int item) {}
+  // CurOtvet: -1 the question text is edited, 0 to 9 an answer, 10 the help row.
+  virtual int CurOtvet() const { return -2; }
+  // Whether the text box txtText of the fast-load window `formName` has a selection.
+  virtual bool HasSelection(const QString &formName) const { return false; }
+};
+

@@ -1,0 +1,54 @@
+// Program-wide state of the results: the open results file (header, rows, typed answers
+// waiting for a mark), the file that receives the run's result and the run's outcome.
+#include "app/ResultsState.h"
+
+namespace {
+// Copies the fields of a const source, moves those of an rvalue.
+template <typename From, typename To>
+void Transfer(From &&from, To &to) {
+  to.RezTypTesta = from.RezTypTesta;
+  to.RezNameShkoly = std::forward<From>(from).RezNameShkoly;
+  to.RezNomerKlassa = std::forward<From>(from).RezNomerKlassa;
+  to.RezNameKlassa = std::forward<From>(from).RezNameKlassa;
+  to.RezFioUchitelya = std::forward<From>(from).RezFioUchitelya;
+  to.RezNameTest = std::forward<From>(from).RezNameTest;
+  to.RezParol = std::forward<From>(from).RezParol;
+  to.RezBezOcenok = from.RezBezOcenok;
+  to.RezNoShowRez = from.RezNoShowRez;
+  to.RezTipOcenok = from.RezTipOcenok;
+  to.RezNoOpenBezPW = from.RezNoOpenBezPW;
+  to.RezTestSdan = from.RezTestSdan;
+}
+}  // namespace
+
+ResultsFileContent ResultsState::FileContent() const {
+  ResultsFileContent c;
+  Transfer(*this, c);
+  c.Version = RezVersion;
+  c.Rows = lstAlfavit;
+  c.Blocks = RezProvText;
+  return c;
+}
+
+ResultsFileContent ResultsState::TakeFileContent() {
+  ResultsFileContent c;
+  Transfer(std::move(*this), c);
+  c.Version = RezVersion;
+  c.Rows = std::move(lstAlfavit);
+  c.Blocks = std::move(RezProvText);
+  lstAlfavit.clear();
+  RezProvText.clear();
+  return c;
+}
+
+void ResultsState::PutFileContent(ResultsFileContent &&c) {
+  Transfer(std::move(c), *this);
+  RezVersion = c.Version;
+  lstAlfavit = std::move(c.Rows);
+  RezProvText = std::move(c.Blocks);
+}
+
+ResultsState &Results() {
+  static ResultsState state;
+  return state;
+}

@@ -1,0 +1,67 @@
+// Program-wide state of the results: the open results file (header, rows, typed answers
+// waiting for a mark), the file that receives the run's result and the run's outcome.
+#pragma once
+#include "common/ResultsFile.h"
+#include "common/clsProvTextOtveta.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// The choices of the print-options dialog for the printable test.
+struct PrintOptions {
+  int Naugad = 0;          // 1: the questions in random order
+  int TolkoPravOtvet = 0;  // 1: with the correct answers only
+  int Regim = 0;           // 0 all questions, 1 KolVoprosov from a start number, 2 one ticket
+  int KolVoprosov = 0;
+  int NachatS = 0;         // questions skipped before the first printed one
+  int NomerBileta = 0;     // the ticket, from 0
+};
+
+struct ResultsState {
+  // The open results file.
+  int RezTypTesta = 0;
+  QString RezNameShkoly;
+  QString RezNomerKlassa;
+  QString RezNameKlassa;
+  QString RezFioUchitelya;
+  QString RezNameTest;
+  QString RezParol;
+  int RezBezOcenok = 0;
+  int RezNoShowRez = 0;
+  int RezTipOcenok = 0;
+  int RezNoOpenBezPW = 0;
+  int RezTestSdan = 0;
+  int RezVersion = 3;            // the header of the file last read
+  QStringList lstAlfavit;        // frmForma.lstAlfavit: the rows, sorted by ResultRows::Compare
+  // Typed answers waiting for a mark: record i (1 to RezProvTextKol()) is RezProvText[i - 1].
+  std::vector<clsProvTextOtveta> RezProvText;
+  int RezProvTextKol() const { return static_cast<int>(RezProvText.size()); }
+
+  QString NameFileRez;           // the file shown in the viewer or last saved by save-as
+  QString NameFileSaveRez;       // the file that receives the run's result
+  int ResultsViewOpen = 0;
+
+  // The pupil and the outcome of the last training run.
+  QString FIOUchenika;
+  clsProvTextOtveta ProvTextOtveta;  // the pupil's typed answers still to be marked
+  float ProcentUspeha = 0;
+  QString ProcentText;
+  QString OcenkaText;
+  QString VremyaText;
+  std::vector<int> NevernyeOtvety = {0};  // 0: the count; p: 1 when run position p is listed
+  QString SendBuffer;
+
+  // The results viewer: the HTML of the page it shows (frmRezultat.txtHTML), and the
+  // options of the printable test.
+  QString ViewerHtml;
+  PrintOptions PrintParam;
+
+  // The open file as plain data, and back: the reader and writer work on that.
+  ResultsFileContent FileContent() const;
+  ResultsFileContent TakeFileContent();
+  void PutFileContent(ResultsFileContent &&content);
+};
+
+// The one instance of the results state.
+ResultsState &Results();

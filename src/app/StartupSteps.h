@@ -1,0 +1,26 @@
+// The steps of the second start-up phase that belong to the windows and to other parts of
+// the program: skin check, end of the program, the command line, the main window's view
+// and start-up note. The shell installs the real ones.
+#pragma once
+#include "common/Port.h"
+#include <QString>
+
+class StartupSteps {
+ public:
+  virtual ~StartupSteps() = default;
+  // ProverkaKnopokM.ProverkaKnopok: checks the skin pictures, regenerating them when
+  // needed; it never stops the start.
+  virtual void ProverkaKnopok() {}
+  // Ends the program; start-up returns at once after it.
+  virtual void EndProgram() {}
+  // The command line of the process after the program path: the arguments joined by
+  // blanks, so a path with blanks that came unquoted is whole again.
+  virtual QString CommandLine() const { return QString(); }
+  // frmForma.usrWeb1 made visible.
+  virtual void ShowMainView() {}
+  // frmForma.picInfo, the start-up note, hidden.
+  virtual void HideStartNote() {}
+  // The start-up value of the editor: CurOtvet := -2.
+  virtual void ResetWindowState() {}
+};
+

@@ -1,0 +1,56 @@
+// The one pseudo-random generator of all three programs: a 24-bit linear congruential
+// sequence, so a file scrambled by one program unscrambles in another.
+#include "common/RandomSequence.h"
+
+#include "platform/Clock.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+constexpr uint32_t kInitial = 0x50000;
+constexpr uint32_t kMask = 0xFFFFFF;
+uint32_t g_state = kInitial;
+
+float Value() { return static_cast<float>(g_state) / 16777216.0f; }
+
+float Step() {
+  g_state = (g_state * 0x43FD43FDu + 0xC39EC3u) & kMask;
+  return Value();
+}
+}  // namespace
+
+namespace RandomSequence {
+
+void Reseed(double v) {
+  uint32_t h = static_cast<uint32_t>(std::bit_cast<uint64_t>(v) >> 32);
+  g_state = (g_state & 0xFFu) | (((h ^ (h >> 16)) & 0xFFFFu) << 8);
+}
+
+float Restart(float n) {
+  if (n < 0) {
+    uint32_t b = std::bit_cast<uint32_t>(n);
+    g_state = (b + (b >> 24)) & kMask;
+    return Step();
+  }
+  if (n == 0) return Value();
+  return Step();
+}
+
+float Next() { return Step(); }
+
+int Draw(int base, int count) {
+  float product = Next() * static_cast<float>(count);
+  return base + static_cast<int>(std::floor(product));
+}
+
+void ReseedFromClock() { Reseed(static_cast<double>(Clock::SecondsSinceMidnight())); }
+
+unsigned State() { return g_state; }
+
+void SetState(unsigned state) { g_state = state & kMask; }
+
+void ResetForTesting() { g_state = kInitial; }
+
+}  // namespace RandomSequence

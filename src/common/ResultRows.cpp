@@ -1,0 +1,78 @@
+// The rows of a results table as both programs keep them: one sort order (Russian
+// collation, case folded), whole-surname matching and the placeholder of a listed pupil.
+#include "common/ResultRows.h"
+
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+
+namespace {
+const QCollator &Collator() {
+  static const QCollator collator = [] {
+    QCollator c{QLocale(QLocale::Russian, QLocale::Russia)};
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    c.setNumericMode(false);
+    c.setIgnorePunctuation(false);
+    return c;
+  }();
+  return collator;
+}
+
+// True when the two characters surely fold to different letters; a half of a character
+// outside the basic plane folds only with its other half, and is not judged here.
+bool FoldsApart(QChar a, QChar b) {
+  if (a == b || a.isSurrogate() || b.isSurrogate()) return false;
+  return a.toCaseFolded() != b.toCaseFolded();
+}
+}  // namespace
+
+namespace ResultRows {
+
+QString Cell() { return QStringLiteral("</td><td align='right'>"); }
+
+QString Surname(const QString &row) {
+  const qsizetype lt = row.indexOf(u'<');
+  return lt < 0 ? row : row.left(lt);
+}
+
+bool IsPlaceholder(const QString &row) { return row.endsWith(u'-'); }
+
+QString SurnameKey(const QString &name) { return name.trimmed().toCaseFolded(); }
+
+bool HasSurname(const QString &row, const QString &name) {
+  const QStringView wanted = QStringView(name).trimmed();
+  const qsizetype n = wanted.size();
+  // Names match only at equal length: a row whose surname cannot be n long, or whose first
+  // or last letter differs, is passed over before the full compare.
+  if (n > 0 && !row.isEmpty() && !row.front().isSpace()) {
+    if (row.size() < n) return false;
+    if (row.size() > n && row[n] != u'<' && !row[n].isSpace()) return false;
+    if (FoldsApart(row[0], wanted[0]) || FoldsApart(row[n - 1], wanted[n - 1])) return false;
+  }
+  QStringView surname(row);
+  const qsizetype lt = surname.indexOf(u'<');
+  if (lt >= 0) surname = surname.left(lt);
+  return surname.trimmed().compare(wanted, Qt::CaseInsensitive) == 0;
+}
+
+int Compare(const QString &a, const QString &b) { return Collator().compare(a, b); }
+
+qsizetype Insert(QStringList &rows, const QString &row) {
+  // Files are written in order, so reading one appends at the end every time.
+  if (rows.isEmpty() || Compare(rows.constLast(), row) <= 0) {
+    rows.append(row);
+    return rows.size() - 1;
+  }
+  auto at = std::upper_bound(rows.begin(), rows.end(), row,
+                             [](const QString &x, const QString &r) { return Compare(x, r) < 0; });
+  const qsizetype index = at - rows.begin();
+  rows.insert(index, row);
+  return index;
+}
+
+QString Placeholder(const QString &surname, int rezTypTesta) {
+  const QString dash = QStringLiteral("</b></td><td align='center'><b>-");
+  return surname + dash.repeated(rezTypTesta == 0 ? 3 : 2);
+}
+
+}  // namespace ResultRows

@@ -1,0 +1,404 @@
+// The results file (.rez) of a class: its content as plain data, the reader with its
+// modes, the writer, the file's text scrambler with the row checksum, and the percent field.
+#include "common/ResultsFile.h"
+
+#include "common/RandomSequence.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "platform/NumberText.h"
+#include "common/ResultRows.h"
+
+#include <algorithm>
+
+namespace {
+const QByteArray kHeader3 = QByteArrayLiteral("[brivel_rezultat3]");
+const QByteArray kHeader4 = QByteArrayLiteral("[brivel_rezultat4]");
+// No run holds more typed answers than this; larger counts come from damaged files.
+constexpr qint64 kMaxTypedAnswers = 32767;
+
+// Walks the lines of a file without splitting it up front: CR LF, a lone CR and a lone
+// LF each end a line; a last line without an end counts.
+class LineCursor {
+ public:
+  explicit LineCursor(const QByteArray &bytes) : data_(bytes) {}
+
+  // The next line, or false at the end of the file (`line` then stays as it was).
+  bool Next(QByteArray *line) {
+    const qsizetype n = data_.size();
+    if (pos_ >= n) return false;
+    const char *d = data_.constData();
+    qsizetype end = pos_;
+    while (end < n && d[end] != '\r' && d[end] != '\n') ++end;
+    *line = data_.mid(pos_, end - pos_);
+    pos_ = end;
+    if (pos_ < n) {
+      if (d[pos_] == '\r' && pos_ + 1 < n && d[pos_ + 1] == '\n') ++pos_;
+      ++pos_;
+    }
+    return true;
+  }
+  bool Skip() {
+    QByteArray ignored;
+    return Next(&ignored);
+  }
+  // Every line still to come takes at least one byte.
+  qsizetype Remaining() const { return data_.size() - pos_; }
+
+ private:
+  const QByteArray &data_;
+  qsizetype pos_ = 0;
+};
+
+// Scrambles the bytes where they are; `checksum` receives the sum of their codes.
+void ScrambleInPlace(const TextScrambler &table, char *bytes, qsizetype size, qint64 *checksum) {
+  qint64 sum = 0;
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    sum += c;
+    bytes[i] = static_cast<char>(table.Forward(c));
+  }
+  if (checksum) *checksum = sum;
+}
+
+// A plain text line: a line break inside a field would shift every later line.
+QByteArray PlainLine(const QString &text) {
+  QByteArray b = Cp1251::Encode(text);
+  b.replace('\r', ' ');
+  b.replace('\n', ' ');
+  return b;
+}
+
+struct Reader {
+  LineCursor in;
+  QByteArray line;
+  TextScrambler table;
+
+  bool Number(int &target) {
+    if (!in.Next(&line)) return false;
+    target = NumberText::LeadingInt(line);
+    return true;
+  }
+  bool Text(QString &target) {
+    if (!in.Next(&line)) return false;
+    target = Cp1251::Decode(line);
+    return true;
+  }
+  bool Scrambled(QString &target) {
+    if (!in.Next(&line)) return false;
+    target = Cp1251::Decode(ResultsFile::UnscrambleString(table, line, nullptr));
+    return true;
+  }
+
+  // One typed-answer block; false when the file ended before it began.
+  bool Block(int tipOcenok, clsProvTextOtveta &r) {
+    if (!Scrambled(r.xFIOUchenika)) return false;
+    Number(r.KolVoprosov);
+    Number(r.xTestSdan);
+    Number(r.xKSelWpr);
+    QString text;
+    if (Scrambled(text)) r.ProcentUspeha = ResultsFile::ParseGradeField(text, r.ProcentUspeha);
+    if (Scrambled(text)) r.KolVernyhOtvetov = NumberText::LeadingInt(text);
+    Number(r.xKolOcenok);
+    // Counts that the rest of the file cannot hold come from a damaged file.
+    const qint64 left = in.Remaining();
+    r.KolVoprosov = static_cast<int>(std::clamp<qint64>(r.KolVoprosov, 0, std::min(kMaxTypedAnswers, left / 3 + 1)));
+    r.xKolOcenok = static_cast<int>(std::clamp<qint64>(r.xKolOcenok, -1, left));
+    r.Start();
+    for (int g = 0; g <= r.xKolOcenok; ++g) {
+      int percent = 0;
+      if (!Number(percent)) break;
+      r.AddProcentOcenok(g, percent);
+    }
+    for (int i = 1; i <= r.KolVoprosov; ++i) {
+      QString t;
+      if (Scrambled(t)) r.AddVopros(i, t);
+      t.clear();
+      if (Scrambled(t)) r.AddTextovyjOtvet(i, t);
+      t.clear();
+      if (Scrambled(t)) r.AddOtvetUchenika(i, t);
+      if (tipOcenok == 2) {
+        int points = 0;
+        if (Number(points)) r.AddBally(i, points);
+      }
+    }
+    return true;
+  }
+};
+}  // namespace
+
+namespace ResultsFile {
+
+// The restart number of the scrambler of a test of that name.
+float RestartOf(const QByteArray &testName) {
+  qint64 sum = kScrambleOffset;
+  for (char c : testName) sum += static_cast<unsigned char>(c);
+  return -static_cast<float>(sum);
+}
+
+void RowLines::Begin(float restart) {
+  if (restart != restart_) {
+    last_.clear();
+    bytes_.clear();
+  }
+  restart_ = restart;
+  next_.clear();
+  next_.reserve(last_.size() + 1);
+  nextBytes_.truncate(0);
+  nextBytes_.reserve(bytes_.size() + 512);
+  at_ = 0;
+  runFrom_ = runTo_ = -1;
+}
+
+void RowLines::Flush() {
+  if (runTo_ > runFrom_) nextBytes_.append(bytes_.constData() + runFrom_, runTo_ - runFrom_);
+  runFrom_ = runTo_ = -1;
+}
+
+void RowLines::Add(const TextScrambler &table, const QString &row) {
+  // The row kept at the cursor, or the one after it when one row went away; kept rows that
+  // follow each other are copied in one piece.
+  for (size_t look = at_; look < last_.size() && look <= at_ + 1; ++look) {
+    Entry &e = last_[look];
+    if (e.row != row) continue;
+    if (runTo_ != e.at) {
+      Flush();
+      runFrom_ = runTo_ = e.at;
+    }
+    runTo_ += e.size;
+    next_.push_back(Entry{std::move(e.row), nextBytes_.size() + (e.at - runFrom_), e.size});
+    at_ = look + 1;
+    return;
+  }
+  Flush();
+  const qsizetype from = nextBytes_.size();
+  qint64 sum = 0;
+  Cp1251::AppendEncoded(nextBytes_, row);
+  ScrambleInPlace(table, nextBytes_.data() + from, nextBytes_.size() - from, &sum);
+  char number[24];
+  nextBytes_.append("\r\n", 2);
+  nextBytes_.append(number, NumberText::NumberLineInto(sum, number));
+  nextBytes_.append("\r\n", 2);
+  next_.push_back(Entry{row, from, nextBytes_.size() - from});
+}
+
+const QByteArray &RowLines::End() {
+  Flush();
+  bytes_.swap(nextBytes_);
+  last_.swap(next_);
+  next_.clear();
+  return bytes_;
+}
+
+bool IsHeader(const QByteArray &line) { return line == kHeader3 || line == kHeader4; }
+
+TextScrambler MakeScrambleTable(const QByteArray &testName) {
+  const float restart = RestartOf(testName);
+  // Building draws some thousand numbers, and a class's file is rewritten for every row:
+  // the last table is kept with the generator's state after it, which a build leaves too.
+  struct Built {
+    float restart = 0;
+    TextScrambler table;
+    unsigned after = 0;
+  };
+  static Built last;
+  if (last.restart == restart) {
+    RandomSequence::SetState(last.after);
+    return last.table;
+  }
+  TextScrambler table;
+  table.Build(restart);
+  last = Built{restart, table, RandomSequence::State()};
+  return table;
+}
+
+QByteArray ScrambleString(const TextScrambler &table, const QByteArray &plain, qint64 *checksum) {
+  QByteArray out = plain;
+  ScrambleInPlace(table, out.data(), out.size(), checksum);
+  return out;
+}
+
+QByteArray UnscrambleString(const TextScrambler &table, const QByteArray &scrambled, qint64 *checksum) {
+  QByteArray plain = table.Unscramble(scrambled);
+  if (checksum) {
+    *checksum = 0;
+    for (char c : plain) *checksum += static_cast<unsigned char>(c);
+  }
+  return plain;
+}
+
+float ParseGradeField(const QString &text, float current) {
+  if (text.isEmpty()) return current;
+  const qsizetype comma = text.indexOf(u',');
+  if (comma < 0) return static_cast<float>(NumberText::LeadingNumber(text));
+  double value = NumberText::LeadingNumber(QStringView(text).left(comma));
+  double place = 10.0;
+  for (QChar c : QStringView(text).mid(comma + 1)) {
+    if (c < u'0' || c > u'9') continue;
+    value += (c.unicode() - u'0') / place;
+    place *= 10.0;
+  }
+  return static_cast<float>(value);
+}
+
+int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report) {
+  Reader r{LineCursor(bytes), {}, {}};
+  if (!r.in.Next(&r.line) || !IsHeader(r.line)) return kBadHeader;
+  ResultsReadReport rep;
+  if (mode == kModeOpen || mode == kModeVerify) content.Version = r.line == kHeader4 ? 4 : 3;
+
+  if (mode == kModeOpen) {
+    r.Number(content.RezTypTesta);
+    r.Text(content.RezNameShkoly);
+    r.Text(content.RezNomerKlassa);
+    r.Text(content.RezNameKlassa);
+    r.Text(content.RezFioUchitelya);
+  } else {
+    for (int i = 0; i < 5; ++i) r.in.Skip();
+  }
+  QByteArray name;
+  if (r.in.Next(&name)) content.RezNameTest = Cp1251::Decode(name);
+  r.table = MakeScrambleTable(name);
+  // The password is kept in mode 2 as well: the answer sheet of the run stores it.
+  QString password;
+  if (r.Scrambled(password) && (mode == kModeOpen || mode == kModeHeaderAndRows)) content.RezParol = password;
+
+  int last = -1;
+  r.Number(last);
+  if (mode != kModeAppend) content.Rows.clear();
+  for (qint64 i = 0; i <= last; ++i) {
+    QByteArray row, sum;
+    if (!r.in.Next(&row) || !r.in.Next(&sum)) {
+      rep.RowsComplete = false;
+      break;
+    }
+    qint64 check = 0;
+    const QString text = Cp1251::Decode(UnscrambleString(r.table, row, &check));
+    if (mode == kModeVerify && static_cast<double>(check) != NumberText::LeadingNumber(sum))
+      rep.ChangedSurnames.append(ResultRows::Surname(text));
+    ResultRows::Insert(content.Rows, text);
+  }
+
+  if (mode != kModeHeaderAndRows) {
+    content.RezBezOcenok = 0;
+    content.RezNoShowRez = 0;
+    content.RezTipOcenok = 0;
+    r.Number(content.RezBezOcenok);
+    r.Number(content.RezNoShowRez);
+    r.Number(content.RezTipOcenok);
+    int blocks = 0;
+    r.Number(blocks);
+    if (mode != kModeAppend) content.Blocks.clear();
+    for (int b = 0; b < blocks; ++b) {
+      clsProvTextOtveta record;
+      if (!r.Block(content.RezTipOcenok, record)) break;
+      content.Blocks.push_back(std::move(record));
+    }
+    // An appended file without these numbers keeps the protection and threshold held.
+    int noOpen = 0, testSdan = 0;
+    const bool a = r.Number(noOpen);
+    const bool b = r.Number(testSdan);
+    rep.HasTrailer = a && b;
+    if (mode != kModeAppend || a) content.RezNoOpenBezPW = noOpen;
+    if (mode != kModeAppend || b) content.RezTestSdan = testSdan;
+  }
+  if (report) *report = rep;
+  return 0;
+}
+
+int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report) {
+  QByteArray bytes;
+  const int err = TextFile::Read(path, &bytes, kMaxFileSize);
+  if (err != 0) return err;
+  return Parse(bytes, mode, content, report);
+}
+
+namespace {
+// A results file in three pieces: everything up to the row count, the rows' lines (those
+// kept between writes, or written here), and the rest.
+struct FileParts {
+  LineWriter head, rows, tail;
+  const QByteArray *keptRows = nullptr;
+  QByteArrayView Rows() const { return keptRows ? QByteArrayView(*keptRows) : QByteArrayView(rows.Data()); }
+};
+
+void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FileParts &parts) {
+  const auto blocks = std::count_if(c.Blocks.begin(), c.Blocks.end(), [](const clsProvTextOtveta &b) { return !b.Provereno; });
+  LineWriter &w = parts.head;
+  w.Raw(c.RezTipOcenok == 2 && blocks >= 1 ? kHeader4 : kHeader3);
+  w.Number(c.RezTypTesta);
+  w.Raw(PlainLine(c.RezNameShkoly));
+  w.Raw(PlainLine(c.RezNomerKlassa));
+  w.Raw(PlainLine(c.RezNameKlassa));
+  w.Raw(PlainLine(c.RezFioUchitelya));
+  const QByteArray name = PlainLine(c.RezNameTest);
+  w.Raw(name);
+  const TextScrambler table = MakeScrambleTable(name);
+  // One buffer for every scrambled line: a file of a thousand rows takes no allocation per row.
+  QByteArray line;
+  auto scrambled = [&](LineWriter &out, const QString &text) {
+    qint64 sum = 0;
+    line.truncate(0);
+    Cp1251::AppendEncoded(line, text);
+    ScrambleInPlace(table, line.data(), line.size(), &sum);
+    out.Raw(line);
+    return sum;
+  };
+  scrambled(w, c.RezParol);
+  w.Number(c.Rows.size() - 1);
+
+  if (kept) {
+    kept->Begin(RestartOf(name));
+    for (const QString &row : c.Rows) kept->Add(table, row);
+    parts.keptRows = &kept->End();
+  } else {
+    qsizetype expected = 0;
+    for (const QString &row : c.Rows) expected += row.size() + 16;
+    parts.rows.Reserve(expected);
+    for (const QString &row : c.Rows) parts.rows.Number(scrambled(parts.rows, row));
+  }
+
+  LineWriter &t = parts.tail;
+  t.Number(c.RezBezOcenok);
+  t.Number(c.RezNoShowRez);
+  t.Number(c.RezTipOcenok);
+  t.Number(blocks);
+  for (const clsProvTextOtveta &b : c.Blocks) {
+    if (b.Provereno) continue;
+    scrambled(t, b.xFIOUchenika);
+    t.Number(b.KolVoprosov);
+    t.Number(b.xTestSdan);
+    t.Number(b.xKSelWpr);
+    scrambled(t, NumberText::Single(b.ProcentUspeha, separator));
+    scrambled(t, QString::number(b.KolVernyhOtvetov));
+    t.Number(b.xKolOcenok);
+    for (int g = 0; g <= b.xKolOcenok; ++g) t.Number(b.ListProcentOcenok(g));
+    for (int i = 1; i <= b.KolVoprosov; ++i) {
+      scrambled(t, b.ListVopros(i));
+      scrambled(t, b.ListTextovyjOtvet(i));
+      scrambled(t, b.ListOtvetUchenika(i));
+      if (c.RezTipOcenok == 2) t.Number(b.ListBally(i));
+    }
+  }
+  t.Number(c.RezNoOpenBezPW);
+  t.Number(c.RezTestSdan);
+}
+}  // namespace
+
+QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kept) {
+  FileParts parts;
+  Build(c, separator, kept, parts);
+  const QByteArrayView rows = parts.Rows();
+  QByteArray all;
+  all.reserve(parts.head.Data().size() + rows.size() + parts.tail.Data().size());
+  all.append(parts.head.Data()).append(rows).append(parts.tail.Data());
+  return all;
+}
+
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept, int mode) {
+  FileParts parts;
+  Build(content, NumberText::RegionalSeparator(), kept, parts);
+  // The pieces go to the file as they are: the rows' lines are not copied once more.
+  return AtomicFile::Write(path, {QByteArrayView(parts.head.Data()), parts.Rows(), QByteArrayView(parts.tail.Data())}, mode);
+}
+
+}  // namespace ResultsFile

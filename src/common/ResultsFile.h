@@ -1,0 +1,104 @@
+// The results file (.rez) of a class: its content as plain data, the reader with its
+// modes, the writer, the file's text scrambler with the row checksum, and the percent field.
+#pragma once
+#include "common/TextScrambler.h"
+#include "common/clsProvTextOtveta.h"
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// Everything a results file holds.
+struct ResultsFileContent {
+  int Version = 3;  // the header last read; the writer chooses its own by the content
+  int RezTypTesta = 0;
+  QString RezNameShkoly;
+  QString RezNomerKlassa;
+  QString RezNameKlassa;
+  QString RezFioUchitelya;
+  QString RezNameTest;  // plain in the file; the key of its scrambler
+  QString RezParol;
+  QStringList Rows;     // sorted by ResultRows::Compare
+  int RezBezOcenok = 0;
+  int RezNoShowRez = 0;
+  int RezTipOcenok = 0;  // 2: points per question, and every block carries points
+  std::vector<clsProvTextOtveta> Blocks;  // marked ones (Provereno) are not written
+  int RezNoOpenBezPW = 0;
+  int RezTestSdan = 0;
+};
+
+// What a read found besides the content.
+struct ResultsReadReport {
+  bool RowsComplete = true;  // every announced row and its checksum were in the file
+  bool HasTrailer = true;    // the two numbers after the blocks were in the file
+  QStringList ChangedSurnames;  // mode 1: rows whose checksum differs
+};
+
+namespace ResultsFile {
+// The scrambled lines of the rows of one file, kept from one write to the next: a file
+// rewritten for every new row scrambles only that row again.
+class RowLines {
+ public:
+  // Starts a write of rows scrambled by `table` of restart number `restart`.
+  void Begin(float restart);
+  // Adds the line of the next row and the line of the sum of its codes. Rows come in file
+  // order, so a row kept from the last write is found where it was, next to one added or removed.
+  void Add(const TextScrambler &table, const QString &row);
+  // Ends the write: the lines of its rows, which alone are kept, valid until the next Begin.
+  const QByteArray &End();
+
+ private:
+  struct Entry {
+    QString row;
+    qsizetype at = 0, size = 0;  // its two lines in the bytes of the write
+  };
+  void Flush();
+  float restart_ = 0;
+  std::vector<Entry> last_, next_;
+  QByteArray bytes_, nextBytes_;
+  size_t at_ = 0;
+  qsizetype runFrom_ = -1, runTo_ = -1;  // kept bytes of the last write still to be copied
+};
+
+// Added to the code sum of the test name to give the scrambler's restart number; the
+// same in every program that reads or writes results files.
+constexpr int kScrambleOffset = 2477;
+// The read error of a file whose first line is not a results header.
+constexpr int kBadHeader = 321;
+// Larger files are refused as unreadable; a class's results are far smaller.
+constexpr qint64 kMaxFileSize = 16ll * 1024 * 1024;
+
+constexpr int kModeOpen = 0;           // everything
+constexpr int kModeVerify = 1;         // as open, header fields and password kept, rows checked
+constexpr int kModeHeaderAndRows = 2;  // test name, password and rows only
+constexpr int kModeAppend = 3;         // rows and blocks added to those held
+
+// Reads `path` into `content` by `mode`; returns 0, the file error number, or kBadHeader.
+// On an error `content` is unchanged. A file that ends early is no error: what it lacks
+// keeps its value, except the numbers after the rows, which read as 0.
+int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
+int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
+
+// The bytes of the file; a percent is written with `separator` as decimal separator.
+// `kept`, when given, holds the row lines of the last write of the same file.
+QByteArray Serialize(const ResultsFileContent &content, QChar separator, RowLines *kept = nullptr);
+// Writes the file safely (the old one stays on failure); returns 0 or the error number.
+// `mode`: the permission bits of the existing file when just looked up (see AtomicFile).
+int Write(const QString &path, const ResultsFileContent &content, RowLines *kept = nullptr, int mode = -1);
+// Whether `line` is the first line of a results file.
+bool IsHeader(const QByteArray &line);
+
+// The scrambler of the results file of a test of that name (its Windows-1251 bytes).
+TextScrambler MakeScrambleTable(const QByteArray &testName);
+// Scrambles the bytes; `checksum` receives the sum of their codes.
+QByteArray ScrambleString(const TextScrambler &table, const QByteArray &plain, qint64 *checksum);
+// Unscrambles the bytes; `checksum` receives the sum of the codes of the plain result.
+QByteArray UnscrambleString(const TextScrambler &table, const QByteArray &scrambled, qint64 *checksum);
+
+// The percent of a typed-answer block from its text: "62,5" and "62.5" both give 62.5;
+// after a "," each digit adds its place value and other characters are skipped. An
+// empty text gives `current`.
+float ParseGradeField(const QString &text, float current);
+}

@@ -1,0 +1,42 @@
+// The per-file character substitution over the codes 32 to 255, drawn from the random
+// sequence restarted from a per-file number; every file kind keeps tables of its own.
+#include "common/TextScrambler.h"
+
+#include "common/RandomSequence.h"
+
+void TextScrambler::Build(float restartNumber) {
+  forward_.fill(0);
+  inverse_.fill(0);
+  RandomSequence::Restart(restartNumber);
+  for (int c = kLow; c <= kHigh; ++c) {
+    int r;
+    do {
+      r = RandomSequence::Draw(kLow, kCount);
+    } while (forward_[r] != 0);
+    forward_[r] = static_cast<unsigned char>(c);
+    inverse_[c] = static_cast<unsigned char>(r);
+  }
+}
+
+QByteArray TextScrambler::Scramble(const QByteArray &plain) const {
+  QByteArray out(plain.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < plain.size(); ++i)
+    out[i] = static_cast<char>(forward_[static_cast<unsigned char>(plain[i])]);
+  return out;
+}
+
+QByteArray TextScrambler::Unscramble(const QByteArray &scrambled) const {
+  QByteArray out(scrambled.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < scrambled.size(); ++i)
+    out[i] = static_cast<char>(inverse_[static_cast<unsigned char>(scrambled[i])]);
+  return out;
+}
+
+namespace TestFileKey {
+
+int Draw() {
+  RandomSequence::ReseedFromClock();
+  return RandomSequence::Draw(1, kBound);
+}
+
+}  // namespace TestFileKey

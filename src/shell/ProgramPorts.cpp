@@ -1,0 +1,119 @@
+// The program's own implementations of the ports through which lower floors reach the
+// run, the pages, the results and the shell, and the one call that installs them all.
+#include "shell/ProgramPorts.h"
+
+#include "app/ShellState.h"
+#include "engine/DaleeM.h"
+#include "engine/EGEShowM.h"
+#include "engine/EndTest0m.h"
+#include "engine/NazadDalee.h"
+#include "engine/NazadDaleeEnabledM.h"
+#include "engine/NewHodM.h"
+#include "engine/NewWebKodM.h"
+#include "engine/ParametryTestaM.h"
+#include "engine/PrinyatOtvetM.h"
+#include "engine/ShowSelBiletWprM.h"
+#include "engine/ShowTextM.h"
+#include "engine/ShowWebM.h"
+#include "engine/ShowZastavkaM.h"
+#include "engine/TestingWindow.h"
+#include "engine/WOPROSM.h"
+#include "model/AddTestM.h"
+#include "model/MorzeLoadM.h"
+#include "model/NewTestM.h"
+#include "model/SemaforLoadM.h"
+#include "model/TextTagM.h"
+#include "platform/OpURL.h"
+#include "results/AddRezultatM.h"
+#include "results/AutoSaveRezM.h"
+#include "results/EndTest1M.h"
+#include "results/EndTestShowWoprOtvM.h"
+#include "results/ResultsViewerPages.h"
+#include "results/Show1WoprosSOtvM.h"
+#include "results/VvodFIOm.h"
+#include "shell/SaveFileUrlm.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QStringList>
+
+void ProgramLinks::NextMove(int step) { NewHodM::NextMove(step); }
+void ProgramLinks::NextPressed() { DaleeM::NextPressed(); }
+void ProgramLinks::SetCurrentQuestion() { NazadDalee::SetCurrentQuestion(); }
+void ProgramLinks::SetNavButtonEnabled(int button, bool enabled) {
+  NazadDaleeEnabledM::SetNavButtonEnabled(button, enabled);
+}
+void ProgramLinks::AcceptAnswer() { PrinyatOtvetM::AcceptAnswer(); }
+void ProgramLinks::EndTest() { EndTest0m::EndTest(); }
+void ProgramLinks::RefreshEndPage() { EndTest0m::EndTest(); }
+void ProgramLinks::ShowVopros() { WOPROSM::ShowVopros(); }
+void ProgramLinks::ShowAllQuestionsPage() { EGEShowM::ShowAllQuestionsPage(); }
+void ProgramLinks::ShowTestWindow() { DaleeM::OpenTestingWindow(); }
+void ProgramLinks::SetQuestionChoiceButtonVisible(bool visible) {
+  if (TestingWindow *w = TestingWindow::Current()) w->kVyborVoprosaVisible = visible;
+}
+void ProgramLinks::ShowResultButton() {
+  if (TestingWindow *w = TestingWindow::Current()) w->kRezultatVisible = true;
+}
+void ProgramLinks::HideKeyPanel() {
+  if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
+}
+void ProgramLinks::Show1WoprosSOtv() { Show1WoprosSOtvM::Show1WoprosSOtv(); }
+bool ProgramLinks::VvodFIO() { return VvodFIOm::VvodFIO(); }
+void ProgramLinks::AddRezultat() { AddRezultatM::AddRezultat(); }
+void ProgramLinks::ShowResultsViewer(const QString &) { ResultsViewerPages::Load(Shell().FormMode); }
+void ProgramLinks::OpenOutside(const QString &address) {
+  // Web addresses through the redirect page, mail addresses directly.
+  if (address.startsWith(QLatin1String("http"))) SaveFileUrlm::SaveFileUrl(address);
+  else OpURL::OpURL(address);
+}
+
+void ProgramScreens::Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void ProgramScreens::ShowTextPage(int page, const QString &text) { ShowTextM::ShowText(page, text); }
+void ProgramScreens::ShowHomePage() { ShowZastavkaM::ShowZastavka(); }
+void ProgramScreens::ShowStartPage() { ParametryTestaM::ShowParametryTesta(); }
+void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
+  if (kodirovkaTexta == 1) MorzeLoadM::MorzeLoad();
+  else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
+}
+void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
+void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
+void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
+void ProgramScreens::SetNavButtonEnabled(int index, bool enabled) {
+  NazadDaleeEnabledM::SetNavButtonEnabled(index, enabled);
+}
+
+bool ProgramRunResults::VvodFIO() { return VvodFIOm::VvodFIO(); }
+QString ProgramRunResults::ShowItogTesta() { return EndTest1M::ShowItogTesta(); }
+void ProgramRunResults::SaveAnswerSheet() { AutoSaveRezM::AutoSaveRez(EndTestShowWoprOtvM::ShowWoprOtv()); }
+void ProgramRunResults::AddRezultat() { AddRezultatM::AddRezultat(); }
+
+void ProgramStartup::EndProgram() { QCoreApplication::exit(0); }
+QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments().mid(1).join(u' '); }
+
+void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
+
+void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
+QString ProgramBrowserSteps::CollectionCaption() {
+  return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
+}
+
+namespace ProgramPorts {
+
+void Install() {
+  static ProgramLinks links;
+  static ProgramScreens screens;
+  static ProgramRunResults runResults;
+  static ProgramStartup startup;
+  static ProgramVvod vvod;
+  static ProgramBrowserSteps browserSteps;
+  Port<LinkTargets>::Install(&links);
+  Port<ModelScreens>::Install(&screens);
+  Port<RunResults>::Install(&runResults);
+  Port<StartupSteps>::Install(&startup);
+  Port<VvodSteps>::Install(&vvod);
+  Port<FileBrowserSteps>::Install(&browserSteps);
+}
+
+}  // namespace ProgramPorts
