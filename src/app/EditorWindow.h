@@ -73,5 +73,8 @@ class EditorWindow {
   // Puts `text` in place of the selection of a text box: "frmForma.Txt" (the box CurTxt),
   // "frmEditRez.txtText", "frmLoadVopros.txtText" or "frmLoadOtvety.txtText".
   virtual void InsertAtCaret(const QString &box, const QString &text) {}
+  // The same, then the caret moved `back` characters to the left of the insertion's end
+  // and the focus given to the box.
+  virtual void InsertSnippet(const QString &box, const QString &text, int back) {}
 };
 

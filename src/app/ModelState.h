@@ -80,6 +80,9 @@ struct OpenTest {
 
 struct ModelState {
   OpenTest Test;
+  // The open test holds changes that its file does not: set by every change, cleared by
+  // opening and saving.
+  bool TestModified = false;
 
   // Defaults of new tests.
   int TypShkolyDefault = 0;

@@ -49,11 +49,10 @@ frmMenu::frmMenu() : SurfaceWidget(nullptr) {
 
 frmMenu::~frmMenu() = default;
 
-void frmMenu::ApplyEnablingRules() {
+void frmMenu::ApplyEnablingRules(int shown) {
   ShellState &s = Shell();
   auto &bar = s.MenuBar;
   const OpenTest &test = TheTest();
-  const int shown = s.PopupMenu;
   switch (shown) {
     case 0: bar[0].Enabled[6] = !test.NameFileTest.isEmpty(); break;
     case 1:
@@ -82,7 +81,7 @@ void frmMenu::Start() {
   const int W = width();
   const int H = height() - 1;
   FormCaptionM::DrawFrame(c, W, H);
-  ApplyEnablingRules();
+  ApplyEnablingRules(s.PopupMenu);
   const MenuRecord &m = Record();
   rows_.clear();
   int y = 3;

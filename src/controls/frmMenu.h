@@ -28,6 +28,9 @@ class frmMenu : public SurfaceWidget {
   int CurrentRow() const { return current_; }
   // Picks row `r`: hides, lets events run, runs the command, unloads.
   void Choose(int r);
+  // Brings the enabled flags of menu record `record` up to date with the open test, the
+  // edited row and the fast-load window's selection.
+  static void ApplyEnablingRules(int record);
 
  protected:
   void keyPressEvent(QKeyEvent *e) override;
@@ -38,7 +41,6 @@ class frmMenu : public SurfaceWidget {
  private:
   frmMenu();
   ~frmMenu() override;
-  void ApplyEnablingRules();
   void Highlight(int r, bool on);
   int RowAt(int y) const;
   void Step(int direction);

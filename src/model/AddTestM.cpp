@@ -61,6 +61,7 @@ int Append(const QString &path) {
   list.resize(static_cast<size_t>(t.KolVoprosov) + 1, 0);
   for (int q = first; q <= t.KolVoprosov; ++q) list[static_cast<size_t>(q)] = q;
   if (t.KWpr < 0) t.KWpr = 0;
+  Model().TestModified = true;
   Port<ModelScreens>::Get().QuestionsAppended(first);
   return 0;
 }

@@ -137,6 +137,7 @@ void Import(const QString &text, int start, const Grammar &grammar) {
   start = std::clamp(start, 1, std::max(1, TheTest().KolVoprosov + 1));
   Reader reader(start, g);
   for (const QString &line : Lines(text)) reader.Line(line);
+  Model().TestModified = true;
 }
 
 void Finish(bool dropTickets) {

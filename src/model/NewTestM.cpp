@@ -47,6 +47,7 @@ void NewTest(int mode) {
   Engine().RegimProgi = 2;
   Engine().KolOtvechennyh = 0;
   if (mode == 0) {
+    Model().TestModified = true;
     ui.Yield();
     t.NameFileTest.clear();
     t.TestFolder = Shell().AppPath;

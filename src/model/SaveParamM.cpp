@@ -13,6 +13,7 @@ namespace SaveParamM {
 void SaveParam() {
   ModelState &m = Model();
   const OpenTest &t = m.Test;
+  m.TestModified = true;
   Port<LanguageWindows>::Get().NewCaption(t.CaptionTest + Txt().NameProgi);
   Port<EditorWindow>::Get().ShowTimerPicture(t.Chasy + t.Minuty > 0);
   Port<EditorWindow>::Get().ShowLearningPicture(t.RegimObuchenia == 1);

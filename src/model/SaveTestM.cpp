@@ -179,6 +179,7 @@ int SaveTest(const QString &path) {
   }
   int error = WriteTestFile(path, TestFileContent(t));
   if (error != 0) return error;
+  Model().TestModified = false;
   t.NameFileTest = path;
   t.TestFolder = path.left(path.lastIndexOf(Shell().PathSep) + 1);
   t.CaptionTest = t.NameTest + QStringLiteral(" - [") + FilePart(path) + QStringLiteral("] - ");

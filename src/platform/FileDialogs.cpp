@@ -2,6 +2,7 @@
 // separated by the character of code 0, turned into the dialog's own filter form.
 #include "platform/FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
 #include <QStringList>
@@ -35,6 +36,8 @@ QString Run(bool save, const QString &startPath, const QString &qtFilter) {
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setObjectName(QStringLiteral("OpenSaveDialog"));
+  // Patterns match names in any case: tests written elsewhere end in ".BRV" too.
+  dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
   if (dialog.exec() != QDialog::Accepted) return QString();
   const QStringList files = dialog.selectedFiles();
   return files.isEmpty() ? QString() : files.first();

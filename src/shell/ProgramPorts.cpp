@@ -3,6 +3,7 @@
 #include "shell/ProgramPorts.h"
 
 #include "app/ShellState.h"
+#include "editor/OpenFileM.h"
 #include "engine/DaleeM.h"
 #include "engine/EGEShowM.h"
 #include "engine/EndTest0m.h"
@@ -31,6 +32,7 @@
 #include "results/ResultsViewerPages.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/VvodFIOm.h"
+#include "shell/MyMenuPressM.h"
 #include "shell/SaveFileUrlm.h"
 
 #include <QCoreApplication>
@@ -62,6 +64,7 @@ void ProgramLinks::Show1WoprosSOtv() { Show1WoprosSOtvM::Show1WoprosSOtv(); }
 bool ProgramLinks::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void ProgramLinks::AddRezultat() { AddRezultatM::AddRezultat(); }
 void ProgramLinks::ShowResultsViewer(const QString &) { ResultsViewerPages::Load(Shell().FormMode); }
+void ProgramLinks::OpenTestDialog() { OpenFileM::OpenTestDialog(); }
 void ProgramLinks::OpenOutside(const QString &address) {
   // Web addresses through the redirect page, mail addresses directly.
   if (address.startsWith(QLatin1String("http"))) SaveFileUrlm::SaveFileUrl(address);
@@ -108,12 +111,14 @@ void Install() {
   static ProgramStartup startup;
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
+  static ProgramMenuCommands menuCommands;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
   Port<RunResults>::Install(&runResults);
   Port<StartupSteps>::Install(&startup);
   Port<VvodSteps>::Install(&vvod);
   Port<FileBrowserSteps>::Install(&browserSteps);
+  Port<MenuCommands>::Install(&menuCommands);
 }
 
 }  // namespace ProgramPorts

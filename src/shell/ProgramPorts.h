@@ -29,6 +29,7 @@ class ProgramLinks : public LinkTargets {
   void AddRezultat() override;
   // The viewer window is not there yet: its page is built into its view.
   void ShowResultsViewer(const QString &ownerForm) override;
+  void OpenTestDialog() override;
   void OpenOutside(const QString &address) override;
 };
 
@@ -77,6 +78,7 @@ class ProgramBrowserSteps : public FileBrowserSteps {
 };
 
 namespace ProgramPorts {
-// Installs one instance of each of the classes above; the windows install theirs on top.
+// Installs one instance of each of the classes above and the menu commands; the windows
+// install theirs on top.
 void Install();
 }

@@ -12,8 +12,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/CommandPorts.h"
+#include "app/ShellState.h"
+#include "controls/frmMenu.h"
 #include "controls/frmMsgBox.h"
 #include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
 
 namespace {
 
@@ -44,6 +48,61 @@ int KeyOf(const QString &name) {
   return keys.value(name, 0);
 }
 
+// A press and release of the left button at `at` of `w`, as a real click delivers them.
+void PostClick(QWidget *w, const QPointF &at) {
+  const QPointF global = w->mapToGlobal(at);
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
+                                                 Qt::NoModifier));
+  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
+                                                 Qt::NoModifier));
+}
+
+// The shown menu bar of the active window; before any window was activated, that of the
+// testing window or else of the main window.
+usrMenu *ActiveBar() {
+  QList<QWidget *> tops;
+  if (QWidget *active = QApplication::activeWindow()) tops << active;
+  for (const char *name : {"frmTest", "frmForma"})
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName() == QLatin1String(name)) tops << w;
+  for (QWidget *top : tops)
+    for (usrMenu *bar : top->findChildren<usrMenu *>())
+      if (bar->isVisible()) return bar;
+  return nullptr;
+}
+
+QString BarCaptions() {
+  QStringList captions;
+  if (usrMenu *bar = ActiveBar())
+    for (int i = 0; i <= bar->LastIndex(); ++i) captions << bar->Caption(i);
+  return captions.join(QLatin1Char('|'));
+}
+
+// A click on the title `caption` of the active window's menu bar.
+QString OpenMenu(const QString &caption) {
+  usrMenu *bar = ActiveBar();
+  if (!bar) return QStringLiteral("error no menu bar");
+  for (int i = 0; i <= bar->LastIndex(); ++i) {
+    if (bar->Caption(i) != caption) continue;
+    PostClick(bar, QPointF((bar->ItemLeft(i) + bar->ItemRight(i)) / 2.0, bar->height() / 2.0));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no menu ") + caption;
+}
+
+// A click on the row `caption` of the open drop-down; only rows that can be chosen.
+QString PickItem(const QString &caption) {
+  frmMenu *menu = frmMenu::Instance(false);
+  if (!menu || !menu->isVisible()) return QStringLiteral("error no drop-down");
+  const MenuRecord &record = Shell().MenuBar[static_cast<size_t>(qBound(0, Shell().PopupMenu, kMenuCount - 1))];
+  for (const frmMenu::Row &row : menu->Rows()) {
+    if (record.Caption[static_cast<size_t>(row.item)] != caption) continue;
+    PostClick(menu, QPointF(40, row.top + 10));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no item ") + caption;
+}
+
 QString State() {
   QStringList shown;
   for (QWidget *w : QApplication::topLevelWidgets())
@@ -57,7 +116,7 @@ QString State() {
   return QStringLiteral("active=") + NameOf(QApplication::activeWindow()) + QStringLiteral(";modal=") +
          NameOf(QApplication::activeModalWidget()) + QStringLiteral(";focus=") + NameOf(QApplication::focusWidget()) +
          QStringLiteral(";windows=") + shown.join(QLatin1Char(',')) + QStringLiteral(";text=") + text +
-         QStringLiteral(";message=") + message;
+         QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
 QString Click(const QString &caption) {
@@ -66,12 +125,7 @@ QString Click(const QString &caption) {
   if (!top) return QStringLiteral("error no window");
   for (usrKnopka *k : top->findChildren<usrKnopka *>()) {
     if (!k->isVisible() || !k->isEnabled() || k->Caption() != caption) continue;
-    const QPointF at(k->width() / 2.0, 15);
-    const QPointF global = k->mapToGlobal(at);
-    QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                                   Qt::NoModifier));
-    QCoreApplication::postEvent(k, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                                                   Qt::NoModifier));
+    PostClick(k, QPointF(k->width() / 2.0, 15));
     return QStringLiteral("ok");
   }
   return QStringLiteral("error no button ") + caption;
@@ -94,6 +148,9 @@ QString Run(const QString &command) {
   const QString rest = command.section(QLatin1Char(' '), 1);
   if (verb == u"state") return State();
   if (verb == u"click") return Click(rest);
+  if (verb == u"menu") return OpenMenu(rest);
+  if (verb == u"pick") return PickItem(rest);
+  if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
   if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   QWidget *target = Target();
   if (!target) return QStringLiteral("error no window");

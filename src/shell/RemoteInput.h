@@ -9,12 +9,15 @@ namespace RemoteInput {
 void StartFromEnvironment();
 // Runs one command line and returns its answer line:
 //   "state"            the windows: active, modal, focus and its text as shown, visible
-//                      windows, the message box's text
+//                      windows, the message box's text, the active window's menu titles
 //   "type <text>"      the characters as key presses to the widget with the focus
 //   "key <name>[+alt]" one key (Return, Escape, Up, Down, Home, End, Backspace, Tab, Space,
 //                      F4, F10) to the widget with the focus, or to the active window
 //   "click <caption>"  a press and release on the shown skinned button with that caption
 //                      in the modal window, or else in the active window
+//   "menu <caption>"   a click on that title of the active window's menu bar
+//   "pick <caption>"   a click on the row of that caption in the open drop-down
+//   "unbuilt"          the calls that reached windows the program does not have yet
 //   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 QString Run(const QString &command);
 }

@@ -1,9 +1,10 @@
-// The shutdown of the main program: the closing question and the settings of the
-// running program written when the user confirms.
+// The shutdown of the main program: the closing question (or, with unsaved changes of
+// the test, the question whether to save them) and the settings written on leaving.
 #pragma once
 
 namespace UnloadProgaM {
-// Asks "Закрыть программу?"; on No returns 1 and saves nothing, otherwise writes the
-// settings of the running program and returns 0.
+// Asks "Закрыть программу?", or with an unsaved test whether to save it; when the user
+// stays returns 1 and saves nothing, otherwise writes the settings of the running
+// program and returns 0.
 int UnloadProga();
 }
