@@ -3,10 +3,10 @@
 #include "PupilRun.h"
 
 #include <QDir>
-#include <QMap>
 #include <QRegularExpression>
 
 #include "ClassTests.h"
+#include "PageClicker.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 
@@ -50,14 +50,6 @@ bool QuestionPage(const QString &page) { return page.contains(QStringLiteral("cl
 }  // namespace PupilRun
 
 namespace {
-// The answer links of a page, by the text they carry.
-QMap<QString, QString> AnswerLinks(const QString &page) {
-  static const QRegularExpression link(QStringLiteral("href=\"http://www\\.((?:otve|move)\\d+)\">[^)<]*\\) ([^<]*)</a>"));
-  QMap<QString, QString> byText;
-  for (const QRegularExpressionMatch &m : link.globalMatch(page)) byText[m.captured(2)] = m.captured(1);
-  return byText;
-}
-
 QString Failed(Classroom &room, const QString &what) {
   return what + QStringLiteral(" (") + room.Drive(QStringLiteral("state")) + u')';
 }
@@ -90,7 +82,7 @@ QString Pupil::Begin(const QString &start) {
 
 QString Pupil::ClickAnswer(const QString &text) {
   const QString page = room.TestPage();
-  const QString link = AnswerLinks(page).value(text);
+  const QString link = PageClicker::AnswerLinks(page).value(text);
   if (link.isEmpty()) return QStringLiteral("no answer ") + text;
   if (!room.Click(true, link)) return QStringLiteral("no click on ") + text;
   if (!room.WaitPage(true, [&](const QString &p) { return !p.isEmpty() && p != page; }))

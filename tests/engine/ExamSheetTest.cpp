@@ -46,8 +46,8 @@ TEST(ExamSheet, GeometryOfTheExampleAndEveryCellReachable) {
   EXPECT_EQ(e.SpisokVoprosov, (std::vector<int>{0, 2, 3, 5, 1, 4}));
   EXPECT_EQ(e.TekStranica, 9);
   EXPECT_TRUE(room.Window().picEGEVisible);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("A1 ")));
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("B2 ")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("A1 ")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("B2 ")));
   // Column A1 at x 20, its cells from y 64 down, 21 pixels apart.
   EXPECT_EQ(CellRecord(1).X1, 20);
   EXPECT_EQ(CellRecord(1).Y1, 64);

@@ -125,7 +125,7 @@ TEST(KeyPanel, ClosingAnOrderingKeepsTheLettersAndGoesBackToLinks) {
   ASSERT_TRUE(room.Click(QStringLiteral("klav")));
   KeyPanel &panel = room.Window().usrVvodOtvet1;
   ASSERT_TRUE(room.Window().KeyPanelVisible);
-  EXPECT_FALSE(room.Page().contains(QStringLiteral("http://www.move")));
+  EXPECT_FALSE(room.TestPage().contains(QStringLiteral("http://www.move")));
   panel.SetText(QStringLiteral("Бг"));  // "г" is no answer of a three-answer question
   panel.CloseMouseDown(5, 5);
   panel.CloseMouseUp(30, 5);
@@ -137,9 +137,9 @@ TEST(KeyPanel, ClosingAnOrderingKeepsTheLettersAndGoesBackToLinks) {
   EXPECT_EQ(Engine().TekStranica, 2);
   EXPECT_EQ(Engine().TekushchijOtvet, QStringLiteral("бг"));
   // The page lists б as placed and offers the two others.
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("<br>б) ")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("<br>б) ")));
   int offered = 0;
-  for (int i = 0; i < 3; ++i) offered += room.Page().contains(QStringLiteral("http://www.move%1'").arg(i)) ? 1 : 0;
+  for (int i = 0; i < 3; ++i) offered += room.TestPage().contains(QStringLiteral("http://www.move%1'").arg(i)) ? 1 : 0;
   EXPECT_EQ(offered, 2);
 }
 

@@ -61,7 +61,7 @@ TEST(ObligatorySaving, ClosingMidRunRecordsADash) {
   ASSERT_EQ(surname.asked, 1);
   EXPECT_TRUE(room.windows.messages.first().text.startsWith(QStringLiteral("Откройте файл с результатами (*.rez)")));
   ASSERT_EQ(room.PageId(), 2);
-  room.AnswerRight();
+  room.AnswerRightly();
   room.windows.answers = {6};
   room.Window().CloseMe();
   ASSERT_EQ(TestingWindow::Current(), nullptr);
@@ -81,7 +81,7 @@ TEST(ObligatorySaving, TheEndRecordsOnceAndClosingAfterwardsRecordsNothing) {
   const QString file = EmptyResultsFile(room);
   SurnameGiven surname(room, file);
   room.Start();
-  room.AnswerRight();
+  room.AnswerRightly();
   ASSERT_EQ(room.PageId(), 999);
   ASSERT_EQ(RowsOf(file).size(), 1);
   // Showing the end page again records nothing more.

@@ -30,7 +30,7 @@ void TakeRun(RunRoom &room, const QList<int> &choices) {
       continue;
     }
     // The prompt asks for one answer even when several carry points.
-    EXPECT_TRUE(room.Page().contains(Txt().TxtVyberiteOdinOtvet));
+    EXPECT_TRUE(room.TestPage().contains(Txt().TxtVyberiteOdinOtvet));
     int position = 0;
     while (q.ListIndexOtvetov(position) != choice) ++position;
     room.Click(QStringLiteral("otve") + QString::number(position));
@@ -59,7 +59,7 @@ TEST(Psychological, PointSumsPickTheOutcomeByItsBound) {
     SetOutcomes({{"спокойный", 10}, {"бодрый", 20}, {"бурный", 30}});
     TakeRun(room, c.choices);
     EXPECT_EQ(Results().ProcentText, QString::number(c.score));
-    EXPECT_TRUE(room.Page().contains(Txt().TxtSummaBallov + QStringLiteral(" ") + QString::number(c.score) + QStringLiteral("<br>") + c.outcome +
+    EXPECT_TRUE(room.TestPage().contains(Txt().TxtSummaBallov + QStringLiteral(" ") + QString::number(c.score) + QStringLiteral("<br>") + c.outcome +
                                      QStringLiteral("</td></table>")))
         << c.score;
   }
@@ -74,7 +74,7 @@ TEST(Psychological, ScoreAboveEveryBoundTakesTheLastOutcomeAndTypedAnswersScore)
   SetOutcomes({{"мало", 10}, {"много", 20}});
   TakeRun(room, {1, 0});
   EXPECT_EQ(Results().ProcentText, QStringLiteral("37"));
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("37<br>много</td></table>")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("37<br>много</td></table>")));
 }
 
 TEST(Psychological, WithoutOutcomesOnlyTheScore) {
@@ -82,7 +82,7 @@ TEST(Psychological, WithoutOutcomesOnlyTheScore) {
   TheTest().TypTesta = 1;
   room.AddScored({1, 2});
   TakeRun(room, {1});
-  EXPECT_TRUE(room.Page().contains(Txt().TxtSummaBallov + QStringLiteral(" 2<br></td></table>")));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtSummaBallov + QStringLiteral(" 2<br></td></table>")));
 }
 
 TEST(Psychological, LettersShowTheOutcomesOfTheMostChosen) {
@@ -92,7 +92,7 @@ TEST(Psychological, LettersShowTheOutcomesOfTheMostChosen) {
   SetOutcomes({{"первый<audio=a.mp3>", 0}, {"второй<audio=b.mp3>", 0}, {"третий", 0}});
   // а three times, б three times, в once.
   TakeRun(room, {0, 1, 0, 1, 2, 0, 1});
-  const QString page = room.Page();
+  const QString page = room.TestPage();
   const qsizetype first = page.indexOf(QStringLiteral("первый"));
   const qsizetype second = page.indexOf(QStringLiteral("второй"));
   ASSERT_GE(first, 0);
@@ -111,8 +111,8 @@ TEST(Psychological, LettersBeyondTheOutcomesAreIgnored) {
   SetOutcomes({{"альфа", 0}, {"бета", 0}});
   // г (no outcome) twice, б once.
   TakeRun(room, {3, 3, 1});
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("бета<br></td></table>")));
-  EXPECT_FALSE(room.Page().contains(QStringLiteral("альфа")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("бета<br></td></table>")));
+  EXPECT_FALSE(room.TestPage().contains(QStringLiteral("альфа")));
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ TEST(QuestionPage, HeaderCountsTheQuestionsLeft) {
     TheTest().ShowBally = 1;
     for (int i = 0; i < 7; ++i) room.AddChoice(3, {0}, 3);
     room.Start();
-    room.AnswerRight();
-    room.AnswerRight();
+    room.AnswerRightly();
+    room.AnswerRightly();
     const QString head = Engine().QuestionPageHead + QStringLiteral("Вопрос №3");
-    ASSERT_TRUE(room.Page().startsWith(head));
-    const QString rest = room.Page().mid(head.size(), 60);
+    ASSERT_TRUE(room.TestPage().startsWith(head));
+    const QString rest = room.TestPage().mid(head.size(), 60);
     EXPECT_TRUE(rest.startsWith(bezOtveta == 0 ? QStringLiteral("; Без ответа 5 (Баллы: 3)</td></table>")
                                                : QStringLiteral("; Осталось выполнить 4 (Баллы: 3)</td></table>")))
         << rest.toStdString();
@@ -39,27 +39,27 @@ TEST(QuestionPage, ChoiceTicks) {
   room.AddChoice(4, {2});
   room.AddChoice(4, {0, 3});
   room.Start();
-  EXPECT_TRUE(room.Page().contains(Txt().TxtVyberiteOdinOtvet));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtVyberiteOdinOtvet));
   EXPECT_EQ(Links(room), (QStringList{"otve0", "otve1", "otve2", "otve3", "prio"}));
   room.Click(QStringLiteral("otve1"));
   room.Click(QStringLiteral("otve2"));
   // A chosen single answer is no link; the others are.
   EXPECT_EQ(Links(room), (QStringList{"otve0", "otve1", "otve3", "prio"}));
-  EXPECT_EQ(room.Page().count(QStringLiteral("Galochka_blue.png")), 1);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("</td><td class='otvety'>в) ")));
+  EXPECT_EQ(room.TestPage().count(QStringLiteral("Galochka_blue.png")), 1);
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("</td><td class='otvety'>в) ")));
   room.Click(QStringLiteral("prio"));
-  EXPECT_TRUE(room.Page().contains(Txt().TxtVyberiteNeskolkoOtvetov));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtVyberiteNeskolkoOtvetov));
   room.Click(QStringLiteral("otve1"));
   // One tick on a question of several correct answers is refused.
   room.Click(QStringLiteral("prio"));
   EXPECT_EQ(room.windows.messages.last().text, QStringLiteral("Выберите несколько ответов."));
   EXPECT_EQ(Engine().KolOtvechennyh, 1);
   room.Click(QStringLiteral("otve1"));
-  EXPECT_EQ(room.Page().count(QStringLiteral("Galochka_blue.png")), 0) << "a second click takes the tick away";
+  EXPECT_EQ(room.TestPage().count(QStringLiteral("Galochka_blue.png")), 0) << "a second click takes the tick away";
   room.Click(QStringLiteral("otve0"));
   room.Click(QStringLiteral("otve3"));
   room.Click(QStringLiteral("otve2"));
-  EXPECT_EQ(room.Page().count(QStringLiteral("Galochka_blue.png")), 3);
+  EXPECT_EQ(room.TestPage().count(QStringLiteral("Galochka_blue.png")), 3);
   EXPECT_EQ(Links(room), (QStringList{"otve0", "otve1", "otve2", "otve3", "prio"}));
 }
 
@@ -82,12 +82,12 @@ TEST(QuestionPage, OrderingPlacesAnswersOneByOne) {
   room.Click(QStringLiteral("move1"));
   room.Click(QStringLiteral("move0"));
   EXPECT_EQ(Engine().TekushchijOtvet, QStringLiteral("ба"));
-  const QString page = room.Page();
+  const QString page = room.TestPage();
   EXPECT_LT(page.indexOf(QStringLiteral("<br>б) ")), page.indexOf(QStringLiteral("<br>а) ")));
   EXPECT_TRUE(page.contains(QStringLiteral("Выберите ответы в правильном порядке:")));
   EXPECT_EQ(Links(room), (QStringList{"move2", "sbrs", "klav"}));
   room.Click(QStringLiteral("move2"));
-  EXPECT_FALSE(room.Page().contains(QStringLiteral("Выберите ответы в правильном порядке:")));
+  EXPECT_FALSE(room.TestPage().contains(QStringLiteral("Выберите ответы в правильном порядке:")));
   EXPECT_EQ(Links(room), (QStringList{"prio", "sbrs", "klav"}));
   room.Click(QStringLiteral("sbrs"));
   EXPECT_EQ(Engine().TekushchijOtvet, QString());
@@ -95,7 +95,7 @@ TEST(QuestionPage, OrderingPlacesAnswersOneByOne) {
   // In key-panel mode the answers are a plain list and the panel opens.
   room.Click(QStringLiteral("klav"));
   EXPECT_EQ(Links(room), QStringList());
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("<br>а) ")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("<br>а) ")));
   EXPECT_TRUE(room.Window().KeyPanelVisible);
 }
 
@@ -104,7 +104,7 @@ TEST(QuestionPage, MatchingBuildsPairs) {
   room.AddMatching(3);
   room.AddMatching(3);
   room.Start();
-  const QString first = room.Page();
+  const QString first = room.TestPage();
   EXPECT_TRUE(first.contains(QStringLiteral("1) слева")));
   EXPECT_FALSE(first.contains(QStringLiteral("2) слева")));
   EXPECT_TRUE(first.contains(QStringLiteral("Подберите смысловую пару:")));
@@ -114,7 +114,7 @@ TEST(QuestionPage, MatchingBuildsPairs) {
   room.Click(QStringLiteral("move2"));
   EXPECT_EQ(Engine().TekushchijOtvet, QStringLiteral("1б2а3в"));
   EXPECT_EQ(Links(room), (QStringList{"prio", "sbrs", "klav"}));
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("3) слева")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("3) слева")));
 }
 
 TEST(QuestionPage, TenPairsAndUnknownLettersInTheAnswer) {
@@ -125,7 +125,7 @@ TEST(QuestionPage, TenPairsAndUnknownLettersInTheAnswer) {
   ASSERT_EQ(Engine().TekVopros, q);
   Engine().TekushchijOtvet = room.Question(q).TextovyjOtvet;
   WOPROSM::ShowVopros();
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("10) слева")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("10) слева")));
   EXPECT_EQ(Links(room), (QStringList{"prio", "sbrs", "klav"}));
   // A letter that is no answer of the question is dropped from the answer.
   Engine().TekushchijOtvet = QStringLiteral("1к2я");
@@ -140,10 +140,10 @@ TEST(QuestionPage, TypedAnswersShowNoList) {
   room.AddTyped({QStringLiteral("а"), QStringLiteral("b")});
   room.Start();
   EXPECT_EQ(Links(room), QStringList());
-  EXPECT_FALSE(room.Page().contains(QStringLiteral("class='otvety'")));
+  EXPECT_FALSE(room.TestPage().contains(QStringLiteral("class='otvety'")));
   EXPECT_TRUE(room.Window().KeyPanelVisible);
   EXPECT_FALSE(room.Window().usrVvodOtvet1.CloseVisible) << "typing is the only way to answer";
-  room.AnswerRight();
+  room.AnswerRightly();
   EXPECT_EQ(Links(room), QStringList());
   EXPECT_TRUE(room.Window().KeyPanelVisible);
 }
@@ -156,7 +156,7 @@ TEST(QuestionPage, ExtraInformationButtonWhenHelpIsNotShownByItself) {
   EXPECT_TRUE(PageClicker::Has(room.View(), QStringLiteral("info")));
   room.Click(QStringLiteral("info"));
   EXPECT_EQ(room.PageId(), 52);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("справка")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("справка")));
   room.Click(QStringLiteral("wopr"));
   EXPECT_EQ(room.PageId(), 2);
 }

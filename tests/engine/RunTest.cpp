@@ -55,7 +55,7 @@ TEST(Run, ExamWithoutFeedbackEndsThroughTheCompletedPage) {
   EXPECT_TRUE(Shell().MenuBar[9].Enabled[3]);
   for (int i = 0; i < 6; ++i) {
     ASSERT_EQ(room.PageId(), 2) << "question " << i + 1;
-    room.AnswerRight();
+    room.AnswerRightly();
   }
   // Without accept-first the run waits on the completed page for the pupil.
   EXPECT_EQ(room.PageId(), 54);
@@ -110,7 +110,7 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   EXPECT_EQ(room.Window().lblIndikator.Visible, s.feedback);
   for (int i = 0; i < 6; ++i) {
     ASSERT_EQ(room.PageId(), 2) << "question " << i + 1;
-    room.AnswerRight();
+    room.AnswerRightly();
     if (s.feedback) {
       EXPECT_EQ(room.PageId(), 51);
       EXPECT_FALSE(room.Window().NavEnabled[1]);
@@ -125,9 +125,9 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   ASSERT_EQ(room.PageId(), 999);
   EXPECT_EQ(FullyRight(), 6);
   if (s.feedback) EXPECT_EQ(Engine().IndikatorText, QStringLiteral("100%"));
-  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenka + QStringLiteral(" 5<br>") + Txt().TxtVsegoVoprosov +
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenka + QStringLiteral(" 5<br>") + Txt().TxtVsegoVoprosov +
                                    QStringLiteral(" 6<br>") + Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 6 (100%)")));
-  EXPECT_FALSE(room.Page().contains(Txt().TxtVremyaIsteklo));
+  EXPECT_FALSE(room.TestPage().contains(Txt().TxtVremyaIsteklo));
   for (const QString &timer : {"Timer1", "TimerIndikator", "tmrKnopka"})
     EXPECT_FALSE(room.Fire(timer)) << timer.toStdString() << " still runs after the end";
 }
@@ -146,9 +146,9 @@ TEST(Run, EndPageOfAPartlyRightRun) {
   room.AddChoice(3, {0});
   room.AddOrdering(3);
   room.Start();
-  room.AnswerRight();
-  room.AnswerRight();
-  room.AnswerWrong();
+  room.AnswerRightly();
+  room.AnswerRightly();
+  room.AnswerWrongly();
   // The ordering with only its first answer in place: one of three.
   const QString key = TheTest().Vopros(Engine().TekVopros).TextovyjOtvet;
   room.Place(key.left(1) + key.mid(2, 1) + key.mid(1, 1));
@@ -158,8 +158,8 @@ TEST(Run, EndPageOfAPartlyRightRun) {
   // 25 + 25 + 25 / 3 percent gives the grade 3 (from 50 percent).
   EXPECT_NEAR(Results().ProcentUspeha, 50 + 25.0 / 3, 1e-4);
   EXPECT_EQ(Results().OcenkaText, QStringLiteral(" 3"));
-  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenka + QStringLiteral(" 3<br>")));
-  EXPECT_TRUE(room.Page().contains(Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 2") + Txt().TxtChastichno +
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenka + QStringLiteral(" 3<br>")));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 2") + Txt().TxtChastichno +
                                    QStringLiteral(" 1 (") + Results().ProcentText + QStringLiteral("%)")));
   // Without obligatory saving the pupil may save the result.
   EXPECT_TRUE(PageClicker::Has(room.View(), QStringLiteral("srez")));
@@ -174,12 +174,12 @@ TEST(Run, EndPageOfAPointsTest) {
   room.AddTyped({QStringLiteral("дом")}, 3);
   room.AddMatching(3, 5);
   room.Start();
-  room.AnswerRight();
-  room.AnswerRight();
-  room.AnswerWrong();
+  room.AnswerRightly();
+  room.AnswerRightly();
+  room.AnswerWrongly();
   ASSERT_EQ(room.PageId(), 999);
   EXPECT_FLOAT_EQ(Results().ProcentUspeha, 5.0f);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("Баллов набрано: 5<br>")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Баллов набрано: 5<br>")));
 }
 
 TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
@@ -195,11 +195,11 @@ TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
   TestingWindow &w = room.Window();
   EXPECT_EQ(w.lblIndikator.Caption, QStringLiteral("0%"));
 
-  room.AnswerRight();
+  room.AnswerRightly();
   EXPECT_FLOAT_EQ(Results().ProcentUspeha, 10.0f);
   EXPECT_EQ(w.lblIndikator.Caption, QStringLiteral("10%"));
   EXPECT_EQ(w.lblIndikator.BackColor, QColor(0, 255, 0));
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("Tarelka0.png")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Tarelka0.png")));
   ASSERT_TRUE(room.Fire(QStringLiteral("TimerIndikator")));
   EXPECT_EQ(w.lblIndikator.BackColor, QColor(Qt::white));
 
@@ -216,19 +216,19 @@ TEST(Run, IndicatorShowsTheRunningPercentAndColours) {
   EXPECT_EQ(w.lblIndikator.Caption, QStringLiteral("2 из 3"));
   EXPECT_EQ(w.lblIndikator.BackColor, QColor(255, 255, 0));
   EXPECT_NEAR(Results().ProcentUspeha, 10 + 10.0 / 3 * 2, 1e-4);
-  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenkaOtveta[1]));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenkaOtveta[1]));
   ASSERT_TRUE(room.Fire(QStringLiteral("TimerIndikator")));
   EXPECT_EQ(w.lblIndikator.Caption, Engine().IndikatorText);
 
   const float before = Results().ProcentUspeha;
-  room.AnswerWrong();
+  room.AnswerWrongly();
   EXPECT_EQ(w.lblIndikator.BackColor, QColor(255, 0, 0));
   EXPECT_EQ(w.lblIndikator.ForeColor, QColor(Qt::white));
   EXPECT_FLOAT_EQ(Results().ProcentUspeha, before);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("Tarelka2.png")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Tarelka2.png")));
   ASSERT_TRUE(room.Fire(QStringLiteral("TimerIndikator")));
   for (int i = 0; i < 7; ++i) {
-    room.AnswerRight();
+    room.AnswerRightly();
     ASSERT_TRUE(room.Fire(QStringLiteral("TimerIndikator")));
   }
   EXPECT_EQ(room.PageId(), 999);
@@ -246,7 +246,7 @@ TEST(Run, IndicatorOfAPointsTestAndOfTheExamSheet) {
     EXPECT_EQ(room.Window().lblIndikator.Visible, sheet == 0);
     if (sheet == 1) continue;
     EXPECT_EQ(room.Window().lblIndikator.Caption, QStringLiteral("0"));
-    room.AnswerRight();
+    room.AnswerRightly();
     EXPECT_EQ(room.Window().lblIndikator.Caption, QStringLiteral("4"));
   }
 }
@@ -258,10 +258,10 @@ TEST(Run, FeedbackPageWithoutPicture) {
   room.AddChoice(3, {0});
   room.AddChoice(3, {0});
   room.Start();
-  room.AnswerRight();
+  room.AnswerRightly();
   EXPECT_EQ(room.PageId(), 51);
-  EXPECT_TRUE(room.Page().contains(Txt().TxtOcenkaOtveta[0]));
-  EXPECT_FALSE(room.Page().contains(QStringLiteral("Tarelka")));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenkaOtveta[0]));
+  EXPECT_FALSE(room.TestPage().contains(QStringLiteral("Tarelka")));
 }
 
 TEST(Run, LearningModeAsksAgainUntilTheAnswerIsRight) {
@@ -271,14 +271,14 @@ TEST(Run, LearningModeAsksAgainUntilTheAnswerIsRight) {
   room.AddChoice(3, {2});
   room.Start();
   EXPECT_TRUE(room.Window().picObuchenieVisible);
-  room.AnswerWrong();
+  room.AnswerWrongly();
   // The same question again, with the notice and the hint button.
   ASSERT_EQ(room.PageId(), 2);
   EXPECT_EQ(Engine().TekVopros, Engine().SpisokVoprosov[1]);
-  EXPECT_TRUE(room.Page().contains(Txt().TxtNepravilnyjOtvet));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtNepravilnyjOtvet));
   EXPECT_TRUE(PageClicker::Has(room.View(), QStringLiteral("help")));
   room.Click(QStringLiteral("sbrs"));
-  room.AnswerRight();
+  room.AnswerRightly();
   ASSERT_EQ(room.PageId(), 2);
   EXPECT_NE(Engine().TekVopros, Engine().SpisokVoprosov[1]);
   const clsTest &q = TheTest().Vopros(Engine().SpisokVoprosov[1]);
@@ -298,16 +298,16 @@ TEST(Run, HelpTextAfterAWrongAnswerThenTheNextQuestion) {
   // With help shown after wrong answers, the page has no extra-information button.
   EXPECT_FALSE(PageClicker::Has(room.View(), QStringLiteral("info")));
   const int asked = Engine().TekVopros;
-  room.AnswerWrong();
+  room.AnswerWrongly();
   EXPECT_EQ(room.PageId(), 51);
   ASSERT_TRUE(room.Fire(QStringLiteral("TimerIndikator")));
   EXPECT_EQ(room.PageId(), 55);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("Подсказка %1").arg(asked)));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Подсказка %1").arg(asked)));
   EXPECT_TRUE(room.Click(QStringLiteral("newh")));
   EXPECT_EQ(room.PageId(), 2);
   EXPECT_NE(Engine().TekVopros, asked);
   // A right answer goes on without the help page.
-  room.AnswerRight();
+  room.AnswerRightly();
   ASSERT_TRUE(room.Fire(QStringLiteral("TimerIndikator")));
   EXPECT_EQ(room.PageId(), 999);
 }
@@ -330,7 +330,7 @@ TEST(Run, OneMinuteCountdownEndsTheRun) {
   EXPECT_EQ(room.PageId(), 2);
   ASSERT_TRUE(room.Fire(QStringLiteral("Timer1")));
   EXPECT_EQ(room.PageId(), 999);
-  EXPECT_TRUE(room.Page().contains(Txt().TxtVremyaIsteklo + QStringLiteral("<br>")));
+  EXPECT_TRUE(room.TestPage().contains(Txt().TxtVremyaIsteklo + QStringLiteral("<br>")));
   EXPECT_FALSE(w.Timer1.IsActive());
 }
 
@@ -360,7 +360,7 @@ TEST(Run, TimeRunningOutDuringTheFeedbackPauseStaysOnTheEndPage) {
   room.AddChoice(3, {0});
   room.AddChoice(3, {0});
   room.Start();
-  room.AnswerRight();
+  room.AnswerRightly();
   ASSERT_TRUE(room.Window().TimerIndikator.IsActive());
   Engine().OstalosMinut = 0;
   Engine().OstalosSekund = 0;
@@ -407,7 +407,7 @@ TEST(Run, WithoutAcceptFirstNextOnTheLastGoesToTheFirstUnanswered) {
   };
   EXPECT_FALSE(w.NavEnabled[0]);
   next();
-  room.AnswerRight();  // position 2; the run moves on to 3
+  room.AnswerRightly();  // position 2; the run moves on to 3
   EXPECT_EQ(TheTest().NomerVoprosa, 3);
   EXPECT_TRUE(w.NavEnabled[0]);
   EXPECT_FALSE(w.NavEnabled[1]);
@@ -415,9 +415,9 @@ TEST(Run, WithoutAcceptFirstNextOnTheLastGoesToTheFirstUnanswered) {
   w.NavMouseDown(0);
   w.NavMouseUp(0, 50, 10);
   EXPECT_EQ(TheTest().NomerVoprosa, 3);
-  room.AnswerRight();
+  room.AnswerRightly();
   EXPECT_EQ(TheTest().NomerVoprosa, 1);
-  room.AnswerRight();
+  room.AnswerRightly();
   EXPECT_EQ(room.PageId(), 54);
 }
 

@@ -1,5 +1,5 @@
-// What the tests of the test model share: a recorder of the window steps, sample tests
-// of every type, and a comparison of everything a test file holds.
+// What the tests of the test model share: sample tests of every type, and a comparison
+// of everything a test file holds.
 #include "ModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -7,22 +7,6 @@
 #include "common/RandomSequence.h"
 #include "platform/Clock.h"
 #include "app/ShellState.h"
-
-void PrintTo(const QString &text, std::ostream *out) { *out << '"' << text.toStdString() << '"'; }
-
-RecordingScreens::RecordingScreens() : port_(this) {}
-RecordingScreens::~RecordingScreens() = default;
-
-void RecordingScreens::ShowTextPage(int page, const QString &text) {
-  calls << QStringLiteral("page %1 ").arg(page) + text;
-}
-
-void RecordingScreens::ShowTestOpened(const QString &timeLimit, bool learning) {
-  calls << QStringLiteral("opened [") + timeLimit + QStringLiteral("] %1").arg(learning ? 1 : 0);
-}
-
-void RecordingScreens::SelectEditQuestion() { calls << QStringLiteral("edit question %1").arg(TheTest().NomerVoprosa); }
-void RecordingScreens::OpenOutcomeEditor() { calls << QStringLiteral("outcome editor %1").arg(Shell().FormMode); }
 
 namespace {
 clsTest Question(const QString &text, const QStringList &answers, int kind, const QList<int> &values) {
@@ -206,4 +190,17 @@ OpenTest NumberedTest(int count, const QString &title) {
 void FixKey(float seconds) {
   RandomSequence::ResetForTesting();
   Clock::FixForTesting(seconds);
+}
+
+void MakeTest(int count, int typTesta) {
+  OpenTest &t = TheTest();
+  t = OpenTest();
+  t.TypTesta = typTesta;
+  t.KolVoprosov = count;
+  t.ResizeQuestions(count);
+  for (int n = 1; n <= count; ++n) {
+    t.Vopros(n).Vopros = QStringLiteral("old %1").arg(n);
+    t.Vopros(n).Help = QStringLiteral("help %1").arg(n);
+    t.Vopros(n).AddOtvety(0, QStringLiteral("ans %1").arg(n));
+  }
 }

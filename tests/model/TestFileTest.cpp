@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 
+#include "FaultPoints.h"
 #include "HandFile.h"
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
@@ -214,38 +215,24 @@ TEST(SaveTest, AsksBeforeReplacingAnotherFileAndNoKeepsIt) {
 }
 
 TEST(SaveTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
-  struct Case {
-    const char *what;
-    AtomicFile::Step step;
-    int err;
-    const char *tail;  // of the Russian message
-  };
-  const Case cases[] = {
-      {"read-only", AtomicFile::Step::Open, EACCES, "» защищён от записи."},
-      {"read-only disk", AtomicFile::Step::Rename, EROFS, "» защищён от записи."},
-      {"disk full", AtomicFile::Step::Write, ENOSPC, "» сохранить не возможно."},
-      {"i/o error", AtomicFile::Step::Sync, EIO, "» сохранить не возможно."},
-  };
   RecordingWindows windows;
   RecordingScreens screens;
   TempFolder folder;
   const QString path = folder.File(QStringLiteral("kept.brv"));
   ASSERT_TRUE(WriteBytes(path, "old content"));
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
     windows.messages.clear();
     MakeOpen(NumberedTest(3));
     TheTest().NameFileTest = path;
     TheTest().TestFolder = QStringLiteral("/somewhere/");
-    AtomicFile::InjectFault(c.step, c.err);
-    EXPECT_NE(SaveTestM::SaveTest(path), 0);
-    AtomicFile::ClearFault();
-    EXPECT_EQ(ReadBytes(path), QByteArray("old content"));
-    ASSERT_EQ(windows.messages.size(), 1);
-    EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + path + QString::fromUtf8(c.tail));
+    const bool failed = SaveTestM::SaveTest(path) != 0;
+    EXPECT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages.value(0).text, FaultPoints::SaveMessage(path, p.number));
     EXPECT_EQ(TheTest().TestFolder, QStringLiteral("/somewhere/"));
-    EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
-  }
+    return failed;
+  });
+  EXPECT_EQ(ReadBytes(path), QByteArray("old content"));
+  EXPECT_EQ(QDir(folder.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
   // A folder in place of the file.
   windows.messages.clear();
   windows.answers = {6};

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <cerrno>
 
+#include "FaultPoints.h"
 #include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
@@ -35,23 +36,14 @@ TEST(AtomicFile, WritesAndReplaces) {
 }
 
 TEST(AtomicFile, EveryFailedStepKeepsTheOldFile) {
-  struct Case {
-    AtomicFile::Step step;
-    int err;
-    int number;
-  } cases[] = {{AtomicFile::Step::Open, EACCES, 75},
-               {AtomicFile::Step::Write, ENOSPC, 61},
-               {AtomicFile::Step::Sync, EIO, 57},
-               {AtomicFile::Step::Rename, EROFS, 75}};
-  for (const Case &c : cases) {
-    TempFolder dir;
-    QString path = dir.File(QStringLiteral("a.txt"));
-    ASSERT_TRUE(WriteBytes(path, "old"));
-    AtomicFile::InjectFault(c.step, c.err);
-    EXPECT_EQ(AtomicFile::Write(path, "new"), c.number);
-    EXPECT_EQ(ReadBytes(path), QByteArray("old"));
-    EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
-  }
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("a.txt"));
+  ASSERT_TRUE(WriteBytes(path, "old"));
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
+    return AtomicFile::Write(path, "new") == p.number;
+  });
+  EXPECT_EQ(ReadBytes(path), QByteArray("old"));
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST(AtomicFile, RefusesFolderAndMissingFolder) {

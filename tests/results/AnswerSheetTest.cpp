@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <cerrno>
 
+#include "FaultPoints.h"
 #include "TestSupport.h"
 #include "platform/Cp1251.h"
 #include "platform/AtomicFile.h"
@@ -110,7 +110,8 @@ TEST_F(AnswerSheets, DamagedSheetsAreRefused) {
 
 TEST_F(AnswerSheets, UnwritableFolderLeavesTheSheetOutQuietly) {
   ASSERT_TRUE(QDir().mkpath(Data()));
-  AtomicFile::InjectFault(AtomicFile::Step::Open, EACCES);
-  EXPECT_EQ(AutoSaveRezM::AutoSaveRez(QStringLiteral("a")), QString());
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(Data(QStringLiteral("0000000001.rzt")), [&](const FaultPoints::Point &) {
+    return AutoSaveRezM::AutoSaveRez(QStringLiteral("a")) == QString();
+  });
   EXPECT_TRUE(Sheets().isEmpty());
 }

@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <cerrno>
 
+#include "FaultPoints.h"
 #include "RecordingWindows.h"
 #include "ServerSide.h"
 #include "TestSupport.h"
 #include "engine/AddDataM.h"
 #include "app/ModelState.h"
-#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/AddRezultatM.h"
@@ -206,11 +205,14 @@ TEST_F(Recording, TypedAnswersGoWithTheirRowOnce) {
 TEST_F(Recording, FailuresLeaveTheFileAsItWas) {
   Results().FIOUchenika = QStringLiteral("Борисов");
   const QByteArray before = ReadBytes(file);
-  AtomicFile::InjectFault(AtomicFile::Step::Write, ENOSPC);
-  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(file, [&](const FaultPoints::Point &p) {
+    windows.messages.clear();
+    const bool failed = !AddRezultatM::AddRezultat();
+    EXPECT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages.value(0).text, FaultPoints::SaveMessage(file, p.number));
+    return failed;
+  });
   EXPECT_EQ(ReadBytes(file), before);
-  ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + file + QStringLiteral("» сохранить не возможно."));
 
   windows.messages.clear();
   Results().NameFileSaveRez = program.File(QStringLiteral("gone.rez"));

@@ -4,10 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <cerrno>
 #include <functional>
 #include <random>
 
+#include "FaultPoints.h"
+#include "RecordingViewer.h"
 #include "RecordingWindows.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
@@ -19,7 +20,6 @@
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 #include "app/ResultsState.h"
-#include "app/ResultsViewer.h"
 #include "results/SaveRezultatM.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
@@ -317,6 +317,18 @@ TEST(ResultsFile, RowLinesKeptBetweenWritesGiveTheSameBytes) {
   }
 }
 
+TEST(ResultsFile, AFailedWriteAnswersItsNumberAndKeepsTheOldFile) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("c.rez"));
+  ASSERT_TRUE(WriteBytes(path, Golden("graded-v3.rez")));
+  ResultsFileContent c = Samples::GradedFile();
+  c.Rows.removeAt(0);
+  ResultsFile::RowLines kept;
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
+    return ResultsFile::Write(path, c, &kept) == p.number;
+  });
+}
+
 TEST(ResultsFile, HandEditedTestNameNoLongerUnscrambles) {
   QList<QByteArray> lines = LinesOf(Golden("graded-v3.rez"));
   lines[6] = Cp1251::Encode(QStringLiteral("Тест по физике"));
@@ -475,29 +487,18 @@ TEST_F(ResultsFileCommands, FailedWriteKeepsTheOldFileAndSaysSo) {
   ASSERT_TRUE(WriteBytes(path, Golden("graded-v3.rez")));
   ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0), 0);
   Results().lstAlfavit.append(QStringLiteral("Яковлев</td>"));
-  struct Case {
-    AtomicFile::Step step;
-    int err;
-    const char16_t *message;
-  } cases[] = {{AtomicFile::Step::Open, EACCES, u"» защищён от записи."},
-               {AtomicFile::Step::Write, ENOSPC, u"» сохранить не возможно."},
-               {AtomicFile::Step::Rename, EIO, u"» сохранить не возможно."}};
-  for (const Case &c : cases) {
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
     windows.messages.clear();
-    AtomicFile::InjectFault(c.step, c.err);
-    EXPECT_NE(SaveRezultatM::SaveRezultat(path), 0);
-    EXPECT_EQ(ReadBytes(path), Golden("graded-v3.rez"));
-    ASSERT_EQ(windows.messages.size(), 1);
-    EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + path + QString::fromUtf16(c.message));
-  }
+    const bool failed = SaveRezultatM::SaveRezultat(path) != 0;
+    EXPECT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages.value(0).text, FaultPoints::SaveMessage(path, p.number));
+    return failed;
+  });
+  EXPECT_EQ(ReadBytes(path), Golden("graded-v3.rez"));
 }
 
 TEST_F(ResultsFileCommands, SaveAsProposesTheNameAndAsksBeforeReplacing) {
-  struct CaptionCount : ResultsViewer {
-    int captions = 0;
-    void MiniNameRezultat() override { ++captions; }
-  } viewer;
-  Port<ResultsViewer>::Install(&viewer);
+  RecordingViewer viewer;
   ResultsState &s = Results();
   s.PutFileContent(Samples::GradedFile());
   s.ResultsViewOpen = 1;
@@ -520,5 +521,4 @@ TEST_F(ResultsFileCommands, SaveAsProposesTheNameAndAsksBeforeReplacing) {
   EXPECT_EQ(s.NameFileRez, dir.File(QStringLiteral("new.rez")));
   EXPECT_EQ(ReadBytes(s.NameFileRez), ResultsFile::Serialize(Samples::GradedFile(), NumberText::RegionalSeparator()));
   EXPECT_EQ(viewer.captions, 1);
-  Port<ResultsViewer>::Install(nullptr);
 }

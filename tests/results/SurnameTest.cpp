@@ -2,6 +2,7 @@
 // listed pupils; and a teacher listing the pupils from a text file of surnames.
 #include <gtest/gtest.h>
 
+#include "RecordingViewer.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "platform/Cp1251.h"
@@ -9,7 +10,6 @@
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 #include "app/ResultsState.h"
-#include "app/ResultsViewer.h"
 #include "results/VvodFIOm.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
@@ -114,11 +114,7 @@ TEST_F(Surnames, SurnameChecks) {
 }
 
 TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
-  struct TableCount : ResultsViewer {
-    int tables = 0;
-    void ShowRezultat() override { ++tables; }
-  } viewer;
-  Port<ResultsViewer>::Install(&viewer);
+  RecordingViewer viewer;
   const QString list = QStringLiteral("Петров\r\n\r\n  Сидорова  \r\nиванов\r\n<b>Хакер</b>\r\nЁлкин\nПетров");
   const QByteArray encodings[] = {Cp1251::Encode(list), QByteArray("\xEF\xBB\xBF") + list.toUtf8(), list.toUtf8()};
   for (const QByteArray &bytes : encodings) {
@@ -140,7 +136,6 @@ TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
     EXPECT_EQ(s.lstAlfavit.size(), 4) << "a second import adds nothing";
     EXPECT_EQ(viewer.tables, 1);
   }
-  Port<ResultsViewer>::Install(nullptr);
 }
 
 TEST_F(Surnames, UnreadableListAddsNothing) {

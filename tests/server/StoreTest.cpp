@@ -4,13 +4,14 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
 
+#include "FaultPoints.h"
 #include "ServerTestSupport.h"
 #include "platform/AtomicFile.h"
 #include "common/ResultRows.h"
 #include "server/MainM.h"
 #include "server/ResultsExchange.h"
+#include "server/SaveNewFileM.h"
 #include "server/ServerState.h"
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
@@ -140,23 +141,29 @@ TEST(ServerStore, AFailedWriteAnswersSaveFileErrAndKeepsTheOldFile) {
   const QString path = store.tree.AddResults(QStringLiteral("c.rez"), ClassFile());
   const QByteArray before = ReadBytes(path);
   // Петров replaces his placeholder; Сидоров and Абрамов are new rows (middle, first place).
-  struct Case {
-    AtomicFile::Step step;
-    int err;
-    QString surname;
-    const char *answer;
-  } cases[] = {{AtomicFile::Step::Write, ENOSPC, QStringLiteral("Петров"), "SaveFileErr|c.rez|61"},
-               {AtomicFile::Step::Open, EACCES, QStringLiteral("Сидоров"), "SaveFileErr|c.rez|75"},
-               {AtomicFile::Step::Rename, EIO, QStringLiteral("Петров"), "SaveFileErr|c.rez|57"},
-               {AtomicFile::Step::Sync, EIO, QStringLiteral("Абрамов"), "SaveFileErr|c.rez|57"}};
-  for (const Case &c : cases) {
-    AtomicFile::InjectFault(c.step, c.err);
-    EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(c.surname)), QByteArray(c.answer));
-    EXPECT_EQ(ReadBytes(path), before);
+  const QMap<AtomicFile::Step, QString> surnames = {{AtomicFile::Step::Open, QStringLiteral("Сидоров")},
+                                                     {AtomicFile::Step::Write, QStringLiteral("Петров")},
+                                                     {AtomicFile::Step::Sync, QStringLiteral("Абрамов")},
+                                                     {AtomicFile::Step::Rename, QStringLiteral("Петров")}};
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
+    const QByteArray answer = store.Handle(QStringLiteral("c.rez"), Row(surnames.value(p.step)));
     EXPECT_EQ(Srv().RowLists[1]->Rows(), ClassFile().Rows) << "the list holds no row that was not saved";
-  }
+    return answer == "SaveFileErr|c.rez|" + QByteArray::number(p.number);
+  });
+  EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(Srv().PanelCount, 0) << "no tab shows an unsaved row";
   EXPECT_EQ(QDir(store.tree.Prog()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST(ServerStore, AnAddressFileThatCannotBeWrittenKeepsTheOldOne) {
+  ProgramTree tree;
+  const QString address = tree.ServerFolder() + QStringLiteral("IP_adres.ini");
+  ASSERT_TRUE(WriteBytes(address, "10.0.0.9\r\n"));
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(address, [&](const FaultPoints::Point &p) {
+    return server::SaveNewFileM::SaveNewFile(address, QStringLiteral("127.0.0.1")) == p.number;
+  });
+  EXPECT_EQ(server::SaveNewFileM::SaveNewFile(address, QStringLiteral("127.0.0.1")), 0);
+  EXPECT_EQ(ReadBytes(address), QByteArray("127.0.0.1\r\n"));
 }
 
 TEST(ServerStore, AFileCutShortInsideItsRowsIsNeverRewritten) {

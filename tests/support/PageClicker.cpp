@@ -41,4 +41,21 @@ bool Click(const PageView &view, const QString &codeAndParameter) {
 
 bool Click(const QString &codeAndParameter) { return Click(PageViews::Active(), codeAndParameter); }
 
+QMap<QString, QString> AnswerLinks(const QString &html) {
+  static const QRegularExpression link(
+      QStringLiteral("href=['\"]http://www\\.((?:otve|move)\\d+)['\"]>[^)<]*\\) ([^<]*)</a>"));
+  QMap<QString, QString> byText;
+  for (const QRegularExpressionMatch &m : link.globalMatch(html)) byText[m.captured(2)] = m.captured(1);
+  return byText;
+}
+
+bool ClickAnswer(const PageView &view, const QString &text) {
+  const QString link = AnswerLinks(view.LastHtml()).value(text);
+  if (link.isEmpty()) {
+    ADD_FAILURE() << "no answer " << text.toStdString() << " on the page";
+    return false;
+  }
+  return Click(view, link);
+}
+
 }  // namespace PageClicker

@@ -1,6 +1,7 @@
 // Clicks on generated pages as a pupil would: only links that stand in the page a view
 // showed last are clicked, and they reach the dispatcher as the browser reports them.
 #pragma once
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -18,4 +19,9 @@ bool Has(const PageView &view, const QString &codeAndParameter);
 bool Click(const PageView &view, const QString &codeAndParameter);
 // The same in the view that receives pages now (PageViews::Active()).
 bool Click(const QString &codeAndParameter);
+// The answer links of a page, "otve2" or "move7", by the answer text they carry; the page
+// as the program wrote it or as the browser serializes it.
+QMap<QString, QString> AnswerLinks(const QString &html);
+// Clicks the answer link that carries `text`; a test failure when the page has none.
+bool ClickAnswer(const PageView &view, const QString &text);
 }

@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/LinkTargets.h"
+#include "shell/ProgramPorts.h"
 
-class RecordingTargets : public LinkTargets {
+class RecordingTargets : public ProgramLinks {
  public:
   RecordingTargets();
   ~RecordingTargets() override;

@@ -4,38 +4,47 @@
 
 #include "app/ShellState.h"
 
-RecordingWindows::RecordingWindows() { Port<ModalWindows>::Install(this); }
-RecordingWindows::~RecordingWindows() { Port<ModalWindows>::Install(nullptr); }
+RecordingWindows::RecordingWindows(Dialogs dialogs) : real_(dialogs == Dialogs::Real), port_(this) {}
+RecordingWindows::~RecordingWindows() = default;
 
 int RecordingWindows::MessageBox(const QString &text, int kind) {
   messages.append({text, kind});
   if (!answers.isEmpty()) return answers.takeFirst();
+  if (answer != 0) return answer;
   return ModalWindows::MessageBox(text, kind);
 }
 
 QString RecordingWindows::OpenSaveDialog(int save, const QString &name, const QString &filter) {
   dialogCalls.append({save, name, filter});
-  return dialogPaths.isEmpty() ? QString() : dialogPaths.takeFirst();
+  if (!dialogPaths.isEmpty()) return dialogPaths.takeFirst();
+  return real_ ? ShellWindows::OpenSaveDialog(save, name, filter) : QString();
 }
 
 void RecordingWindows::InputDialog() {
   ++inputDialogs;
   if (onInputDialog) onInputDialog();
+  else if (real_) ShellWindows::InputDialog();
 }
 
 void RecordingWindows::FileBrowser() {
   ++fileBrowsers;
   if (onFileBrowser) onFileBrowser();
+  else if (real_) ShellWindows::FileBrowser();
 }
 
-void RecordingWindows::CloseFileBrowser() { ++fileBrowserCloses; }
+void RecordingWindows::CloseFileBrowser() {
+  ++fileBrowserCloses;
+  if (real_) ShellWindows::CloseFileBrowser();
+}
 
 void RecordingWindows::FIOList() {
   ++fioLists;
   if (onFIOList) onFIOList();
+  else if (real_) ShellWindows::FIOList();
 }
 
 void RecordingWindows::ParamDialog() {
   paramDialogModes.append(Shell().FormMode);
   if (onParamDialog) onParamDialog();
+  else if (real_) ShellWindows::ParamDialog();
 }

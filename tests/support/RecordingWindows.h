@@ -6,17 +6,22 @@
 #include <QStringList>
 #include <functional>
 
-#include "app/ModalWindows.h"
+#include "common/Port.h"
+#include "shell/ShellWindows.h"
 
-class RecordingWindows : public ModalWindows {
+class RecordingWindows : public ShellWindows {
  public:
+  // Recorded: the dialogs are recorded and answered by the scripts below, cancelled when
+  // a script is missing. Real: the dialogs are recorded and then shown as the program
+  // shows them; the message boxes are recorded and answered in either case.
+  enum class Dialogs { Recorded, Real };
+  explicit RecordingWindows(Dialogs dialogs = Dialogs::Recorded);
+  ~RecordingWindows() override;
+
   struct Message {
     QString text;
     int kind;
   };
-
-  RecordingWindows();
-  ~RecordingWindows() override;
 
   int MessageBox(const QString &text, int kind) override;
   QString OpenSaveDialog(int save, const QString &name, const QString &filter) override;
@@ -27,8 +32,10 @@ class RecordingWindows : public ModalWindows {
   void FIOList() override;
 
   QList<Message> messages;
-  // Answers to the next message boxes, first one first; when empty the base answers.
+  // Answers to the next message boxes, first one first; when empty `answer`, and when
+  // that is 0 the base presenter's answer.
   QList<int> answers;
+  int answer = 0;
   // Paths the next open and save dialogs return; when empty they are cancelled.
   QStringList dialogPaths;
   struct DialogCall {
@@ -49,4 +56,8 @@ class RecordingWindows : public ModalWindows {
   // What the surname pick list does; by default it is cancelled.
   std::function<void()> onFIOList;
   int fioLists = 0;
+
+ private:
+  bool real_;
+  ScopedPort<ModalWindows> port_;
 };

@@ -154,7 +154,7 @@ void RunRoom::Place(const QString &letters) {
   Click(QStringLiteral("prio"));
 }
 
-void RunRoom::AnswerRight() {
+void RunRoom::AnswerRightly() {
   const clsTest &q = TheTest().Vopros(Engine().TekVopros);
   if (q.PerestanovkaOtvetov > 0) {
     Place(KeyLetters(q));
@@ -167,7 +167,7 @@ void RunRoom::AnswerRight() {
   }
 }
 
-void RunRoom::AnswerWrong() {
+void RunRoom::AnswerWrongly() {
   const clsTest &q = TheTest().Vopros(Engine().TekVopros);
   if (q.PerestanovkaOtvetov > 0) {
     const QString key = KeyLetters(q);
@@ -189,5 +189,5 @@ void RunRoom::AnswerWrong() {
 
 TestingWindow &RunRoom::Window() { return *TestingWindow::Current(); }
 PageView &RunRoom::View() { return PageViews::Of(QStringLiteral("frmTest")); }
-QString RunRoom::Page() { return View().LastHtml(); }
+QString RunRoom::TestPage() { return View().LastHtml(); }
 int RunRoom::PageId() const { return Engine().TekStranica; }

@@ -8,11 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
-
-// QString in test failure messages.
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-
 class PageView;
 class TestingWindow;
 class clsTest;
@@ -42,15 +37,15 @@ class RunRoom {
   // Types into the key panel and presses its OK button.
   void Type(const QString &text);
   // Answers the current question as the pupil: fully right, or with every item wrong.
-  void AnswerRight();
-  void AnswerWrong();
+  void AnswerRightly();
+  void AnswerWrongly();
   // Places the answers of the current ordering or matching question in this order of
   // display letters and accepts it.
   void Place(const QString &letters);
   TestingWindow &Window();
   // The view of the testing window and its last page.
   PageView &View();
-  QString Page();
+  QString TestPage();
   int PageId() const;
 
   RecordingWindows windows;

@@ -36,7 +36,7 @@ TEST(RunPages, StudyRunShowsEveryQuestionWithItsCorrectAnswers) {
   room.Question(1).Help = QStringLiteral("Подумай ещё");
   room.Start();
   ASSERT_EQ(room.PageId(), 5);
-  QString page = room.Page();
+  QString page = room.TestPage();
   EXPECT_TRUE(page.contains(QStringLiteral("Вопрос №1</td><td align='right'><A class='DopInfo' href='http://www.info'>")));
   EXPECT_TRUE(page.contains(QStringLiteral("<td class='vopros'>Вопрос 1</td></table>")));
   EXPECT_EQ(page.count(kBlueMark), 1);
@@ -49,13 +49,13 @@ TEST(RunPages, StudyRunShowsEveryQuestionWithItsCorrectAnswers) {
   // The extra information and back.
   ASSERT_TRUE(room.Click(QStringLiteral("info")));
   EXPECT_EQ(room.PageId(), 52);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("Подумай ещё")));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Подумай ещё")));
   ASSERT_TRUE(room.Click(QStringLiteral("wopr")));
   EXPECT_EQ(room.PageId(), 5);
 
   Next(room);
   ASSERT_EQ(room.PageId(), 5);
-  page = room.Page();
+  page = room.TestPage();
   EXPECT_TRUE(page.contains(QStringLiteral("Вопрос №2</td></table>")));
   EXPECT_TRUE(page.contains(QStringLiteral("class='text'>Правильный ответ:</td></table><table border='0' cellspacing='0' "
                                            "cellpadding='0'></td><td class='otvety'>") +
@@ -73,16 +73,16 @@ TEST(RunPages, HelpAfterAWrongAnswerShowsTheAnswersAndTheRunGoesOnToTheEnd) {
   room.AddChoice(3, {0});
   room.AddChoice(3, {0});
   room.Start();
-  room.AnswerWrong();
+  room.AnswerWrongly();
   ASSERT_EQ(room.PageId(), 2);
   ASSERT_TRUE(room.Click(QStringLiteral("help")));
   ASSERT_EQ(room.PageId(), 5);
-  EXPECT_TRUE(room.Page().contains(QStringLiteral("<td class='vopros'>Вопрос 1</td></table>")));
-  EXPECT_EQ(room.Page().count(kBlueMark), 1);
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("<td class='vopros'>Вопрос 1</td></table>")));
+  EXPECT_EQ(room.TestPage().count(kBlueMark), 1);
   Next(room);
   ASSERT_EQ(room.PageId(), 2);
   EXPECT_EQ(TheTest().NomerVoprosa, 2);
-  room.AnswerRight();
+  room.AnswerRightly();
   ASSERT_EQ(room.PageId(), 54);
   ASSERT_TRUE(room.Click(QStringLiteral("rezu")));
   EXPECT_EQ(room.PageId(), 999);
@@ -94,14 +94,14 @@ TEST(RunPages, TheSheetLinkShowsTheAnsweredQuestionsByTheirRunNumbers) {
   for (int i = 0; i < 10; ++i) room.AddChoice(3, {0});
   room.Start();
   // Positions 3 and 7 are passed over; time runs out on position 3.
-  room.AnswerRight();
-  room.AnswerRight();
+  room.AnswerRightly();
+  room.AnswerRightly();
   Next(room);
-  for (int i = 0; i < 3; ++i) room.AnswerRight();
+  for (int i = 0; i < 3; ++i) room.AnswerRightly();
   Next(room);
-  room.AnswerRight();
-  room.AnswerRight();
-  room.AnswerWrong();
+  room.AnswerRightly();
+  room.AnswerRightly();
+  room.AnswerWrongly();
   ASSERT_EQ(TheTest().NomerVoprosa, 3);
   EngineState &e = Engine();
   e.OstalosChasov = e.OstalosMinut = e.OstalosSekund = 0;
@@ -148,8 +148,8 @@ TEST(RunPages, AFinishedRunThatMustBeSavedKeepsItsAnswerSheet) {
       Shell().FormMode = 0;
     };
     room.Start();
-    room.AnswerRight();
-    room.AnswerWrong();
+    room.AnswerRightly();
+    room.AnswerWrongly();
     ASSERT_EQ(room.PageId(), 54);
     ASSERT_TRUE(room.Click(QStringLiteral("rezu")));
     ASSERT_EQ(room.PageId(), 999);

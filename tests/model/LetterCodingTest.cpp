@@ -4,7 +4,7 @@
 
 #include <QImage>
 
-#include "ModelSeams.h"
+#include "RecordingEditor.h"
 #include "app/EngineState.h"
 #include "app/EditorWindow.h"
 #include "app/ModelState.h"

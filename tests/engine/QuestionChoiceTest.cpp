@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesSetup.h"
+#include "RecordingEditor.h"
 #include "RecordingTargets.h"
 #include "app/EngineState.h"
 #include "app/PageView.h"
@@ -43,27 +44,6 @@ QString Expected(int lang, const QString &buttons) {
          "<a class='Nazad' href='http://www.wopr'></a>" + "</center></body></html>";
 }
 
-// Records what the selector routine does to the editor's widgets.
-class FakeSelectors : public EditorSelectors {
- public:
-  FakeSelectors() { Port<EditorSelectors>::Install(this); }
-  ~FakeSelectors() override { Port<EditorSelectors>::Install(nullptr); }
-  int LabelLeft(Which w) override { return labelLeft[w]; }
-  int LabelWidth(Which w) override { return w == Question ? 60 : 50; }
-  void SetLabelLeft(Which w, int x) override { labelLeft[w] = x; }
-  void ShowLabel(Which w, bool v) override { labelShown[w] = v; }
-  void ClearList(Which w) override { items[w].clear(); selected[w] = -1; }
-  void AddToList(Which w, const QString &t) override { items[w].append(t); }
-  void ShowList(Which w, bool v) override { listShown[w] = v; }
-  int ListLeft(Which w) override { return listLeft[w]; }
-  void SetListLeft(Which w, int x) override { listLeft[w] = x; }
-  void SelectInList(Which w, int i) override { selected[w] = i; }
-  int SelectedInList(Which w) override { return selected[w]; }
-  int labelLeft[2] = {100, 8}, listLeft[2] = {0, 0}, selected[2] = {-1, -1};
-  bool labelShown[2] = {false, false}, listShown[2] = {false, false};
-  QStringList items[2];
-};
-
 }  // namespace
 
 TEST(QuestionChoice, MarksAnsweredPositionsGreen) {
@@ -97,7 +77,7 @@ TEST(QuestionChoice, LeavesOutAnsweredPositionsWhenOnlyTheFirstAnswerCounts) {
 }
 
 TEST(QuestionChoice, SelectorsWithoutTickets) {
-  FakeSelectors s;
+  RecordingSelectors s;
   TheTest().KWpr = 0;
   TheTest().KolVoprosov = 5;
   TheTest().NomerVoprosa = 3;
@@ -112,7 +92,7 @@ TEST(QuestionChoice, SelectorsWithoutTickets) {
 }
 
 TEST(QuestionChoice, SelectorsWithTickets) {
-  FakeSelectors s;
+  RecordingSelectors s;
   Engine().NomerBileta = 2;
   TheTest().KWpr = -3;
   TheTest().KolVoprosov = 10;

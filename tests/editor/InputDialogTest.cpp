@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "RecordingScreens.h"
 #include "RecordingWindows.h"
 #include "shell/ProgramPorts.h"
 #include "editor/frmVvod.h"
@@ -31,12 +32,6 @@ struct StepsRecorder : ProgramVvod {
   void SetFirstParamPage() override { ++firstPage; }
   QStringList renamed, tagged;
   int firstPage = 0;
-};
-
-struct ScreensRecorder : ProgramScreens {
-  ScopedPort<ModelScreens> port{this};
-  void NewTest(int mode) override { newTest << mode; }
-  QList<int> newTest;
 };
 
 // Types `s` key by key, Cyrillic letters too.
@@ -102,7 +97,7 @@ TEST_F(InputDialog, PasswordsAreMaskedAndCheckedExactly) {
 }
 
 TEST_F(InputDialog, EditPasswordLeadsIntoTheEditor) {
-  ScreensRecorder screens;
+  RecordingScreens screens{RecordingScreens::NewTests};
   TheTest().Parol = QStringLiteral("p");
   TheTest().NameFileTest = QStringLiteral("/t/a.brv");
   Shell().MenuBar[0].Enabled[2] = true;
@@ -112,7 +107,7 @@ TEST_F(InputDialog, EditPasswordLeadsIntoTheEditor) {
     d.enter();
     EXPECT_TRUE(d.dlg->IsUnloaded());
   }
-  EXPECT_EQ(screens.newTest, QList<int>{1});
+  EXPECT_EQ(screens.newTestModes, QList<int>{1});
   EXPECT_EQ(steps.firstPage, 1);
   EXPECT_FALSE(Shell().MenuBar[0].Enabled[2]);
   EXPECT_EQ(Model().NameFileTestLast, QStringLiteral("/t/a.brv"));
@@ -124,7 +119,7 @@ TEST_F(InputDialog, EditPasswordLeadsIntoTheEditor) {
   d.type(QStringLiteral("p"));
   d.enter();
   EXPECT_EQ(Shell().FormMode, 1);
-  EXPECT_EQ(screens.newTest, QList<int>{1});
+  EXPECT_EQ(screens.newTestModes, QList<int>{1});
 }
 
 TEST_F(InputDialog, RefusedCharactersNeverEnterTypedOrPasted) {

@@ -2,24 +2,14 @@
 // of a new test, the layout by test type, tickets and time limit, and the menu flags.
 #include <gtest/gtest.h>
 
-#include "ModelSeams.h"
+#include "ModelTestSupport.h"
+#include "RecordingEditor.h"
 #include "app/EngineState.h"
 #include "engine/ShowSelBiletWprM.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "model/NewTestM.h"
 #include "app/ShellState.h"
-
-namespace {
-struct ListRecorder : EditorSelectors {
-  QStringList questions, tickets;
-  ListRecorder() { Port<EditorSelectors>::Install(this); }
-  ~ListRecorder() override { Port<EditorSelectors>::Install(nullptr); }
-  void ClearList(Which w) override { (w == Question ? questions : tickets).clear(); }
-  void AddToList(Which w, const QString &item) override { (w == Question ? questions : tickets) << item; }
-};
-
-}  // namespace
 
 TEST(NewTest, LayoutFollowsTheTest) {
   MakeTest(1);
@@ -61,7 +51,7 @@ TEST(NewTest, LayoutFollowsTheTest) {
 
 TEST(NewTest, NewUntitledTest) {
   RecordingEditor editor;
-  ListRecorder lists;
+  RecordingSelectors lists;
   Shell().AppPath = "/school/Brivel/";
   MakeTest(12);
   TheTest().KWpr = -4;
@@ -79,8 +69,8 @@ TEST(NewTest, NewUntitledTest) {
   EXPECT_FALSE(Engine().QuestionPageHead.isEmpty()) << "the question-page head was rebuilt";
   EXPECT_EQ(editor.calls, (QStringList{"ApplyLayout", "DrawToolBar"}));
   EXPECT_EQ(editor.layout.ticketCount, 4);
-  EXPECT_EQ(lists.tickets, (QStringList{"1", "2", "3", "4"}));
-  EXPECT_EQ(lists.questions, (QStringList{"1", "2", "3"}));
+  EXPECT_EQ(lists.items[EditorSelectors::Ticket], (QStringList{"1", "2", "3", "4"}));
+  EXPECT_EQ(lists.items[EditorSelectors::Question], (QStringList{"1", "2", "3"}));
 }
 
 TEST(NewTest, OpenedTestLosesWhatTheRunLeftAndKeepsItsContent) {

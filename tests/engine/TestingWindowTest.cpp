@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,20 +48,10 @@ void ClickButton(usrKnopka *k) {
   Settle();
 }
 
-// The links of the page as "code + parameter" with the answer text they carry.
-QMap<QString, QString> AnswerLinks(const PageView &view) {
-  static const QRegularExpression link(QStringLiteral("href='http://www\\.((?:otve|move)\\d+)'>[^)]*\\) ([^<]*)</a>"));
-  QMap<QString, QString> byText;
-  for (const QRegularExpressionMatch &m : link.globalMatch(view.LastHtml())) byText[m.captured(2)] = m.captured(1);
-  return byText;
-}
-
 void ClickAnswer(const QString &text) {
   frmTest *w = frmTest::Current();
   ASSERT_NE(w, nullptr);
-  const QString link = AnswerLinks(*w->Web()).value(text);
-  ASSERT_FALSE(link.isEmpty()) << "no answer " << text.toStdString() << " on the page";
-  PageClicker::Click(*w->Web(), link);
+  PageClicker::ClickAnswer(*w->Web(), text);
   Settle();
 }
 

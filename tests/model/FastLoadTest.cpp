@@ -2,7 +2,8 @@
 // limits, line ends, and the ticket check afterwards.
 #include <gtest/gtest.h>
 
-#include "ModelSeams.h"
+#include "ModelTestSupport.h"
+#include "RecordingEditor.h"
 #include "RecordingWindows.h"
 #include "engine/ShowSelBiletWprM.h"
 #include "model/LoadVopros1m.h"
@@ -20,15 +21,6 @@ QString Dump(int n) {
     s += (i ? QStringLiteral(";") : QString()) + q.ListOtvety(i) + u'=' + QString::number(q.ListNomeraOtvetov(i));
   return s;
 }
-
-struct SelectorCalls : EditorSelectors {
-  int refills = 0;
-  SelectorCalls() { Port<EditorSelectors>::Install(this); }
-  ~SelectorCalls() override { Port<EditorSelectors>::Install(nullptr); }
-  void ClearList(Which w) override {
-    if (w == Question) ++refills;
-  }
-};
 
 class FastLoad : public ::testing::Test {
  protected:
@@ -175,7 +167,7 @@ TEST_F(FastLoad, TicketsThatNoLongerDivideAreReported) {
 }
 
 TEST_F(FastLoad, QuestionListsFollowAGrownTest) {
-  SelectorCalls selectors;
+  RecordingSelectors selectors;
   MakeTest(2);
   editor.questionListCount = 2;
   Import1("#Q\r\nA", 2);

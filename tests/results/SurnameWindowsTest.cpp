@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "editor/frmVvod.h"
 #include "app/ModelState.h"
@@ -18,7 +19,6 @@
 #include "results/frmFIOList.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
-#include "shell/ShellWindows.h"
 #include "shell/frmOpen.h"
 #include "controls/usrKnopka.h"
 
@@ -27,17 +27,6 @@ namespace {
 void Type(QWidget *w, const QString &s) {
   for (const QChar c : s) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
-
-// The program's windows, with message boxes recorded instead of shown.
-struct Windows : ShellWindows {
-  Windows() { Port<ModalWindows>::Install(this); }
-  ~Windows() override { Port<ModalWindows>::Install(nullptr); }
-  int MessageBox(const QString &text, int) override {
-    messages << text;
-    return 6;
-  }
-  QStringList messages;
-};
 
 // Runs `step` once the event loop of the next modal window is running.
 void WhenShown(std::function<void()> step) { QTimer::singleShot(0, std::move(step)); }
@@ -48,6 +37,7 @@ class SurnameWindows : public ::testing::Test {
     LaguageRuM::LaguageRu();
     Shell().AppPath = dir.Path();
     TheTest().NameTest = QStringLiteral("Контрольная");
+    windows.answer = 6;
   }
   void WriteResults(const QStringList &rows) {
     ResultsFileContent c;
@@ -64,7 +54,8 @@ class SurnameWindows : public ::testing::Test {
     QTest::keyClick(b->ListPicture(), Qt::Key_Return);
   }
   TempFolder dir;
-  Windows windows;
+  // The program's windows, with message boxes recorded instead of shown.
+  RecordingWindows windows{RecordingWindows::Dialogs::Real};
 };
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-#include "ModelSeams.h"
+#include "RecordingScreens.h"
+#include "RecordingStartup.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
@@ -27,7 +28,7 @@ class Startup : public ::testing::Test {
   TempFolder folder;
   RecordingWindows windows;
   RecordingStartup steps;
-  RecordingScreens screens;
+  RecordingScreens screens{RecordingScreens::Pages};
 };
 }  // namespace
 
@@ -63,7 +64,7 @@ TEST_F(Startup, EmptySettingsStoreGivesTheDocumentedDefaults) {
   EXPECT_EQ(m.MyDocumentsPath, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + u'/');
 
   EXPECT_EQ(steps.calls, (QStringList{"ProverkaKnopok", "ResetWindowState", "ShowMainView", "HideStartNote"}));
-  EXPECT_EQ(screens.calls, QStringList{"ShowHomePage"});
+  EXPECT_EQ(screens.pages, QStringList{"ShowHomePage"});
   EXPECT_EQ(Shell().MenuBar[3].Icon[7], 1);
   EXPECT_EQ(Shell().MenuBar[9].Icon[0], 1);
   for (int menu = 0; menu < kMenuCount; ++menu)
@@ -195,24 +196,24 @@ TEST_F(Startup, CommandLineTestIsOpenedOrTheHomePageShown) {
   steps.commandLine = '"' + test + '"';
   MainM::Main();
   EXPECT_EQ(TheTest().NameFileTest, test);
-  EXPECT_FALSE(screens.calls.contains("ShowHomePage")) << "an opened test shows its own page";
+  EXPECT_FALSE(screens.pages.contains("ShowHomePage")) << "an opened test shows its own page";
   EXPECT_TRUE(windows.messages.isEmpty());
 
-  screens.calls.clear();
+  screens.pages.clear();
   steps.commandLine = folder.File("missing.brv");
   MainM::Main();
-  EXPECT_TRUE(screens.calls.contains("ShowHomePage"));
+  EXPECT_TRUE(screens.pages.contains("ShowHomePage"));
   ASSERT_EQ(windows.messages.size(), 1);
   EXPECT_EQ(windows.messages[0].text, "Файл «" + folder.File("missing.brv") + "» не найден.");
 
   // A test in a folder whose name ends in "style" is not opened at all.
   ASSERT_TRUE(WriteBytes(folder.File("MyStyle/a.brv"), ReadBytes(Fixture("model/training_points.brv"))));
   TheTest().NameFileTest.clear();
-  screens.calls.clear();
+  screens.pages.clear();
   steps.commandLine = folder.File("MyStyle/a.brv");
   MainM::Main();
   EXPECT_TRUE(TheTest().NameFileTest.isEmpty());
-  EXPECT_EQ(screens.calls, QStringList{"ShowHomePage"});
+  EXPECT_EQ(screens.pages, QStringList{"ShowHomePage"});
 
   // A bare name is a file of the current folder.
   ASSERT_TRUE(QDir::setCurrent(folder.Path() + "My tests"));
@@ -238,7 +239,7 @@ TEST_F(Startup, NetworkModeWithoutServerAddressEndsTheProgram) {
     EXPECT_EQ(windows.messages[0].kind, 1);
     EXPECT_EQ(steps.calls, (QStringList{"ProverkaKnopok", "EndProgram"})) << "nothing else of the start-up runs";
   }
-  EXPECT_TRUE(screens.calls.isEmpty());
+  EXPECT_TRUE(screens.pages.isEmpty());
 }
 
 TEST_F(Startup, NetworkModeTakesTheFirstLineAsServerAddress) {
@@ -247,7 +248,7 @@ TEST_F(Startup, NetworkModeTakesTheFirstLineAsServerAddress) {
   MainM::Main();
   EXPECT_EQ(Shell().ServerIP, QStringLiteral("192.168.1.5"));
   EXPECT_TRUE(windows.messages.isEmpty());
-  EXPECT_EQ(screens.calls, QStringList{"ShowHomePage"});
+  EXPECT_EQ(screens.pages, QStringList{"ShowHomePage"});
 }
 
 TEST_F(Startup, DefaultGradeCommentsComeFromTheProgramFolder) {

@@ -2,9 +2,9 @@
 // parameters of a confirmed test becoming the defaults of new tests.
 #include <gtest/gtest.h>
 
-#include <cerrno>
 
-#include "ModelSeams.h"
+#include "FaultPoints.h"
+#include "RecordingEditor.h"
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
@@ -13,7 +13,6 @@
 #include "model/SaveOptM.h"
 #include "model/SaveParamM.h"
 #include "model/SettingsKeys.h"
-#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "app/ShellState.h"
 
@@ -175,20 +174,23 @@ TEST_F(Options, LoadFailuresShowTheirKeyedMessages) {
 TEST_F(Options, SaveFailureShowsItsMessageAndKeepsTheOldFile) {
   SetFixtureOptions();
   ASSERT_TRUE(WriteBytes(folder.File("old.opt"), "old"));
-  struct Case {
-    int err;
-    const char *text;
-  } cases[] = {{EACCES, "» защищён от записи."}, {ENOSPC, "» сохранить не возможно."}};
-  for (const Case &c : cases) {
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(folder.File("old.opt"), [&](const FaultPoints::Point &p) {
     windows.messages.clear();
     windows.dialogPaths = {folder.File("old.opt")};
-    AtomicFile::InjectFault(AtomicFile::Step::Write, c.err);
     SaveOptM::SaveOptFile();
-    AtomicFile::ClearFault();
-    ASSERT_EQ(windows.messages.size(), 1);
-    EXPECT_EQ(windows.messages[0].text, "Файл «" + folder.File("old.opt") + QString::fromUtf8(c.text));
-    EXPECT_EQ(ReadBytes(folder.File("old.opt")), "old");
-  }
+    EXPECT_EQ(windows.messages.size(), 1);
+    return windows.messages.value(0).text == FaultPoints::SaveMessage(folder.File("old.opt"), p.number);
+  });
+  EXPECT_EQ(ReadBytes(folder.File("old.opt")), "old");
+}
+
+TEST_F(Options, AGradeCommentsFileThatCannotBeWrittenStaysAsItWasQuietly) {
+  SetFixtureOptions();
+  ASSERT_TRUE(WriteBytes(folder.File("Install/Brivel.ini"), "old"));
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(folder.File("Install/Brivel.ini"), [&](const FaultPoints::Point &) {
+    SaveOptM::SaveOpt(2);
+    return windows.messages.isEmpty();
+  });
 }
 
 TEST_F(Options, OptionsDialogStoresTheSettingsAndTheGradeComments) {
