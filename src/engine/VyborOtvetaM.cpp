@@ -11,6 +11,8 @@
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborVoprosaM.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "app/ResultsViewer.h"
 #include "platform/NumberText.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
@@ -26,7 +28,7 @@ namespace {
 
 const QString kPrefix = QStringLiteral("http://www.");
 
-bool Running() { return Engine().RegimProgi == 1; }
+bool Running() { return Engine().RegimProgi == ProgramState::Testing; }
 bool OnPage(std::initializer_list<int> pages) {
   for (int p : pages)
     if (Engine().TekStranica == p) return true;
@@ -36,7 +38,7 @@ bool TestingWindowActive() { return Shell().ActiveFormName == QLatin1String("frm
 // The start page and the pages that continue the start belong to a test that is open
 // and not being taken.
 bool StartingInMainWindow(std::initializer_list<int> pages) {
-  return Engine().RegimProgi == 3 && !TestingWindowActive() && OnPage(pages);
+  return Engine().RegimProgi == ProgramState::StartPage && !TestingWindowActive() && OnPage(pages);
 }
 
 clsTest &CurrentQuestion() { return TheTest().Vopros(Engine().TekVopros); }
@@ -51,7 +53,7 @@ void ShowQuestionOrAnswers(bool withAnswers) {
 
 void ChooseAnswer(int position) {
   clsTest &q = CurrentQuestion();
-  if (q.CountOtvetov <= 0 || q.PerestanovkaOtvetov != 0 || position > q.CountOtvetov) return;
+  if (q.CountOtvetov <= 0 || q.PerestanovkaOtvetov != KindNumber::Choice || position > q.CountOtvetov) return;
   const int j = q.ListIndexOtvetov(position);
   if (j < 0 || j > q.CountOtvetov) return;
   std::vector<int> &given = Engine().DannyeOtvety;
@@ -68,11 +70,11 @@ void ChooseAnswer(int position) {
 
 void MoveAnswer(int position) {
   const clsTest &q = CurrentQuestion();
-  if (q.PerestanovkaOtvetov != 1 && q.PerestanovkaOtvetov != 2) return;
+  if (q.PerestanovkaOtvetov != KindNumber::Ordering && q.PerestanovkaOtvetov != KindNumber::Matching) return;
   const QString &letters = Txt().BukvyOtvetov;
   if (position > q.CountOtvetov || position >= letters.size()) return;
   QString &answer = Engine().TekushchijOtvet;
-  if (q.PerestanovkaOtvetov == 2) answer += QString::number(answer.size() / 2 + 1);
+  if (q.PerestanovkaOtvetov == KindNumber::Matching) answer += QString::number(answer.size() / 2 + 1);
   answer += letters.at(position);
   Port<LinkTargets>::Get().ShowVopros();
 }
@@ -124,24 +126,24 @@ void DispatchLink(const QString &text) {
     if (!Running() && OnPage({PageId::Home})) targets.OpenTestDialog();
   } else if (c == u"newt") {
     if (!Running() && OnPage({PageId::Home})) {
-      shell.FormMode = 0;
+      shell.FormMode = ParamDialogMode::NewTest;
       Port<ModalWindows>::Get().ParamDialog();
     }
   } else if (c == u"nvot") {
-    if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun}) && n >= 0 && n <= e.KolZadannyh) {
+    if (e.RegimProgi == ProgramState::Finished && OnPage({PageId::EndOfRun}) && n >= 0 && n <= e.KolZadannyh) {
       shell.FormMode = n;
       targets.ShowResultsViewer(QStringLiteral("frmTest"));
     }
   } else if (c == u"pusk") {
-    if ((e.RegimProgi == 3 || e.RegimProgi == -2) && !TestingWindowActive() && OnPage({PageId::Parameters}) &&
+    if ((e.RegimProgi == ProgramState::StartPage || e.RegimProgi == ProgramState::Finished) && !TestingWindowActive() && OnPage({PageId::Parameters}) &&
         (link.parameter == u"0" || link.parameter == u"1")) {
       e.EgeRegim = n;
       Yield();
-      e.RegimProgi = 3;
+      e.RegimProgi = ProgramState::StartPage;
       targets.NextPressed();
     }
   } else if (c == u"srez") {
-    if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun}) && targets.VvodFIO()) targets.AddRezultat();
+    if (e.RegimProgi == ProgramState::Finished && OnPage({PageId::EndOfRun}) && targets.VvodFIO()) targets.AddRezultat();
   } else if (c == u"rezu") {
     if (Running() && OnPage({PageId::Completed})) targets.EndTest();
   } else if (c == u"help") {
@@ -151,10 +153,10 @@ void DispatchLink(const QString &text) {
       CurrentQuestion().OtvetDan = 1;
     }
   } else if (c == u"info") {
-    if (e.RegimProgi != 0 && OnPage({PageId::Question, PageId::OneQuestion}))
+    if (e.RegimProgi != ProgramState::NoTest && OnPage({PageId::Question, PageId::OneQuestion}))
       ShowTextM::ShowText(PageId::ExtraInfo, Txt().frmForma.lblHelp);
   } else if (c == u"wopr") {
-    const bool open = e.RegimProgi == 3 || e.RegimProgi == 2;
+    const bool open = e.RegimProgi == ProgramState::StartPage || e.RegimProgi == ProgramState::Editor;
     if ((Running() || open) && OnPage({PageId::QuestionChoice, PageId::ExtraInfo})) {
       if (TestingWindowActive()) targets.SetQuestionChoiceButtonVisible(true);
       ShowQuestionOrAnswers(e.TekRegim == 3 || open);
@@ -195,11 +197,11 @@ void DispatchLink(const QString &text) {
   } else if (c == u"zast") {
     if (!Running() && OnPage({PageId::Institutions})) ShowZastavkaM::ShowZastavka();
   } else if (c == u"wpot") {
-    if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun})) {
-      shell.FormMode = -2;
+    if (e.RegimProgi == ProgramState::Finished && OnPage({PageId::EndOfRun})) {
+      shell.FormMode = InputDialogMode::Surname;
       Port<ModalWindows>::Get().InputDialog();
-      if (shell.FormMode == -2) return;
-      shell.FormMode = -6;
+      if (shell.FormMode == InputDialogMode::Surname) return;
+      shell.FormMode = ResultsViewerMode::AnswerSheet;
       targets.ShowResultsViewer(QStringLiteral("frmTest"));
     }
   } else if (c == u"prio") {

@@ -4,6 +4,7 @@
 
 #include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "model/ZamenaBukvM.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
@@ -41,7 +42,7 @@ QString Setting(const QString &key) { return SettingsStore::GetSetting(QStringLi
 QString ClosingSound() {
   const OpenTest &t = TheTest();
   const int playWav = NumberText::LeadingInt(Setting(QStringLiteral("PlayWav")));
-  if ((playWav != 1 && playWav != 2) || (t.TypTesta != 0 && t.TypTesta != 2)) return QString();
+  if ((playWav != 1 && playWav != 2) || !TestType::IsTraining(t.TypTesta)) return QString();
   int index = 0;
   if (playWav == 2) {
     const int g = GradeNumber(Results().OcenkaText);
@@ -77,7 +78,7 @@ QString GradeFromPercent(float result) {
   for (int i = t.KolOcenok; i >= 0; --i) {
     if (static_cast<size_t>(i) >= t.ProcentOcenok.size()) continue;
     if (static_cast<double>(result) < t.ProcentOcenok[static_cast<size_t>(i)]) continue;
-    if (t.TipOcenok == 0) return NumberText::Signed(i + 1);
+    if (t.TipOcenok == GradeType::Digits) return NumberText::Signed(i + 1);
     return QStringLiteral(" ") + QChar(u'A' + (t.KolOcenok - i));
   }
   return QString();
@@ -88,7 +89,7 @@ QString ShowItogTesta() {
   const EngineState &e = Engine();
   ResultsState &r = Results();
   const LanguageTexts &tx = Txt();
-  const bool points = t.TipOcenok == 2;
+  const bool points = t.TipOcenok == GradeType::Points;
   const int count = e.KolZadannyh;
   const float perQuestion = e.ProcentNaVopros;
   auto indexAt = [&](int p) {
@@ -151,10 +152,12 @@ QString ShowItogTesta() {
     double potential = score;
     for (int p = 1; p <= count; ++p) {
       const clsTest &q = questionAt(p);
-      if (q.PerestanovkaOtvetov != 0 || q.OtvetDan != 1) continue;
-      const bool alternatives = q.CountOtvetov == q.CountVerOtvetov - 1 && q.CountOtvetov > 0 && q.CountOtvetov > q.VernyeOtvety;
+      if (q.OtvetDan != 1) continue;
+      const QuestionKind kind = KindOf(q, t.TypTesta);
+      const bool alternatives = kind == QuestionKind::Alternatives && q.CountOtvetov > q.VernyeOtvety;
       // An answer the check accepted (it ignores case) is counted already.
-      const bool single = q.CountOtvetov == 0 && q.OtvetUchenika != q.TextovyjOtvet && q.VernyeOtvety < q.CountVerOtvetov;
+      const bool single = kind == QuestionKind::Typed && q.CountOtvetov == 0 && q.OtvetUchenika != q.TextovyjOtvet &&
+                          q.VernyeOtvety < q.CountVerOtvetov;
       if (!alternatives && !single) continue;
       typed.push_back(indexAt(p));
       potential += points ? static_cast<double>(q.Bally) : static_cast<double>(perQuestion);

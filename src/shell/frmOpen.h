@@ -93,6 +93,10 @@ class frmOpen : public SkinnedWindow {
 
  private:
   friend class FileRows;
+  // The browser lists results files (FileBrowserMode ResultsForRun and ViewResults), or
+  // marks test files for the parameter replacement.
+  bool ListsResults() const;
+  bool Marking() const;
   bool SetFolder(const QString &folder);
   void ListDir_Change();
   void DrawRow(int tile, const QString &text);
