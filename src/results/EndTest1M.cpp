@@ -84,11 +84,10 @@ QString GradeFromPercent(float result) {
   return QString();
 }
 
-QString ShowItogTesta() {
+void ScoreRun() {
   OpenTest &t = TheTest();
   const EngineState &e = Engine();
   ResultsState &r = Results();
-  const LanguageTexts &tx = Txt();
   const bool points = t.TipOcenok == GradeType::Points;
   const int count = e.KolZadannyh;
   const float perQuestion = e.ProcentNaVopros;
@@ -104,7 +103,6 @@ QString ShowItogTesta() {
   r.ProvTextOtveta = clsProvTextOtveta();
   float score = 0;
   int full = 0, partly = 0;
-  QString wrong;
   for (int p = 1; p <= count; ++p) {
     const clsTest &q = questionAt(p);
     if (q.OtvetDan != 1) continue;
@@ -120,13 +118,11 @@ QString ShowItogTesta() {
     if (t.Indikator == 1 && e.TekRegim == 0) {
       r.NevernyeOtvety[static_cast<size_t>(p)] = 1;
       ++r.NevernyeOtvety[0];
-      wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot") + QString::number(p) + QStringLiteral("'><center>") +
-               QString::number(p) + QStringLiteral("</center></a>");
     }
   }
-  if (full < count && r.NevernyeOtvety[0] >= 2)
-    wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>") + tx.TxtVse + QStringLiteral("</center></a>");
   if (full == count && !points) score = 100;
+  r.FullyRightCount = full;
+  r.PartlyRightCount = partly;
 
   // 4-6: the texts, the grade and whether marking could change the verdict.
   r.ProcentUspeha = score;
@@ -141,12 +137,12 @@ QString ShowItogTesta() {
       belowTop = GradeFromPercent(100) != r.OcenkaText;
     }
   }
-  const bool passed = t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
-  const bool failed = t.TestSdan > 0 && !passed;
+  r.TestPassed = t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
+  const bool failed = t.TestSdan > 0 && !r.TestPassed;
 
   // 7-11: typed answers the check did not accept, when their mark could change the grade
   // or the pass verdict.
-  bool notFinal = false;
+  r.OutcomeNotFinal = false;
   if (full < count && (belowTop || failed)) {
     std::vector<int> typed;
     double potential = score;
@@ -192,9 +188,28 @@ QString ShowItogTesta() {
       }
       if (t.BezOcenok == 0)
         for (int k = 0; k <= t.KolOcenok && static_cast<size_t>(k) < t.ProcentOcenok.size(); ++k) rec.AddProcentOcenok(k, t.ProcentOcenok[static_cast<size_t>(k)]);
-      notFinal = true;
+      r.OutcomeNotFinal = true;
     }
   }
+}
+
+QString ResultArea() {
+  const OpenTest &t = TheTest();
+  const EngineState &e = Engine();
+  const ResultsState &r = Results();
+  const LanguageTexts &tx = Txt();
+  const bool points = t.TipOcenok == GradeType::Points;
+  const int count = e.KolZadannyh;
+  const int full = r.FullyRightCount;
+
+  // The links to the wrongly answered positions, and to all of them when there are several.
+  QString wrong;
+  for (int p = 1; p <= count && static_cast<size_t>(p) < r.NevernyeOtvety.size(); ++p)
+    if (r.NevernyeOtvety[static_cast<size_t>(p)] == 1)
+      wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot") + QString::number(p) + QStringLiteral("'><center>") +
+               QString::number(p) + QStringLiteral("</center></a>");
+  if (full < count && r.NevernyeOtvety[0] >= 2)
+    wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>") + tx.TxtVse + QStringLiteral("</center></a>");
 
   // 12: the result area.
   QString area;
@@ -213,19 +228,19 @@ QString ShowItogTesta() {
       }
     }
     if (t.TestSdan > 0) {
-      if (passed) {
+      if (r.TestPassed) {
         area += QStringLiteral("<br>") + tx.TxtTestSdan;
       } else {
         area += QStringLiteral("<br>") + tx.TxtTestNeSdan + QStringLiteral(". ") + tx.TxtVyNabraliMenshe + NumberText::Signed(t.TestSdan) +
                 (!points ? QStringLiteral("%") : Russian() ? QStringLiteral(" балл(ов)") : QStringLiteral(" score(s)"));
       }
     }
-    if (notFinal)
+    if (r.OutcomeNotFinal)
       area += Russian() ? QStringLiteral("<br>(Итог не окончательный и нуждается в проверке)")
                         : QStringLiteral("<br>(The outcome is not definitive and need to be checked)");
     area += QStringLiteral("<br>") + tx.TxtVsegoVoprosov + NumberText::Signed(count) + QStringLiteral("<br>") + tx.TxtPolnyhVernyhOtvetov +
             NumberText::Signed(full);
-    if (t.PodschetProcentov == 1 && partly > 0) area += tx.TxtChastichno + NumberText::Signed(partly);
+    if (t.PodschetProcentov == 1 && r.PartlyRightCount > 0) area += tx.TxtChastichno + NumberText::Signed(r.PartlyRightCount);
     if (!points) area += QStringLiteral(" (") + r.ProcentText + QStringLiteral("%)");
     if (e.KolOtvechennyh < count) area += tx.TxtBezOtveta + NumberText::Signed(count - e.KolOtvechennyh);
     if (r.NevernyeOtvety[0] > 0) area += QStringLiteral("<br>") + tx.TxtNevernyeOtvetyVoprosy + wrong;
@@ -234,6 +249,11 @@ QString ShowItogTesta() {
   }
   area += QStringLiteral("<a class='ShowWoprOtv' href='http://www.wpot'></a><br>");
   return area + ClosingSound();
+}
+
+QString ShowItogTesta() {
+  ScoreRun();
+  return ResultArea();
 }
 
 }  // namespace EndTest1M
