@@ -36,10 +36,6 @@ constexpr int kRow = 22;
 constexpr int kVisibleRows = 18;
 constexpr quint32 kSelectedBack = 0x800000;  // dark blue
 
-frmOpen *g_current = nullptr;
-// The folder listed last, kept from one opening to the next.
-QString g_lastFolder;
-
 QFont RowFont() { return SkinFont::Sans(16, true); }
 
 bool Ru() { return Shell().NmJazik == 0; }
@@ -182,6 +178,11 @@ void PaintIcon(QPainter &p, int tile) {
 
 }  // namespace
 
+frmOpen::Kept &frmOpen::Memory() {
+  static Kept kept;
+  return kept;
+}
+
 const QImage &frmOpen::IconPicture() {
   static const QImage strip = [] {
     QImage img(260, 21, QImage::Format_ARGB32_Premultiplied);
@@ -309,9 +310,9 @@ frmOpen::frmOpen()
   connect(kSelTest_, &usrKnopka::Click, this, [this] { kSelTest_Click(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
     closed_ = true;
-    if (g_current == this) g_current = nullptr;
+    if (Memory().current == this) Memory().current = nullptr;
   });
-  g_current = this;
+  Memory().current = this;
 
   QString start;
   if (!collection_) {
@@ -356,10 +357,10 @@ frmOpen::frmOpen()
 }
 
 frmOpen::~frmOpen() {
-  if (g_current == this) g_current = nullptr;
+  if (Memory().current == this) Memory().current = nullptr;
 }
 
-frmOpen *frmOpen::Current() { return g_current; }
+frmOpen *frmOpen::Current() { return Memory().current; }
 
 void frmOpen::ShowDialog() {
   frmOpen browser;
@@ -417,9 +418,10 @@ void frmOpen::ListDir_Change() {
   rowTiles_.clear();
   selected_ = 0;
   s.DialogFolder = WithSep(listDir_);
-  const int back = subfolders_.indexOf(g_lastFolder);
+  QString &lastFolder = Memory().lastFolder;
+  const int back = subfolders_.indexOf(lastFolder);
   if (back >= 0) selected_ = back + 1;
-  g_lastFolder = listDir_;
+  lastFolder = listDir_;
   vscroll_->setValue(0);
   vscroll_->setMaximum(0);
   entries_.clear();

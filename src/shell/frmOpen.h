@@ -93,6 +93,14 @@ class frmOpen : public SkinnedWindow {
 
  private:
   friend class FileRows;
+  // What outlives one opening: the open browser and the folder listed last (without
+  // trailing "/").
+  struct Kept {
+    frmOpen *current = nullptr;
+    QString lastFolder;
+  };
+  static Kept &Memory();
+
   // The browser lists results files (FileBrowserMode ResultsForRun and ViewResults), or
   // marks test files for the parameter replacement.
   bool ListsResults() const;
