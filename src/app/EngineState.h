@@ -12,8 +12,17 @@ struct SheetCell {
   int Y2 = 0;
 };
 
+// What the program is doing with the open test (RegimProgi).
+namespace ProgramState {
+constexpr int NoTest = 0;
+constexpr int Testing = 1;
+constexpr int Editor = 2;
+constexpr int StartPage = 3;  // a test is open at its start page
+constexpr int Finished = -2;  // the run has ended
+}  // namespace ProgramState
+
 struct EngineState {
-  int RegimProgi = 0;     // 0 no test, 1 testing, 2 editor, 3 start page, -2 finished
+  int RegimProgi = ProgramState::NoTest;
   int TekStranica = -1;   // the page on screen
   int TekVopros = 0;      // the question shown on the question page
   int KolZadannyh = 0;    // questions of the current run

@@ -4,6 +4,43 @@
 #include "common/Port.h"
 #include <QString>
 
+// The purposes of frmVvod, the one-line input dialog, set in FormMode before it opens.
+// Closing it without confirming leaves FormMode as it was; confirming leaves what the
+// purpose's comment says.
+namespace InputDialogMode {
+constexpr int TicketCount = -6;      // the count typed, when it divides the questions
+constexpr int NewSurname = -5;       // a pupil's new name in the results header dialog; stays
+constexpr int TextToEncode = -4;     // Done
+constexpr int RandomnessIndex = -3;  // the index typed, 0 for one the computer draws
+constexpr int Surname = -2;          // the pupil's surname; Done
+constexpr int AccessPassword = -1;   // a password: its mode less one
+constexpr int EditPassword = 0;      // for a collection CollectionDialogMode::OpenCollection
+constexpr int ResultsPassword = 1;   // compared with RezParol
+constexpr int Done = 0;
+}  // namespace InputDialogMode
+
+// The purposes of frmOpen, the program's own file browser, set in FormMode.
+namespace FileBrowserMode {
+constexpr int OpenTest = 0;
+constexpr int AddTest = 1;
+constexpr int ReplaceParameters = 2;  // marks test files whose parameters are replaced
+constexpr int ResultsForRun = -1;     // the results file that receives the run's result
+constexpr int ViewResults = -2;       // a results file to view
+constexpr int Chosen = 0;             // what the results modes leave when a file was chosen
+}  // namespace FileBrowserMode
+
+// The purposes of frmParam, the test-parameters dialog, set in FormMode.
+namespace ParamDialogMode {
+constexpr int NewTest = 0;
+constexpr int OpenTest = 1;
+}  // namespace ParamDialogMode
+
+// The purposes of frmSbornik, the collection dialog, in FormMode while it is open.
+namespace CollectionDialogMode {
+constexpr int NewCollection = 0;
+constexpr int OpenCollection = 1;
+}  // namespace CollectionDialogMode
+
 class ModalWindows {
  public:
   virtual ~ModalWindows() = default;
@@ -15,18 +52,20 @@ class ModalWindows {
   // description and pattern separated by the character of code 0. Returns the chosen
   // path, or the empty text when cancelled.
   virtual QString OpenSaveDialog(int save, const QString &name, const QString &filter);
-  // frmVvod, the one-line input dialog, with its purpose in Shell().FormMode. Without
-  // windows it is cancelled: FormMode stays as it was.
+  // frmVvod, the one-line input dialog, with its purpose (InputDialogMode) in
+  // Shell().FormMode. Without windows it is cancelled: FormMode stays as it was.
   virtual void InputDialog();
-  // frmOpen, the program's own file browser, with its purpose in Shell().FormMode.
+  // frmOpen, the program's own file browser, with its purpose (FileBrowserMode) in
+  // Shell().FormMode.
   virtual void FileBrowser();
   // Closes frmOpen when it is open.
   virtual void CloseFileBrowser();
-  // frmParam, the test-parameters dialog, with its purpose in Shell().FormMode (0 a new
-  // test, 1 the open test). Without windows nothing is shown.
+  // frmParam, the test-parameters dialog, with its purpose (ParamDialogMode) in
+  // Shell().FormMode. Without windows nothing is shown.
   virtual void ParamDialog();
   // frmFIOList, the pick list of the pupils listed in the chosen results file, shown with
-  // FormMode 0; it sets -1 when a surname was accepted. Without windows it is cancelled.
+  // FormMode 0; it sets -1 when a surname was accepted (FioListMode, beside VvodFIOm).
+  // Without windows it is cancelled.
   virtual void FIOList();
 };
 

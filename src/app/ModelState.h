@@ -9,6 +9,25 @@
 #include <array>
 #include <vector>
 
+// The kinds of test (TypTesta), as test and results files store them.
+namespace TestType {
+constexpr int Training = 0;
+constexpr int PsychologicalPoints = 1;   // the answers add up points
+constexpr int Collection = 2;            // training questions drawn from member tests
+constexpr int PsychologicalLetters = 3;  // the answers add up letters
+// A training test or a collection: graded, with right and wrong answers.
+constexpr bool IsTraining(int type) { return type == Training || type == Collection; }
+// A psychological test: it ends on the outcome text its answers add up to.
+constexpr bool IsPsychological(int type) { return type == PsychologicalPoints || type == PsychologicalLetters; }
+}  // namespace TestType
+
+// How a training test grades (TipOcenok, RezTipOcenok), as test and results files store it.
+namespace GradeType {
+constexpr int Digits = 0;   // 5, 4, 3 ...
+constexpr int Letters = 1;  // A, B, C ...
+constexpr int Points = 2;   // points per question
+}  // namespace GradeType
+
 // A psychological outcome: its text and its points threshold.
 struct Rezultat {
   QString Text;
@@ -24,7 +43,7 @@ struct OpenTest {
   int KolVoprosov = 0;
   int KWpr = 0;
   int KolVoprosovZadat = 0;
-  int TypTesta = 0;
+  int TypTesta = TestType::Training;
   int TypShkoly = 0;
   QString Parol;
   QString ParolDostupa;
@@ -53,7 +72,7 @@ struct OpenTest {
   int ShowHelp = 0;
   int NoShowRez = 0;
   QString SostavitelTesta;
-  int TipOcenok = 0;
+  int TipOcenok = GradeType::Digits;
   int ShowBally = 0;
   int KodirovkaTexta = 0;
 
@@ -94,7 +113,7 @@ struct ModelState {
   int ShowHelpDefault = 0;
   int NoShowRezDefault = 0;
   int KodirovkaTextaDefault = 0;
-  int TipOcenokDefault = 0;
+  int TipOcenokDefault = GradeType::Digits;
   int ShowBallyDefault = 0;
   int BezOcenokDefault = 0;
   int RegimObucheniaDefault = 0;

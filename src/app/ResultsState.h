@@ -50,6 +50,10 @@ struct ResultsState {
   QString OcenkaText;
   QString VremyaText;
   std::vector<int> NevernyeOtvety = {0};  // 0: the count; p: 1 when run position p is listed
+  int FullyRightCount = 0;       // questions answered fully right
+  int PartlyRightCount = 0;      // questions answered partly right (percent by each answer)
+  bool TestPassed = false;       // the pass mark TestSdan reached, when the test has one
+  bool OutcomeNotFinal = false;  // marking the typed answers could change the grade or verdict
   QString SendBuffer;
 
   // The results viewer: the HTML of the page it shows (frmRezultat.txtHTML), and the

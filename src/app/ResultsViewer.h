@@ -3,6 +3,14 @@
 #pragma once
 #include "common/Port.h"
 
+// The pages of frmRezultat, the results viewer, set in FormMode before it opens; 0 or
+// more names the wrong answers of that run position (0 all of them).
+namespace ResultsViewerMode {
+constexpr int WholeTest = -2;
+constexpr int PrintableTest = -5;
+constexpr int AnswerSheet = -6;
+}  // namespace ResultsViewerMode
+
 class ResultsViewer {
  public:
   virtual ~ResultsViewer() = default;

@@ -57,7 +57,7 @@ void frmMenu::ApplyEnablingRules(int shown) {
     case 0: bar[0].Enabled[6] = !test.NameFileTest.isEmpty(); break;
     case 1:
       bar[1].Enabled[5] = test.KolVoprosov > 1;
-      bar[1].Enabled[6] = test.TypTesta == 0 && test.KolVoprosov > 1;
+      bar[1].Enabled[6] = test.TypTesta == TestType::Training && test.KolVoprosov > 1;
       break;
     case 2: bar[2].Enabled[5] = bar[2].Enabled[6] = Port<MenuCommands>::Get().CurOtvet() == -1; break;
     default: break;

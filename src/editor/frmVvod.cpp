@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "app/VvodSteps.h"
+#include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "model/ProverkaTestaM.h"
@@ -73,7 +74,7 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   tpw_->setGeometry(8, 40, 465, 28);
   tpw_->setFont(SkinFont::Sans(16, true));
   tpw_->setFrame(true);
-  tpw_->setValidator(new EntryValidator(mode_ == -6, tpw_));
+  tpw_->setValidator(new EntryValidator(mode_ == InputDialogMode::TicketCount, tpw_));
   tpw_->installEventFilter(this);
 
   kOK_ = new usrKnopka(this);
@@ -84,33 +85,33 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   setTabOrder(kOK_, kNO_);
 
   // The password modes show "*" for every character.
-  if (mode_ > -2) {
+  if (mode_ >= InputDialogMode::AccessPassword) {
     tpw_->setEchoMode(QLineEdit::Password);
     tpw_->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
   }
 
   QString text;
   switch (mode_) {
-    case -6:
+    case InputDialogMode::TicketCount:
       title_ = t.TxtKolichestvoBiletov;
       if (TheTest().KWpr < 0) text = QString::number(-static_cast<qint64>(TheTest().KWpr));
       break;
-    case -5:
+    case InputDialogMode::NewSurname:
       title_ = t.TxtFamiliyaTestiruemogo;
       text = Port<VvodSteps>::Get().SelectedPupil();
       break;
-    case -4:
+    case InputDialogMode::TextToEncode:
       title_ = Shell().MenuBar[2].Caption[1];
       text = Port<VvodSteps>::Get().TextToEncode();
       break;
-    case -3:
+    case InputDialogMode::RandomnessIndex:
       title_ = t.TxtIndexSluchainosti + QStringLiteral(" <=999999");
       break;
-    case -2:
+    case InputDialogMode::Surname:
       title_ = t.TxtFamiliyaTestiruemogo;
       text = Results().FIOUchenika;
       break;
-    case -1:
+    case InputDialogMode::AccessPassword:
       title_ = t.TxtVvediteParolDostupa;
       break;
     default:
@@ -165,7 +166,7 @@ bool frmVvod::eventFilter(QObject *watched, QEvent *event) {
 
 void frmVvod::TPW_Change() {
   const QString text = tpw_->text();
-  if (mode_ == -3) {
+  if (mode_ == InputDialogMode::RandomnessIndex) {
     const double v = NumberText::LeadingNumber(text);
     kOK_->SetEnabled(v >= 0 && v <= 999999);
   } else {
@@ -178,7 +179,9 @@ void frmVvod::Close() {
 }
 
 void frmVvod::PasswordCheck() {
-  const QString expected = mode_ == -1 ? TheTest().ParolDostupa : mode_ == 0 ? TheTest().Parol : Results().RezParol;
+  const QString expected = mode_ == InputDialogMode::AccessPassword ? TheTest().ParolDostupa
+                           : mode_ == InputDialogMode::EditPassword ? TheTest().Parol
+                                                                    : Results().RezParol;
   if (tpw_->text() != expected) {
     MsgBox::Show(Txt().TxtNeVernyjParol, 1);
     tpw_->selectAll();
@@ -188,13 +191,14 @@ void frmVvod::PasswordCheck() {
   hide();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   ShellState &s = Shell();
-  if (mode_ != 0) {
+  if (mode_ != InputDialogMode::EditPassword) {
+    // A password accepted leaves its mode less one.
     s.FormMode = mode_ - 1;
   } else {
     Port<VvodSteps>::Get().SetFirstParamPage();
     s.MenuBar[0].Enabled[2] = false;
     Model().NameFileTestLast = TheTest().NameFileTest;
-    if (TheTest().TypTesta == 2) s.FormMode = 1;
+    if (TheTest().TypTesta == TestType::Collection) s.FormMode = CollectionDialogMode::OpenCollection;
     else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
     else Port<ModelScreens>::Get().NewTest(1);
   }
@@ -206,7 +210,7 @@ void frmVvod::kOK_Click() {
   const QString text = tpw_->text();
   ShellState &s = Shell();
   switch (mode_) {
-    case -6: {
+    case InputDialogMode::TicketCount: {
       const qint64 count = TicketCount(text);
       const int questions = TheTest().KolVoprosov;
       if (count > 0 && (count > questions || questions % count != 0)) {
@@ -218,31 +222,31 @@ void frmVvod::kOK_Click() {
       Close();
       return;
     }
-    case -5:
+    case InputDialogMode::NewSurname:
       Port<VvodSteps>::Get().ZamenaFIO(text);
       Close();
       return;
-    case -4:
+    case InputDialogMode::TextToEncode:
       hide();
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       Port<VvodSteps>::Get().TextTag(text);
-      s.FormMode = 0;
+      s.FormMode = InputDialogMode::Done;
       Close();
       return;
-    case -3: {
+    case InputDialogMode::RandomnessIndex: {
       const int value = NumberText::RoundToInt(NumberText::LeadingNumber(text));
       if (value >= 0) s.FormMode = value;
       Close();
       return;
     }
-    case -2: {
+    case InputDialogMode::Surname: {
       // Markup characters, a blank name and a pupil who already has a result are refused.
       int bad = -1;
       const VvodFIOm::SurnameCheck check = VvodFIOm::AcceptSurname(text, &bad);
       if (check == VvodFIOm::SurnameCheck::BadCharacter) tpw_->setSelection(bad, 1);
       tpw_->setFocus();
       if (check != VvodFIOm::SurnameCheck::Accepted) return;
-      s.FormMode = 0;
+      s.FormMode = InputDialogMode::Done;
       Close();
       return;
     }

@@ -34,9 +34,9 @@ void StartFromStartPage() {
   ShellState &shell = Shell();
 
   if (!t.ParolDostupa.isEmpty() && !(t.ParolDostupa == e.ParolVveden && t.PeresdachaTesta != 1)) {
-    shell.FormMode = -1;
+    shell.FormMode = InputDialogMode::AccessPassword;
     Port<ModalWindows>::Get().InputDialog();
-    if (shell.FormMode == -1) return;
+    if (shell.FormMode == InputDialogMode::AccessPassword) return;
     e.ParolVveden = t.ParolDostupa;
   }
 
@@ -66,9 +66,9 @@ void StartFromStartPage() {
     return;
   }
   if (t.VoprosyNaugad == 0 && t.ChIndex == 1) {
-    shell.FormMode = -3;
+    shell.FormMode = InputDialogMode::RandomnessIndex;
     Port<ModalWindows>::Get().InputDialog();
-    if (shell.FormMode == -3) return;
+    if (shell.FormMode == InputDialogMode::RandomnessIndex) return;
     e.IndexSluchainosti = shell.FormMode == 0 ? RandomSequence::Draw(1, 999999) : shell.FormMode;
   }
   OpenTestingWindow();
@@ -79,13 +79,13 @@ void NextPressed() {
   EngineState &e = Engine();
   OpenTest &t = TheTest();
   switch (e.RegimProgi) {
-    case 3:
+    case ProgramState::StartPage:
       StartFromStartPage();
       break;
-    case 1:
+    case ProgramState::Testing:
       NazadDalee::MoveToQuestion(1, 0);
       break;
-    case 2:
+    case ProgramState::Editor:
       if (t.NomerVoprosa != t.KolVoprosov) {
         ++t.NomerVoprosa;
         Port<ModelScreens>::Get().SelectEditQuestion();

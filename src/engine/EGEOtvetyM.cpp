@@ -7,6 +7,7 @@
 #include "engine/ProverkaOtvetovM.h"
 #include "engine/TestingWindow.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/LanguageTexts.h"
 #include "app/MsgBox.h"
 
@@ -28,7 +29,7 @@ void ShowResultsButton(TestingWindow *w) {
 
 void SheetClick(float x, float y) {
   EngineState &e = Engine();
-  if (e.RegimProgi != 1) return;
+  if (e.RegimProgi != ProgramState::Testing) return;
   const int last = std::min(e.EGEKolKletok, static_cast<int>(e.EGEKletki.size()) - 1);
   int k = 0;
   for (int i = 1; i <= last; ++i) {
@@ -78,7 +79,7 @@ void SheetClick(float x, float y) {
 
 void AcceptPartBAnswer(int k) {
   EngineState &e = Engine();
-  if (e.RegimProgi != 1 || k < 1 || static_cast<size_t>(k) >= e.EGEKletki.size()) return;
+  if (e.RegimProgi != ProgramState::Testing || k < 1 || static_cast<size_t>(k) >= e.EGEKletki.size()) return;
   TestingWindow *w = TestingWindow::Current();
   const SheetCell rect = e.EGEKletki[static_cast<size_t>(k)];
   clsTest &q = TheTest().Vopros(e.TekVopros);
@@ -89,7 +90,7 @@ void AcceptPartBAnswer(int k) {
     w->picText.FilledBox(rect.X2 + 1, rect.Y1, w->picText.Width(), rect.Y2, w->picText.BackColor);
   }
 
-  if (q.PerestanovkaOtvetov == 2) {
+  if (q.PerestanovkaOtvetov == KindNumber::Matching) {
     const QString letters = Txt().BukvyOtvetov.toLower();
     const int pairs = std::clamp(q.CountVerOtvetov, 0, 10);
     std::vector<int> found(static_cast<size_t>(pairs) + 1, 1);

@@ -7,6 +7,7 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -29,8 +30,7 @@ const QImage &Cross() {
 }
 
 bool IsPartA(int question) {
-  const clsTest &q = TheTest().Vopros(question);
-  return q.PerestanovkaOtvetov == 0 && q.CountOtvetov > 0 && q.CountOtvetov != q.CountVerOtvetov - 1;
+  return IsChoice(KindOf(TheTest().Vopros(question), TheTest().TypTesta));
 }
 
 void DrawAnswerSheet() {
@@ -131,7 +131,7 @@ void DrawAnswerSheet() {
     sheet.Box(x0, row, width - 10, row + 20, Qt::black);
     if (study) {
       QString expected;
-      if (q.PerestanovkaOtvetov == 0 && q.CountOtvetov > 0 && q.CountOtvetov == q.CountVerOtvetov - 1) {
+      if (KindOf(q, t.TypTesta) == QuestionKind::Alternatives) {
         for (int j = 0; j <= std::min(q.CountOtvetov, 9); ++j) {
           if (j > 0) expected += RunTexts::Pick(" ИЛИ ", " OR ");
           expected += q.ListOtvety(j);

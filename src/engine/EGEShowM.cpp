@@ -8,6 +8,7 @@
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 
@@ -52,10 +53,10 @@ void ShowAllQuestionsPage() {
     const int last = std::clamp(q.CountOtvetov, 0, 9);
     page += QStringLiteral("B") + QString::number(n) + QLatin1Char(' ') + RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) +
             QStringLiteral("<br>");
-    if (q.PerestanovkaOtvetov == 1) {
+    if (q.PerestanovkaOtvetov == KindNumber::Ordering) {
       for (int j = 0; j <= last; ++j)
         page += letters[j] + QStringLiteral(") ") + coded(q.ListOtvety(q.ListIndexOtvetov(j))) + QStringLiteral("<br>");
-    } else if (q.PerestanovkaOtvetov == 2) {
+    } else if (q.PerestanovkaOtvetov == KindNumber::Matching) {
       QString leftList, rightList;
       for (int j = 0; j <= last; ++j) {
         leftList += QString::number(j + 1) + QStringLiteral(") ") + coded(WOPROSM::LeftSide(q.ListOtvety(q.ListIndexOtvetov(j)))) +

@@ -45,8 +45,8 @@ void EndTest() {
     w->WebPlace = QRect(8, 87, w->InnerWidth() - 16, w->InnerHeight() - 95);
   }
   // A second build of the end page of the same run only shows it again.
-  const bool again = e.RegimProgi == -2;
-  e.RegimProgi = -2;
+  const bool again = e.RegimProgi == ProgramState::Finished;
+  e.RegimProgi = ProgramState::Finished;
 
   const bool russian = shell.NmJazik == 0;
   QString page = PageSkeleton::Prologue();
@@ -71,7 +71,7 @@ void EndTest() {
           QStringLiteral("</center></td></table><table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
   if (t.Chasy + t.Minuty > 0 && e.OstalosChasov + e.OstalosMinut + e.OstalosSekund == 0)
     page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
-  if (t.TypTesta == 0 || t.TypTesta == 2) {
+  if (TestType::IsTraining(t.TypTesta)) {
     page += Port<RunResults>::Get().ShowItogTesta();
     if (t.ObSaveRez == 1 && !again) Port<RunResults>::Get().SaveAnswerSheet();
   } else {

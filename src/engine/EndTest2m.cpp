@@ -31,7 +31,7 @@ QString ScoredResultHtml() {
   const EngineState &e = Engine();
   const int outcomes = std::min<int>(t.KolRezultatov, static_cast<int>(t.Rezultaty.size()) - 1);
   QString html;
-  if (t.TypTesta == 1) {
+  if (t.TypTesta == TestType::PsychologicalPoints) {
     long long score = 0;
     for (int p = 1; p <= e.KolZadannyh; ++p) {
       const clsTest &q = AtPosition(p);

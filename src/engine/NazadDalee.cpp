@@ -13,6 +13,7 @@
 #include "engine/WOPROSM.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/ShellState.h"
 
 #include <QCoreApplication>
@@ -35,12 +36,12 @@ bool Answered(int position) { return TheTest().Vopros(QuestionAt(position)).Otve
 void BackPressed() {
   OpenTest &t = TheTest();
   switch (Engine().RegimProgi) {
-    case 1:
+    case ProgramState::Testing:
       MoveToQuestion(-1, 0);
       break;
-    case 2:
+    case ProgramState::Editor:
       if (t.NomerVoprosa == 1) {
-        Shell().FormMode = 1;
+        Shell().FormMode = ParamDialogMode::OpenTest;
         Port<ModalWindows>::Get().ParamDialog();
       } else {
         --t.NomerVoprosa;
@@ -57,7 +58,7 @@ void MoveToQuestion(int step, int toEnd) {
   OpenTest &t = TheTest();
   if (TestingWindow *w = TestingWindow::Current()) w->KeyPanelVisible = false;
   Yield();
-  if (e.RegimProgi != 1) return;
+  if (e.RegimProgi != ProgramState::Testing) return;
 
   const int before = t.NomerVoprosa;
   if (t.PrinyatPervyjOtvetRun != 0) {
@@ -110,7 +111,7 @@ void SetCurrentQuestion() {
   OpenTest &t = TheTest();
   e.TekVopros = QuestionAt(t.NomerVoprosa);
   const clsTest &q = t.Vopros(e.TekVopros);
-  if (q.PerestanovkaOtvetov == 0) {
+  if (q.PerestanovkaOtvetov == KindNumber::Choice) {
     const int last = std::clamp(q.CountOtvetov, 0, 9);
     e.DannyeOtvety.assign(static_cast<size_t>(last) + 1, 0);
     Yield();

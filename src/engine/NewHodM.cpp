@@ -4,6 +4,7 @@
 
 #include "app/EngineState.h"
 #include "engine/NazadDalee.h"
+#include "engine/ProverkaOtvetovM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
 #include "app/ShellState.h"
@@ -14,7 +15,7 @@ namespace NewHodM {
 
 void NextMove(int reset) {
   EngineState &e = Engine();
-  if (e.RegimProgi != 1) return;
+  if (e.RegimProgi != ProgramState::Testing) return;
   if (reset == 1) {
     if (TestingWindow *w = TestingWindow::Current()) {
       w->lblIndikator.Caption = e.IndikatorText;
@@ -22,7 +23,7 @@ void NextMove(int reset) {
       w->lblIndikator.BackColor = Qt::white;
     }
   }
-  if (e.TekRegim == 1 && Shell().FormMode != 0) {
+  if (e.TekRegim == 1 && Shell().FormMode != CheckResult::Right) {
     WOPROSM::ShowVopros();
     return;
   }

@@ -36,7 +36,7 @@ void ShowParametryTesta() {
   const LanguageTexts &t = Txt();
   const bool ru = Shell().NmJazik == 0;
   const QString code = Shell().KodJazika;
-  const bool training = test.TypTesta == 0 || test.TypTesta == 2;
+  const bool training = TestType::IsTraining(test.TypTesta);
 
   QString page =
       PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
@@ -64,7 +64,7 @@ void ShowParametryTesta() {
                   ? t.TxtNeOgranicheno
                   : TwoDigits(test.Chasy) + QStringLiteral(":") + TwoDigits(test.Minuty) + QStringLiteral(":00"));
   if (test.TestSdan > 0) {
-    if (test.TipOcenok == 2)
+    if (test.TipOcenok == GradeType::Points)
       page += Row(ru ? QStringLiteral("Проходной балл:") : QStringLiteral("Passing score:"), QString::number(test.TestSdan));
     else page += Row(t.TxtTestSdan + QStringLiteral(":"), QString::number(test.TestSdan) + QStringLiteral("%"));
   }
@@ -72,7 +72,7 @@ void ShowParametryTesta() {
   if (test.BezOcenok == 0 && Model().NoShowKritOcenok == 0 && training) {
     const int last = std::min(test.KolOcenok, static_cast<int>(test.ProcentOcenok.size()) - 1);
     for (int i = 0; i <= last; ++i) {
-      const QString grade = test.TipOcenok == 0 ? QString::number(i + 1) : QString(QChar(65 + test.KolOcenok - i));
+      const QString grade = test.TipOcenok == GradeType::Digits ? QString::number(i + 1) : QString(QChar(65 + test.KolOcenok - i));
       page += Row(t.TxtOcenka + QStringLiteral(" ") + grade,
                   QStringLiteral("=>") + QString::number(test.ProcentOcenok[static_cast<size_t>(i)]) + QStringLiteral("%"));
     }

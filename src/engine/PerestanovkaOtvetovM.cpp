@@ -3,6 +3,7 @@
 #include "engine/PerestanovkaOtvetovM.h"
 
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/LanguageTexts.h"
 #include "common/RandomSequence.h"
 #include "platform/Clock.h"
@@ -42,21 +43,21 @@ void ShuffleAnswers(int number) {
   const int n = q.CountOtvetov;
   if (n <= 0 || n > 9) return;
   const QString letters = Txt().BukvyOtvetov;
-  if (q.PerestanovkaOtvetov > 0) {
+  if (TakesLetterAnswer(q)) {
     q.TextovyjOtvet.clear();
     q.AlfavitOtveta = letters;
-    if (q.PerestanovkaOtvetov == 2) q.AlfavitOtveta += QStringLiteral("0123456789");
+    if (q.PerestanovkaOtvetov == KindNumber::Matching) q.AlfavitOtveta += QStringLiteral("0123456789");
   }
   ShuffleColumn(q, n, 0);
 
-  if (q.PerestanovkaOtvetov == 1) {
+  if (q.PerestanovkaOtvetov == KindNumber::Ordering) {
     for (int k = 0; k <= n; ++k)
       for (int p = 0; p <= n; ++p)
         if (q.ListIndexOtvetov(p) == k) {
           q.TextovyjOtvet += letters[p];
           break;
         }
-  } else if (q.PerestanovkaOtvetov == 2) {
+  } else if (q.PerestanovkaOtvetov == KindNumber::Matching) {
     ShuffleColumn(q, n, 10);
     for (int i = 0; i <= n; ++i) {
       const int a = q.ListIndexOtvetov(i);

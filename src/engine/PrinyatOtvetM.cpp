@@ -15,6 +15,7 @@
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
 #include "app/MsgBox.h"
@@ -55,7 +56,7 @@ void AcceptAnswer() {
   EngineState &e = Engine();
   OpenTest &t = TheTest();
   ShellState &shell = Shell();
-  if (e.RegimProgi != 1) return;
+  if (e.RegimProgi != ProgramState::Testing) return;
 
   if (e.TekRegim == 3) {
     if (t.NomerVoprosa < e.KolZadannyh) ++t.NomerVoprosa;
@@ -64,25 +65,24 @@ void AcceptAnswer() {
   }
   clsTest &q = t.Vopros(e.TekVopros);
   const int n = std::clamp(q.CountOtvetov, 0, 9);
-  const int kind = q.PerestanovkaOtvetov;
+  const QuestionKind kind = KindOf(q, t.TypTesta, n);
 
-  if (kind == 0 && n > 0) {
-    if (n != q.CountVerOtvetov - 1) {
-      int ticks = 0;
-      for (int j = 0; j <= n; ++j) ticks += Given(j) == 1 ? 1 : 0;
-      if (q.CountVerOtvetov == 1 || t.TypTesta == 1 || t.TypTesta == 3) {
-        if (ticks == 0) {
-          MsgBox::Show(RunTexts::Pick("Вы не выбрали ответ.", "You have not selected an answer."), 1);
-          return;
-        }
-      } else if (ticks < 2) {
-        MsgBox::Show(RunTexts::Pick("Выберите несколько ответов.", "Select more than one answer."), 1);
+  if (IsChoice(kind)) {
+    int ticks = 0;
+    for (int j = 0; j <= n; ++j) ticks += Given(j) == 1 ? 1 : 0;
+    if (kind == QuestionKind::SingleChoice) {
+      if (ticks == 0) {
+        MsgBox::Show(RunTexts::Pick("Вы не выбрали ответ.", "You have not selected an answer."), 1);
         return;
       }
+    } else if (ticks < 2) {
+      MsgBox::Show(RunTexts::Pick("Выберите несколько ответов.", "Select more than one answer."), 1);
+      return;
     }
-    for (int j = 0; j <= n; ++j) q.AddNomeraDannyhOtvetov(j, Given(j));
   }
-  if (kind > 0) q.OtvetUchenika = e.TekushchijOtvet;
+  if (IsChoice(kind) || kind == QuestionKind::Alternatives)
+    for (int j = 0; j <= n; ++j) q.AddNomeraDannyhOtvetov(j, Given(j));
+  if (TakesLetterAnswer(q)) q.OtvetUchenika = e.TekushchijOtvet;
 
   Yield();
   const int wasAnswered = q.OtvetDan;
@@ -110,15 +110,15 @@ void AcceptAnswer() {
 
   const int verdict = shell.FormMode;
   ResultsState &r = Results();
-  if (verdict == 0 || verdict == 1) {
-    if (t.TipOcenok == 2) {
+  if (verdict == CheckResult::Right || verdict == CheckResult::PartlyRight) {
+    if (t.TipOcenok == GradeType::Points) {
       r.ProcentUspeha += static_cast<float>(q.Bally);
       e.IndikatorText = NumberText::Single(r.ProcentUspeha, NumberText::RegionalSeparator());
     } else if (e.KolOtvechennyh == e.KolZadannyh && EveryQuestionFullyRight()) {
       // A run answered fully right shows exactly 100%, whatever the shares summed to.
       e.IndikatorText = QStringLiteral("100%");
     } else {
-      if (verdict == 0) {
+      if (verdict == CheckResult::Right) {
         r.ProcentUspeha += e.ProcentNaVopros;
       } else if (t.PodschetProcentov == 1 && q.CountVerOtvetov != 0) {
         r.ProcentUspeha = static_cast<float>(static_cast<double>(r.ProcentUspeha) +
@@ -131,11 +131,11 @@ void AcceptAnswer() {
   TestingWindow *w = TestingWindow::Current();
   if (w) {
     IndicatorLabel &label = w->lblIndikator;
-    if (verdict == 0) {
+    if (verdict == CheckResult::Right) {
       label.BackColor = QColor(0, 255, 0);
       label.ForeColor = Qt::black;
       label.Caption = e.IndikatorText;
-    } else if (verdict == 1) {
+    } else if (verdict == CheckResult::PartlyRight) {
       label.BackColor = QColor(255, 255, 0);
       label.Caption = QString::number(q.VernyeOtvety) + Txt().TxtIz + QLatin1Char(' ') + QString::number(q.CountVerOtvetov);
     } else {
@@ -147,7 +147,7 @@ void AcceptAnswer() {
   NazadDaleeEnabledM::SetNavButtonEnabled(1, false);
   if (w) w->TimerIndikator.Start();
 
-  QString text = Txt().TxtOcenkaOtveta[static_cast<size_t>(std::clamp(verdict, 0, 2))];
+  QString text = Txt().TxtOcenkaOtveta[static_cast<size_t>(std::clamp(verdict, CheckResult::Right, CheckResult::Wrong))];
   if (Model().NoShowTarelka == 0)
     text += QStringLiteral("</center></td></table><table border='0' width='100%'><td><center><img src='Tarelka") +
             QString::number(verdict) + QStringLiteral(".png' border='0'>");

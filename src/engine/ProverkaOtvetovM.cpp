@@ -4,6 +4,7 @@
 
 #include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/ShellState.h"
 
 #include <QCoreApplication>
@@ -35,14 +36,15 @@ void CheckAnswer(int n, bool lastAnswerCounts) {
   const bool keepCount = learning && q.OtvetDan != 0;
   const int kept = q.VernyeOtvety;
 
-  shell.FormMode = 0;
+  shell.FormMode = CheckResult::Right;
   q.ClearVerOtvety();
   if (keepCount) q.VernyeOtvety = kept;
   int r = 0;
   const int cv = q.CountVerOtvetov;
   const int last = std::clamp(q.CountOtvetov, 0, 9);
 
-  if (q.PerestanovkaOtvetov == 0 && q.CountOtvetov > 0 && q.CountOtvetov != cv - 1) {
+  const QuestionKind kind = KindOf(q, test.TypTesta);
+  if (IsChoice(kind)) {
     int right = 0, wrong = 0;
     for (int i = 0; i <= last; ++i) {
       const int j = q.ListIndexOtvetov(i);
@@ -57,11 +59,11 @@ void CheckAnswer(int n, bool lastAnswerCounts) {
     if (right > cv) {
       q.ClearVerOtvety();
       if (keepCount) q.VernyeOtvety = kept;
-      shell.FormMode = 2;
+      shell.FormMode = CheckResult::Wrong;
       return;
     }
     r = std::max(0, right - wrong);
-  } else if (q.PerestanovkaOtvetov == 0) {
+  } else if (kind == QuestionKind::Typed || kind == QuestionKind::Alternatives) {
     for (int j = 0; j <= last; ++j) {
       if (TypedMatches(q.OtvetUchenika, q.ListOtvety(j))) {
         r = cv;
@@ -69,7 +71,7 @@ void CheckAnswer(int n, bool lastAnswerCounts) {
         break;
       }
     }
-  } else if (q.PerestanovkaOtvetov == 1) {
+  } else if (kind == QuestionKind::Ordering) {
     const QString k = q.TextovyjOtvet.toLower();
     const QString a = q.OtvetUchenika.toLower();
     for (qsizetype p = 0; p < k.size(); ++p) {
@@ -79,7 +81,7 @@ void CheckAnswer(int n, bool lastAnswerCounts) {
       }
     }
     if (test.PodschetProcentov == 0 && a != k) r = 0;
-  } else if (q.PerestanovkaOtvetov == 2) {
+  } else if (kind == QuestionKind::Matching) {
     const QString k = q.TextovyjOtvet.toLower();
     const QString a = q.OtvetUchenika.toLower();
     const int pairs = static_cast<int>(k.size() / 2);
@@ -97,15 +99,15 @@ void CheckAnswer(int n, bool lastAnswerCounts) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   int verdict;
   if (test.PodschetProcentov != 0) {
-    if (r == cv) verdict = 0;
-    else if (r >= 1 && r < cv) verdict = 1;
-    else verdict = 2;
+    if (r == cv) verdict = CheckResult::Right;
+    else if (r >= 1 && r < cv) verdict = CheckResult::PartlyRight;
+    else verdict = CheckResult::Wrong;
   } else {
     if (r == cv) {
-      verdict = 0;
+      verdict = CheckResult::Right;
     } else {
       r = 0;
-      verdict = 2;
+      verdict = CheckResult::Wrong;
     }
   }
   shell.FormMode = verdict;

@@ -3,8 +3,15 @@
 #pragma once
 #include <QString>
 
+// The verdict of an answer check, left in FormMode.
+namespace CheckResult {
+constexpr int Right = 0;
+constexpr int PartlyRight = 1;
+constexpr int Wrong = 2;
+}  // namespace CheckResult
+
 namespace ProverkaOtvetovM {
-// Question n of the open test. Verdict in FormMode: 0 right, 1 partly right, 2 wrong.
+// Question n of the open test, its verdict (CheckResult) left in FormMode.
 // A ticked answer that is not correct cancels one ticked correct answer. With
 // `lastAnswerCounts` (the exam sheet) the count of every check is recorded, in learning
 // mode too.

@@ -78,7 +78,7 @@ void StartTest() {
   Yield();
   t.NomerVoprosa = 0;
   Results().ProvTextOtveta.KolVoprosov = 0;
-  const bool sheet = e.EgeRegim == 1 && (t.TypTesta == 0 || t.TypTesta == 2);
+  const bool sheet = e.EgeRegim == 1 && TestType::IsTraining(t.TypTesta);
   if (t.RegimObuchenia != 2) e.TekRegim = t.RegimObuchenia;
 
   const int count = std::clamp(t.KolVoprosovZadat, 0, std::max(t.KolVoprosov, 0));
@@ -115,7 +115,7 @@ void StartTest() {
   if (sheet) EGESelVoprosM::DrawAnswerSheet();
 
   e.KolOtvechennyh = 0;
-  e.RegimProgi = 1;
+  e.RegimProgi = ProgramState::Testing;
   t.NomerVoprosa = 1;
   if (e.TekRegim != 3) {
     if (e.KolZadannyh > 0) e.ProcentNaVopros = 100.0f / static_cast<float>(e.KolZadannyh);

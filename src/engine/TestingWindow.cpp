@@ -15,6 +15,7 @@
 #include "engine/NewHodM.h"
 #include "engine/NewTimeM.h"
 #include "engine/PictureTextM.h"
+#include "engine/ProverkaOtvetovM.h"
 #include "app/RunNeighbours.h"
 #include "engine/RunTexts.h"
 #include "engine/StartTestM.h"
@@ -102,7 +103,7 @@ void TestingWindow::Load() {
   ListButtonToolTip = RunTexts::Pick("Выбор вопроса", "Selection question");
   picObuchenieVisible = e.TekRegim == 1;
   if (e.TekRegim != 3 && t.Indikator == 1 && e.EgeRegim == 0) {
-    lblIndikator.Caption = t.TipOcenok == 2 ? QStringLiteral("0") : QStringLiteral("0%");
+    lblIndikator.Caption = t.TipOcenok == GradeType::Points ? QStringLiteral("0") : QStringLiteral("0%");
     lblIndikator.Visible = true;
     lblIndikator.ToolTip = Txt().TxtIndikator;
   }
@@ -204,17 +205,17 @@ void TestingWindow::StopRunTimers() {
 
 void TestingWindow::IndicatorTimer() {
   TimerIndikator.Stop();
-  if (Engine().RegimProgi != 1) return;
+  if (Engine().RegimProgi != ProgramState::Testing) return;
   const OpenTest &t = TheTest();
   const int verdict = Shell().FormMode;
-  if (t.ShowHelp == 1 && (verdict == 1 || verdict == 2) && !TheTest().Vopros(Engine().TekVopros).Help.isEmpty())
+  if (t.ShowHelp == 1 && (verdict == CheckResult::PartlyRight || verdict == CheckResult::Wrong) && !TheTest().Vopros(Engine().TekVopros).Help.isEmpty())
     ShowTextM::ShowText(55, QString());
   else
     NewHodM::NextMove(1);
 }
 
 void TestingWindow::CloseMe() {
-  const QString question = Engine().RegimProgi == 1
+  const QString question = Engine().RegimProgi == ProgramState::Testing
                                ? RunTexts::Pick("Завершить тестирование? Результаты будут потеряны.",
                                                 "To complete testing? The results will be lost.")
                                : RunTexts::Pick("Закрыть результаты тестирование?", "Close test results?");
@@ -233,7 +234,7 @@ void TestingWindow::Unload() {
   EngineState &e = Engine();
   e.TekStranica = StranicaDoTesta;
   if (e.TekStranica == 4) VyborBiletaHTMLm::ShowVyborBileta();
-  if (e.RegimProgi == 1) {
+  if (e.RegimProgi == ProgramState::Testing) {
     if (TheTest().ObSaveRez == 1) {
       ResultsState &r = Results();
       r.OcenkaText = QStringLiteral("-");
@@ -241,7 +242,7 @@ void TestingWindow::Unload() {
       r.VremyaText = TimeOfDay();
       Port<RunResults>::Get().AddRezultat();
     }
-    e.RegimProgi = 3;
+    e.RegimProgi = ProgramState::StartPage;
   }
   Slot().reset();
 }

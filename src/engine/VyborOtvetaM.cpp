@@ -11,6 +11,8 @@
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborVoprosaM.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "app/ResultsViewer.h"
 #include "platform/NumberText.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
@@ -20,23 +22,35 @@
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QUrl>
-#include <initializer_list>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
 const QString kPrefix = QStringLiteral("http://www.");
 
-bool Running() { return Engine().RegimProgi == 1; }
-bool OnPage(std::initializer_list<int> pages) {
-  for (int p : pages)
-    if (Engine().TekStranica == p) return true;
-  return false;
-}
+LinkTargets &Targets() { return Port<LinkTargets>::Get(); }
+
 bool TestingWindowActive() { return Shell().ActiveFormName == QLatin1String("frmTest"); }
+
+// The program states in which links act.
+bool Running() { return Engine().RegimProgi == ProgramState::Testing; }
+bool NotRunning() { return !Running(); }
+bool Finished() { return Engine().RegimProgi == ProgramState::Finished; }
+bool TestOpen() { return Engine().RegimProgi != ProgramState::NoTest; }
+// Open at the start page or in the editor.
+bool OpenOutsideRun() {
+  const int state = Engine().RegimProgi;
+  return state == ProgramState::StartPage || state == ProgramState::Editor;
+}
+bool RunningOrOpen() { return Running() || OpenOutsideRun(); }
 // The start page and the pages that continue the start belong to a test that is open
 // and not being taken.
-bool StartingInMainWindow(std::initializer_list<int> pages) {
-  return Engine().RegimProgi == 3 && !TestingWindowActive() && OnPage(pages);
+bool StartingInMainWindow() { return Engine().RegimProgi == ProgramState::StartPage && !TestingWindowActive(); }
+// The start page also starts a finished test again.
+bool StartableInMainWindow() {
+  const int state = Engine().RegimProgi;
+  return (state == ProgramState::StartPage || state == ProgramState::Finished) && !TestingWindowActive();
 }
 
 clsTest &CurrentQuestion() { return TheTest().Vopros(Engine().TekVopros); }
@@ -45,13 +59,13 @@ void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvent
 
 // Page 5 in study mode or outside a run, else the question page.
 void ShowQuestionOrAnswers(bool withAnswers) {
-  if (withAnswers) Port<LinkTargets>::Get().Show1WoprosSOtv();
-  else Port<LinkTargets>::Get().ShowVopros();
+  if (withAnswers) Targets().Show1WoprosSOtv();
+  else Targets().ShowVopros();
 }
 
 void ChooseAnswer(int position) {
   clsTest &q = CurrentQuestion();
-  if (q.CountOtvetov <= 0 || q.PerestanovkaOtvetov != 0 || position > q.CountOtvetov) return;
+  if (q.CountOtvetov <= 0 || q.PerestanovkaOtvetov != KindNumber::Choice || position > q.CountOtvetov) return;
   const int j = q.ListIndexOtvetov(position);
   if (j < 0 || j > q.CountOtvetov) return;
   std::vector<int> &given = Engine().DannyeOtvety;
@@ -63,24 +77,170 @@ void ChooseAnswer(int position) {
     if (given.size() < size) given.resize(size, 0);
     given[static_cast<size_t>(j)] = 1 - (given[static_cast<size_t>(j)] != 0);
   }
-  Port<LinkTargets>::Get().ShowVopros();
+  Targets().ShowVopros();
 }
 
 void MoveAnswer(int position) {
   const clsTest &q = CurrentQuestion();
-  if (q.PerestanovkaOtvetov != 1 && q.PerestanovkaOtvetov != 2) return;
+  if (q.PerestanovkaOtvetov != KindNumber::Ordering && q.PerestanovkaOtvetov != KindNumber::Matching) return;
   const QString &letters = Txt().BukvyOtvetov;
   if (position > q.CountOtvetov || position >= letters.size()) return;
   QString &answer = Engine().TekushchijOtvet;
-  if (q.PerestanovkaOtvetov == 2) answer += QString::number(answer.size() / 2 + 1);
+  if (q.PerestanovkaOtvetov == KindNumber::Matching) answer += QString::number(answer.size() / 2 + 1);
   answer += letters.at(position);
-  Port<LinkTargets>::Get().ShowVopros();
+  Targets().ShowVopros();
 }
 
 void OpenOutside(const QString &text) {
   const QString scheme = QUrl(text).scheme();
   if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
-    Port<LinkTargets>::Get().OpenOutside(text);
+    Targets().OpenOutside(text);
+}
+
+// A clicked link as its action reads it: the parsed link, the whole address, the
+// parameter's leading number, and the one-digit parameter of answer clicks (character 16
+// alone, -1 when it is no digit).
+struct Click {
+  const VyborOtvetaM::PseudoLink &link;
+  const QString &text;
+  int n;
+  int digit;
+};
+
+// One link code: the pages on which it acts (none listed: any page), the program state in
+// which it acts (null: any), and the action, which checks the range of the parameter.
+struct LinkRule {
+  QStringView code;
+  std::vector<int> pages;
+  bool (*state)();
+  void (*action)(const Click &);
+};
+
+// The testing mode chosen on the mode page, when the test leaves it to the pupil.
+void ChooseMode(int mode) {
+  if (TheTest().RegimObuchenia != 2) return;
+  Engine().TekRegim = mode;
+  Targets().ShowTestWindow();
+}
+
+const std::vector<LinkRule> &Rules() {
+  static const std::vector<LinkRule> rules = {
+      {u"newh", {PageId::Comment}, Running, [](const Click &) { Targets().NextMove(1); }},
+      {u"open", {PageId::Home}, NotRunning, [](const Click &) { Targets().OpenTestDialog(); }},
+      {u"newt", {PageId::Home}, NotRunning,
+       [](const Click &) {
+         Shell().FormMode = ParamDialogMode::NewTest;
+         Port<ModalWindows>::Get().ParamDialog();
+       }},
+      {u"nvot", {PageId::EndOfRun}, Finished,
+       [](const Click &c) {
+         if (c.n < 0 || c.n > Engine().KolZadannyh) return;
+         Shell().FormMode = c.n;
+         Targets().ShowResultsViewer(QStringLiteral("frmTest"));
+       }},
+      {u"pusk", {PageId::Parameters}, StartableInMainWindow,
+       [](const Click &c) {
+         if (c.link.parameter != u"0" && c.link.parameter != u"1") return;
+         EngineState &e = Engine();
+         e.EgeRegim = c.n;
+         Yield();
+         e.RegimProgi = ProgramState::StartPage;
+         Targets().NextPressed();
+       }},
+      {u"srez", {PageId::EndOfRun}, Finished,
+       [](const Click &) {
+         if (Targets().VvodFIO()) Targets().AddRezultat();
+       }},
+      {u"rezu", {PageId::Completed}, Running, [](const Click &) { Targets().EndTest(); }},
+      {u"help", {PageId::Question}, Running,
+       [](const Click &) {
+         Targets().Show1WoprosSOtv();
+         Targets().SetNavButtonEnabled(1, true);
+         CurrentQuestion().OtvetDan = 1;
+       }},
+      {u"info", {PageId::Question, PageId::OneQuestion}, TestOpen,
+       [](const Click &) { ShowTextM::ShowText(PageId::ExtraInfo, Txt().frmForma.lblHelp); }},
+      {u"wopr", {PageId::QuestionChoice, PageId::ExtraInfo}, RunningOrOpen,
+       [](const Click &) {
+         const bool open = OpenOutsideRun();
+         if (TestingWindowActive()) Targets().SetQuestionChoiceButtonVisible(true);
+         ShowQuestionOrAnswers(Engine().TekRegim == 3 || open);
+       }},
+      {u"test", {PageId::ModeChoice}, StartingInMainWindow, [](const Click &) { ChooseMode(0); }},
+      {u"uche", {PageId::ModeChoice}, StartingInMainWindow, [](const Click &) { ChooseMode(1); }},
+      {u"izuc", {PageId::ModeChoice}, StartingInMainWindow, [](const Click &) { ChooseMode(3); }},
+      {u"bile", {PageId::TicketChoice}, StartingInMainWindow,
+       [](const Click &c) {
+         const OpenTest &test = TheTest();
+         const size_t entry = static_cast<size_t>(c.n - 1);
+         const bool free = c.n >= 1 && c.n <= -test.KWpr && (entry >= test.BiletyVzyaty.size() || test.BiletyVzyaty[entry] == 0);
+         if (!free) return;
+         Engine().NomerBileta = c.n - 1;
+         if (test.RegimObuchenia == 2) ShowTextM::ShowText(PageId::ModeChoice, Txt().TxtVyborSposoba);
+         else Targets().ShowTestWindow();
+       }},
+      {u"nomw", {}, Running, [](const Click &) { VyborVoprosaM::ShowVyborVoprosa(); }},
+      {u"selv", {PageId::QuestionChoice}, Running,
+       [](const Click &c) {
+         OpenTest &test = TheTest();
+         const bool offered = c.n >= 1 && c.n <= Engine().KolZadannyh &&
+                              !(VyborVoprosaM::QuestionAtPosition(c.n).OtvetDan == 1 && test.PrinyatPervyjOtvetRun == 1);
+         if (!offered) return;
+         test.NomerVoprosa = c.n;
+         Targets().SetCurrentQuestion();
+         if (TestingWindowActive()) Targets().SetQuestionChoiceButtonVisible(true);
+         ShowQuestionOrAnswers(Engine().TekRegim >= 3);
+       }},
+      {u"selw", {PageId::Question}, Running,
+       [](const Click &c) {
+         clsTest &q = CurrentQuestion();
+         const QString &parameter = c.link.parameter;
+         if (parameter.size() != 2 || c.digit < 0 || c.digit > q.CountOtvetov || !parameter.at(1).isDigit()) return;
+         q.AddNomeraDannyhOtvetov(q.ListIndexOtvetov(c.digit + 10), parameter.at(1).digitValue());
+         Targets().ShowVopros();
+       }},
+      {u"lisu", {PageId::Home}, NotRunning, [](const Click &) { UchregdeniyaM::ShowUchregdeniya(); }},
+      {u"zast", {PageId::Institutions}, NotRunning, [](const Click &) { ShowZastavkaM::ShowZastavka(); }},
+      {u"wpot", {PageId::EndOfRun}, Finished,
+       [](const Click &) {
+         ShellState &shell = Shell();
+         shell.FormMode = InputDialogMode::Surname;
+         Port<ModalWindows>::Get().InputDialog();
+         if (shell.FormMode == InputDialogMode::Surname) return;
+         shell.FormMode = ResultsViewerMode::AnswerSheet;
+         Targets().ShowResultsViewer(QStringLiteral("frmTest"));
+       }},
+      {u"prio", {PageId::Question}, Running, [](const Click &) { Targets().AcceptAnswer(); }},
+      {u"move", {PageId::Question}, Running,
+       [](const Click &c) {
+         if (c.digit >= 0) MoveAnswer(c.digit);
+       }},
+      {u"sbrs", {PageId::Question}, Running,
+       [](const Click &) {
+         Engine().TekushchijOtvet.clear();
+         Targets().ShowVopros();
+       }},
+      {u"klav", {PageId::Question}, Running,
+       [](const Click &) {
+         Engine().TypVvodaOtv = 1;
+         Targets().ShowVopros();
+       }},
+      {u"prov", {}, nullptr, [](const Click &c) { Targets().FindAnswersToCheck(c.text); }},
+      {u"rez1", {}, nullptr, [](const Click &) { Targets().MarkAnswer(true); }},
+      {u"rez2", {}, nullptr, [](const Click &) { Targets().MarkAnswer(false); }},
+      {u"rez3", {}, nullptr, [](const Click &) { Targets().ShowTablicaRez(); }},
+      {u"part", {PageId::ModeChoice, PageId::TicketChoice}, StartingInMainWindow,
+       [](const Click &) { ParametryTestaM::ShowParametryTesta(); }},
+      {u"otve", {PageId::Question}, Running,
+       [](const Click &c) {
+         if (c.digit >= 0) ChooseAnswer(c.digit);
+       }},
+  };
+  return rules;
+}
+
+bool OnPage(const std::vector<int> &pages) {
+  return pages.empty() || std::find(pages.begin(), pages.end(), Engine().TekStranica) != pages.end();
 }
 
 }  // namespace
@@ -109,128 +269,15 @@ void DispatchLink(const QString &text) {
     OpenOutside(text);
     return;
   }
-  EngineState &e = Engine();
-  ShellState &shell = Shell();
-  OpenTest &test = TheTest();
-  LinkTargets &targets = Port<LinkTargets>::Get();
-  const QString &c = link.code;
-  const int n = NumberText::LeadingInt(link.parameter);
-  // The one-digit parameters of answer clicks: character 16 alone, -1 when it is no digit.
-  const int digit = !link.parameter.isEmpty() && link.parameter.at(0).isDigit() ? link.parameter.at(0).digitValue() : -1;
-
-  if (c == u"newh") {
-    if (Running() && OnPage({PageId::Comment})) targets.NextMove(1);
-  } else if (c == u"open") {
-    if (!Running() && OnPage({PageId::Home})) targets.OpenTestDialog();
-  } else if (c == u"newt") {
-    if (!Running() && OnPage({PageId::Home})) {
-      shell.FormMode = 0;
-      Port<ModalWindows>::Get().ParamDialog();
-    }
-  } else if (c == u"nvot") {
-    if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun}) && n >= 0 && n <= e.KolZadannyh) {
-      shell.FormMode = n;
-      targets.ShowResultsViewer(QStringLiteral("frmTest"));
-    }
-  } else if (c == u"pusk") {
-    if ((e.RegimProgi == 3 || e.RegimProgi == -2) && !TestingWindowActive() && OnPage({PageId::Parameters}) &&
-        (link.parameter == u"0" || link.parameter == u"1")) {
-      e.EgeRegim = n;
-      Yield();
-      e.RegimProgi = 3;
-      targets.NextPressed();
-    }
-  } else if (c == u"srez") {
-    if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun}) && targets.VvodFIO()) targets.AddRezultat();
-  } else if (c == u"rezu") {
-    if (Running() && OnPage({PageId::Completed})) targets.EndTest();
-  } else if (c == u"help") {
-    if (Running() && OnPage({PageId::Question})) {
-      targets.Show1WoprosSOtv();
-      targets.SetNavButtonEnabled(1, true);
-      CurrentQuestion().OtvetDan = 1;
-    }
-  } else if (c == u"info") {
-    if (e.RegimProgi != 0 && OnPage({PageId::Question, PageId::OneQuestion}))
-      ShowTextM::ShowText(PageId::ExtraInfo, Txt().frmForma.lblHelp);
-  } else if (c == u"wopr") {
-    const bool open = e.RegimProgi == 3 || e.RegimProgi == 2;
-    if ((Running() || open) && OnPage({PageId::QuestionChoice, PageId::ExtraInfo})) {
-      if (TestingWindowActive()) targets.SetQuestionChoiceButtonVisible(true);
-      ShowQuestionOrAnswers(e.TekRegim == 3 || open);
-    }
-  } else if (c == u"test" || c == u"uche" || c == u"izuc") {
-    if (StartingInMainWindow({PageId::ModeChoice}) && test.RegimObuchenia == 2) {
-      e.TekRegim = c == u"test" ? 0 : c == u"uche" ? 1 : 3;
-      targets.ShowTestWindow();
-    }
-  } else if (c == u"bile") {
-    const size_t entry = static_cast<size_t>(n - 1);
-    const bool free = n >= 1 && n <= -test.KWpr && (entry >= test.BiletyVzyaty.size() || test.BiletyVzyaty[entry] == 0);
-    if (StartingInMainWindow({PageId::TicketChoice}) && free) {
-      e.NomerBileta = n - 1;
-      if (test.RegimObuchenia == 2) ShowTextM::ShowText(PageId::ModeChoice, Txt().TxtVyborSposoba);
-      else targets.ShowTestWindow();
-    }
-  } else if (c == u"nomw") {
-    if (Running()) VyborVoprosaM::ShowVyborVoprosa();
-  } else if (c == u"selv") {
-    const bool offered = n >= 1 && n <= e.KolZadannyh &&
-                         !(VyborVoprosaM::QuestionAtPosition(n).OtvetDan == 1 && test.PrinyatPervyjOtvetRun == 1);
-    if (Running() && OnPage({PageId::QuestionChoice}) && offered) {
-      test.NomerVoprosa = n;
-      targets.SetCurrentQuestion();
-      if (TestingWindowActive()) targets.SetQuestionChoiceButtonVisible(true);
-      ShowQuestionOrAnswers(e.TekRegim >= 3);
-    }
-  } else if (c == u"selw") {
-    clsTest &q = CurrentQuestion();
-    if (Running() && OnPage({PageId::Question}) && link.parameter.size() == 2 && digit >= 0 && digit <= q.CountOtvetov &&
-        link.parameter.at(1).isDigit()) {
-      q.AddNomeraDannyhOtvetov(q.ListIndexOtvetov(digit + 10), link.parameter.at(1).digitValue());
-      targets.ShowVopros();
-    }
-  } else if (c == u"lisu") {
-    if (!Running() && OnPage({PageId::Home})) UchregdeniyaM::ShowUchregdeniya();
-  } else if (c == u"zast") {
-    if (!Running() && OnPage({PageId::Institutions})) ShowZastavkaM::ShowZastavka();
-  } else if (c == u"wpot") {
-    if (e.RegimProgi == -2 && OnPage({PageId::EndOfRun})) {
-      shell.FormMode = -2;
-      Port<ModalWindows>::Get().InputDialog();
-      if (shell.FormMode == -2) return;
-      shell.FormMode = -6;
-      targets.ShowResultsViewer(QStringLiteral("frmTest"));
-    }
-  } else if (c == u"prio") {
-    if (Running() && OnPage({PageId::Question})) targets.AcceptAnswer();
-  } else if (c == u"move") {
-    if (Running() && OnPage({PageId::Question}) && digit >= 0) MoveAnswer(digit);
-  } else if (c == u"sbrs") {
-    if (Running() && OnPage({PageId::Question})) {
-      e.TekushchijOtvet.clear();
-      targets.ShowVopros();
-    }
-  } else if (c == u"klav") {
-    if (Running() && OnPage({PageId::Question})) {
-      e.TypVvodaOtv = 1;
-      targets.ShowVopros();
-    }
-  } else if (c == u"prov") {
-    targets.FindAnswersToCheck(text);
-  } else if (c == u"rez1") {
-    targets.MarkAnswer(true);
-  } else if (c == u"rez2") {
-    targets.MarkAnswer(false);
-  } else if (c == u"rez3") {
-    targets.ShowTablicaRez();
-  } else if (c == u"part") {
-    if (StartingInMainWindow({PageId::ModeChoice, PageId::TicketChoice})) ParametryTestaM::ShowParametryTesta();
-  } else if (c == u"otve") {
-    if (Running() && OnPage({PageId::Question}) && digit >= 0) ChooseAnswer(digit);
-  } else {
+  const std::vector<LinkRule> &rules = Rules();
+  const auto rule = std::find_if(rules.begin(), rules.end(), [&](const LinkRule &r) { return link.code == r.code; });
+  if (rule == rules.end()) {
     OpenOutside(text);
+    return;
   }
+  if ((rule->state && !rule->state()) || !OnPage(rule->pages)) return;
+  const int digit = !link.parameter.isEmpty() && link.parameter.at(0).isDigit() ? link.parameter.at(0).digitValue() : -1;
+  rule->action(Click{link, text, NumberText::LeadingInt(link.parameter), digit});
 }
 
 }  // namespace VyborOtvetaM

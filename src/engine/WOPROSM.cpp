@@ -9,6 +9,7 @@
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
 #include "app/ShellState.h"
@@ -56,7 +57,8 @@ void ShowVopros() {
   clsTest &q = t.Vopros(e.TekVopros);
   e.TekStranica = 2;
   const int n = std::clamp(q.CountOtvetov, 0, 9);
-  const int kind = q.PerestanovkaOtvetov;
+  const QuestionKind kind = KindOf(q, t.TypTesta, n);
+  const bool letterAnswer = TakesLetterAnswer(q);
   const QString letters = Txt().BukvyOtvetov;
   const QString sizeAttrs = e.CheckImgSizeAttrs;
   TestingWindow *w = TestingWindow::Current();
@@ -68,7 +70,7 @@ void ShowVopros() {
     if (Model().BezOtveta == 0) page += Txt().TxtBezOtveta + NumberText::Signed(left);
     else page += Txt().TxtOstalosVypolnit + NumberText::Signed(left - 1);
   }
-  if (t.TipOcenok == 2 && t.ShowBally == 1)
+  if (t.TipOcenok == GradeType::Points && t.ShowBally == 1)
     page += QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) + QStringLiteral(")");
   if (t.ShowHelp == 0 && !q.Help.isEmpty())
     page += QStringLiteral("</td><td align='right'><A class='DopInfo' href='http://www.info'></A>");
@@ -76,9 +78,8 @@ void ShowVopros() {
           RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("-1"));
 
   int placed = -1;
-  if (kind == 0 && n > 0 && n != q.CountVerOtvetov - 1) {
-    const bool one = q.CountVerOtvetov == 1 || t.TypTesta == 1 || t.TypTesta == 3;
-    page += PromptBox(one ? Txt().TxtVyberiteOdinOtvet : Txt().TxtVyberiteNeskolkoOtvetov);
+  if (IsChoice(kind)) {
+    page += PromptBox(kind == QuestionKind::SingleChoice ? Txt().TxtVyberiteOdinOtvet : Txt().TxtVyberiteNeskolkoOtvetov);
     for (int i = 0; i <= n; ++i) {
       const int j = q.ListIndexOtvetov(i);
       const QString text = Coded(q.ListOtvety(j));
@@ -95,9 +96,9 @@ void ShowVopros() {
       }
     }
     page += QStringLiteral("</table>") + QStringLiteral("<td><br><a class='PrinatOtvet' href='http://www.prio'></a></td>");
-  } else if (kind == 0) {
-    if (n > 0 && w) w->usrVvodOtvet1.Start(1, 0);
-  } else if (kind == 1) {
+  } else if (kind == QuestionKind::Alternatives) {
+    if (w) w->usrVvodOtvet1.Start(1, 0);
+  } else if (kind == QuestionKind::Ordering) {
     if (Engine().TypVvodaOtv != 0) {
       page += QStringLiteral("<br>");
       for (int i = 0; i <= n; ++i)
@@ -122,7 +123,7 @@ void ShowVopros() {
         page += QStringLiteral("</table>");
       }
     }
-  } else if (kind == 2) {
+  } else if (kind == QuestionKind::Matching) {
     if (Engine().TypVvodaOtv != 0) {
       for (int i = 0; i <= n; ++i)
         page += D(i + 1) + QStringLiteral(") ") + Coded(LeftSide(q.ListOtvety(q.ListIndexOtvetov(i)))) + QStringLiteral("<br>");
@@ -159,7 +160,7 @@ void ShowVopros() {
       }
     }
   }
-  if (Engine().TypVvodaOtv == 0 && kind > 0) {
+  if (Engine().TypVvodaOtv == 0 && letterAnswer) {
     page += QStringLiteral("<table border='0' width='100%' cellspacing='0' cellpadding='0'>");
     if (placed == n) page += QStringLiteral("<td><br><a class='PrinatOtvet' href='http://www.prio'></a></td>");
     if (placed > -1) page += QStringLiteral("<td align='right'><a class='Sbros' href='http://www.sbrs'></a></td>");
@@ -175,7 +176,9 @@ void ShowVopros() {
   KnopkiEnabledM::UpdateNavButtons(1);
   PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
 
-  if (t.NomerVoprosa <= e.KolZadannyh && !(kind == 0 && n > 0) && (Engine().TypVvodaOtv == 1 || n == 0) && e.TekRegim < 2 && w)
+  // A choice takes no typing, and typed alternatives have had the key panel started above.
+  if (t.NomerVoprosa <= e.KolZadannyh && !IsChoice(kind) && kind != QuestionKind::Alternatives &&
+      (Engine().TypVvodaOtv == 1 || n == 0) && e.TekRegim < 2 && w)
     w->usrVvodOtvet1.Start(1, 0);
 }
 

@@ -40,10 +40,10 @@ int Append(const QString &path) {
   QString &rezParol = Results().RezParol;
   const QString kept = rezParol;
   rezParol = editPassword;
-  Shell().FormMode = 1;
+  Shell().FormMode = InputDialogMode::ResultsPassword;
   Port<ModalWindows>::Get().InputDialog();
   rezParol = kept;
-  if (Shell().FormMode == 1) return -3;
+  if (Shell().FormMode == InputDialogMode::ResultsPassword) return -3;
 
   r.Skip(1);
   OpenTest &t = TheTest();

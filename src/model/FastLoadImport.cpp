@@ -6,6 +6,7 @@
 #include "app/EditorWindow.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "model/NoProbelM.h"
 #include "platform/NumberText.h"
 #include "app/LanguageTexts.h"
@@ -44,7 +45,7 @@ class Reader {
     v.Vopros = text;
     v.Help.clear();
     v.ClearOtvety();
-    if (g_.training) v.PerestanovkaOtvetov = marker == u'@' ? 1 : marker == u'=' ? 2 : 0;
+    if (g_.training) v.PerestanovkaOtvetov = marker == u'@' ? KindNumber::Ordering : marker == u'=' ? KindNumber::Matching : KindNumber::Choice;
     marker_ = marker;
     a_ = -1;
     started_ = true;
@@ -153,7 +154,7 @@ void Finish(bool dropTickets) {
     MsgBox::Show(Txt().TxtKolichestvoBiletov + u'?', 1);
     Port<VvodSteps>::Get().SetFirstParamPage();
     // The dialog edits the parameters of the open test.
-    Shell().FormMode = 1;
+    Shell().FormMode = ParamDialogMode::OpenTest;
     Port<ModalWindows>::Get().ParamDialog();
   } else if (t.KWpr >= 0 && t.KolVoprosov > editor.QuestionListCount()) {
     Port<ModelScreens>::Get().ShowSelBiletWpr();

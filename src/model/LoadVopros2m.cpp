@@ -15,9 +15,9 @@ void LoadVopros2() {
   FastLoadImport::Grammar g;
   g.training = false;
   g.markers = fields.chBezReshotki != 1;
-  g.scoreLines = g.markers && t.TypTesta == 1;
+  g.scoreLines = g.markers && t.TypTesta == TestType::PsychologicalPoints;
   // Answer i stands for the letter of outcome i + 1.
-  if (t.TypTesta == 3) g.maxAnswers = t.KolRezultatov;
+  if (t.TypTesta == TestType::PsychologicalLetters) g.maxAnswers = t.KolRezultatov;
   g.answersPerQuestion = fields.selKolOtv;
   FastLoadImport::Import(fields.txtText, fields.SelNomer, g);
   FastLoadImport::Finish(false);

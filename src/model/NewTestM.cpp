@@ -5,6 +5,7 @@
 #include "app/EngineState.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/ShellState.h"
 
 namespace {
@@ -15,9 +16,9 @@ void SetMenuFlags(int typTesta) {
   auto &bar = Shell().MenuBar;
   bar[0].Enabled[2] = false;
   for (int item : {3, 4, 10}) bar[0].Enabled[static_cast<size_t>(item)] = true;
-  for (int item : {11, 13, 16, 17}) bar[1].Enabled[static_cast<size_t>(item)] = typTesta == 0;
-  bar[1].Enabled[19] = typTesta == 1;
-  bar[2].Enabled[8] = typTesta == 1;
+  for (int item : {11, 13, 16, 17}) bar[1].Enabled[static_cast<size_t>(item)] = typTesta == TestType::Training;
+  bar[1].Enabled[19] = typTesta == TestType::PsychologicalPoints;
+  bar[2].Enabled[8] = typTesta == TestType::PsychologicalPoints;
 }
 }  // namespace
 
@@ -28,23 +29,23 @@ EditorLayout Layout() {
   EditorLayout l;
   l.questionChooserVisible = t.KolVoprosov >= 2;
   l.resultsButtonVisible = t.KolRezultatov > 0;
-  l.answersBoxHeight = t.TypTesta == 3 ? std::max(0, t.KolRezultatov * 21 - 1) : 213;
-  l.pointsColumnVisible = t.TypTesta == 1;
+  l.answersBoxHeight = t.TypTesta == TestType::PsychologicalLetters ? std::max(0, t.KolRezultatov * 21 - 1) : 213;
+  l.pointsColumnVisible = t.TypTesta == TestType::PsychologicalPoints;
   l.timerVisible = t.Chasy + t.Minuty > 0;
   if (l.timerVisible) l.timerText = TwoDigits(t.Chasy) + u':' + TwoDigits(t.Minuty) + QStringLiteral(":00");
-  l.answerKindSelectorVisible = t.TypTesta == 0;
+  l.answerKindSelectorVisible = t.TypTesta == TestType::Training;
   if (t.KWpr < 0) {
     l.ticketCount = -t.KWpr;
     l.questionsPerTicket = t.KolVoprosov / l.ticketCount;
   }
-  l.pointsSelectorsVisible = t.TipOcenok == 2;
+  l.pointsSelectorsVisible = t.TipOcenok == GradeType::Points;
   return l;
 }
 
 void NewTest(int mode) {
   OpenTest &t = TheTest();
   ModelScreens &ui = Port<ModelScreens>::Get();
-  Engine().RegimProgi = 2;
+  Engine().RegimProgi = ProgramState::Editor;
   Engine().KolOtvechennyh = 0;
   if (mode == 0) {
     Model().TestModified = true;
@@ -57,7 +58,7 @@ void NewTest(int mode) {
     Port<EditorWindow>::Get().CloseInputDialog();
     for (int n = 1; n <= t.KolVoprosov; ++n) {
       clsTest &q = t.Vopros(n);
-      if (q.PerestanovkaOtvetov == 1) q.ClearNomeraOtvetov();
+      if (q.PerestanovkaOtvetov == KindNumber::Ordering) q.ClearNomeraOtvetov();
       q.OtvetUchenika.clear();
     }
     if (mode != 2) t.NomerVoprosa = 1;

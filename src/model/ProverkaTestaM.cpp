@@ -4,6 +4,7 @@
 
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
 
@@ -33,14 +34,14 @@ int QuestionFault(const OpenTest &t, const clsTest &v) {
   const int k = v.PerestanovkaOtvetov;
   if (v.Vopros.isEmpty()) return 1;
   if (v.ListOtvety(0).isEmpty()) return 2;
-  if (k == 0 && t.TypTesta < 3 && n >= 1) {
+  if (k == KindNumber::Choice && t.TypTesta < TestType::PsychologicalLetters && n >= 1) {
     qint64 sum = 0;
     for (int i = 0; i <= n; ++i) sum += v.ListNomeraOtvetov(i);
-    if (sum == 0 && (t.TypTesta == 0 || t.TypTesta == 2)) return 5;
-    if (sum == 0 && t.TypTesta == 1) return 4;
+    if (sum == 0 && TestType::IsTraining(t.TypTesta)) return 5;
+    if (sum == 0 && t.TypTesta == TestType::PsychologicalPoints) return 4;
   }
-  if (k != 0 && n == 0) return 6;
-  if (k == 2) {
+  if (k != KindNumber::Choice && n == 0) return 6;
+  if (k == KindNumber::Matching) {
     for (int i = 0; i <= n; ++i) {
       const QString a = v.ListOtvety(i);
       const qsizetype p = a.indexOf(QStringLiteral("==")) + 1;
@@ -62,7 +63,7 @@ int Check(OpenTest &t) {
     }
   }
   bool outcomes = false;
-  if (t.TypTesta == 3) {
+  if (t.TypTesta == TestType::PsychologicalLetters) {
     for (int q = 1; q <= t.KolVoprosov; ++q) {
       if (t.Vopros(q).CountOtvetov + 1 < t.KolRezultatov) {
         t.KodOshibki = 2;
@@ -71,9 +72,9 @@ int Check(OpenTest &t) {
       }
     }
     outcomes = true;
-  } else if (t.TypTesta == 1) {
+  } else if (t.TypTesta == TestType::PsychologicalPoints) {
     outcomes = true;
-  } else if (t.TypTesta == 0 && t.TipOcenok == 2) {
+  } else if (t.TypTesta == TestType::Training && t.TipOcenok == GradeType::Points) {
     qint64 sum = 0;
     for (int q = 1; q <= t.KolVoprosov; ++q) {
       if (t.Vopros(q).Bally == 0) {
@@ -98,7 +99,7 @@ int Check(OpenTest &t) {
       t.KodOshibki = 8;
       return i;
     }
-    if (t.TypTesta == 1 && i > 1 && outcome(i).Bally <= outcome(i - 1).Bally) {
+    if (t.TypTesta == TestType::PsychologicalPoints && i > 1 && outcome(i).Bally <= outcome(i - 1).Bally) {
       t.KodOshibki = 9;
       return i;
     }

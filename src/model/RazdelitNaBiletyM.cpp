@@ -21,12 +21,12 @@ QString TicketPath(const QString &path, int k, int n) {
 void RazdelitNaBilety() {
   OpenTest &t = TheTest();
   // A collection holds member names, not questions: its tickets could not be read.
-  if (t.TypTesta == 2) return;
+  if (t.TypTesta == TestType::Collection) return;
   ShellState &shell = Shell();
-  shell.FormMode = -6;
+  shell.FormMode = InputDialogMode::TicketCount;
   Port<ModalWindows>::Get().InputDialog();
   const int n = shell.FormMode;
-  if (n == -6 || n <= 0 || t.KolVoprosov % n != 0) return;
+  if (n == InputDialogMode::TicketCount || n <= 0 || t.KolVoprosov % n != 0) return;
 
   QString path = t.NameFileTest;
   if (path.isEmpty()) {

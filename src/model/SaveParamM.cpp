@@ -20,7 +20,7 @@ void SaveParam() {
   Port<EditorWindow>::Get().CloseParamDialog();
 
   // A test graded by points or without grades keeps the previous default thresholds.
-  if (t.BezOcenok == 0 && t.TipOcenok != 2 && t.KolOcenok >= 0) {
+  if (t.BezOcenok == 0 && t.TipOcenok != GradeType::Points && t.KolOcenok >= 0) {
     m.KolOcenokDefault = t.KolOcenok;
     m.ProcentOcenokDefault.assign(static_cast<size_t>(t.KolOcenok) + 1, 0);
     for (int i = 1; i <= t.KolOcenok && i < static_cast<int>(t.ProcentOcenok.size()); ++i)

@@ -2,6 +2,7 @@
 // their scrambled texts, grades or outcomes, help texts and points, one value a line.
 #include "model/SaveTestM.h"
 
+#include "app/QuestionKind.h"
 #include "app/ModelScreens.h"
 #include "model/TestFileReader.h"
 #include "platform/AtomicFile.h"
@@ -68,14 +69,14 @@ int MakeScrambleTable() {
 QByteArray ScrambleString(const QString &text) { return Model().SaveTable.Scramble(Cp1251::Encode(text)); }
 
 QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
-  const bool collection = t.TypTesta == 2;
-  const bool psychological = t.TypTesta == 1 || t.TypTesta == 3;
+  const bool collection = t.TypTesta == TestType::Collection;
+  const bool psychological = TestType::IsPsychological(t.TypTesta);
   const int count = collection
                         ? Bounded(static_cast<qint64>(t.KWprIzFila) * t.SbornikKolFiles, 0, TestFileLimits::kMaxQuestions)
                         : t.KolVoprosov;
 
   LineWriter w;
-  w.Text(t.TipOcenok == 2 ? QStringLiteral("[brivel5]") : QStringLiteral("[brivel4]"));
+  w.Text(t.TipOcenok == GradeType::Points ? QStringLiteral("[brivel5]") : QStringLiteral("[brivel4]"));
   w.Text(t.NamePredmet);
   w.Text(t.NameTest);
   w.Number(t.Chasy);
@@ -102,10 +103,10 @@ QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
       w.Number(n);
       for (int i = 0; i <= n; ++i) w.Raw(ScrambleString(v.ListOtvety(i)));
       w.Number(v.PerestanovkaOtvetov);
-      if (v.PerestanovkaOtvetov != 0) continue;
+      if (v.PerestanovkaOtvetov != KindNumber::Choice) continue;
       for (int i = 0; i <= n; ++i) {
         int value = v.ListNomeraOtvetov(i);
-        w.Number(t.TypTesta == 0 && value >= 1 ? 1 : value);
+        w.Number(t.TypTesta == TestType::Training && value >= 1 ? 1 : value);
       }
     }
   }
@@ -120,7 +121,7 @@ QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
     for (int i = 1; i <= t.KolRezultatov; ++i) {
       const Rezultat r = ItemOf(t.Rezultaty, i);
       w.Raw(ScrambleString(r.Text));
-      if (t.TypTesta == 1) w.Number(r.Bally);
+      if (t.TypTesta == TestType::PsychologicalPoints) w.Number(r.Bally);
     }
   } else {
     w.Number(t.Indikator);
@@ -156,7 +157,7 @@ QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
   if (!psychological) w.Number(t.TipOcenok);
   w.Number(t.KodirovkaTexta);
 
-  if (t.TipOcenok == 2) {
+  if (t.TipOcenok == GradeType::Points) {
     int width = 1;
     const QByteArray points = PointsText(t, count, &width);
     w.Number(t.ShowBally);

@@ -2,6 +2,7 @@
 // blocks, never past its end; a value the file lacks keeps what it held.
 #include "model/TestFileReader.h"
 
+#include "app/QuestionKind.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
@@ -96,9 +97,9 @@ void TestFileReader::Question(clsTest &q, bool training) {
   if (count == 0) q.TextovyjOtvet = q.ListOtvety(0);
   int kind = 0;
   Number(kind);
-  q.PerestanovkaOtvetov = kind >= 0 && kind <= 2 ? kind : 0;
-  if (training) q.CountVerOtvetov = count == 0 ? 1 : (q.PerestanovkaOtvetov != 0 ? count + 1 : 0);
-  if (kind != 0) return;  // only choice questions carry values
+  q.PerestanovkaOtvetov = kind >= KindNumber::Choice && kind <= KindNumber::Matching ? kind : KindNumber::Choice;
+  if (training) q.CountVerOtvetov = count == 0 ? 1 : (q.PerestanovkaOtvetov != KindNumber::Choice ? count + 1 : 0);
+  if (kind != KindNumber::Choice) return;  // only choice questions carry values
   for (qint64 i = 0; i <= n && !AtEnd(); ++i) {
     int v = 0;
     Number(v);

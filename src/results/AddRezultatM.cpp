@@ -37,9 +37,9 @@ QString ResultRow(bool checkLink) {
   const ResultsState &s = Results();
   const QString cell = ResultRows::Cell();
   const QString when = AddDataM::AddData() + QStringLiteral(" / ") + s.VremyaText;
-  if (s.RezTypTesta == 1 || s.RezTypTesta == 3) return s.FIOUchenika + cell + s.ProcentText + cell + when;
+  if (TestType::IsPsychological(s.RezTypTesta)) return s.FIOUchenika + cell + s.ProcentText + cell + when;
 
-  const bool points = s.RezTipOcenok == 2;
+  const bool points = s.RezTipOcenok == GradeType::Points;
   QString result;
   if (points) result = Aborted() ? QStringLiteral("-") : NumberText::Single(s.ProcentUspeha, NumberText::RegionalSeparator());
   else result = s.OcenkaText;
@@ -63,7 +63,7 @@ QString ServerPath(const QString &file) {
 bool AddRezultat() {
   ResultsState &s = Results();
   if (OpenRezultatM::OpenRezultat(s.NameFileSaveRez, 0) != 0) return false;
-  if ((s.RezTipOcenok == 2) != (TheTest().TipOcenok == 2)) {
+  if ((s.RezTipOcenok == GradeType::Points) != (TheTest().TipOcenok == GradeType::Points)) {
     MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок")
                                       : QStringLiteral("Save the result is impossible - does not match type assessments"),
                  1);
@@ -75,7 +75,7 @@ bool AddRezultat() {
   if (!serverPath.isEmpty()) {
     // Only the row travels: typed answers to mark stay behind, so the row has no link.
     s.SendBuffer = serverPath + u'|' + ResultRow(false);
-    Shell().FormMode = 1;
+    Shell().FormMode = ClientMode::Recording;
     ResultsClient client(Shell().ServerIP, s.SendBuffer);
     client.Open();
     const bool recorded = client.Exec() == ResultsClient::Outcome::Recorded;

@@ -4,6 +4,7 @@
 
 #include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "model/ZamenaBukvM.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
@@ -41,7 +42,7 @@ QString Setting(const QString &key) { return SettingsStore::GetSetting(QStringLi
 QString ClosingSound() {
   const OpenTest &t = TheTest();
   const int playWav = NumberText::LeadingInt(Setting(QStringLiteral("PlayWav")));
-  if ((playWav != 1 && playWav != 2) || (t.TypTesta != 0 && t.TypTesta != 2)) return QString();
+  if ((playWav != 1 && playWav != 2) || !TestType::IsTraining(t.TypTesta)) return QString();
   int index = 0;
   if (playWav == 2) {
     const int g = GradeNumber(Results().OcenkaText);
@@ -77,18 +78,17 @@ QString GradeFromPercent(float result) {
   for (int i = t.KolOcenok; i >= 0; --i) {
     if (static_cast<size_t>(i) >= t.ProcentOcenok.size()) continue;
     if (static_cast<double>(result) < t.ProcentOcenok[static_cast<size_t>(i)]) continue;
-    if (t.TipOcenok == 0) return NumberText::Signed(i + 1);
+    if (t.TipOcenok == GradeType::Digits) return NumberText::Signed(i + 1);
     return QStringLiteral(" ") + QChar(u'A' + (t.KolOcenok - i));
   }
   return QString();
 }
 
-QString ShowItogTesta() {
+void ScoreRun() {
   OpenTest &t = TheTest();
   const EngineState &e = Engine();
   ResultsState &r = Results();
-  const LanguageTexts &tx = Txt();
-  const bool points = t.TipOcenok == 2;
+  const bool points = t.TipOcenok == GradeType::Points;
   const int count = e.KolZadannyh;
   const float perQuestion = e.ProcentNaVopros;
   auto indexAt = [&](int p) {
@@ -103,7 +103,6 @@ QString ShowItogTesta() {
   r.ProvTextOtveta = clsProvTextOtveta();
   float score = 0;
   int full = 0, partly = 0;
-  QString wrong;
   for (int p = 1; p <= count; ++p) {
     const clsTest &q = questionAt(p);
     if (q.OtvetDan != 1) continue;
@@ -119,13 +118,11 @@ QString ShowItogTesta() {
     if (t.Indikator == 1 && e.TekRegim == 0) {
       r.NevernyeOtvety[static_cast<size_t>(p)] = 1;
       ++r.NevernyeOtvety[0];
-      wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot") + QString::number(p) + QStringLiteral("'><center>") +
-               QString::number(p) + QStringLiteral("</center></a>");
     }
   }
-  if (full < count && r.NevernyeOtvety[0] >= 2)
-    wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>") + tx.TxtVse + QStringLiteral("</center></a>");
   if (full == count && !points) score = 100;
+  r.FullyRightCount = full;
+  r.PartlyRightCount = partly;
 
   // 4-6: the texts, the grade and whether marking could change the verdict.
   r.ProcentUspeha = score;
@@ -140,21 +137,23 @@ QString ShowItogTesta() {
       belowTop = GradeFromPercent(100) != r.OcenkaText;
     }
   }
-  const bool passed = t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
-  const bool failed = t.TestSdan > 0 && !passed;
+  r.TestPassed = t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
+  const bool failed = t.TestSdan > 0 && !r.TestPassed;
 
   // 7-11: typed answers the check did not accept, when their mark could change the grade
   // or the pass verdict.
-  bool notFinal = false;
+  r.OutcomeNotFinal = false;
   if (full < count && (belowTop || failed)) {
     std::vector<int> typed;
     double potential = score;
     for (int p = 1; p <= count; ++p) {
       const clsTest &q = questionAt(p);
-      if (q.PerestanovkaOtvetov != 0 || q.OtvetDan != 1) continue;
-      const bool alternatives = q.CountOtvetov == q.CountVerOtvetov - 1 && q.CountOtvetov > 0 && q.CountOtvetov > q.VernyeOtvety;
+      if (q.OtvetDan != 1) continue;
+      const QuestionKind kind = KindOf(q, t.TypTesta);
+      const bool alternatives = kind == QuestionKind::Alternatives && q.CountOtvetov > q.VernyeOtvety;
       // An answer the check accepted (it ignores case) is counted already.
-      const bool single = q.CountOtvetov == 0 && q.OtvetUchenika != q.TextovyjOtvet && q.VernyeOtvety < q.CountVerOtvetov;
+      const bool single = kind == QuestionKind::Typed && q.CountOtvetov == 0 && q.OtvetUchenika != q.TextovyjOtvet &&
+                          q.VernyeOtvety < q.CountVerOtvetov;
       if (!alternatives && !single) continue;
       typed.push_back(indexAt(p));
       potential += points ? static_cast<double>(q.Bally) : static_cast<double>(perQuestion);
@@ -189,9 +188,28 @@ QString ShowItogTesta() {
       }
       if (t.BezOcenok == 0)
         for (int k = 0; k <= t.KolOcenok && static_cast<size_t>(k) < t.ProcentOcenok.size(); ++k) rec.AddProcentOcenok(k, t.ProcentOcenok[static_cast<size_t>(k)]);
-      notFinal = true;
+      r.OutcomeNotFinal = true;
     }
   }
+}
+
+QString ResultArea() {
+  const OpenTest &t = TheTest();
+  const EngineState &e = Engine();
+  const ResultsState &r = Results();
+  const LanguageTexts &tx = Txt();
+  const bool points = t.TipOcenok == GradeType::Points;
+  const int count = e.KolZadannyh;
+  const int full = r.FullyRightCount;
+
+  // The links to the wrongly answered positions, and to all of them when there are several.
+  QString wrong;
+  for (int p = 1; p <= count && static_cast<size_t>(p) < r.NevernyeOtvety.size(); ++p)
+    if (r.NevernyeOtvety[static_cast<size_t>(p)] == 1)
+      wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot") + QString::number(p) + QStringLiteral("'><center>") +
+               QString::number(p) + QStringLiteral("</center></a>");
+  if (full < count && r.NevernyeOtvety[0] >= 2)
+    wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>") + tx.TxtVse + QStringLiteral("</center></a>");
 
   // 12: the result area.
   QString area;
@@ -210,19 +228,19 @@ QString ShowItogTesta() {
       }
     }
     if (t.TestSdan > 0) {
-      if (passed) {
+      if (r.TestPassed) {
         area += QStringLiteral("<br>") + tx.TxtTestSdan;
       } else {
         area += QStringLiteral("<br>") + tx.TxtTestNeSdan + QStringLiteral(". ") + tx.TxtVyNabraliMenshe + NumberText::Signed(t.TestSdan) +
                 (!points ? QStringLiteral("%") : Russian() ? QStringLiteral(" балл(ов)") : QStringLiteral(" score(s)"));
       }
     }
-    if (notFinal)
+    if (r.OutcomeNotFinal)
       area += Russian() ? QStringLiteral("<br>(Итог не окончательный и нуждается в проверке)")
                         : QStringLiteral("<br>(The outcome is not definitive and need to be checked)");
     area += QStringLiteral("<br>") + tx.TxtVsegoVoprosov + NumberText::Signed(count) + QStringLiteral("<br>") + tx.TxtPolnyhVernyhOtvetov +
             NumberText::Signed(full);
-    if (t.PodschetProcentov == 1 && partly > 0) area += tx.TxtChastichno + NumberText::Signed(partly);
+    if (t.PodschetProcentov == 1 && r.PartlyRightCount > 0) area += tx.TxtChastichno + NumberText::Signed(r.PartlyRightCount);
     if (!points) area += QStringLiteral(" (") + r.ProcentText + QStringLiteral("%)");
     if (e.KolOtvechennyh < count) area += tx.TxtBezOtveta + NumberText::Signed(count - e.KolOtvechennyh);
     if (r.NevernyeOtvety[0] > 0) area += QStringLiteral("<br>") + tx.TxtNevernyeOtvetyVoprosy + wrong;
@@ -231,6 +249,11 @@ QString ShowItogTesta() {
   }
   area += QStringLiteral("<a class='ShowWoprOtv' href='http://www.wpot'></a><br>");
   return area + ClosingSound();
+}
+
+QString ShowItogTesta() {
+  ScoreRun();
+  return ResultArea();
 }
 
 }  // namespace EndTest1M

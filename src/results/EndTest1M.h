@@ -4,9 +4,14 @@
 #include <QString>
 
 namespace EndTest1M {
-// Computes the run's outcome into the results state (ProcentUspeha, ProcentText,
-// OcenkaText, VremyaText, NevernyeOtvety, ProvTextOtveta) and returns the result area of
-// the end page, which closes the table the page opened before it.
+// Scores the run just finished into the results state: ProcentUspeha, ProcentText,
+// OcenkaText, VremyaText, NevernyeOtvety, ProvTextOtveta and the counts and verdicts
+// that the end page shows.
+void ScoreRun();
+// The result area of the end page, from the outcome that ScoreRun stored; it closes the
+// table the page opened before it.
+QString ResultArea();
+// ScoreRun, then ResultArea.
 QString ShowItogTesta();
 // The grade of a result by the open test's grade table: " 4" for digits, " B" for
 // letters, empty below every threshold or without a table.

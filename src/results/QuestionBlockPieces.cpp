@@ -7,6 +7,7 @@
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "platform/NumberText.h"
 #include "app/LanguageTexts.h"
 
@@ -15,14 +16,16 @@
 namespace QuestionBlockPieces {
 
 Kind KindOf(const clsTest &q) {
-  switch (q.PerestanovkaOtvetov) {
-    case 1: return Kind::Ordering;
-    case 2: return Kind::Matching;
-    case 0:
-      if (q.CountOtvetov <= 0) return Kind::Typed;
-      return q.CountOtvetov == q.CountVerOtvetov - 1 ? Kind::Alternatives : Kind::Choice;
-    default: return Kind::Typed;
+  switch (::KindOf(q, TheTest().TypTesta)) {
+    case QuestionKind::SingleChoice:
+    case QuestionKind::MultipleChoice: return Kind::Choice;
+    case QuestionKind::Alternatives: return Kind::Alternatives;
+    case QuestionKind::Ordering: return Kind::Ordering;
+    case QuestionKind::Matching: return Kind::Matching;
+    case QuestionKind::Typed:
+    case QuestionKind::Unknown: break;
   }
+  return Kind::Typed;
 }
 
 int Last(const clsTest &q) { return std::clamp(q.CountOtvetov, 0, 9); }
@@ -43,7 +46,7 @@ QString Header(int number) {
 
 QString Points(const clsTest &q) {
   const OpenTest &t = TheTest();
-  if (t.TipOcenok != 2 || t.ShowBally != 1) return QString();
+  if (t.TipOcenok != GradeType::Points || t.ShowBally != 1) return QString();
   return QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) +
          QStringLiteral(")");
 }

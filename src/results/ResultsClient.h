@@ -10,6 +10,11 @@
 
 class ResultsClient;
 
+// FormMode while frmClient records a pupil's result.
+namespace ClientMode {
+constexpr int Recording = 1;
+}  // namespace ClientMode
+
 // What the client window shows of the exchange; the window installs itself, without it
 // nothing is shown and the exchange runs all the same.
 class ClientView {

@@ -5,6 +5,7 @@
 #include "app/PageView.h"
 #include "results/EndTestShowWoprOtvM.h"
 #include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
 #include "results/ShowAllTestM.h"
 #include "results/ShowPrintTestM.h"
 
@@ -14,15 +15,15 @@ void Load(int mode) {
   PageView &view = PageViews::Of(QStringLiteral("frmRezultat"));
   ResultsState &r = Results();
   switch (mode) {
-    case -6:
+    case ResultsViewerMode::AnswerSheet:
       r.ViewerHtml = EndTestShowWoprOtvM::ShowWoprOtv();
       view.LoadHtml(r.ViewerHtml);
       break;
-    case -5:
+    case ResultsViewerMode::PrintableTest:
       r.ViewerHtml = ShowPrintTestM::ShowPrintTest();
       view.LoadHtml(r.ViewerHtml);
       break;
-    case -2: view.LoadHtml(ShowAllTestM::ShowAllTest()); break;
+    case ResultsViewerMode::WholeTest: view.LoadHtml(ShowAllTestM::ShowAllTest()); break;
     default: break;
   }
 }

@@ -3,8 +3,8 @@
 #pragma once
 
 namespace ResultsViewerPages {
-// Builds the page of `mode` (-6 answer sheet, -5 printable test, -2 whole test) into the
-// viewer's view, keeping the HTML of the answer sheet and the printable test in
+// Builds the page of `mode` (ResultsViewerMode: the answer sheet, the printable test or
+// the whole test) into the viewer's view, keeping the HTML of the answer sheet and the printable test in
 // ViewerHtml; any other mode shows nothing here.
 void Load(int mode);
 }

@@ -17,7 +17,7 @@ void Show1WoprosSOtv() {
   EngineState &e = Engine();
   OpenTest &t = TheTest();
   e.TekStranica = PageId::OneQuestion;
-  if (e.RegimProgi == 1) {
+  if (e.RegimProgi == ProgramState::Testing) {
     e.TekVopros = QuestionBlockPieces::RunQuestionIndex(t.NomerVoprosa);
   }
   const clsTest &q = t.Vopros(e.TekVopros);
@@ -26,7 +26,7 @@ void Show1WoprosSOtv() {
   if (t.ShowHelp == 0 && !q.Help.isEmpty())
     page += QStringLiteral("</td><td align='right'><A class='DopInfo' href='http://www.info'></A>");
   page += QStringLiteral("</td></table>") +
-          ShowHTMLVoprosM::HTMLVopros(e.TekVopros, t.TypTesta == 0 || t.TypTesta == 2) +
+          ShowHTMLVoprosM::HTMLVopros(e.TekVopros, TestType::IsTraining(t.TypTesta)) +
           QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
 
   if (Shell().ActiveFormName == QLatin1String("frmTest")) {

@@ -26,7 +26,7 @@ QString HTMLVopros(int n, bool mark) {
   EngineState &e = Engine();
   OpenTest &t = TheTest();
   const LanguageTexts &txt = Txt();
-  if (e.RegimProgi == 1) {
+  if (e.RegimProgi == ProgramState::Testing) {
     NazadDaleeEnabledM::SetNavButtonEnabled(0, t.NomerVoprosa > 1);
     NazadDaleeEnabledM::SetNavButtonEnabled(1, t.NomerVoprosa < t.KolVoprosovZadat);
     e.TekVopros = RunQuestionIndex(t.NomerVoprosa);
@@ -52,7 +52,7 @@ QString HTMLVopros(int n, bool mark) {
   if (kind == Kind::Choice || kind == Kind::Alternatives) {
     QString label = txt.TxtPravilnyjOtvet;
     if (!mark)
-      label = q.CountVerOtvetov == 1 || t.TypTesta == 1 || t.TypTesta == 3 ? txt.TxtVyberiteOdinOtvet
+      label = q.CountVerOtvetov == 1 || TestType::IsPsychological(t.TypTesta) ? txt.TxtVyberiteOdinOtvet
                                                                           : txt.TxtVyberiteNeskolkoOtvetov;
     b += LabelBox(label);
     if (kind == Kind::Choice) {

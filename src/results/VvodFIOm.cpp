@@ -16,19 +16,19 @@ namespace VvodFIOm {
 
 bool VvodFIO() {
   ShellState &sh = Shell();
-  sh.FormMode = -1;
+  sh.FormMode = FileBrowserMode::ResultsForRun;
   Port<ModalWindows>::Get().FileBrowser();
-  if (sh.FormMode == -1) return false;
+  if (sh.FormMode == FileBrowserMode::ResultsForRun) return false;
   if (OpenRezultatM::OpenRezultat(Results().NameFileSaveRez, ResultsFile::kModeHeaderAndRows) != 0) return false;
   const QStringList &rows = Results().lstAlfavit;
   if (std::any_of(rows.begin(), rows.end(), ResultRows::IsPlaceholder)) {
-    sh.FormMode = 0;
+    sh.FormMode = FioListMode::Shown;
     Port<ModalWindows>::Get().FIOList();
-    return sh.FormMode != 0;
+    return sh.FormMode != FioListMode::Shown;
   }
-  sh.FormMode = -2;
+  sh.FormMode = InputDialogMode::Surname;
   Port<ModalWindows>::Get().InputDialog();
-  return sh.FormMode != -2;
+  return sh.FormMode != InputDialogMode::Surname;
 }
 
 QStringList PlaceholderSurnames() {

@@ -4,6 +4,12 @@
 #include <QString>
 #include <QStringList>
 
+// FormMode of frmFIOList, the pick list of the pupils listed in the results file.
+namespace FioListMode {
+constexpr int Shown = 0;
+constexpr int Accepted = -1;  // a surname was accepted
+}  // namespace FioListMode
+
 namespace VvodFIOm {
 // The file through the file browser, then the surname; true when both were given.
 bool VvodFIO();

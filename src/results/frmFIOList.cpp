@@ -117,7 +117,7 @@ void frmFIOList::kOK_Click() {
       txt_->setFocus();
       return;
     case VvodFIOm::SurnameCheck::Accepted:
-      Shell().FormMode = -1;
+      Shell().FormMode = FioListMode::Accepted;
       Close();
       return;
   }

@@ -9,6 +9,7 @@
 #include "app/PageView.h"
 #include "engine/ShowWebM.h"
 #include "app/ModelState.h"
+#include "app/QuestionKind.h"
 #include "platform/SettingsStore.h"
 #include "app/LanguageTexts.h"
 #include "app/LanguageWindows.h"
@@ -42,9 +43,9 @@ void ReletterRunQuestions() {
   const int last = std::min(Engine().KolZadannyh, test.KolVoprosov);
   for (int n = 1; n <= last; ++n) {
     clsTest &q = test.Vopros(n);
-    if (q.PerestanovkaOtvetov != 1 && q.PerestanovkaOtvetov != 2) continue;
+    if (q.PerestanovkaOtvetov != KindNumber::Ordering && q.PerestanovkaOtvetov != KindNumber::Matching) continue;
     QString alphabet = Txt().BukvyOtvetov;
-    if (q.PerestanovkaOtvetov == 2) alphabet += QStringLiteral("0123456789");
+    if (q.PerestanovkaOtvetov == KindNumber::Matching) alphabet += QStringLiteral("0123456789");
     Reletter(q.TextovyjOtvet, q.AlfavitOtveta, alphabet);
     Reletter(q.OtvetUchenika, q.AlfavitOtveta, alphabet);
     q.AlfavitOtveta = alphabet;
@@ -122,7 +123,7 @@ void NewJazyk(int lang) {
   windows.NewCaption(TheTest().CaptionTest + t.NameProgi);
   SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"),
                              QString::number(lang));
-  if (Engine().RegimProgi == 2) windows.LayoutEditorLabels();
+  if (Engine().RegimProgi == ProgramState::Editor) windows.LayoutEditorLabels();
   windows.PaintHelpToolButton(lang);
 
   ReletterRunQuestions();

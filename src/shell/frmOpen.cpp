@@ -26,6 +26,7 @@
 #include "shell/FileBrowserSteps.h"
 #include "controls/FormCaptionM.h"
 #include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
 #include "app/ShellState.h"
 #include "controls/usrKnopka.h"
 
@@ -34,10 +35,6 @@ namespace {
 constexpr int kRow = 22;
 constexpr int kVisibleRows = 18;
 constexpr quint32 kSelectedBack = 0x800000;  // dark blue
-
-frmOpen *g_current = nullptr;
-// The folder listed last, kept from one opening to the next.
-QString g_lastFolder;
 
 QFont RowFont() { return SkinFont::Sans(16, true); }
 
@@ -181,6 +178,11 @@ void PaintIcon(QPainter &p, int tile) {
 
 }  // namespace
 
+frmOpen::Kept &frmOpen::Memory() {
+  static Kept kept;
+  return kept;
+}
+
 const QImage &frmOpen::IconPicture() {
   static const QImage strip = [] {
     QImage img(260, 21, QImage::Format_ARGB32_Premultiplied);
@@ -308,26 +310,26 @@ frmOpen::frmOpen()
   connect(kSelTest_, &usrKnopka::Click, this, [this] { kSelTest_Click(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
     closed_ = true;
-    if (g_current == this) g_current = nullptr;
+    if (Memory().current == this) Memory().current = nullptr;
   });
-  g_current = this;
+  Memory().current = this;
 
   QString start;
   if (!collection_) {
     QString title;
     const auto &menu = s.MenuBar;
     switch (mode_) {
-      case 1: title = menu[1].Caption[11]; break;
-      case 2: title = menu[1].Caption[17]; break;
-      case -1:
-      case -2: title = menu[0].Caption[7]; break;
+      case FileBrowserMode::AddTest: title = menu[1].Caption[11]; break;
+      case FileBrowserMode::ReplaceParameters: title = menu[1].Caption[17]; break;
+      case FileBrowserMode::ResultsForRun:
+      case FileBrowserMode::ViewResults: title = menu[0].Caption[7]; break;
       default: title = menu[0].Caption[1]; break;
     }
     FormCaptionM::FormCaption(*this, title);
-    if ((mode_ == -1 || mode_ == -2) && !TheTest().NameFileTest.isEmpty()) s.DialogFolder = TheTest().TestFolder;
+    if (ListsResults() && !TheTest().NameFileTest.isEmpty()) s.DialogFolder = TheTest().TestFolder;
     kOK_->SetEnabled(false);
-    kOK_->SetCaption(mode_ == 2 ? t.TxtPrinyat : menu[0].Caption[1]);
-    kSelTest_->SetCaption(mode_ == 2 ? (ru ? QStringLiteral("Выбор файлов") : QStringLiteral("Selection files"))
+    kOK_->SetCaption(Marking() ? t.TxtPrinyat : menu[0].Caption[1]);
+    kSelTest_->SetCaption(Marking() ? (ru ? QStringLiteral("Выбор файлов") : QStringLiteral("Selection files"))
                                      : t.TxtSluchajnyjVybor);
     start = s.DialogFolder;
   } else {
@@ -335,7 +337,7 @@ frmOpen::frmOpen()
     kOK_->SetEnabled(false);
     kOK_->SetCaption(t.TxtPrinyat);
     kSelTest_->hide();
-    start = s.FormMode != 0 ? TheTest().TestFolder : s.DialogFolder;
+    start = s.FormMode != CollectionDialogMode::NewCollection ? TheTest().TestFolder : s.DialogFolder;
   }
   setWindowTitle(t.NameProgi);
 
@@ -343,7 +345,7 @@ frmOpen::frmOpen()
   if (listDir_.isEmpty()) SetFolder(QDir::homePath());
 
   combo_->insertItem(0, t.TxtNazvanieTesta);
-  if (!collection_ && (mode_ == -1 || mode_ == -2)) {
+  if (ListsResults()) {
     combo_->setCurrentIndex(1);
     combo_->hide();
     kSelTest_->hide();
@@ -355,10 +357,10 @@ frmOpen::frmOpen()
 }
 
 frmOpen::~frmOpen() {
-  if (g_current == this) g_current = nullptr;
+  if (Memory().current == this) Memory().current = nullptr;
 }
 
-frmOpen *frmOpen::Current() { return g_current; }
+frmOpen *frmOpen::Current() { return Memory().current; }
 
 void frmOpen::ShowDialog() {
   frmOpen browser;
@@ -380,6 +382,12 @@ void frmOpen::showEvent(QShowEvent *e) {
   SkinnedWindow::showEvent(e);
   list_->setFocus();
 }
+
+bool frmOpen::ListsResults() const {
+  return !collection_ && (mode_ == FileBrowserMode::ResultsForRun || mode_ == FileBrowserMode::ViewResults);
+}
+
+bool frmOpen::Marking() const { return !collection_ && mode_ == FileBrowserMode::ReplaceParameters; }
 
 void frmOpen::Finish() {
   if (!closed_) Unload();
@@ -410,21 +418,22 @@ void frmOpen::ListDir_Change() {
   rowTiles_.clear();
   selected_ = 0;
   s.DialogFolder = WithSep(listDir_);
-  const int back = subfolders_.indexOf(g_lastFolder);
+  QString &lastFolder = Memory().lastFolder;
+  const int back = subfolders_.indexOf(lastFolder);
   if (back >= 0) selected_ = back + 1;
-  g_lastFolder = listDir_;
+  lastFolder = listDir_;
   vscroll_->setValue(0);
   vscroll_->setMaximum(0);
   entries_.clear();
 
-  const bool results = !collection_ && (mode_ == -1 || mode_ == -2);
+  const bool results = ListsResults();
   const QStringList names = FilesWithExtension(listDir_, results ? QStringLiteral(".rez") : QStringLiteral(".brv"));
   for (const QString &name : names) {
     QStringList lines;
     if (!HeadLines(s.DialogFolder + name, 8, &lines) || lines.isEmpty()) continue;
     const QString header = lines[0].section(u',', 0, 0);
     if (header == u"[brivel_rezultat3]" || header == u"[brivel_rezultat4]") {
-      if (!collection_ && mode_ == -1 && lines.value(6) != TheTest().NameTest) continue;
+      if (!collection_ && mode_ == FileBrowserMode::ResultsForRun && lines.value(6) != TheTest().NameTest) continue;
       entries_.append(Entry{{QString(), name}});
     } else if (header == u"[brivel4]" || header == u"[brivel5]") {
       if (results) continue;
@@ -438,7 +447,7 @@ void frmOpen::ListDir_Change() {
 
   if (!collection_) {
     kSelTest_->SetEnabled(!entries_.isEmpty());
-    if (mode_ == 2) kOK_->SetEnabled(!entries_.isEmpty());
+    if (mode_ == FileBrowserMode::ReplaceParameters) kOK_->SetEnabled(!entries_.isEmpty());
   } else {
     kOK_->SetEnabled(!entries_.isEmpty());
   }
@@ -472,9 +481,9 @@ void frmOpen::Combo1_Click() {
   if (!IsRoot(listDir_)) DrawRow(1, QFileInfo(listDir_).fileName());
   else DrawRow(0, QStringLiteral("/"));
   for (const QString &sub : subfolders_) DrawRow(2, QFileInfo(sub).fileName());
-  const int fileTile = (!collection_ && (mode_ == -1 || mode_ == -2)) ? 9 : (!collection_ && mode_ == 2) ? 5 : 3;
+  const int fileTile = ListsResults() ? 9 : Marking() ? 5 : 3;
   for (int pos = 0; pos < order_.size(); ++pos) DrawRow(fileTile, entries_[order_[pos]].text[key]);
-  if (!collection_ && mode_ == 2) marks_ = QList<int>(entries_.size(), 0);
+  if (Marking()) marks_ = QList<int>(entries_.size(), 0);
   if (selected_ >= RowCount()) selected_ = 0;
   Highlight(selected_, true);
   SetScrollRange();
@@ -488,7 +497,7 @@ void frmOpen::DrawRow(int tile, const QString &text) {
 void frmOpen::Highlight(int row, bool on) {
   if (on) selected_ = row;
   list_->update(QRect(0, kRow * row, list_->width(), kRow));
-  if (on && !collection_ && mode_ != 2) kOK_->SetEnabled(row > folderCount_);
+  if (on && !collection_ && !Marking()) kOK_->SetEnabled(row > folderCount_);
 }
 
 void frmOpen::SetScrollRange() {
@@ -513,7 +522,7 @@ void frmOpen::ListMouseDown(int y) {
   const int row = y / kRow;
   if (row < 0 || row >= RowCount()) return;
   if (row != selected_) Select(row);
-  else if (!collection_ && mode_ == 2) ToggleMark();
+  else if (Marking()) ToggleMark();
 }
 
 void frmOpen::ListClick() {
@@ -549,7 +558,7 @@ void frmOpen::ListKeyDown(int key) {
       ActOnRow(true);
       break;
     case Qt::Key_Space:
-      if (!collection_ && mode_ == 2) ToggleMark();
+      if (Marking()) ToggleMark();
       break;
     case Qt::Key_Up:
       if (selected_ == 0) break;
@@ -641,17 +650,17 @@ void frmOpen::ActOnRow(bool byEnter) {
     }
     return;
   }
-  if (collection_ || mode_ == -1 || mode_ == -2) {
+  if (collection_ || ListsResults()) {
     kOK_Click();
     return;
   }
-  if (mode_ == 0 || mode_ == 1) OpenEntry(order_.value(selected_ - 1 - folderCount_, -1));
+  if (mode_ == FileBrowserMode::OpenTest || mode_ == FileBrowserMode::AddTest) OpenEntry(order_.value(selected_ - 1 - folderCount_, -1));
 }
 
 void frmOpen::OpenEntry(int entry) {
   if (entry < 0 || entry >= entries_.size()) return;
   const QString path = Shell().DialogFolder + entries_[entry].text[1];
-  if (mode_ == 0) OpenTestM::OpenTest(path);
+  if (mode_ == FileBrowserMode::OpenTest) OpenTestM::OpenTest(path);
   else Port<FileBrowserSteps>::Get().AddTest(path);
 }
 
@@ -709,14 +718,15 @@ void frmOpen::kOK_Click() {
   }
   const int pos = selected_ - 1 - folderCount_;
   switch (mode_) {
-    case -2:
-    case -1:
+    case FileBrowserMode::ViewResults:
+    case FileBrowserMode::ResultsForRun:
       if (driveList_ || pos < 0 || pos >= order_.size()) return;
-      (mode_ == -2 ? Results().NameFileRez : Results().NameFileSaveRez) = s.DialogFolder + entries_[order_[pos]].text[1];
-      s.FormMode = 0;
+      (mode_ == FileBrowserMode::ViewResults ? Results().NameFileRez : Results().NameFileSaveRez) =
+          s.DialogFolder + entries_[order_[pos]].text[1];
+      s.FormMode = FileBrowserMode::Chosen;
       Finish();
       return;
-    case 2:
+    case FileBrowserMode::ReplaceParameters:
       for (int p = 0; p < order_.size(); ++p) {
         if (marks_[p] != 0) continue;
         const bool done = Port<FileBrowserSteps>::Get().ReplaceParameters(s.DialogFolder + entries_[order_[p]].text[1]);
@@ -732,7 +742,7 @@ void frmOpen::kOK_Click() {
 
 void frmOpen::kSelTest_Click() {
   if (entries_.isEmpty()) return;
-  if (!collection_ && mode_ == 2) {
+  if (Marking()) {
     const int value = 1 - marks_[0];
     for (int p = 0; p < marks_.size(); ++p) {
       marks_[p] = value;

@@ -93,6 +93,18 @@ class frmOpen : public SkinnedWindow {
 
  private:
   friend class FileRows;
+  // What outlives one opening: the open browser and the folder listed last (without
+  // trailing "/").
+  struct Kept {
+    frmOpen *current = nullptr;
+    QString lastFolder;
+  };
+  static Kept &Memory();
+
+  // The browser lists results files (FileBrowserMode ResultsForRun and ViewResults), or
+  // marks test files for the parameter replacement.
+  bool ListsResults() const;
+  bool Marking() const;
   bool SetFolder(const QString &folder);
   void ListDir_Change();
   void DrawRow(int tile, const QString &text);
