@@ -3,14 +3,13 @@
 #include "server/frmForma.h"
 
 #include "common/frmMsgBox.h"
-#include "server/NewJazykM.h"
+#include "server/ResizeFormaM.h"
 #include "server/ResultsConnections.h"
 #include "server/ResultsExchange.h"
 #include "server/SaveNewFileM.h"
 #include "server/ServerState.h"
-#include "server/SizePanelM.h"
 #include "server/Tray.h"
-
+#include "server/UnloadProgaM.h"
 #include "server/frmMsgBox.h"
 #include "server/usrMyWeb.h"
 #include "server/usrPanel.h"
