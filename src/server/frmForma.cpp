@@ -2,7 +2,7 @@
 // and its pages, the listening socket, and the commands of the tray menu.
 #include "server/frmForma.h"
 
-#include "common/frmMsgBox.h"
+#include "common/FramePainting.h"
 #include "server/ResizeFormaM.h"
 #include "server/ResultsConnections.h"
 #include "server/ResultsExchange.h"
@@ -38,22 +38,12 @@ class CaptionBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    if (close_) {
+    if (close_)
       install::PaintCloseBox(p, QPoint(0, 0), pressed_);
-      return;
-    }
-    const QRect r(0, 0, 21, 19);
-    p.fillRect(r, QColor(0xD4, 0xD0, 0xC8));
-    p.setPen(pressed_ ? Qt::black : Qt::white);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(pressed_ ? Qt::white : Qt::black);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    const int d = pressed_ ? 1 : 0;
-    p.fillRect(6 + d, 12 + d, 9, 2, Qt::black);
+    else
+      install::PaintMinimiseBox(p, QPoint(0, 0), pressed_);
   }
-  static bool Inside(const QPoint &at) { return at.x() >= 0 && at.x() <= 21 && at.y() >= 0 && at.y() <= 19; }
+  static bool Inside(const QPoint &at) { return install::OnCaptionBox(at, QPoint(0, 0)); }
   void mousePressEvent(QMouseEvent *e) override {
     pressed_ = Inside(e->position().toPoint());
     update();
@@ -218,11 +208,7 @@ void frmForma::MessageBox() {
 
 void frmForma::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(0xD4, 0xD0, 0xC8));
-  install::PaintCaptionBar(p, width() - 6);
-  p.setFont(install::CaptionFont());
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 5, width(), 26), Qt::AlignHCenter | Qt::AlignTop, caption_);
+  install::PaintFace(p, size(), caption_, 26);
   install::PaintFrame(p, width(), height() - 1);
 }
 
