@@ -24,6 +24,13 @@ namespace server {
 namespace {
 frmForma *g_instance = nullptr;
 
+// A message with the Close button alone.
+void Tell(const QString &text) {
+  Srv().MsgBoxText = text;
+  Srv().MsgBoxType = 1;
+  Port<ServerView>::Get().MessageBox();
+}
+
 // A close or minimise box of the caption bar: drawn pressed while held, acting on a
 // release inside it.
 class CaptionBox : public QWidget {
@@ -68,11 +75,7 @@ frmForma::frmForma() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window) {
   setMinimumSize(200, 120);
   connections_ = std::make_unique<ResultsConnections>(&ResultsExchange::Handle);
   connections_->SetIdleMs(ResultsConnections::IdleMsFromEnvironment());
-  connect(connections_.get(), &ResultsConnections::AcceptFailed, this, [](const QString &text) {
-    Srv().MsgBoxText = text;
-    Srv().MsgBoxType = 1;
-    Port<ServerView>::Get().MessageBox();
-  });
+  connect(connections_.get(), &ResultsConnections::AcceptFailed, this, &Tell);
   picClose_ = new CaptionBox(this, true, [this] { close(); });
   picMini_ = new CaptionBox(this, false, [this] { Minimise(); });
   Port<ServerView>::Install(this);
@@ -90,18 +93,13 @@ bool frmForma::Form_Load() {
   const quint16 port = ResultsConnections::PortFromEnvironment();
   QString why;
   if (!connections_->Listen(port, &why)) {
-    s.MsgBoxText = QStringLiteral("Порт %1 занят другой программой: сервер не запущен.").arg(port) +
-                   QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port);
-    s.MsgBoxType = 1;
-    Port<ServerView>::Get().MessageBox();
+    Tell(QStringLiteral("Порт %1 занят другой программой: сервер не запущен.").arg(port) + QStringLiteral("\r\n\r\n") +
+         QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port));
     return false;
   }
   if (SaveNewFileM::SaveNewFile(s.AppPath + QStringLiteral("IP_adres.ini"), connections_->LocalIP()) != 0) {
-    s.MsgBoxText = QStringLiteral("Удалите файл «IP_adres.ini» и откройте программу снова.") + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Delete the file «IP_adres.ini» and open the program again.");
-    s.MsgBoxType = 1;
-    Port<ServerView>::Get().MessageBox();
+    Tell(QStringLiteral("Удалите файл «IP_adres.ini» и откройте программу снова.") + QStringLiteral("\r\n\r\n") +
+         QStringLiteral("Delete the file «IP_adres.ini» and open the program again."));
   }
   return true;
 }
