@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "common/FramePainting.h"
 #include "common/frmMsgBox.h"
 #include "common/usrCheck.h"
 #include "common/usrKnopka.h"
@@ -19,7 +20,6 @@
 namespace install {
 
 namespace {
-const QColor kFace(0xD4, 0xD0, 0xC8);
 constexpr int kScreenTwipsPerPixel = 15;
 
 QFont ProgressFont() {
@@ -59,7 +59,7 @@ QRect CloseBoxOf(int windowWidth) { return QRect(windowWidth - 26, 7, 22, 20); }
 bool CloseBoxTip(QWidget *window, QEvent *e) {
   if (e->type() != QEvent::ToolTip) return false;
   auto *help = static_cast<QHelpEvent *>(e);
-  if (!CloseBoxOf(window->width()).contains(help->pos())) return false;
+  if (!OnCaptionBox(help->pos(), CloseBoxOf(window->width()).topLeft())) return false;
   QToolTip::showText(help->globalPos(), QStringLiteral("Закрыть"), window);
   return true;
 }
@@ -79,7 +79,7 @@ void PaintCaption(QPainter &p, const QSize &size, const QString &title, bool clo
     p.drawRect(QRect(QPoint(x1, y1), QPoint(x2, y2)));
   };
   box(Qt::white, 1, 1, w, h + 1);
-  box(QColor(0x80, 0x80, 0x80), -1, -1, w - 2, h - 1);
+  box(kGrey, -1, -1, w - 2, h - 1);
   box(Qt::black, -1, -1, w - 1, h);
 }
 
@@ -162,7 +162,7 @@ void frmForma::paintEvent(QPaintEvent *) {
 }
 
 void frmForma::mousePressEvent(QMouseEvent *e) {
-  closeArmed_ = CloseBoxOf(width()).contains(e->position().toPoint());
+  closeArmed_ = OnCaptionBox(e->position().toPoint(), CloseBoxOf(width()).topLeft());
   update();
 }
 
@@ -170,7 +170,7 @@ void frmForma::mouseReleaseEvent(QMouseEvent *e) {
   const bool armed = closeArmed_;
   closeArmed_ = false;
   update();
-  if (armed && CloseBoxOf(width()).contains(e->position().toPoint())) Finish();
+  if (armed && OnCaptionBox(e->position().toPoint(), CloseBoxOf(width()).topLeft())) Finish();
 }
 
 void frmForma::keyReleaseEvent(QKeyEvent *e) {

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include "common/FramePainting.h"
 #include "common/frmMsgBox.h"
 #include "install/InstallState.h"
 #include "install/frmForma.h"
@@ -232,7 +233,7 @@ void frmOtchet::paintEvent(QPaintEvent *) {
 }
 
 void frmOtchet::mousePressEvent(QMouseEvent *e) {
-  closeArmed_ = CloseBoxOf(width()).contains(e->position().toPoint());
+  closeArmed_ = OnCaptionBox(e->position().toPoint(), CloseBoxOf(width()).topLeft());
   update();
 }
 
@@ -240,7 +241,7 @@ void frmOtchet::mouseReleaseEvent(QMouseEvent *e) {
   const bool armed = closeArmed_;
   closeArmed_ = false;
   update();
-  if (armed && CloseBoxOf(width()).contains(e->position().toPoint())) accept();
+  if (armed && OnCaptionBox(e->position().toPoint(), CloseBoxOf(width()).topLeft())) accept();
 }
 
 }  // namespace install
