@@ -65,8 +65,8 @@ bool CloseBoxTip(QWidget *window, QEvent *e) {
 }
 
 void PaintCaption(QPainter &p, const QSize &size, const QString &title, bool closePressed) {
-  p.fillRect(QRect(QPoint(0, 0), size), kFace);
-  PaintCaptionBar(p, size.width() - 6);
+  // The installer's title stands one pixel higher than the shared face puts it.
+  PaintFace(p, size, QString(), 28);
   p.setFont(CaptionFont());
   p.setPen(Qt::white);
   p.drawText(QRect(0, 4, size.width(), 28), Qt::AlignHCenter | Qt::AlignTop, title);
