@@ -326,8 +326,8 @@ TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
   // Each issue that builds one of these windows installs its family and shortens the list.
   EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ParamsWindows"),
                                                    QStringLiteral("ViewerWindows"), QStringLiteral("ShellDialogs")}));
-  Port<ViewerWindows>::Get().ShowViewer();
+  Port<ViewerWindows>::Get().HeaderDialog();
   Port<ShellDialogs>::Get().AboutBox();
   EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()),
-            Lines({QStringLiteral("ViewerWindows.ShowViewer"), QStringLiteral("ShellDialogs.AboutBox")}));
+            Lines({QStringLiteral("ViewerWindows.HeaderDialog"), QStringLiteral("ShellDialogs.AboutBox")}));
 }
