@@ -97,6 +97,8 @@ QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
 
+void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
+
 void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
 QString ProgramBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
