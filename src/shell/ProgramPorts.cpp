@@ -29,6 +29,8 @@
 #include "results/AutoSaveRezM.h"
 #include "results/EndTest1M.h"
 #include "results/EndTestShowWoprOtvM.h"
+#include "results/PoiskOtvetaUchenikaM.h"
+#include "results/ProverkaOtvetaUchenikaM.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/VvodFIOm.h"
 #include "results/frmRezultat.h"
@@ -63,6 +65,9 @@ void ProgramLinks::HideKeyPanel() {
 void ProgramLinks::Show1WoprosSOtv() { Show1WoprosSOtvM::Show1WoprosSOtv(); }
 bool ProgramLinks::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void ProgramLinks::AddRezultat() { AddRezultatM::AddRezultat(); }
+void ProgramLinks::FindAnswersToCheck(const QString &link) { PoiskOtvetaUchenikaM::FindAnswersToCheck(link); }
+void ProgramLinks::MarkAnswer(bool correct) { ProverkaOtvetaUchenikaM::MarkAnswer(correct); }
+void ProgramLinks::ShowTablicaRez() { PoiskOtvetaUchenikaM::BackToTable(); }
 void ProgramLinks::ShowResultsViewer(const QString &ownerForm) { frmRezultat::Open(ownerForm); }
 void ProgramLinks::OpenTestDialog() { OpenFileM::OpenTestDialog(); }
 void ProgramLinks::OpenOutside(const QString &address) {

@@ -27,7 +27,10 @@ class ProgramLinks : public LinkTargets {
   void Show1WoprosSOtv() override;
   bool VvodFIO() override;
   void AddRezultat() override;
-  // The viewer window is not there yet: its page is built into its view.
+  void FindAnswersToCheck(const QString &link) override;
+  void MarkAnswer(bool correct) override;
+  // "back" of the check page only.
+  void ShowTablicaRez() override;
   void ShowResultsViewer(const QString &ownerForm) override;
   void OpenTestDialog() override;
   void OpenOutside(const QString &address) override;

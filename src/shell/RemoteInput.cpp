@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@
 #include "app/ShellState.h"
 #include "controls/frmMenu.h"
 #include "controls/frmMsgBox.h"
+#include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 
@@ -45,6 +47,9 @@ int KeyOf(const QString &name) {
       {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
       {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("F4"), Qt::Key_F4},
       {QStringLiteral("F10"), Qt::Key_F10}};
+  // A letter names its key, for the Ctrl hotkeys.
+  if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
+    return Qt::Key_A + (name.at(0).toUpper().unicode() - u'A');
   return keys.value(name, 0);
 }
 
@@ -119,6 +124,39 @@ QString State() {
          QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
+QWidget *TopWindow() {
+  QWidget *top = QApplication::activeModalWidget();
+  return top ? top : QApplication::activeWindow();
+}
+
+// A real click on the row that shows `text` in a list of the active window.
+QString Row(const QString &text) {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (QListWidget *list : top->findChildren<QListWidget *>()) {
+    if (!list->isVisible()) continue;
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) continue;
+    list->scrollToItem(found[0]);
+    const QRect r = list->visualItemRect(found[0]);
+    PostClick(list->viewport(), QPointF(r.center()));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no row ") + text;
+}
+
+// A real click on the check box captioned `caption` of the active window.
+QString Tick(const QString &caption) {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (usrCheck *c : top->findChildren<usrCheck *>()) {
+    if (!c->isVisible() || !c->isEnabled() || c->Caption() != caption) continue;
+    PostClick(c, QPointF(8, c->height() / 2.0));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no check box ") + caption;
+}
+
 QString Click(const QString &caption) {
   QWidget *top = QApplication::activeModalWidget();
   if (!top) top = QApplication::activeWindow();
@@ -148,6 +186,8 @@ QString Run(const QString &command) {
   const QString rest = command.section(QLatin1Char(' '), 1);
   if (verb == u"state") return State();
   if (verb == u"click") return Click(rest);
+  if (verb == u"row") return Row(rest);
+  if (verb == u"tick") return Tick(rest);
   if (verb == u"menu") return OpenMenu(rest);
   if (verb == u"pick") return PickItem(rest);
   if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
