@@ -83,6 +83,7 @@ const CaptionRow kRows[] = {
      u"Help will be shown only after the student did not give the correct answer"},
     {16, kTraining, u"После прохождения теста появится надпись: «Результаты тестирования: Информация засекречена»",
      u"After passing the test will be displayed: «Test results: Information classified»"},
+    {0, kTraining, nullptr, nullptr},
     {17, kTraining, u"Выберите один из трёх пунктов: 1) Тип оценок: цифры - 5, 4, 3...  2) Тип оценок: буквы - A, B, C... 3) Баллы - Для каждого вопроса установить соответствующий балл",
      u"Select one of three points: 1) Type of assessment: figures - 5, 4. 3...; 2) Type of assessment: letters - A, B, C...; 3) Scores"},
     {18, kTraining, u"Нажмите «Изменить оценки» и наберите количество оценок, от 1 до 26 и их критерии в процентном выражении. Числа должны идти по возрастающей",

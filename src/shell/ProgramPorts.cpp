@@ -24,6 +24,7 @@
 #include "model/NewTestM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
+#include "params/frmEditRez.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
 #include "results/AutoSaveRezM.h"
@@ -80,6 +81,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
   else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
 void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
@@ -122,6 +124,7 @@ void Install() {
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
   frmRezultat::Install();
+  frmEditRez::Install();
 }
 
 }  // namespace ProgramPorts

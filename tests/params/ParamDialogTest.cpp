@@ -69,7 +69,11 @@ QString Refusal(const QString &name) { return QStringLiteral("Вы не ввел
 
 TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
   auto d = Open(ParamDialogMode::NewTest);
-  EXPECT_EQ(d->lstParam(0)->count(), 24);
+  // Empty lines part page 1's parameters from page 2's and, in list 0, page 2's from page 3's.
+  EXPECT_EQ(d->lstParam(0)->count(), 25);
+  EXPECT_TRUE(d->lstParam(0)->item(7)->text().isEmpty());
+  EXPECT_TRUE(d->lstParam(0)->item(16)->text().isEmpty());
+  EXPECT_EQ(d->lstParam(0)->item(17)->text(), QStringLiteral("Тип оценок"));
   EXPECT_EQ(d->lstParam(1)->count(), 15);
   EXPECT_EQ(d->lstParam(2)->count(), 14);
   EXPECT_EQ(d->lstParam(0)->item(0)->text(), Txt().TxtTipTesta);
@@ -86,7 +90,7 @@ TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
   TheTest().TypTesta = TestType::Training;
   TheTest().KolVoprosov = 4;
   auto open = Open(ParamDialogMode::OpenTest);
-  EXPECT_EQ(open->lstParam(0)->count(), 23);
+  EXPECT_EQ(open->lstParam(0)->count(), 24);
   EXPECT_EQ(open->lstParam(1)->count(), 14);
   EXPECT_EQ(open->lstParam(2)->count(), 13);
   EXPECT_FALSE(open->Param11()->selTypTesta()->isEnabled());
