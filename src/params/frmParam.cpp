@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTime>
 
@@ -186,6 +187,10 @@ frmParam::frmParam() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMod
   lblInfo_->setGeometry(0, 0, 729, 41);
   lblInfo_->setWordWrap(true);
   lblInfo_->setFont(SkinFont::Sans(13, true));
+  // The strip takes no input, yet its help reads in the normal text colour.
+  QPalette infoPalette = lblInfo_->palette();
+  infoPalette.setColor(QPalette::Disabled, QPalette::WindowText, infoPalette.color(QPalette::Active, QPalette::WindowText));
+  lblInfo_->setPalette(infoPalette);
 
   kYouTube_ = ParamControls::Button(this, 8, 508, 97, 34, QStringLiteral("YouTube"));
   kOK_ = ParamControls::Button(this, 224, 508, 97, 34, t.TxtPrinyat);

@@ -254,6 +254,10 @@ TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
   EXPECT_EQ(t.Voprosy.size(), 41u);
   EXPECT_EQ(t.Voprosy[40].Vopros, QStringLiteral("last"));
   EXPECT_EQ(t.NomerVoprosa, 1);
+  EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")), QStringList{"ShowQuestionChooser 1"});
+  d->Param11()->txtVsegoWpr()->setText(QStringLiteral("1"));
+  d->Param11()->NewParametry();
+  EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")).last(), QStringLiteral("ShowQuestionChooser 0"));
 }
 
 TEST_F(ParamDialog, MissingSubjectListIsReportedAndThePageStillWorks) {
@@ -445,13 +449,18 @@ TEST_F(ParamDialog, RefusalsAndCancelStoreNothing) {
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_TRUE(d->IsUnloaded());
   }
-  for (int how : {0, 1}) {
-    auto d = Open(ParamDialogMode::NewTest);
-    FillValid(*d);
-    if (how == 0) d->close();  // the window manager's close request, as Alt+F4
-    else d->kNO()->Click();
-    EXPECT_TRUE(d->IsUnloaded());
-  }
+  for (int mode : {ParamDialogMode::NewTest, ParamDialogMode::OpenTest})
+    for (int how : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", way " << how);
+      auto d = Open(mode);
+      FillValid(*d);
+      d->Param21()->tMinuty()->setText(QStringLiteral("20"));
+      if (how == 0) d->close();  // the window manager's close request
+      else if (how == 1) QTest::keyClick(d.get(), Qt::Key_F4, Qt::AltModifier);
+      else d->kNO()->Click();
+      EXPECT_TRUE(d->IsUnloaded());
+      EXPECT_EQ(TheTest().Minuty, 0);
+    }
   EXPECT_EQ(TheTest().NameTest, QStringLiteral("kept"));
   EXPECT_FALSE(Model().TestModified);
 }
