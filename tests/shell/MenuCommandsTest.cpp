@@ -326,6 +326,6 @@ TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
   // Each issue that builds one of these windows installs its family and shortens the list.
   EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ParamsWindows"),
                                                    QStringLiteral("ViewerWindows")}));
-  Port<ViewerWindows>::Get().ShowViewer();
-  EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()), Lines({QStringLiteral("ViewerWindows.ShowViewer")}));
+  Port<ViewerWindows>::Get().HeaderDialog();
+  EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()), Lines({QStringLiteral("ViewerWindows.HeaderDialog")}));
 }
