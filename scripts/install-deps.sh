@@ -11,6 +11,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   lame
   xvfb xauth
+  desktop-file-utils shared-mime-info libglib2.0-bin
 )
 
 missing=()

@@ -37,3 +37,15 @@ add_custom_command(OUTPUT ${BRIVEL_CHIME}
   COMMENT "Synthesizing and encoding the closing chime")
 add_custom_target(closing_chime ALL DEPENDS ${BRIVEL_CHIME})
 add_dependencies(Brivel closing_chime)
+
+# The installer's icons, drawn into the program folder's Install folder.
+add_executable(MakeInstallIcons ${CMAKE_SOURCE_DIR}/tools/MakeInstallIcons.cpp)
+target_link_libraries(MakeInstallIcons PRIVATE Qt6::Gui)
+set(BRIVEL_INSTALL_ICONS ${BRIVEL_APP_DIR}/Install/brivel.png ${BRIVEL_APP_DIR}/Install/application-x-brivel-test.png)
+add_custom_command(OUTPUT ${BRIVEL_INSTALL_ICONS}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${BRIVEL_APP_DIR}/Install
+  COMMAND MakeInstallIcons ${BRIVEL_APP_DIR}/Install
+  DEPENDS MakeInstallIcons
+  COMMENT "Drawing the installer's icons")
+add_custom_target(install_icons ALL DEPENDS ${BRIVEL_INSTALL_ICONS})
+add_dependencies(Brivel-Install install_icons)

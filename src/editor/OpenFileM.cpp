@@ -9,8 +9,8 @@
 #include "app/ShellState.h"
 #include "model/AddTestM.h"
 #include "model/OpenTestM.h"
-#include "model/PoiskTochkiM.h"
 #include "model/SaveChangesM.h"
+#include "model/SaveTestDialogM.h"
 #include "results/OpenRezultatM.h"
 
 #include <QCoreApplication>
@@ -22,16 +22,13 @@ namespace {
 // The test file picked in the standard dialog, ".brv" added to a name without an
 // extension; empty when cancelled.
 QString ChosenTest() {
-  QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), OpenFileM::TestFilter());
-  if (!path.isEmpty() && PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".brv");
-  return path;
+  const QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), SaveTestDialogM::TestFilter());
+  return path.isEmpty() ? path : SaveTestDialogM::WithTestExtension(path);
 }
 
 }  // namespace
 
 namespace OpenFileM {
-
-QString TestFilter() { return QStringLiteral("Tests (*.brv)") + QChar(0) + QStringLiteral("*.brv"); }
 
 void OpenTestDialog() {
   if (!SaveChangesM::AskSaveChanges()) return;

@@ -100,6 +100,8 @@ QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
 
+void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
+
 void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
 bool ProgramBrowserSteps::ReplaceParameters(const QString &path) {
   return ReplaceParamsM::ReplaceParamsInFile(path) == ReplaceParamsM::kRewritten;

@@ -65,10 +65,11 @@ class ProgramStartup : public StartupSteps {
   QString CommandLine() const override;
 };
 
-// The input dialog's coding of text into references.
+// The input dialog's coding of text into references and the parameters dialog's page.
 class ProgramVvod : public VvodSteps {
  public:
   void TextTag(const QString &text) override;
+  void SetFirstParamPage() override;
 };
 
 // The file browser's adding of a test, its rewriting of marked files and the collection

@@ -87,6 +87,14 @@ frmOptions::frmOptions() : SkinnedWindow(nullptr, Qt::Dialog) {
   selBezOtveta_->setCurrentIndex(m.BezOtveta == 1 ? 1 : 0);
   chNoShowTarelka_->SetValue(m.NoShowTarelka != 0 ? 1 : 0);
 
+  // The controls answer to their own names, as the program's driver finds them.
+  lstTypSound_->setObjectName(QStringLiteral("lstTypSound"));
+  selBezOtveta_->setObjectName(QStringLiteral("selBezOtveta"));
+  for (int k = 0; k < 5; ++k) {
+    txtNameWav_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("txtNameWav%1").arg(k));
+    kObzor_[static_cast<size_t>(k)]->setObjectName(QStringLiteral("kObzor%1").arg(k));
+  }
+
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
 }

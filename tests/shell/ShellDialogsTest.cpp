@@ -2,11 +2,13 @@
 // Cancel, browse and the help box do, and the menu commands that open them.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "ProgramMenus.h"
 #include "RecordingOpener.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
@@ -19,6 +21,7 @@
 #include "controls/usrWeb.h"
 #include "model/SettingsKeys.h"
 #include "platform/WebView.h"
+#include "shell/MyMenuPressM.h"
 #include "shell/frmOprog.h"
 #include "shell/frmOptions.h"
 
@@ -44,6 +47,7 @@ class OptionsDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     LaguageRuM::LaguageRu();
+    Shell().NmJazik = 0;
     Shell().AppPath = dir.Path();
     ModelState &m = Model();
     m.PlayWav = 2;
@@ -166,12 +170,30 @@ TEST_F(OptionsDialog, BrowseAsksForASoundAndFillsItsRow) {
   EXPECT_EQ(w.txtNameWav(2)->text(), QStringLiteral("/s/grade2.wav")) << "a cancelled dialog keeps the row";
 }
 
+TEST_F(OptionsDialog, StandardOpeningSwitchesFileOpenBetweenTheDialogAndTheBrowser) {
+  ProgramMenus::AfterStartUp();
+  Shell().DialogFolder = dir.Path();
+  for (const int standard : {0, 1, 0}) {
+    frmOptions w;
+    w.show();
+    w.chDialog()->SetValue(standard);
+    Q_EMIT w.kOK()->Click();
+    const qsizetype dialogs = windows.dialogCalls.size();
+    const int browsers = windows.fileBrowsers;
+    MyMenuPressM::MyMenuPress(0, 1);
+    EXPECT_EQ(windows.dialogCalls.size() - dialogs, standard) << standard;
+    EXPECT_EQ(windows.fileBrowsers - browsers, 1 - standard) << standard;
+  }
+}
+
 TEST_F(OptionsDialog, HelpBoxOpensTheSettingsPageOfTheLanguageAndStaysOpen) {
+  // The pages of the built program folder.
+  Shell().AppPath = QStringLiteral(BRIVEL_APP_DIR "/");
   for (int lang = 0; lang < 2; ++lang) {
     Shell().NmJazik = lang;
-    const QString page = dir.Path() + QStringLiteral("Help/") + (lang == 0 ? QStringLiteral("Russian") : QStringLiteral("English")) +
+    const QString page = Shell().AppPath + QStringLiteral("Help/") + (lang == 0 ? QStringLiteral("Russian") : QStringLiteral("English")) +
                          QStringLiteral("/Program settings.htm");
-    ASSERT_TRUE(WriteBytes(page, "<html></html>"));
+    ASSERT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
     RecordingOpener opener;
     frmOptions w;
     w.show();
