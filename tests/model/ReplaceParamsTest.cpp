@@ -164,13 +164,23 @@ TEST(ReplaceParams, FilesThatAreRefusedOrTaken) {
       {"no point scores, the open test grades otherwise", with([](OpenTest &s) { s.TipOcenok = 1; }),
        [](OpenTest &o) { o.TipOcenok = 1; }, 7},
   };
+  TempFolder dir;
+  RecordingWindows windows;
+  const QString path = dir.File(QStringLiteral("t.brv"));
   for (const Case &c : cases) {
     OpenTest open = Open();
     c.open(open);
-    const ReplaceParamsM::Outcome o = ReplaceParamsM::ReplaceParams(c.file(), open);
+    const QByteArray file = c.file();
+    const ReplaceParamsM::Outcome o = ReplaceParamsM::ReplaceParams(file, open);
     EXPECT_EQ(o.status, c.status) << c.what;
     if (o.status == 8) EXPECT_TRUE(o.bytes.isEmpty()) << c.what;
+    // The same file on disk: rewritten with those bytes, or left as it was.
+    ASSERT_TRUE(WriteBytes(path, file));
+    TheTest() = open;
+    EXPECT_EQ(ReplaceParamsM::ReplaceParamsInFile(path), c.status) << c.what;
+    EXPECT_EQ(ReadBytes(path), c.status == 7 ? o.bytes : file) << c.what;
   }
+  EXPECT_TRUE(windows.messages.isEmpty());
 }
 
 TEST(ReplaceParams, AFileLosesItsPointScoresWhenTheOpenTestDoesNotGradeByPoints) {

@@ -120,6 +120,7 @@ TEST(ProgramFolder, SampleTestOpensToItsStartPage) {
   ASSERT_EQ(OpenTestM::OpenTest(App() + QStringLiteral("Test.brv")), 0);
   EXPECT_TRUE(windows.messages.isEmpty());
   EXPECT_TRUE(screens.pages.contains(QStringLiteral("ShowStartPage")));
+  EXPECT_EQ(TheTest().KodOshibki, 0) << "the test passes its check";
   const OpenTest &t = TheTest();
   EXPECT_EQ(t.TypTesta, 0);
   EXPECT_EQ(t.KolVoprosov, 4);
