@@ -158,12 +158,17 @@ QString Tick(const QString &caption) {
 }
 
 QString Click(const QString &caption) {
-  QWidget *top = QApplication::activeModalWidget();
-  if (!top) top = QApplication::activeWindow();
+  QWidget *top = TopWindow();
   if (!top) return QStringLiteral("error no window");
   for (usrKnopka *k : top->findChildren<usrKnopka *>()) {
     if (!k->isVisible() || !k->isEnabled() || k->Caption() != caption) continue;
     PostClick(k, QPointF(k->width() / 2.0, 15));
+    return QStringLiteral("ok");
+  }
+  // A picture button has no caption: it is found by its name.
+  for (QWidget *w : top->findChildren<QWidget *>(caption)) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    PostClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
     return QStringLiteral("ok");
   }
   return QStringLiteral("error no button ") + caption;

@@ -15,7 +15,8 @@ void StartFromEnvironment();
 //                      Tab, Space, F4, F10, a Latin letter) to the widget with the focus,
 //                      or to the active window
 //   "click <caption>"  a press and release on the shown skinned button with that caption
-//                      in the modal window, or else in the active window
+//                      (or else the shown widget of that name) in the modal window, or
+//                      else in the active window
 //   "row <text>"       a click on the row showing that text in a list of that window
 //   "tick <caption>"   a click on the check box with that caption in that window
 //   "menu <caption>"   a click on that title of the active window's menu bar
