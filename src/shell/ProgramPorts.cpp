@@ -2,8 +2,11 @@
 // run, the pages, the results and the shell, and the one call that installs them all.
 #include "shell/ProgramPorts.h"
 
+#include "app/EditorState.h"
 #include "app/ShellState.h"
 #include "editor/OpenFileM.h"
+#include "editor/ProgramEditorCommands.h"
+#include "editor/SelEditVoprosM.h"
 #include "engine/DaleeM.h"
 #include "engine/EGEShowM.h"
 #include "engine/EndTest0m.h"
@@ -80,6 +83,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
   else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::SelectEditQuestion() { SelEditVoprosM::SelectEditQuestion(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
 void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
@@ -93,6 +97,7 @@ void ProgramRunResults::SaveAnswerSheet() { AutoSaveRezM::AutoSaveRez(EndTestSho
 void ProgramRunResults::AddRezultat() { AddRezultatM::AddRezultat(); }
 
 void ProgramStartup::EndProgram() { QCoreApplication::exit(0); }
+void ProgramStartup::ResetWindowState() { Editor().CurOtvet = EditedRow::None; }
 QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments().mid(1).join(u' '); }
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
@@ -112,6 +117,7 @@ void Install() {
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;
+  static ProgramEditorCommands editorCommands;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
   Port<RunResults>::Install(&runResults);
@@ -119,6 +125,7 @@ void Install() {
   Port<VvodSteps>::Install(&vvod);
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
+  Port<EditorCommands>::Install(&editorCommands);
 }
 
 }  // namespace ProgramPorts

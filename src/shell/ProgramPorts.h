@@ -42,6 +42,7 @@ class ProgramScreens : public ModelScreens {
   void ShowStartPage() override;
   void LoadLetterTables(int kodirovkaTexta) override;
   void NewTest(int mode) override;
+  void SelectEditQuestion() override;
   void NewWebKod() override;
   void ShowSelBiletWpr() override;
   void ShowWeb() override;
@@ -62,6 +63,7 @@ class ProgramStartup : public StartupSteps {
  public:
   void EndProgram() override;
   QString CommandLine() const override;
+  void ResetWindowState() override;
 };
 
 // The input dialog's coding of text into references.

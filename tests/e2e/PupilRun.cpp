@@ -32,6 +32,22 @@ bool PrepareClass(Classroom &room) {
   return ResultsFile::Write(ClassFile(room), c) == 0;
 }
 
+bool Shown(Classroom &room, const QString &window) {
+  return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window); });
+}
+
+// Opens the drop-down of `title` on the active window's bar and picks `item` in it.
+::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item) {
+  const QString opened = room.Drive(QStringLiteral("menu ") + title);
+  if (opened != u"ok") return ::testing::AssertionFailure() << opened.toStdString();
+  if (!Shown(room, QStringLiteral("frmMenu"))) return ::testing::AssertionFailure() << "no drop-down under " << title.toStdString();
+  // Rows can be picked once the drop-down has taken the focus.
+  QString picked;
+  if (!WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10))
+    return ::testing::AssertionFailure() << picked.toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 QStringList RowsOnDisk(const Classroom &room) {
   ResultsFileContent c;
   if (ResultsFile::Read(ClassFile(room), 0, c) != 0) return {};

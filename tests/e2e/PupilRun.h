@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "Classroom.h"
 
@@ -23,6 +24,11 @@ bool HasRowOf(const QStringList &rows, const QString &surname);
 bool EndPage(const QString &page);
 bool QuestionPage(const QString &page);
 }
+
+// Whether `window` comes to show among the program's windows.
+bool Shown(Classroom &room, const QString &window);
+// Opens the drop-down of `title` on the active window's bar and picks `item` in it.
+::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item);
 
 struct Pupil {
   Classroom &room;

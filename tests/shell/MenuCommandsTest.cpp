@@ -324,8 +324,7 @@ TEST_F(MenuCommandsTest, TextSizeMovesItsMarksStoresTheSettingAndRebuildsThePage
 
 TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
   // Each issue that builds one of these windows installs its family and shortens the list.
-  EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ParamsWindows"),
-                                                   QStringLiteral("ViewerWindows"), QStringLiteral("ShellDialogs")}));
+  EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("ParamsWindows"), QStringLiteral("ViewerWindows"), QStringLiteral("ShellDialogs")}));
   Port<ViewerWindows>::Get().ShowViewer();
   Port<ShellDialogs>::Get().AboutBox();
   EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()),

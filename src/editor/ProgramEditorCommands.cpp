@@ -1,0 +1,22 @@
+// The editor's answers to the menus and the toolbar: the row being edited and the question
+// list commands, over the open test and the editor window's port.
+#include "editor/ProgramEditorCommands.h"
+
+#include "app/EditorState.h"
+#include "app/EditorWindow.h"
+#include "editor/DeleteVoprosM.h"
+#include "editor/DobavitVoprosM.h"
+#include "editor/KopirovatBallyVoVseVoprosyM.h"
+#include "editor/KopirovatOtvetyVoVseVoprosyM.h"
+
+int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
+void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
+void ProgramEditorCommands::DeleteQuestion() { DeleteVoprosM::DeleteQuestion(); }
+void ProgramEditorCommands::CopyAnswersToAll() {
+  KopirovatOtvetyVoVseVoprosyM::CopyAnswersToAll();
+  Port<EditorWindow>::Get().LoadQuestionIntoEditor();
+}
+void ProgramEditorCommands::CopyScoresToAll() {
+  KopirovatBallyVoVseVoprosyM::CopyScoresToAll();
+  Port<EditorWindow>::Get().LoadQuestionIntoEditor();
+}

@@ -1,0 +1,243 @@
+// The main window as the test editor, offscreen with real widgets: line breaks, rows that
+// close up, markers, tickets, press and release, and the question list commands.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "RecordingWindows.h"
+#include "TestSupport.h"
+#include "app/CommandPorts.h"
+#include "app/EditorState.h"
+#include "app/EngineState.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "controls/SurfaceWidget.h"
+#include "editor/BR_DobavitM.h"
+#include "editor/BR_UdalitM.h"
+#include "editor/ChangeVoprosM.h"
+#include "editor/DeleteVoprosM.h"
+#include "editor/EditorRowKeys.h"
+#include "editor/SelEditVoprosM.h"
+#include "editor/frmFormaEditor.h"
+#include "app/LanguageTexts.h"
+
+namespace {
+
+TEST(LineBreaks, BoxTextAndStoredMarkupConvertBothWays) {
+  const struct {
+    const char *box;
+    const char *stored;
+  } cases[] = {
+      {"one\ntwo\nthree\n\n", "one<br>two<br>three"},
+      {"one\r\ntwo", "one<br>two"},
+      {"one\rtwo", "one<br>two"},
+      {"<br>", ""},
+      {"no break", "no break"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.box);
+    EXPECT_EQ(BR_DobavitM::AddBr(QString::fromUtf8(c.box)), QString::fromUtf8(c.stored));
+  }
+  EXPECT_EQ(BR_UdalitM::RemoveBr(QStringLiteral("a<BR>b<br>c")), QStringLiteral("a\r\nb\r\nc"));
+  EXPECT_TRUE(Editor().BrFound);
+  EXPECT_EQ(BR_UdalitM::RemoveBr(QStringLiteral("a<br/>b")), QStringLiteral("a<br/>b"));
+  EXPECT_FALSE(Editor().BrFound);
+}
+
+TEST(TicketPlaces, AQuestionNumberGivesItsTicketAndPosition) {
+  const struct {
+    int n, perTicket, ticket, position;
+  } cases[] = {{15, 10, 1, 4}, {1, 10, 0, 0}, {30, 10, 2, 9}, {7, 0, 0, 6}};
+  for (const auto &c : cases) {
+    const SelEditVoprosM::Place p = SelEditVoprosM::PlaceOf(c.n, c.perTicket);
+    EXPECT_EQ(p.ticket, c.ticket) << c.n;
+    EXPECT_EQ(p.position, c.position) << c.n;
+  }
+  OpenTest &t = TheTest();
+  t = OpenTest();
+  t.KolVoprosov = 2;
+  t.KWpr = -3;
+  EXPECT_EQ(SelEditVoprosM::QuestionsPerTicket(), 0) << "fewer questions than tickets is no split";
+}
+
+// The editor over the mixed class test, put into editor state as File > Change does.
+class QuestionEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LaguageRuM::LaguageRu();
+    host.resize(1000, 700);
+    host.show();
+    editor.LayOut(QRect(8, 87, 980, 600));
+    TheTest() = ClassTests::Mixed();
+    Open();
+  }
+  void Open() {
+    TheTest().NomerVoprosa = 1;
+    Port<ModelScreens>::Get().NewTest(2);
+    Model().TestModified = false;
+    QApplication::processEvents();
+  }
+  void ClickRow(int row, int x) {
+    QTest::mouseClick(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(x, 21 * row + 5));
+  }
+  clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
+
+  RecordingWindows windows;
+  QWidget host;
+  frmFormaEditor editor{&host, MainWindowParts{}};
+};
+
+TEST_F(QuestionEditor, LoadsTheQuestionAndStoresEveryEditAtOnce) {
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
+  EXPECT_EQ(BR_DobavitM::AddBr(editor.QuestionBox()->toPlainText()), Shown().Vopros);
+  EXPECT_EQ(editor.QuestionList()->count(), TheTest().KolVoprosov);
+  EXPECT_FALSE(Model().TestModified) << "loading changes nothing";
+
+  editor.QuestionBox()->setPlainText(QStringLiteral("Столица\nФранции?\n\n"));
+  EXPECT_EQ(Shown().Vopros, QStringLiteral("Столица<br>Франции?"));
+  EXPECT_TRUE(Model().TestModified);
+
+  ClickRow(2, 100);
+  ASSERT_TRUE(editor.AnswerBox()->isVisibleTo(&host));
+  EXPECT_EQ(Editor().CurOtvet, 2);
+  EXPECT_EQ(editor.AnswerBox()->text(), Shown().ListOtvety(2));
+  editor.AnswerBox()->setText(QStringLiteral("Лион"));
+  EXPECT_EQ(Shown().ListOtvety(2), QStringLiteral("Лион"));
+
+  Shown().Help.clear();
+  QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Help);
+  EXPECT_EQ(editor.InputCaption()->text(), Txt().TxtVvodHelp);
+  editor.AnswerBox()->setText(QStringLiteral("подсказка"));
+  EXPECT_EQ(Shown().Help, QStringLiteral("подсказка"));
+}
+
+TEST_F(QuestionEditor, TheMarkerColumnTogglesTheRightAnswerAndRecounts) {
+  const int was = Shown().ListNomeraOtvetov(3);
+  ClickRow(3, 10);
+  EXPECT_EQ(Shown().ListNomeraOtvetov(3), was > 0 ? 0 : 1);
+  int marked = 0;
+  for (const EditorRow &r : Editor().Otvety) marked += !r.Text.isEmpty() && r.Verno > 0;
+  EXPECT_EQ(Shown().CountVerOtvetov, marked);
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question) << "a marker click selects no row";
+  EXPECT_TRUE(Model().TestModified);
+}
+
+TEST_F(QuestionEditor, EmptyRowsCloseUpWhenStored) {
+  auto &rows = Editor().Otvety;
+  for (auto &r : rows) r = EditorRow();
+  rows[0] = {QStringLiteral("первый"), 1};
+  rows[2] = {QStringLiteral("третий"), 0};
+  ChangeVoprosM::ApplyEditedAnswers(ChangeVoprosM::TextsAndMarkers);
+  EXPECT_EQ(Shown().CountOtvetov, 1);
+  EXPECT_EQ(Shown().ListOtvety(1), QStringLiteral("третий"));
+  for (int i = 2; i < 10; ++i) EXPECT_TRUE(Shown().ListOtvety(i).isEmpty()) << i;
+  EXPECT_EQ(Shown().CountVerOtvetov, 1);
+
+  for (auto &r : rows) r = EditorRow();
+  ChangeVoprosM::ApplyEditedAnswers(ChangeVoprosM::TextsAndMarkers);
+  EXPECT_EQ(Shown().CountOtvetov, 0);
+  EXPECT_EQ(Shown().CountVerOtvetov, 0);
+}
+
+TEST_F(QuestionEditor, OrderingErasesTheMarkersAndCountsEveryAnswer) {
+  editor.KindList()->setCurrentIndex(KindNumber::Ordering);
+  Q_EMIT editor.KindList()->activated(KindNumber::Ordering);
+  EXPECT_EQ(Shown().PerestanovkaOtvetov, KindNumber::Ordering);
+  EXPECT_EQ(Shown().CountVerOtvetov, Shown().CountOtvetov + 1);
+  const QImage rows = editor.AnswerRows()->SurfaceImage();
+  EXPECT_EQ(rows.pixel(10, 10) & 0xFFFFFF, QColor(0xFF, 0xC0, 0xC0).rgb() & 0xFFFFFF) << "no marker drawn";
+}
+
+TEST_F(QuestionEditor, PressOnOneButtonAndReleaseOnAnotherDoesNothing) {
+  const int before = TheTest().NomerVoprosa;
+  QTest::mousePress(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(100, 5));
+  QTest::mouseRelease(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(100, 21 * 4 + 5));
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
+  QTest::mousePress(editor.NavButton(0), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseRelease(editor.NavButton(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(TheTest().NomerVoprosa, before);
+  QTest::mouseClick(editor.NavButton(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(TheTest().NomerVoprosa, before + 1);
+  EXPECT_EQ(editor.QuestionList()->currentIndex(), before);
+}
+
+TEST_F(QuestionEditor, TicketsListOneTicketsQuestions) {
+  OpenTest &t = TheTest();
+  t.ResizeQuestions(30);
+  t.KolVoprosov = 30;
+  for (int n = 1; n <= 30; ++n) t.Vopros(n).Vopros = QStringLiteral("Вопрос %1").arg(n);
+  t.KWpr = -3;
+  Open();
+  EXPECT_EQ(editor.QuestionList()->count(), 10);
+  EXPECT_EQ(editor.TicketList()->count(), 3);
+  t.NomerVoprosa = 15;
+  SelEditVoprosM::SelectEditQuestion();
+  EXPECT_EQ(editor.TicketList()->currentIndex(), 1);
+  EXPECT_EQ(editor.QuestionList()->currentIndex(), 4);
+  EXPECT_EQ(editor.QuestionBox()->toPlainText(), QStringLiteral("Вопрос 15"));
+  t.NomerVoprosa = 20;
+  SelEditVoprosM::SelectEditQuestion();
+  EXPECT_FALSE(editor.NavButton(1)->isEnabled()) << "the last question of a ticket";
+  EXPECT_TRUE(editor.NavButton(0)->isEnabled());
+}
+
+TEST_F(QuestionEditor, PointsTakeDigitsOnly) {
+  TheTest().TipOcenok = GradeType::Points;
+  Open();
+  QLineEdit *box = editor.PointsList()->lineEdit();
+  box->clear();
+  QTest::keyClicks(box, QStringLiteral("7x"));
+  EXPECT_EQ(box->text(), QStringLiteral("7"));
+  EXPECT_EQ(Shown().Bally, 7);
+  QTest::keyClicks(box, QStringLiteral("1234567890"));
+  EXPECT_EQ(box->text().size(), 9);
+  box->clear();
+  EXPECT_EQ(Shown().Bally, 0);
+}
+
+TEST_F(QuestionEditor, DeletingQuestionOneMovesWholeQuestions) {
+  OpenTest &t = TheTest();
+  t.TipOcenok = GradeType::Points;
+  t.Vopros(1).Bally = 3;
+  t.Vopros(2).Bally = 8;
+  const QString second = t.Vopros(2).Vopros;
+  const int secondRight = t.Vopros(2).CountVerOtvetov;
+  const int count = t.KolVoprosov;
+  Open();
+  windows.answers = {7};
+  Port<EditorCommands>::Get().DeleteQuestion();
+  EXPECT_EQ(t.KolVoprosov, count) << "No keeps the test";
+  windows.answers = {6};
+  Port<EditorCommands>::Get().DeleteQuestion();
+  ASSERT_EQ(t.KolVoprosov, count - 1);
+  EXPECT_EQ(t.Vopros(1).Vopros, second);
+  EXPECT_EQ(t.Vopros(1).Bally, 8);
+  EXPECT_EQ(t.Vopros(1).CountVerOtvetov, secondRight);
+  EXPECT_EQ(editor.QuestionList()->count(), count - 1);
+  EXPECT_LE(t.KolVoprosovZadat, t.KolVoprosov);
+  EXPECT_TRUE(Model().TestModified);
+}
+
+TEST_F(QuestionEditor, UpAndDownWalkTheRows) {
+  auto &rows = Editor().Otvety;
+  for (auto &r : rows) r = EditorRow();
+  rows[0].Text = QStringLiteral("a");
+  rows[1].Text = QStringLiteral("b");
+  const struct {
+    int from;
+    bool up;
+    int to;
+  } cases[] = {{0, true, EditedRow::Question}, {1, true, 0}, {EditedRow::Help, true, 2},
+               {2, false, EditedRow::Help}, {0, false, 1}, {9, false, EditedRow::Help},
+               {EditedRow::Help, false, EditedRow::Question}};
+  for (const auto &c : cases) EXPECT_EQ(EditorRowKeys::RowAfterKey(c.from, c.up), c.to) << c.from << " " << c.up;
+}
+
+}  // namespace
