@@ -57,7 +57,7 @@ QStringList Pending() {
   QStringList pending;
   if (!Port<EditorCommands>::IsInstalled()) pending << QStringLiteral("EditorCommands");
   if (!Port<ParamsWindows>::IsInstalled()) pending << QStringLiteral("ParamsWindows");
-  if (!Port<ViewerWindows>::IsInstalled()) pending << QStringLiteral("ViewerWindows");
+  if (!Port<ViewerWindows>::IsInstalled() || !Port<ViewerWindows>::Get().Whole()) pending << QStringLiteral("ViewerWindows");
   if (!Port<ShellDialogs>::IsInstalled()) pending << QStringLiteral("ShellDialogs");
   return pending;
 }

@@ -59,6 +59,9 @@ class ViewerWindows {
   virtual void SaveExcelDialog();    // SaveExcelM.SaveExcelDialog
   virtual void MenuEnabled();        // frmRezultat.MenuEnabled
   virtual void CloseViewer();        // frmRezultat unloaded
+  // Whether the installed family has every window above; an owner that builds only some
+  // of them keeps the family among the pending ones.
+  virtual bool Whole() const { return false; }
 };
 
 // The shell's own dialogs.

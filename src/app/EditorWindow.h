@@ -60,6 +60,10 @@ class EditorWindow {
   // picTimer and picObuchenie.
   virtual void ShowTimerPicture(bool visible) {}
   virtual void ShowLearningPicture(bool visible) {}
+  // Prints the time limit "hh:mm:00" in black on picTimer.
+  virtual void DrawTimerText(const QString &text) {}
+  // lblBally and selBally beside the question selector, selBally showing `points`.
+  virtual void ShowPointsBox(bool visible, int points) {}
   // Closes frmVvod when it is open.
   virtual void CloseInputDialog() {}
   // Closes frmParam when it is open.

@@ -139,6 +139,7 @@ struct LanguageTexts {
 // The one instance of the language texts.
 LanguageTexts &Txt();
 
+// The two language tables (LanguageTables.cpp).
 namespace LaguageRuM {
 // Writes the Russian texts into the language texts and the menu captions.
 void LaguageRu();

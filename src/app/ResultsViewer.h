@@ -6,7 +6,9 @@
 // The pages of frmRezultat, the results viewer, set in FormMode before it opens; 0 or
 // more names the wrong answers of that run position (0 all of them).
 namespace ResultsViewerMode {
+constexpr int ResultsFile = -1;
 constexpr int WholeTest = -2;
+constexpr int NewResultsFile = -3;
 constexpr int PrintableTest = -5;
 constexpr int AnswerSheet = -6;
 }  // namespace ResultsViewerMode

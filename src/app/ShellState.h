@@ -22,6 +22,8 @@ struct ShellState {
 
   // The one mode and result word of all dialogs.
   int FormMode = 0;
+  // The visible page of the parameters dialog (0, 1, 2); it survives the dialog.
+  int StranicaParam = 0;
   // The secondary window that receives pages and editor commands, or empty.
   QString ActiveFormName;
   // The message box protocol.

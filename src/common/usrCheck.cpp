@@ -81,10 +81,7 @@ void usrCheck::mousePressEvent(QMouseEvent *) {
 void usrCheck::mouseReleaseEvent(QMouseEvent *e) {
   const QPoint at = e->position().toPoint();
   if (source_ == 1 && at.x() >= 0 && at.x() <= width() && at.y() >= 0 && at.y() <= H_) {
-    value_ = 1 - value_;
-    source_ = 0;
-    update();
-    Q_EMIT Click();
+    Toggle();
     return;
   }
   Release();
@@ -105,13 +102,17 @@ void usrCheck::keyReleaseEvent(QKeyEvent *e) {
     return;
   }
   if (source_ == 2) {
-    value_ = 1 - value_;
-    source_ = 0;
-    update();
-    Q_EMIT Click();
+    Toggle();
     return;
   }
   Release();
+}
+
+void usrCheck::Toggle() {
+  value_ = 1 - value_;
+  source_ = 0;
+  update();
+  Q_EMIT Click();
 }
 
 void usrCheck::Release() {

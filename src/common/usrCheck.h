@@ -30,6 +30,8 @@ class usrCheck : public QWidget {
   void focusOutEvent(QFocusEvent *) override;
 
  private:
+  // A completed press: the value flips and the click goes out.
+  void Toggle();
   void Release();
 
   QString caption_;

@@ -17,6 +17,14 @@ const QFont &BarFont() {
   static const QFont f = SkinFont::Sans(13, false);
   return f;
 }
+// The edges of the item between columns l and r: `topLeft` along its left and top,
+// `bottomRight` along its right and bottom.
+void DrawEdges(Canvas &c, int l, int r, quint32 topLeft, quint32 bottomRight) {
+  c.Line(l, 17, l, 0, topLeft);
+  c.Line(l, 0, r, 0, topLeft);
+  c.Line(r, 0, r, 17, bottomRight);
+  c.Line(r, 17, l, 17, bottomRight);
+}
 QHash<int, QPointer<usrMenu>> &Owners() {
   static QHash<int, QPointer<usrMenu>> owners;
   return owners;
@@ -108,11 +116,7 @@ void usrMenu::DrawNormal(int i) {
 
 void usrMenu::DrawRaised(int i) {
   Canvas c = Draw();
-  const int l = lefts_[i], r = rights_[i];
-  c.Line(l, 17, l, 0, Bgr::kWhite);
-  c.Line(l, 0, r, 0, Bgr::kWhite);
-  c.Line(r, 0, r, 17, Bgr::kGrey);
-  c.Line(r, 17, l, 17, Bgr::kGrey);
+  DrawEdges(c, lefts_[i], rights_[i], Bgr::kWhite, Bgr::kGrey);
 }
 
 void usrMenu::RemoveRaised(int i) {
@@ -124,10 +128,7 @@ void usrMenu::DrawSunken(int i) {
   Canvas c = Draw();
   const int l = lefts_[i], r = rights_[i];
   c.FillBox(l, 0, r, 17, Bgr::kFace);
-  c.Line(l, 17, l, 0, Bgr::kGrey);
-  c.Line(l, 0, r, 0, Bgr::kGrey);
-  c.Line(r, 0, r, 17, Bgr::kWhite);
-  c.Line(r, 17, l, 17, Bgr::kWhite);
+  DrawEdges(c, l, r, Bgr::kGrey, Bgr::kWhite);
   c.Print(l + 8, 2, captions_[i], BarFont(), enableds_[i] ? Bgr::kBlack : Bgr::kGrey);
 }
 

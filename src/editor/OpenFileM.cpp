@@ -5,11 +5,12 @@
 #include "app/CommandPorts.h"
 #include "app/ModalWindows.h"
 #include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
 #include "app/ShellState.h"
 #include "model/AddTestM.h"
 #include "model/OpenTestM.h"
-#include "model/PoiskTochkiM.h"
 #include "model/SaveChangesM.h"
+#include "model/SaveTestDialogM.h"
 #include "results/OpenRezultatM.h"
 
 #include <QCoreApplication>
@@ -21,16 +22,13 @@ namespace {
 // The test file picked in the standard dialog, ".brv" added to a name without an
 // extension; empty when cancelled.
 QString ChosenTest() {
-  QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), OpenFileM::TestFilter());
-  if (!path.isEmpty() && PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".brv");
-  return path;
+  const QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), SaveTestDialogM::TestFilter());
+  return path.isEmpty() ? path : SaveTestDialogM::WithTestExtension(path);
 }
 
 }  // namespace
 
 namespace OpenFileM {
-
-QString TestFilter() { return QStringLiteral("Tests (*.brv)") + QChar(0) + QStringLiteral("*.brv"); }
 
 void OpenTestDialog() {
   if (!SaveChangesM::AskSaveChanges()) return;
@@ -42,7 +40,7 @@ void OpenTestDialog() {
     if (!path.isEmpty()) OpenTestM::OpenTest(path);
     return;
   }
-  s.FormMode = 0;
+  s.FormMode = FileBrowserMode::OpenTest;
   Port<ModalWindows>::Get().FileBrowser();
 }
 
@@ -53,24 +51,24 @@ void AddTestDialog() {
     if (!path.isEmpty()) AddTestM::AddTest(path);
     return;
   }
-  s.FormMode = 1;
+  s.FormMode = FileBrowserMode::AddTest;
   Port<ModalWindows>::Get().FileBrowser();
 }
 
 void OpenResultDialog() {
   ShellState &s = Shell();
-  s.FormMode = -2;
+  s.FormMode = FileBrowserMode::ViewResults;
   Port<ModalWindows>::Get().FileBrowser();
-  if (s.FormMode == -2) return;
+  if (s.FormMode == FileBrowserMode::ViewResults) return;
   ResultsState &r = Results();
   if (OpenRezultatM::OpenRezultat(r.NameFileRez, 0) == 1) return;
   if (r.RezNoShowRez == 1 || r.RezNoOpenBezPW == 1) {
-    s.FormMode = 1;
+    s.FormMode = InputDialogMode::ResultsPassword;
     Port<ModalWindows>::Get().InputDialog();
-    if (s.FormMode == 1) return;
+    if (s.FormMode == InputDialogMode::ResultsPassword) return;
   }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  s.FormMode = -1;
+  s.FormMode = ResultsViewerMode::ResultsFile;
   Port<ViewerWindows>::Get().ShowViewer();
 }
 

@@ -4,8 +4,6 @@
 #include <QString>
 
 namespace OpenFileM {
-// The filter of the standard dialog: "Tests (*.brv)", the character of code 0, "*.brv".
-QString TestFilter();
 // Opens a test chosen by the user, after the unsaved-changes question.
 void OpenTestDialog();
 // Appends a test chosen by the user to the open one.

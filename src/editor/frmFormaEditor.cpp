@@ -2,6 +2,7 @@
 // markers and points, the help row, the kind, points, ticket and question selectors.
 #include "editor/frmFormaEditor.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -195,6 +196,8 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
   }
   show();
   raise();
+  // The dialog that put the test into the editor has gone: the main window takes the keys.
+  if (!QApplication::activeWindow() && window()->isVisible()) window()->activateWindow();
   inf_->hide();
   txt1_->hide();
   picOtvety_->resize(409, l.answersBoxHeight);

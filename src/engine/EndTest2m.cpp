@@ -7,6 +7,7 @@
 #include "engine/RunTexts.h"
 #include "app/ModelState.h"
 #include "app/LanguageTexts.h"
+#include "platform/Clock.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,7 @@ QString ScoredResultHtml() {
   const OpenTest &t = TheTest();
   const EngineState &e = Engine();
   const int outcomes = std::min<int>(t.KolRezultatov, static_cast<int>(t.Rezultaty.size()) - 1);
+  Results().VremyaText = Clock::TimeOfDayText();
   QString html;
   if (t.TypTesta == TestType::PsychologicalPoints) {
     long long score = 0;

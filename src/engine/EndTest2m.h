@@ -5,6 +5,6 @@
 
 namespace EndTest2m {
 // The outcome as an HTML fragment that closes the end page's table; a points test also
-// leaves its score as the result's percent text.
+// leaves its score as the result's percent text; both leave the time the run ended.
 QString ScoredResultHtml();
 }

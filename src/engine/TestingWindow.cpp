@@ -28,7 +28,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 std::unique_ptr<TestingWindow> &Slot() {
@@ -39,12 +38,6 @@ std::unique_ptr<TestingWindow> &Slot() {
 TestingWindowView *g_view = nullptr;
 
 void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
-
-QString TimeOfDay() {
-  const int s = static_cast<int>(std::floor(Clock::SecondsSinceMidnight())) % 86400;
-  return TestingWindow::TwoDigits(s / 3600) + QLatin1Char(':') + TestingWindow::TwoDigits(s / 60 % 60) +
-         QLatin1Char(':') + TestingWindow::TwoDigits(s % 60);
-}
 
 void SetDisplayFont(SmallDisplay &d) { d.Picture.Font = SkinFont::Serif(21, true); }
 }  // namespace
@@ -127,7 +120,7 @@ void TestingWindow::PrintTimeLeft(bool withSeconds) {
 }
 
 void TestingWindow::ShowClock() {
-  picChasy.Text = TimeOfDay();
+  picChasy.Text = Clock::TimeOfDayText();
   PictureTextM::PictureText(picChasy.Picture, picChasy.Text);
 }
 
@@ -239,7 +232,7 @@ void TestingWindow::Unload() {
       ResultsState &r = Results();
       r.OcenkaText = QStringLiteral("-");
       r.ProcentText = QStringLiteral("-");
-      r.VremyaText = TimeOfDay();
+      r.VremyaText = Clock::TimeOfDayText();
       Port<RunResults>::Get().AddRezultat();
     }
     e.RegimProgi = ProgramState::StartPage;

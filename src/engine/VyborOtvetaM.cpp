@@ -10,6 +10,7 @@
 #include "engine/ShowZastavkaM.h"
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborVoprosaM.h"
+#include "model/SaveChangesM.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
 #include "app/ResultsViewer.h"
@@ -129,6 +130,7 @@ const std::vector<LinkRule> &Rules() {
       {u"open", {PageId::Home}, NotRunning, [](const Click &) { Targets().OpenTestDialog(); }},
       {u"newt", {PageId::Home}, NotRunning,
        [](const Click &) {
+         if (!SaveChangesM::AskSaveChanges()) return;
          Shell().FormMode = ParamDialogMode::NewTest;
          Port<ModalWindows>::Get().ParamDialog();
        }},

@@ -17,7 +17,28 @@
 
 namespace {
 const QColor kFace(212, 208, 200);
+
+// The backspace key: a square of `face` edged with `edge`, and a left arrow in `arrow`;
+// the pressed look draws it `shift` pixels lower and to the right.
+QImage BackKeyLook(const QColor &face, const QColor &edge, const QColor &arrow, int shift) {
+  QImage i(25, 25, QImage::Format_RGB32);
+  i.fill(face);
+  QPainter p(&i);
+  p.setPen(edge);
+  p.drawRect(0, 0, 24, 24);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(arrow, 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPointF d(shift, shift);
+  QPainterPath a;
+  a.moveTo(QPointF(19, 12.5) + d);
+  a.lineTo(QPointF(6, 12.5) + d);
+  a.moveTo(QPointF(10.5, 8) + d);
+  a.lineTo(QPointF(6, 12.5) + d);
+  a.lineTo(QPointF(10.5, 17) + d);
+  p.drawPath(a);
+  return i;
 }
+}  // namespace
 
 const QImage &usrVvodOtvet::Background() {
   static const QImage img = [] {
@@ -36,40 +57,8 @@ const QImage &usrVvodOtvet::Background() {
 }
 
 const QImage &usrVvodOtvet::BackKey(bool pressed) {
-  static const QImage keys[2] = {[] {
-                                   QImage i(25, 25, QImage::Format_RGB32);
-                                   i.fill(kFace);
-                                   QPainter p(&i);
-                                   p.setPen(QColor(128, 128, 128));
-                                   p.drawRect(0, 0, 24, 24);
-                                   p.setRenderHint(QPainter::Antialiasing, true);
-                                   p.setPen(QPen(QColor(160, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                                   QPainterPath a;
-                                   a.moveTo(19, 12.5);
-                                   a.lineTo(6, 12.5);
-                                   a.moveTo(10.5, 8);
-                                   a.lineTo(6, 12.5);
-                                   a.lineTo(10.5, 17);
-                                   p.drawPath(a);
-                                   return i;
-                                 }(),
-                                 [] {
-                                   QImage i(25, 25, QImage::Format_RGB32);
-                                   i.fill(QColor(160, 160, 160));
-                                   QPainter p(&i);
-                                   p.setPen(QColor(64, 64, 64));
-                                   p.drawRect(0, 0, 24, 24);
-                                   p.setRenderHint(QPainter::Antialiasing, true);
-                                   p.setPen(QPen(QColor(120, 0, 0), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                                   QPainterPath a;
-                                   a.moveTo(20, 13.5);
-                                   a.lineTo(7, 13.5);
-                                   a.moveTo(11.5, 9);
-                                   a.lineTo(7, 13.5);
-                                   a.lineTo(11.5, 18);
-                                   p.drawPath(a);
-                                   return i;
-                                 }()};
+  static const QImage keys[2] = {BackKeyLook(kFace, QColor(128, 128, 128), QColor(160, 0, 0), 0),
+                                 BackKeyLook(QColor(160, 160, 160), QColor(64, 64, 64), QColor(120, 0, 0), 1)};
   return keys[pressed ? 1 : 0];
 }
 

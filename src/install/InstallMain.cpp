@@ -1,11 +1,18 @@
-// Entry point of the installer.
+// Entry point of the installer: its window, centred on the screen, in the program folder
+// it was started from.
 #include <QApplication>
-#include <QLabel>
+#include <QScreen>
+
+#include "install/InstallState.h"
+#include "install/frmForma.h"
+#include "platform/PathLookup.h"
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
-  QLabel window(QStringLiteral("Install"));
-  window.setWindowTitle(QStringLiteral("Install"));
+  install::SetAppPath(PathLookup::ExecutableFolder());
+  install::frmForma window;
+  if (QScreen *screen = QGuiApplication::primaryScreen())
+    window.move(screen->geometry().center() - window.rect().center());
   window.show();
   return app.exec();
 }

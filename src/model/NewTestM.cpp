@@ -11,7 +11,6 @@
 namespace {
 // The last two digits of "0" followed by the number.
 QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
-
 void SetMenuFlags(int typTesta) {
   auto &bar = Shell().MenuBar;
   bar[0].Enabled[2] = false;
@@ -24,6 +23,11 @@ void SetMenuFlags(int typTesta) {
 
 namespace NewTestM {
 
+QString TimerText(int chasy, int minuty) {
+  if (chasy + minuty <= 0) return QString();
+  return TwoDigits(chasy) + u':' + TwoDigits(minuty) + QStringLiteral(":00");
+}
+
 EditorLayout Layout() {
   const OpenTest &t = TheTest();
   EditorLayout l;
@@ -32,7 +36,7 @@ EditorLayout Layout() {
   l.answersBoxHeight = t.TypTesta == TestType::PsychologicalLetters ? std::max(0, t.KolRezultatov * 21 - 1) : 213;
   l.pointsColumnVisible = t.TypTesta == TestType::PsychologicalPoints;
   l.timerVisible = t.Chasy + t.Minuty > 0;
-  if (l.timerVisible) l.timerText = TwoDigits(t.Chasy) + u':' + TwoDigits(t.Minuty) + QStringLiteral(":00");
+  l.timerText = TimerText(t.Chasy, t.Minuty);
   l.answerKindSelectorVisible = t.TypTesta == TestType::Training;
   if (t.KWpr < 0) {
     l.ticketCount = -t.KWpr;

@@ -24,14 +24,16 @@ void Save() {
   else SaveAs();
 }
 
+QString TestFilter() { return QStringLiteral("Tests (*.brv)") + QChar(0) + QStringLiteral("*.brv"); }
+
+QString WithTestExtension(const QString &path) {
+  return PoiskTochkiM::PoiskTochki(path) == 0 ? path + QStringLiteral(".brv") : path;
+}
+
 void SaveAs() {
-  QString filter = QStringLiteral("Tests (*.brv)");
-  filter += QChar(0);
-  filter += QStringLiteral("*.brv");
-  QString path = Port<ModalWindows>::Get().OpenSaveDialog(1, ProposedName(), filter);
+  const QString path = Port<ModalWindows>::Get().OpenSaveDialog(1, ProposedName(), TestFilter());
   if (path.isEmpty()) return;
-  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".brv");
-  SaveTestM::SaveTest(path);
+  SaveTestM::SaveTest(WithTestExtension(path));
 }
 
 }  // namespace SaveTestDialogM

@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace Bgr {
@@ -79,4 +80,21 @@ int Canvas::TextWidth(const QString &text, const QFont &font) {
 
 double Canvas::TextWidthF(const QString &text, const QFont &font) {
   return QFontMetricsF(font).horizontalAdvance(text);
+}
+
+QString Canvas::FittingBeginning(const QString &text, double limit,
+                                 const std::function<double(const QString &)> &width) {
+  if (limit < 0) return QString();
+  qsizetype longest = std::min<qsizetype>(text.size(), static_cast<qsizetype>(limit));
+  if (width(text.left(longest)) <= limit) return text.left(longest);
+  // `fits` characters fit and `longest` do not.
+  qsizetype fits = 0;
+  while (longest - fits > 1) {
+    const qsizetype middle = fits + (longest - fits) / 2;
+    if (width(text.left(middle)) <= limit)
+      fits = middle;
+    else
+      longest = middle;
+  }
+  return text.left(fits);
 }

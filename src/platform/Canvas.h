@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
 
 namespace Bgr {
 // The colour of an &HBBGGRR number.
@@ -48,6 +49,11 @@ class Canvas {
 
   static int TextWidth(const QString &text, const QFont &font);
   static double TextWidthF(const QString &text, const QFont &font);
+  // The longest beginning of `text` whose `width` is at most `limit` pixels. No character
+  // is narrower than a pixel, so at most `limit` characters are looked at, and the length
+  // is searched by halves: a few measurements whatever the length of `text`.
+  static QString FittingBeginning(const QString &text, double limit,
+                                  const std::function<double(const QString &)> &width);
 
  private:
   QImage *image_;

@@ -16,6 +16,11 @@ float SecondsSinceMidnight() {
   return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0f;
 }
 
+QString TimeOfDayText() {
+  const int ms = static_cast<int>(static_cast<double>(SecondsSinceMidnight()) * 1000.0);
+  return QTime::fromMSecsSinceStartOfDay(qBound(0, ms, 86399999)).toString(QStringLiteral("HH:mm:ss"));
+}
+
 void FixForTesting(float seconds) { g_fixed = seconds; }
 void ReleaseForTesting() { g_fixed.reset(); }
 

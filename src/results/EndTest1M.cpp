@@ -13,17 +13,10 @@
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 
-#include <QTime>
 #include <vector>
 
 namespace {
 bool Russian() { return Shell().NmJazik == 0; }
-
-// The time of day at which the result was computed.
-QString TimeOfDay() {
-  const int ms = static_cast<int>(static_cast<double>(Clock::SecondsSinceMidnight()) * 1000.0);
-  return QTime::fromMSecsSinceStartOfDay(qBound(0, ms, 86399999)).toString(QStringLiteral("HH:mm:ss"));
-}
 
 // An answer text as the test shows it: in Morse or semaphore pictures when it is coded so.
 QString Shown(const QString &text) {
@@ -97,7 +90,7 @@ void ScoreRun() {
   auto questionAt = [&](int p) -> clsTest & { return t.Vopros(indexAt(p)); };
 
   // 1-3: the score over the run.
-  r.VremyaText = TimeOfDay();
+  r.VremyaText = Clock::TimeOfDayText();
   r.NevernyeOtvety.assign(static_cast<size_t>(qMax(count, 0)) + 1, 0);
   // Typed answers of an earlier pupil never pass for this one's.
   r.ProvTextOtveta = clsProvTextOtveta();

@@ -1,9 +1,12 @@
-// The wrong-answer block of a run position: the question, the pupil's answer with right
-// and wrong marks, and the correct answer.
+// The wrong answers page and its blocks: per run position the question, the pupil's
+// answer with right and wrong marks, and the correct answer.
 #include "results/ShowNevernyeOtvetyM.h"
 
 #include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ResultsState.h"
 #include "results/QuestionBlockPieces.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
@@ -112,5 +115,33 @@ QString VoprosSOtvetamiHTML(int n) {
          QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") +
          Txt().TxtPravilnyjOtvet + QStringLiteral("</td></tr>") + CorrectAnswer(q) + QStringLiteral("</table>");
 }
+
+QString WrongAnswersHtml(int n) {
+  const int px = PageSkeleton::QuestionFontPx(Engine().FontSize, 23);
+  QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(TheTest().TestFolder) +
+                 QStringLiteral("'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
+                                "color:#004080; text-decoration:none; font-size:") +
+                 QString::number(px) +
+                 QStringLiteral("px; font-family:Times New Roman;} .text{color:black; font-size:") +
+                 QString::number(px - 5) +
+                 QStringLiteral("px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
+                                "<body bgcolor='white'>");
+  const int count = Engine().KolZadannyh;
+  if (n >= 1) {
+    if (n <= count) page += VoprosSOtvetamiHTML(n);
+  } else {
+    const std::vector<int> &listed = Results().NevernyeOtvety;
+    bool first = true;
+    for (int p = 1; p <= count && p < static_cast<int>(listed.size()); ++p) {
+      if (listed[static_cast<size_t>(p)] != 1) continue;
+      if (!first) page += QStringLiteral("<hr>");
+      first = false;
+      page += VoprosSOtvetamiHTML(p);
+    }
+  }
+  return page + QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
+}
+
+void ShowWrongAnswersPage(int n) { PageViews::Of(QStringLiteral("frmRezultat")).LoadHtml(WrongAnswersHtml(n)); }
 
 }  // namespace ShowNevernyeOtvetyM

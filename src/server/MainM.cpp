@@ -98,4 +98,9 @@ int Main() {
   return 0;
 }
 
+void Unload() {
+  Tray::TrayDelete();
+  g_window.reset();
+}
+
 }  // namespace server::MainM

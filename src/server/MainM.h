@@ -5,6 +5,9 @@
 namespace server::MainM {
 // Runs the start-up; 0 when the server is up, else the exit code of a refused start.
 int Main();
+// Destroys the main window and the tray icon; called while the application still exists,
+// which their web views and icon need when they go.
+void Unload();
 // Reads the window state file of the server's folder into HiddenFlag.
 void ReadServerIni();
 // Empties the tabs: only the splash tab.

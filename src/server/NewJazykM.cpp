@@ -1,5 +1,5 @@
 // The interface language of the server: the splash page, captions, tray menu and tip,
-// and every open tab rebuilt in the language; the language link of the splash page.
+// and every open tab rebuilt in the language.
 #include "server/NewJazykM.h"
 
 #include "server/NewRezultatM.h"
@@ -53,13 +53,3 @@ void NewJazyk() {
 }
 
 }  // namespace server::NewJazykM
-
-namespace server::PressSsylkaM {
-
-void PressSsylka(const QString &link) {
-  if (link.mid(11, 7) != QStringLiteral("newlang")) return;
-  Srv().NmJazik = 1 - Srv().NmJazik;
-  NewJazykM::NewJazyk();
-}
-
-}  // namespace server::PressSsylkaM

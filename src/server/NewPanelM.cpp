@@ -47,19 +47,3 @@ void NewPanel(int k, const QString &row) {
 }
 
 }  // namespace server::NewPanelM
-
-namespace server::UnloadPanelM {
-
-void UnloadPanel(int a) {
-  ServerState &s = Srv();
-  if (a <= 0 || a > s.PanelCount || s.PanelClosed[a]) return;
-  ActivePanelM::ActivePanel(0);
-  ServerTab closed;
-  closed.MeIndex = a;
-  s.Panels[a] = closed;
-  s.PanelClosed[a] = 1;
-  s.OpenPanelCount -= 1;
-  SizePanelM::SizePanel();
-}
-
-}  // namespace server::UnloadPanelM

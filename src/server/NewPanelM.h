@@ -6,8 +6,3 @@
 namespace server::NewPanelM {
 void NewPanel(int k, const QString &row);
 }
-
-namespace server::UnloadPanelM {
-// Closes tab a for good; the splash tab becomes the shown one.
-void UnloadPanel(int a);
-}

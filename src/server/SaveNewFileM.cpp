@@ -2,10 +2,6 @@
 #include "server/SaveNewFileM.h"
 
 #include "platform/AtomicFile.h"
-#include "server/ServerState.h"
-#include "server/Tray.h"
-#include "server/clsSaveRezultat.h"
-#include "server/usrWinSock.h"
 
 namespace server::SaveNewFileM {
 
@@ -16,18 +12,3 @@ int SaveNewFile(const QString &path, const QString &text) {
 }
 
 }  // namespace server::SaveNewFileM
-
-namespace server::UnloadProgaM {
-
-void UnloadProga() {
-  ServerState &s = Srv();
-  LineWriter w;
-  w.Number(s.HiddenFlag ? 1 : 0);
-  AtomicFile::Write(s.AppPath + QStringLiteral("Server.ini"), w.Data());
-  s.RowLists.clear();
-  s.RezFiles.clear();
-  s.RezFileCount = 0;
-  Tray::TrayDelete();
-}
-
-}  // namespace server::UnloadProgaM

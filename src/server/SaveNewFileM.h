@@ -6,8 +6,3 @@ namespace server::SaveNewFileM {
 // Writes `text` as the one line of `path`; 0, or the error number (the old file stays).
 int SaveNewFile(const QString &path, const QString &text);
 }
-
-namespace server::UnloadProgaM {
-// The shutdown work: the window state file, the row lists, the icon.
-void UnloadProga();
-}

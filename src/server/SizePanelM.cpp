@@ -20,17 +20,3 @@ void SizePanel() {
 }
 
 }  // namespace server::SizePanelM
-
-namespace server::ResizeFormaM {
-
-void ResizeForma(int width, int height) {
-  ServerState &s = Srv();
-  s.PanelAreaWidth = width - 16;
-  for (int i = 0; i <= s.PanelCount; ++i) {
-    if (s.PanelClosed[i]) continue;
-    s.Panels[i].PagePlace = QRect(8, 67, s.PanelAreaWidth, height - 75);
-  }
-  SizePanelM::SizePanel();
-}
-
-}  // namespace server::ResizeFormaM

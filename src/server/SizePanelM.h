@@ -5,8 +5,3 @@
 namespace server::SizePanelM {
 void SizePanel();
 }
-
-namespace server::ResizeFormaM {
-// On a resize of the window to the inner size `width` x `height` pixels.
-void ResizeForma(int width, int height);
-}

@@ -2,15 +2,14 @@
 // and its pages, the listening socket, and the commands of the tray menu.
 #include "server/frmForma.h"
 
-#include "common/frmMsgBox.h"
-#include "server/NewJazykM.h"
+#include "common/FramePainting.h"
+#include "server/ResizeFormaM.h"
 #include "server/ResultsConnections.h"
 #include "server/ResultsExchange.h"
 #include "server/SaveNewFileM.h"
 #include "server/ServerState.h"
-#include "server/SizePanelM.h"
 #include "server/Tray.h"
-
+#include "server/UnloadProgaM.h"
 #include "server/frmMsgBox.h"
 #include "server/usrMyWeb.h"
 #include "server/usrPanel.h"
@@ -24,6 +23,13 @@ namespace server {
 
 namespace {
 frmForma *g_instance = nullptr;
+
+// A message with the Close button alone.
+void Tell(const QString &text) {
+  Srv().MsgBoxText = text;
+  Srv().MsgBoxType = 1;
+  Port<ServerView>::Get().MessageBox();
+}
 
 // A close or minimise box of the caption bar: drawn pressed while held, acting on a
 // release inside it.
@@ -39,22 +45,12 @@ class CaptionBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    if (close_) {
+    if (close_)
       install::PaintCloseBox(p, QPoint(0, 0), pressed_);
-      return;
-    }
-    const QRect r(0, 0, 21, 19);
-    p.fillRect(r, QColor(0xD4, 0xD0, 0xC8));
-    p.setPen(pressed_ ? Qt::black : Qt::white);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(pressed_ ? Qt::white : Qt::black);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
-    const int d = pressed_ ? 1 : 0;
-    p.fillRect(6 + d, 12 + d, 9, 2, Qt::black);
+    else
+      install::PaintMinimiseBox(p, QPoint(0, 0), pressed_);
   }
-  static bool Inside(const QPoint &at) { return at.x() >= 0 && at.x() <= 21 && at.y() >= 0 && at.y() <= 19; }
+  static bool Inside(const QPoint &at) { return install::OnCaptionBox(at, QPoint(0, 0)); }
   void mousePressEvent(QMouseEvent *e) override {
     pressed_ = Inside(e->position().toPoint());
     update();
@@ -79,11 +75,7 @@ frmForma::frmForma() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Window) {
   setMinimumSize(200, 120);
   connections_ = std::make_unique<ResultsConnections>(&ResultsExchange::Handle);
   connections_->SetIdleMs(ResultsConnections::IdleMsFromEnvironment());
-  connect(connections_.get(), &ResultsConnections::AcceptFailed, this, [](const QString &text) {
-    Srv().MsgBoxText = text;
-    Srv().MsgBoxType = 1;
-    Port<ServerView>::Get().MessageBox();
-  });
+  connect(connections_.get(), &ResultsConnections::AcceptFailed, this, &Tell);
   picClose_ = new CaptionBox(this, true, [this] { close(); });
   picMini_ = new CaptionBox(this, false, [this] { Minimise(); });
   Port<ServerView>::Install(this);
@@ -101,18 +93,13 @@ bool frmForma::Form_Load() {
   const quint16 port = ResultsConnections::PortFromEnvironment();
   QString why;
   if (!connections_->Listen(port, &why)) {
-    s.MsgBoxText = QStringLiteral("Порт %1 занят другой программой: сервер не запущен.").arg(port) +
-                   QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port);
-    s.MsgBoxType = 1;
-    Port<ServerView>::Get().MessageBox();
+    Tell(QStringLiteral("Порт %1 занят другой программой: сервер не запущен.").arg(port) + QStringLiteral("\r\n\r\n") +
+         QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port));
     return false;
   }
   if (SaveNewFileM::SaveNewFile(s.AppPath + QStringLiteral("IP_adres.ini"), connections_->LocalIP()) != 0) {
-    s.MsgBoxText = QStringLiteral("Удалите файл «IP_adres.ini» и откройте программу снова.") + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("Delete the file «IP_adres.ini» and open the program again.");
-    s.MsgBoxType = 1;
-    Port<ServerView>::Get().MessageBox();
+    Tell(QStringLiteral("Удалите файл «IP_adres.ini» и откройте программу снова.") + QStringLiteral("\r\n\r\n") +
+         QStringLiteral("Delete the file «IP_adres.ini» and open the program again."));
   }
   return true;
 }
@@ -219,11 +206,7 @@ void frmForma::MessageBox() {
 
 void frmForma::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(0xD4, 0xD0, 0xC8));
-  install::PaintCaptionBar(p, width() - 6);
-  p.setFont(install::CaptionFont());
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 5, width(), 26), Qt::AlignHCenter | Qt::AlignTop, caption_);
+  install::PaintFace(p, size(), caption_, 26);
   install::PaintFrame(p, width(), height() - 1);
 }
 

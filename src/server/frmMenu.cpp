@@ -2,7 +2,7 @@
 // Hide, Show and Exit by the tray menu record and hands the chosen item to the window.
 #include "server/frmMenu.h"
 
-#include "common/frmMsgBox.h"
+#include "common/FramePainting.h"
 #include "platform/AppTimer.h"
 #include "server/ServerState.h"
 
@@ -14,8 +14,8 @@
 namespace server {
 
 namespace {
-const QColor kFace(0xD4, 0xD0, 0xC8);
-const QColor kGrey(0x80, 0x80, 0x80);
+using install::kFace;
+using install::kGrey;
 const QColor kHighlight(0xC0, 0xFF, 0xC0);
 
 QFont MenuFont() {

@@ -2,7 +2,7 @@
 // and one to three buttons by MsgBoxType; the answer goes back into MsgBoxType.
 #include "server/frmMsgBox.h"
 
-#include "common/frmMsgBox.h"
+#include "common/FramePainting.h"
 #include "common/usrKnopka.h"
 #include "server/ServerState.h"
 
@@ -13,14 +13,6 @@
 #include <cstdio>
 
 namespace server {
-
-namespace {
-QFont TextFont() {
-  QFont f(QStringLiteral("MS Sans Serif"));
-  f.setPixelSize(19);
-  return f;
-}
-}  // namespace
 
 frmMsgBox::frmMsgBox(QWidget *parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint) {
@@ -39,9 +31,7 @@ frmMsgBox::frmMsgBox(QWidget *parent)
     captions << (en ? QStringLiteral("Yes") : QStringLiteral("Да")) << (en ? QStringLiteral("No") : QStringLiteral("Нет"));
     if (type == 3) captions << (en ? QStringLiteral("Cancel") : QStringLiteral("Отмена"));
   }
-  const QFontMetrics fm(TextFont());
-  lines_ = install::WrapLines(s.MsgBoxText, 360, [&](const QString &t) { return fm.horizontalAdvance(t); },
-                              QStringLiteral(" -/"));
+  lines_ = install::MessageLines(s.MsgBoxText, QStringLiteral(" -/"));
   const int extra = static_cast<int>(lines_.size()) - 1;
   resize(400, 122 + 20 * extra);
 
@@ -69,26 +59,12 @@ frmMsgBox::frmMsgBox(QWidget *parent)
 }
 
 bool frmMsgBox::InCloseBox(const QPoint &p) const {
-  const QPoint at = p - QPoint(width() - 26, 7);
-  return hasCloseBox_ && at.x() >= 0 && at.x() <= 21 && at.y() >= 0 && at.y() <= 19;
+  return hasCloseBox_ && install::OnCaptionBox(p, install::MessageCloseBox(width()));
 }
 
 void frmMsgBox::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(0xD4, 0xD0, 0xC8));
-  install::PaintCaptionBar(p, width() - 6);
-  p.setFont(install::CaptionFont());
-  p.setPen(Qt::white);
-  p.drawText(QRect(0, 5, width(), 25), Qt::AlignHCenter | Qt::AlignTop, title_);
-  p.setFont(TextFont());
-  p.setPen(Qt::black);
-  if (lines_.size() == 1) {
-    p.drawText(QRect(0, 40, width(), 20), Qt::AlignHCenter | Qt::AlignTop, lines_[0]);
-  } else {
-    for (int i = 0; i < lines_.size(); ++i) p.drawText(20, 40 + 20 * i + p.fontMetrics().ascent(), lines_[i]);
-  }
-  if (hasCloseBox_) install::PaintCloseBox(p, QPoint(width() - 26, 7), closePressed_);
-  install::PaintFrame(p, width(), height() - 1);
+  install::PaintMessageBox(p, size(), title_, lines_, hasCloseBox_, closePressed_);
 }
 
 void frmMsgBox::mousePressEvent(QMouseEvent *e) {

@@ -4,7 +4,7 @@
 #include "server/usrMyWeb.h"
 
 #include "platform/PathLookup.h"
-#include "server/NewJazykM.h"
+#include "server/PressSsylkaM.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

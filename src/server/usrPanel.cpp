@@ -3,7 +3,7 @@
 #include "server/usrPanel.h"
 
 #include "server/ActivePanelM.h"
-#include "server/NewPanelM.h"
+#include "server/UnloadPanelM.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>

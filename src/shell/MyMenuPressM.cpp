@@ -8,6 +8,7 @@
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/PageView.h"
+#include "app/ResultsViewer.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "controls/frmMenu.h"
@@ -92,12 +93,13 @@ void OpenHelp() {
 
 const std::array kCommands = {
     // File.
-    Command{0, 0, [](int) { if (SaveChangesM::AskSaveChanges()) ParamDialog(0); }},
+    Command{0, 0, [](int) { if (SaveChangesM::AskSaveChanges()) ParamDialog(ParamDialogMode::NewTest); }},
     Command{0, 1, [](int) { OpenFileM::OpenTestDialog(); }},
     Command{0, 2, [](int) {
-      InputDialog(0);
+      InputDialog(InputDialogMode::EditPassword);
       // A collection is changed in its own dialog once the edit password was right.
-      if (S().FormMode == 1 && TheTest().TypTesta == 2) Params().CollectionDialog();
+      if (S().FormMode == CollectionDialogMode::OpenCollection && TheTest().TypTesta == TestType::Collection)
+        Params().CollectionDialog();
     }},
     Command{0, 3, [](int) { SaveTestDialogM::Save(); }},
     Command{0, 4, [](int) { SaveTestDialogM::SaveAs(); }},
@@ -107,19 +109,19 @@ const std::array kCommands = {
       if (S().FormMode == 0) return;
       Results().RezNoShowRez = TheTest().NoShowRez;
       Results().lstAlfavit.clear();
-      ShowViewer(-3);
+      ShowViewer(ResultsViewerMode::NewResultsFile);
     }},
     Command{0, 7, [](int) { OpenFileM::OpenResultDialog(); }},
     Command{0, 8, [](int) { Viewer().PassedTestsDialog(); }},
     Command{0, 10, [](int) { EditorTools().TogglePreview(); }},
     Command{0, 12, [](int) { if (SaveChangesM::AskSaveChanges()) OpenTestM::OpenTest(Model().NameFileTestLast); }},
     Command{0, 13, [](int) {
-      S().FormMode = 0;
+      S().FormMode = CollectionDialogMode::NewCollection;
       Params().CollectionDialog();
     }},
     Command{0, 15, [](int) { CloseMainWindow(); }},
     // Test.
-    Command{1, 0, [](int) { ParamDialog(1); }},
+    Command{1, 0, [](int) { ParamDialog(ParamDialogMode::OpenTest); }},
     Command{1, 1, [](int) { ProverkaTestaM::ProverkaTesta(1); }},
     Command{1, 2, [](int) { EditorTools().SearchDialog(); }},
     Command{1, 3, [](int) { QuestionList(0); }},
@@ -132,23 +134,23 @@ const std::array kCommands = {
     Command{1, 10, [](int) {
       S().FormMode = 0;
       EditorTools().PrintDialog();
-      if (S().FormMode != 0) ShowViewer(-5);
+      if (S().FormMode != 0) ShowViewer(ResultsViewerMode::PrintableTest);
     }},
     Command{1, 11, [](int) { OpenFileM::AddTestDialog(); }},
     Command{1, 12, [](int) { FastLoad(0); }},
     Command{1, 13, [](int) { EditorTools().FastLoadAnswersWindow(); }},
     Command{1, 14, [](int) { FastLoad(1); }},
-    Command{1, 15, [](int) { ShowViewer(-2); }},
+    Command{1, 15, [](int) { ShowViewer(ResultsViewerMode::WholeTest); }},
     Command{1, 16, [](int) { RazdelitNaBiletyM::RazdelitNaBilety(); }},
     Command{1, 17, [](int) {
-      S().FormMode = 2;
+      S().FormMode = FileBrowserMode::ReplaceParameters;
       Modal().FileBrowser();
     }},
     Command{1, 18, [](int) { EditorTools().CopyAnswersToAll(); }},
     Command{1, 19, [](int) { EditorTools().CopyScoresToAll(); }},
     // Edit, on the main window's edited box.
     Command{2, 0, [](int) { Insert("frmForma.Txt", 4, 5); }},
-    Command{2, 1, [](int) { InputDialog(-4); }},
+    Command{2, 1, [](int) { InputDialog(InputDialogMode::TextToEncode); }},
     Command{2, 2, [](int) { Insert("frmForma.Txt", 0, 6); }},
     Command{2, 3, [](int) { Insert("frmForma.Txt", 1, 6); }},
     Command{2, 4, [](int) { EditorTools().OpenImgVideoAudio(1); }},
@@ -177,7 +179,7 @@ const std::array kCommands = {
     Command{4, 3, [](int) { Port<ShellDialogs>::Get().AboutBox(); }},
     // The outcome editor, on its text box.
     Command{5, 0, [](int) { Insert("frmEditRez.txtText", 4, 5); }},
-    Command{5, 1, [](int) { InputDialog(-4); }},
+    Command{5, 1, [](int) { InputDialog(InputDialogMode::TextToEncode); }},
     Command{5, 2, [](int) { Insert("frmEditRez.txtText", 0, 6); }},
     Command{5, 3, [](int) { Insert("frmEditRez.txtText", 1, 6); }},
     Command{5, 4, [](int) { EditorTools().OpenImgVideoAudio(1); }},
@@ -194,8 +196,8 @@ const std::array kCommands = {
     }},
     // The results viewer.
     Command{8, 0, [](int) {
-      InputDialog(1);
-      if (S().FormMode != 1) Viewer().MenuEnabled();
+      InputDialog(InputDialogMode::ResultsPassword);
+      if (S().FormMode != InputDialogMode::ResultsPassword) Viewer().MenuEnabled();
     }},
     Command{8, 1, [](int) { Viewer().MergeDialog(); }},
     Command{8, 2, [](int) {

@@ -32,9 +32,9 @@
 #include "results/AutoSaveRezM.h"
 #include "results/EndTest1M.h"
 #include "results/EndTestShowWoprOtvM.h"
-#include "results/ResultsViewerPages.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/VvodFIOm.h"
+#include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/SaveFileUrlm.h"
 
@@ -66,7 +66,7 @@ void ProgramLinks::HideKeyPanel() {
 void ProgramLinks::Show1WoprosSOtv() { Show1WoprosSOtvM::Show1WoprosSOtv(); }
 bool ProgramLinks::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void ProgramLinks::AddRezultat() { AddRezultatM::AddRezultat(); }
-void ProgramLinks::ShowResultsViewer(const QString &) { ResultsViewerPages::Load(Shell().FormMode); }
+void ProgramLinks::ShowResultsViewer(const QString &ownerForm) { frmRezultat::Open(ownerForm); }
 void ProgramLinks::OpenTestDialog() { OpenFileM::OpenTestDialog(); }
 void ProgramLinks::OpenOutside(const QString &address) {
   // Web addresses through the redirect page, mail addresses directly.
@@ -102,6 +102,8 @@ QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
 
+void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
+
 void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
 QString ProgramBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
@@ -126,6 +128,7 @@ void Install() {
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
   Port<EditorCommands>::Install(&editorCommands);
+  frmRezultat::Install();
 }
 
 }  // namespace ProgramPorts

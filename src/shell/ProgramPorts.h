@@ -66,10 +66,11 @@ class ProgramStartup : public StartupSteps {
   void ResetWindowState() override;
 };
 
-// The input dialog's coding of text into references.
+// The input dialog's coding of text into references and the parameters dialog's page.
 class ProgramVvod : public VvodSteps {
  public:
   void TextTag(const QString &text) override;
+  void SetFirstParamPage() override;
 };
 
 // The file browser's adding of a test and the collection dialog's caption.

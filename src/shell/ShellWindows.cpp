@@ -1,8 +1,9 @@
-// The presenter of the modal windows in the running program: the skinned message box,
-// the open and save dialog, the input dialog, the file browser and the pupils' pick list.
+// The presenter of the modal windows in the running program: message box, open and save
+// dialog, input dialog, file browser, parameters dialog and the pupils' pick list.
 #include "shell/ShellWindows.h"
 
 #include "editor/frmVvod.h"
+#include "params/frmParam.h"
 #include "results/frmFIOList.h"
 #include "shell/apiOpenSaveM.h"
 #include "shell/frmOpen.h"
@@ -21,5 +22,7 @@ void ShellWindows::FileBrowser() { frmOpen::ShowDialog(); }
 void ShellWindows::CloseFileBrowser() {
   if (frmOpen *browser = frmOpen::Current()) browser->Unload();
 }
+
+void ShellWindows::ParamDialog() { frmParam::ShowDialog(); }
 
 void ShellWindows::FIOList() { frmFIOList::ShowDialog(); }

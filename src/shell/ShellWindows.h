@@ -1,5 +1,5 @@
-// The presenter of the modal windows in the running program: the skinned message box,
-// the open and save dialog, the input dialog, the file browser and the pupils' pick list.
+// The presenter of the modal windows in the running program: message box, open and save
+// dialog, input dialog, file browser, parameters dialog and the pupils' pick list.
 #pragma once
 #include "app/ModalWindows.h"
 
@@ -10,5 +10,6 @@ class ShellWindows : public ModalWindows {
   void InputDialog() override;
   void FileBrowser() override;
   void CloseFileBrowser() override;
+  void ParamDialog() override;
   void FIOList() override;
 };

@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
+#include <algorithm>
+
 frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The testing window finds its owner by this name.
   setObjectName(QStringLiteral("frmForma"));
@@ -136,12 +138,15 @@ void frmForma::NewCaption(const QString &title) {
   c.Copy(SkinArt::CaptionStrip(), QRect(0, 0, qMin(w, 783), 29), QRect(3, 3, w - 6, 29));
   FormCaptionM::DrawFrame(c, w, height() - 1);
   const QFont font = CaptionFont();
-  QString shown = title;
-  double tw = Canvas::TextWidthF(shown, font);
+  const auto measure = [&font](const QString &text) { return Canvas::TextWidthF(text, font); };
+  // A title longer than the window is wide in characters is wider than the window: only
+  // that much of it is measured.
+  QString shown = title.left(std::max(w, 0) + 1);
+  const double tw = measure(shown);
   double x = (w - tw) / 2;
   const int limit = picMini_->x() - 20;
   if (x + tw >= limit) {
-    while (!shown.isEmpty() && Canvas::TextWidthF(shown, font) + 4 > limit) shown.chop(1);
+    shown = Canvas::FittingBeginning(shown, limit - 4, measure);
     x = 6;
   }
   c.Print(static_cast<int>(x), 5, shown, font, Bgr::kWhite);

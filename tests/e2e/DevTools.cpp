@@ -41,9 +41,12 @@ struct DevTools::Connection {
   int nextId = 0;
 
   bool Read(qsizetype n) {
-    while (buffer.size() < n)
-      if (!socket.waitForReadyRead(kWaitMs)) return false;
-      else buffer += socket.readAll();
+    // Bytes that arrived while events ran are already waiting: waiting for more would
+    // stall until the time-out when the reply is among them.
+    while (buffer.size() < n) {
+      if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(kWaitMs)) return false;
+      buffer += socket.readAll();
+    }
     return true;
   }
   QByteArray Take(qsizetype n) {
@@ -113,9 +116,10 @@ DevTools::Connection *DevTools::Open(const QString &id) {
   const QByteArray key = QByteArray::number(QRandomGenerator::global()->generate64()).toBase64();
   slot->socket.write("GET /devtools/page/" + id.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
                      "Connection: Upgrade\r\nSec-WebSocket-Key: " + key + "\r\nSec-WebSocket-Version: 13\r\n\r\n");
-  while (!slot->buffer.contains("\r\n\r\n"))
-    if (!slot->socket.waitForReadyRead(kWaitMs)) return nullptr;
-    else slot->buffer += slot->socket.readAll();
+  while (!slot->buffer.contains("\r\n\r\n")) {
+    if (slot->socket.bytesAvailable() == 0 && !slot->socket.waitForReadyRead(kWaitMs)) return nullptr;
+    slot->buffer += slot->socket.readAll();
+  }
   slot->buffer.remove(0, slot->buffer.indexOf("\r\n\r\n") + 4);
   return slot.get();
 }

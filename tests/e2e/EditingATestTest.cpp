@@ -43,7 +43,7 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
 
-  ASSERT_TRUE(Ok(room, QStringLiteral("type Новая ")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
   ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 5")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
   ASSERT_TRUE(Ok(room, QStringLiteral("type !")));
@@ -65,7 +65,7 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   OpenTest saved;
   ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.KolVoprosov == t.KolVoprosov + 1; }));
   const clsTest &first = saved.Vopros(1);
-  EXPECT_EQ(first.Vopros, QStringLiteral("Новая ") + t.Vopros(1).Vopros);
+  EXPECT_EQ(first.Vopros, QStringLiteral("Новая") + t.Vopros(1).Vopros);
   EXPECT_EQ(first.ListOtvety(0), t.Vopros(1).ListOtvety(0) + u'!');
   EXPECT_EQ(first.ListNomeraOtvetov(3), 1 - t.Vopros(1).ListNomeraOtvetov(3)) << "the marker was toggled";
   const clsTest &added = saved.Vopros(saved.KolVoprosov);

@@ -82,16 +82,18 @@ TEST(MenuCommands, SettingsSwitchTheLanguageOfTheMenusAndThePage) {
   EXPECT_TRUE(room.WaitPage(false, [&](const QString &p) { return p == russianPage; }));
 }
 
-TEST(MenuCommands, OpenResultsReadsTheChosenFileAndReachesTheViewer) {
+TEST(MenuCommands, OpenResultsReadsTheChosenFileAndShowsItInTheViewer) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
   ASSERT_TRUE(room.StartBrivel({}));
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
   PickInClassFolder(room);
-  // The viewer window is still to come: the call reaching its port is noted.
-  EXPECT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("unbuilt")) == u"ViewerWindows.ShowViewer"; }))
-      << room.Drive(QStringLiteral("unbuilt")).toStdString();
-  EXPECT_TRUE(room.WaitModal(QStringLiteral("-")));
+  EXPECT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }))
+      << room.State(QStringLiteral("active")).toStdString();
   EXPECT_TRUE(room.State(QStringLiteral("message")).isEmpty()) << "the file was read without a message";
+  EXPECT_FALSE(room.Drive(QStringLiteral("unbuilt")).contains(QStringLiteral("ShowViewer")));
+  ASSERT_EQ(room.Drive(QStringLiteral("key Escape")), QStringLiteral("ok"));
+  EXPECT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &v) { return !v.contains(u"frmRezultat"); }));
+  EXPECT_EQ(room.State(QStringLiteral("active")), QStringLiteral("frmForma"));
 }

@@ -32,6 +32,8 @@ bool PrepareClass(Classroom &room) {
   return ResultsFile::Write(ClassFile(room), c) == 0;
 }
 
+}  // namespace PupilRun
+
 bool Shown(Classroom &room, const QString &window) {
   return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window); });
 }
@@ -47,6 +49,8 @@ bool Shown(Classroom &room, const QString &window) {
     return ::testing::AssertionFailure() << picked.toStdString();
   return ::testing::AssertionSuccess();
 }
+
+namespace PupilRun {
 
 QStringList RowsOnDisk(const Classroom &room) {
   ResultsFileContent c;

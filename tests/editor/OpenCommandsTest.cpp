@@ -85,7 +85,7 @@ TEST_F(OpenCommandsTest, StandardDialogAddsTheExtensionToABareNameAndOpensOthers
   EXPECT_EQ(TheTest().NameFileTest.toStdString(), QString(Path(QStringLiteral("bare.brv"))).toStdString());
   ASSERT_EQ(windows_.dialogCalls.size(), 1);
   EXPECT_EQ(windows_.dialogCalls[0].save, 0);
-  EXPECT_EQ(windows_.dialogCalls[0].filter, OpenFileM::TestFilter());
+  EXPECT_EQ(windows_.dialogCalls[0].filter, QStringLiteral("Tests (*.brv)") + QChar(0) + QStringLiteral("*.brv"));
   MyMenuPressM::MyMenuPress(0, 1);
   EXPECT_EQ(TheTest().NameFileTest.toStdString(), QString(Path(QStringLiteral("other.txt"))).toStdString());
   EXPECT_TRUE(browserModes_.isEmpty());

@@ -9,8 +9,11 @@
 #include "common/ResultsFile.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -134,3 +137,46 @@ TEST(ObligatorySaving, AccessPasswordAskedOnceUnlessRetakesNeedTheTeacher) {
 }
 
 }  // namespace
+
+TEST(ObligatorySaving, APsychologicalRowCarriesTheTimeItsRunEnded) {
+  for (int kind : {1, 3}) {
+    RunRoom room;
+    TheTest().TypTesta = kind;
+    TheTest().ObSaveRez = 1;
+    TheTest().PrinyatPervyjOtvet = 1;
+    room.AddScored({1, 2});
+    const QString file = EmptyResultsFile(room);
+    SurnameGiven surname(room, file);
+    // Two runs of one session, the first left behind a time of its own.
+    struct Run {
+      float seconds;
+      const char *shown;
+      const char16_t *surname;
+    };
+    for (const Run &run : {Run{40000.5f, "11:06:40", u"Петров"}, Run{45296.0f, "12:34:56", u"Сидоров"}}) {
+      const float seconds = run.seconds;
+      const char *shown = run.shown;
+      room.windows.onInputDialog = [&run] {
+        if (Shell().FormMode == -2) {
+          Results().FIOUchenika = QString::fromUtf16(run.surname);
+          Shell().FormMode = 0;
+        }
+      };
+      Results().VremyaText = QStringLiteral("01:02:03");
+      room.Start();
+      Clock::FixForTesting(seconds);
+      ASSERT_EQ(room.PageId(), 2) << kind;
+      room.Click(QStringLiteral("otve0"));
+      room.Click(QStringLiteral("prio"));
+      if (room.PageId() == 54) room.Click(QStringLiteral("rezu"));
+      ASSERT_EQ(room.PageId(), 999) << kind;
+      const QStringList rows = RowsOf(file);
+      const QString cell = QStringLiteral(" / ") + QLatin1String(shown);
+      EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const QString &r) { return r.endsWith(cell); }), 1)
+          << kind << ": " << rows.join(u'\n').toStdString();
+      room.windows.answers = {6};
+      room.Window().CloseMe();
+      Results().lstAlfavit.clear();
+    }
+  }
+}

@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "common/FramePainting.h"
 #include "common/frmMsgBox.h"
 #include "common/usrCheck.h"
 #include "common/usrKnopka.h"

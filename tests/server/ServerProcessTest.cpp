@@ -180,3 +180,18 @@ TEST(ServerProcess, ASecondInstanceOrABusyPortIsRefusedWithoutTouchingTheAddress
   EXPECT_TRUE(third.Errors().contains("is used by another program")) << third.Errors().toStdString();
   EXPECT_EQ(ReadBytes(address), QByteArray("10.0.0.9\r\n"));
 }
+
+TEST(ServerProcess, EndsCleanlyEveryTimeTheSessionEnds) {
+  ProgramTree tree;
+  for (int round = 0; round < 10; ++round) {
+    ServerProcess server(tree);
+    ASSERT_TRUE(server.Start()) << "round " << round << ": " << server.Errors().toStdString();
+    ASSERT_TRUE(server.EndSession()) << "round " << round;
+    EXPECT_FALSE(server.Crashed()) << "round " << round;
+    EXPECT_EQ(server.ExitCode(), 0) << "round " << round;
+    // What Qt and the web engine say when windows outlive the application.
+    const QByteArray errors = server.Errors();
+    for (const char *late : {"still not deleted", "no QGuiApplication instance", "QApplication", "Segmentation"})
+      EXPECT_FALSE(errors.contains(late)) << "round " << round << ": " << errors.toStdString();
+  }
+}

@@ -117,6 +117,11 @@ void ServerProcess::Kill() {
   process_.waitForFinished(30000);
 }
 
+bool ServerProcess::EndSession() {
+  process_.terminate();
+  return process_.waitForFinished(120000);
+}
+
 QByteArray ServerProcess::Errors() {
   errors_ += process_.readAllStandardError();
   return errors_;

@@ -43,6 +43,10 @@ class ServerProcess {
   bool RunToRefusal();
   // Ends the server at once, as a power cut or a killed process would (SIGKILL).
   void Kill();
+  // Asks the server to end as the end of a desktop session does (SIGTERM) and waits for it;
+  // true when it ended by itself within the bound.
+  bool EndSession();
+  bool Crashed() const { return process_.exitStatus() == QProcess::CrashExit; }
   quint16 Port() const { return port_; }
   QByteArray Errors();
   int ExitCode() const { return process_.exitCode(); }

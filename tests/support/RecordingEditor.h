@@ -19,6 +19,8 @@ class RecordingEditor : public EditorWindow {
   int QuestionListCount() const override { return questionListCount; }
   void ShowTimerPicture(bool visible) override { calls << QStringLiteral("ShowTimerPicture %1").arg(visible); }
   void ShowLearningPicture(bool visible) override { calls << QStringLiteral("ShowLearningPicture %1").arg(visible); }
+  void DrawTimerText(const QString &text) override { calls << QStringLiteral("DrawTimerText ") + text; }
+  void ShowPointsBox(bool visible, int points) override { calls << QStringLiteral("ShowPointsBox %1 %2").arg(visible).arg(points); }
   void CloseInputDialog() override { calls << QStringLiteral("CloseInputDialog"); }
   void CloseParamDialog() override { calls << QStringLiteral("CloseParamDialog"); }
   FastLoadFields FastLoadWindowFields() const override { return fields; }

@@ -1,0 +1,154 @@
+#!/usr/bin/env bash
+# Runs Brivel's four benchmarks on one build and prints their key figures.
+#
+#   run_all.sh BUILD_DIR [SOURCE_DIR] [-o LOG_DIR] [--build] [--runs N] [--clicks N]
+#
+#   BUILD_DIR   a build configured with -DBRIVEL_BENCHMARKS=ON (Release)
+#   SOURCE_DIR  its source tree (for bench/startup_bench.py); default: the one recorded
+#               in BUILD_DIR/CMakeCache.txt
+#   -o LOG_DIR  where the raw outputs go (default: a new temporary folder, kept)
+#   --build     first build the benchmark targets (at most 4 parallel jobs)
+#   --runs N    start-up runs of each program (default 7, as startup_bench.py)
+#   --clicks N  clicks of the click-to-page benchmark (default 20, as the program)
+#
+# The benchmark programs are found by target name anywhere in BUILD_DIR, so a tree whose
+# libraries or folders were renamed works as long as bench_test_file, bench_server_record,
+# bench_click_to_page, minimal_web, bare_click_page and Brivel keep their names.
+# Everything runs in a network namespace of its own that has only the loopback device
+# (when unshare is usable), with a temporary HOME/XDG set, and each step under a timeout.
+set -uo pipefail
+
+usage() { sed -n 2,18p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+
+build="" src="" logs="" do_build=0 runs=7 clicks=20
+while [ $# -gt 0 ]; do
+  case "$1" in
+    -o) logs=$2; shift 2 ;;
+    --build) do_build=1; shift ;;
+    --runs) runs=$2; shift 2 ;;
+    --clicks) clicks=$2; shift 2 ;;
+    -h|--help) usage ;;
+    -*) echo "unknown option $1" >&2; usage ;;
+    *) if [ -z "$build" ]; then build=$1; elif [ -z "$src" ]; then src=$1; else usage; fi; shift ;;
+  esac
+done
+[ -n "$build" ] || usage
+build=$(cd "$build" && pwd) || exit 2
+if [ -z "$src" ]; then
+  src=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null)
+fi
+src=$(cd "$src" && pwd) || { echo "no source folder" >&2; exit 2; }
+
+# Build first (outside the namespace, once), then re-run this script inside a new network
+# namespace that has only the loopback device.
+if [ "$do_build" = 1 ] && [ -z "${BRIVEL_BENCH_NETNS:-}" ]; then
+  timeout 3600 cmake --build "$build" --parallel 4 --target bench_test_file bench_server_record \
+    bench_click_to_page minimal_web bare_click_page || { echo "build failed" >&2; exit 1; }
+fi
+if [ -z "${BRIVEL_BENCH_NETNS:-}" ] && command -v unshare >/dev/null && unshare -n true 2>/dev/null; then
+  args=("$build" "$src" --runs "$runs" --clicks "$clicks")
+  [ -n "$logs" ] && args+=(-o "$logs")
+  exec env BRIVEL_BENCH_NETNS=1 unshare -n -- bash -c 'ip link set lo up || exit 1; exec "$0" "$@"' "$0" "${args[@]}"
+fi
+[ -n "${BRIVEL_BENCH_NETNS:-}" ] || echo "warning: unshare -n not usable; running without a separate network namespace" >&2
+
+[ -n "$logs" ] || logs=$(mktemp -d /tmp/brivel-bench-logs-XXXXXX)
+mkdir -p "$logs" && logs=$(cd "$logs" && pwd)
+
+# The program and benchmark executables, by name.
+find_exe() {
+  find "$build" -path "$build/CMakeFiles" -prune -o -type f -name "$1" -perm -u+x -print 2>/dev/null |
+    grep -v '/CMakeFiles/' | head -n 1
+}
+test_file=$(find_exe bench_test_file)
+server_record=$(find_exe bench_server_record)
+click_to_page=$(find_exe bench_click_to_page)
+startup_py="$src/bench/startup_bench.py"
+[ -f "$startup_py" ] || startup_py=$(find "$src" -name startup_bench.py -not -path '*/build*' | head -n 1)
+
+# A temporary home for everything, as the tests and scripts use.
+work=$(mktemp -d /tmp/brivel-bench-home-XXXXXX)
+trap 'rm -rf "$work"' EXIT
+for sub in home config data runtime cache tmp; do mkdir -p "$work/$sub"; done
+chmod 700 "$work/runtime"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data" \
+  XDG_RUNTIME_DIR="$work/runtime" XDG_CACHE_HOME="$work/cache" TMPDIR="$work/tmp"
+export QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu BRIVEL_NETWORK=0
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM INSIDE_XVFB
+
+echo "Brivel benchmarks"
+echo "build:  $build"
+echo "source: $src ($(git -C "$src" rev-parse --short HEAD 2>/dev/null || echo '?'))"
+echo "date:   $(date -u '+%Y-%m-%d %H:%M UTC'); $(nproc) cores; load average at start: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "network namespace of its own: $([ -n "${BRIVEL_BENCH_NETNS:-}" ] && echo yes || echo no); raw output in $logs"
+echo
+
+status=0
+fail() { echo "  FAILED: $1 (see $2)"; status=1; }
+
+# 1. Opening a test (Google Benchmark): medians of 5 repetitions.
+echo "== 1. Opening a test (bench_test_file)"
+if [ -z "$test_file" ]; then
+  fail "bench_test_file not found in $build" "-"
+elif timeout 900 "$test_file" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$logs/test_file.json" --benchmark_out_format=json >"$logs/test_file.txt" 2>&1; then
+  python3 - "$logs/test_file.json" <<'EOF'
+import json, sys
+data = json.load(open(sys.argv[1]))
+rows = {}
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name, arg = b["run_name"].split("/")[:2]
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+    rows[(name, int(arg))] = (b["real_time"] * factor, b["cpu_time"] * factor)
+names = [("BM_OpenTest", "open test"), ("BM_Baseline_ReadAndDecodeLines", "baseline: read + decode lines"),
+         ("BM_ComposeTestFile", "compose test file"), ("BM_SaveTest", "save test")]
+print(f"  {'median of 5, ms (wall)':34}{'100 q':>10}{'1000 q':>10}{'10000 q':>10}")
+for key, label in names:
+    vals = [rows.get((key, n)) for n in (100, 1000, 10000)]
+    if any(vals):
+        print(f"  {label:34}" + "".join(f"{v[0]:10.3f}" if v else f"{'-':>10}" for v in vals))
+if all((("BM_OpenTest", n) in rows and ("BM_Baseline_ReadAndDecodeLines", n) in rows) for n in (100, 1000, 10000)):
+    print(f"  {'open / baseline':34}" + "".join(
+        f"{rows[('BM_OpenTest', n)][0] / rows[('BM_Baseline_ReadAndDecodeLines', n)][0]:10.2f}" for n in (100, 1000, 10000)))
+EOF
+else
+  fail "bench_test_file exited $?" "$logs/test_file.txt"
+fi
+echo
+
+# 2. The server recording rows.
+echo "== 2. Server recording 1000 rows (bench_server_record)"
+if [ -z "$server_record" ]; then
+  fail "bench_server_record not found in $build" "-"
+elif timeout 600 "$server_record" >"$logs/server_record.txt" 2>&1; then
+  sed 's/^/  /' "$logs/server_record.txt"
+else
+  fail "bench_server_record exited $?" "$logs/server_record.txt"
+fi
+echo
+
+# 3. Start-up, under Xvfb (the script starts xvfb-run itself).
+echo "== 3. Start-up to the home page, and memory, beside minimal_web ($runs runs each)"
+if [ -z "$startup_py" ]; then
+  fail "startup_bench.py not found in $src" "-"
+elif timeout 900 python3 "$startup_py" "$build" "$runs" >"$logs/startup.txt" 2>&1; then
+  sed 's/^/  /' "$logs/startup.txt"
+else
+  fail "startup_bench.py exited $?" "$logs/startup.txt"
+fi
+echo
+
+# 4. Click to page: drives the real program on the offscreen platform.
+echo "== 4. Click to page (bench_click_to_page, $clicks clicks)"
+if [ -z "$click_to_page" ]; then
+  fail "bench_click_to_page not found in $build" "-"
+elif timeout 900 "$click_to_page" "$clicks" >"$logs/click_to_page.txt" 2>"$logs/click_to_page.err"; then
+  sed 's/^/  /' "$logs/click_to_page.txt"
+else
+  fail "bench_click_to_page exited $?" "$logs/click_to_page.err"
+fi
+echo
+echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
+exit $status

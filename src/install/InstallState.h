@@ -1,0 +1,42 @@
+// The installer's globals, and the outside world it reaches (opener, program start, library
+// loader, screen scale), which tests replace.
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace install {
+
+struct InstallGlobals {
+  QString AppPath;
+  QString PathSep = QStringLiteral("/");
+  int NmJazik = 0;
+  QString SystemFolder;
+  QStringList MissingFiles;
+  int MissingCount = -1;
+};
+InstallGlobals &Globals();
+// Fills AppPath and PathSep from the installer's folder.
+void SetAppPath(const QString &folder);
+// "Бривель" (Russian) or "Brivel" (English) by language: the display name of the system.
+QString DisplayName(int nmJazik);
+
+struct Outside {
+  // Opens a web address or a document outside (the shell's opener).
+  std::function<void(const QString &)> Open;
+  // Starts a program detached, with its folder as the working folder.
+  std::function<void(const QString &program, const QString &folder)> Start;
+  // Whether the loader can load the shared library of that name.
+  std::function<bool(const QString &soname)> Loads;
+  // The twips per pixel of the screen.
+  std::function<int()> TwipsPerPixel;
+};
+// The program's own outside world unless a test replaced it.
+Outside &World();
+// Puts the program's own outside world back.
+void ResetWorld();
+
+// Yields once to pending events other than user input.
+void Yield();
+
+}  // namespace install

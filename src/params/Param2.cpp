@@ -1,0 +1,180 @@
+// The second page of the test parameters: question order, randomness index, time limit,
+// obligatory saving, access password and retakes, help after wrong answers, display coding.
+#include "params/Param2.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/EditorWindow.h"
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
+#include "controls/usrCheck.h"
+#include "model/NewTestM.h"
+#include "params/ParamControls.h"
+#include "params/ParamHost.h"
+
+using namespace ParamControls;
+
+namespace {
+usrCheck *Check(QWidget *page, int y) {
+  auto *box = new usrCheck(page);
+  box->setGeometry(0, y, 353, 24);
+  return box;
+}
+}  // namespace
+
+Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {
+  setObjectName(QStringLiteral("Param21"));
+  setFixedSize(353, 273);
+  setAutoFillBackground(true);
+  naugad_ = Check(this, 0);
+  chIndex_ = Check(this, 32);
+  lblTimer_ = Label(this, 0, 67, 240);
+  tChasy_ = DigitsBox(this, 256, 64, 29, 2);
+  Label(this, 286, 67, 10)->setText(QStringLiteral(":"));
+  tMinuty_ = DigitsBox(this, 297, 64, 29, 2);
+  Label(this, 327, 67, 26)->setText(QStringLiteral(":00"));
+  chObSaveRez_ = Check(this, 96);
+  chParolDostupa_ = Check(this, 128);
+  chParolDostupa_->resize(228, 24);
+  tpw2_ = PasswordBox(this, 232, 128, 121);
+  selKodeText_ = DropDown(this, 0, 160, 353);
+  chPeresdacha_ = Check(this, 192);
+  chShowHelp_ = Check(this, 216);
+  chNoShowRez_ = Check(this, 240);
+  tChasy_->setText(QStringLiteral("00"));
+  tMinuty_->setText(QStringLiteral("00"));
+
+  const std::pair<QWidget *, const char *> names[] = {
+      {naugad_, "Naugad"}, {chIndex_, "chIndex"}, {tChasy_, "tChasy"}, {tMinuty_, "tMinuty"},
+      {chObSaveRez_, "chObSaveRez"}, {chParolDostupa_, "chParolDostupa"}, {tpw2_, "TPW2"},
+      {selKodeText_, "selKodeText"}, {chPeresdacha_, "chPeresdacha"}, {chShowHelp_, "chShowHelp"},
+      {chNoShowRez_, "chNoShowRez"}};
+  for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
+  connect(naugad_, &usrCheck::Click, this, [this] { chIndex_->setVisible(naugad_->Value() == 0); });
+  connect(chParolDostupa_, &usrCheck::Click, this, [this] {
+    const bool on = chParolDostupa_->Value() == 1;
+    tpw2_->setVisible(on);
+    chPeresdacha_->setVisible(on);
+  });
+}
+
+void Param2::Load() {
+  const LanguageTexts &t = Txt();
+  const ModelState &m = Model();
+  const OpenTest &test = m.Test;
+  naugad_->SetCaption(t.TxtVoprosyNaugad);
+  chIndex_->SetCaption(t.TxtIndexSluchainosti);
+  lblTimer_->setText(t.frmForma.picTimer);
+  chObSaveRez_->SetCaption(t.TxtObSaveRez);
+  chParolDostupa_->SetCaption(t.TxtVvediteParolDostupa);
+  chPeresdacha_->SetCaption(t.TxtPeresdachaTesta);
+  chShowHelp_->SetCaption(t.TxtShowHelp);
+  chNoShowRez_->SetCaption(t.TxtNoShowRez);
+  if (Shell().NmJazik == 0)
+    Fill(selKodeText_, {QStringLiteral("Не кодировать текст"), QStringLiteral("Кодировать текст в азбуку Морзе"),
+                        QStringLiteral("Кодировать текст в семафорную азбуку")});
+  else
+    Fill(selKodeText_, {QStringLiteral("Do not encode text"), QStringLiteral("Encode text into Morse code"),
+                        QStringLiteral("Encode text into semaphore code")});
+
+  int chasy = m.ChasyDefault, minuty = m.MinutyDefault;
+  chParolDostupa_->SetValue(0);
+  chIndex_->SetValue(0);
+  chObSaveRez_->SetValue(0);
+  if (Shell().FormMode != ParamDialogMode::NewTest) {
+    chasy = test.Chasy;
+    minuty = test.Minuty;
+    naugad_->SetValue(test.VoprosyNaugad);
+    chIndex_->SetValue(test.ChIndex);
+    chObSaveRez_->SetValue(test.ObSaveRez);
+    if (!test.ParolDostupa.isEmpty()) {
+      chParolDostupa_->SetValue(1);
+      tpw2_->setText(test.ParolDostupa);
+      chPeresdacha_->SetValue(test.PeresdachaTesta);
+    }
+    chShowHelp_->SetValue(test.ShowHelp);
+    chNoShowRez_->SetValue(test.NoShowRez);
+    selKodeText_->setCurrentIndex(qBound(0, test.KodirovkaTexta, 2));
+  } else {
+    naugad_->SetValue(m.VoprosyNaugadDefault);
+    chShowHelp_->SetValue(m.ShowHelpDefault);
+    chNoShowRez_->SetValue(m.NoShowRezDefault);
+    selKodeText_->setCurrentIndex(qBound(0, m.KodirovkaTextaDefault, 2));
+  }
+  if (chasy > 0) tChasy_->setText(QString::number(chasy));
+  if (minuty > 0) tMinuty_->setText(QString::number(minuty));
+}
+
+int Param2::Refuse(QWidget *field) {
+  if (host_.Stranica() != 1) host_.ShowParam(1);
+  field->setFocus();
+  return 0;
+}
+
+int Param2::Proverka() {
+  if (WholeValue(tMinuty_) >= 60) {
+    Refuse(tMinuty_);
+    tMinuty_->setSelection(0, 2);
+    return 0;
+  }
+  if (chParolDostupa_->Value() == 1 && tpw2_->text().isEmpty()) return Refuse(tpw2_);
+  return 1;
+}
+
+void Param2::NewParametry() {
+  OpenTest &t = TheTest();
+  t.VoprosyNaugad = naugad_->Value();
+  t.ChIndex = t.VoprosyNaugad == 0 ? chIndex_->Value() : 0;
+  t.Chasy = WholeValue(tChasy_);
+  t.Minuty = WholeValue(tMinuty_);
+  if (t.Chasy + t.Minuty > 0) Port<EditorWindow>::Get().DrawTimerText(NewTestM::TimerText(t.Chasy, t.Minuty));
+  t.ObSaveRez = chObSaveRez_->Value();
+  if (chParolDostupa_->Value() == 1) {
+    t.ParolDostupa = tpw2_->text();
+    t.PeresdachaTesta = chPeresdacha_->Value();
+  } else {
+    t.ParolDostupa.clear();
+    t.PeresdachaTesta = 0;
+  }
+  t.ShowHelp = t.TypTesta == TestType::Training ? chShowHelp_->Value() : 0;
+  t.NoShowRez = chNoShowRez_->Value();
+  t.KodirovkaTexta = qMax(0, selKodeText_->currentIndex());
+}
+
+void Param2::FocusParam(const QString &caption) {
+  const LanguageTexts &t = Txt();
+  QWidget *target = nullptr;
+  if (caption == t.TxtVoprosyNaugad) target = naugad_;
+  else if (caption == t.TxtIndexSluchainosti && !chIndex_->isHidden()) target = chIndex_;
+  else if (caption == t.frmForma.picTimer) target = tChasy_;
+  else if (caption == t.TxtObSaveRez) target = chObSaveRez_;
+  else if (caption == t.TxtVvediteParolDostupa) target = chParolDostupa_;
+  else if (caption == t.TxtShowHelp) target = chShowHelp_;
+  else if (caption == t.TxtNoShowRez) target = chNoShowRez_;
+  else if (caption == QLatin1String("KodirovkaTexta")) target = selKodeText_;
+  if (target) target->setFocus();
+}
+
+void Param2::TestPsiho(bool training) {
+  chShowHelp_->setVisible(training);
+  chNoShowRez_->setVisible(training);
+}
+
+void Param2::Sbros() {
+  tChasy_->setText(QStringLiteral("00"));
+  tMinuty_->setText(QStringLiteral("00"));
+  naugad_->SetValue(0);
+  chShowHelp_->SetValue(0);
+  chNoShowRez_->SetValue(0);
+  chIndex_->hide();
+  chIndex_->SetValue(0);
+  chObSaveRez_->SetValue(0);
+  chParolDostupa_->SetValue(0);
+  tpw2_->clear();
+  chPeresdacha_->SetValue(0);
+  selKodeText_->setCurrentIndex(0);
+}

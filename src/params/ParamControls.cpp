@@ -1,0 +1,65 @@
+// The controls the parameter pages are made of, in the pages' fonts, and the typing
+// rules of their boxes, which hold for pasted text as for typed text.
+#include "params/ParamControls.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include "controls/usrKnopka.h"
+#include "platform/Canvas.h"
+#include "platform/NumberText.h"
+
+namespace ParamControls {
+
+QLabel *Label(QWidget *page, int x, int y, int width) {
+  auto *label = new QLabel(page);
+  label->setFont(SkinFont::Sans(13, true));
+  label->setGeometry(x, y, width, 20);
+  return label;
+}
+
+QComboBox *DropDown(QWidget *page, int x, int y, int width, bool editable) {
+  auto *list = new QComboBox(page);
+  list->setFont(SkinFont::Sans(13, true));
+  list->setGeometry(x, y, width, 24);
+  list->setEditable(editable);
+  return list;
+}
+
+QLineEdit *TextBox(QWidget *page, int x, int y, int width) {
+  auto *box = new QLineEdit(page);
+  box->setFont(SkinFont::Sans(16, true));
+  box->setGeometry(x, y, width, 28);
+  return box;
+}
+
+QLineEdit *DigitsBox(QWidget *page, int x, int y, int width, int maxLength) {
+  QLineEdit *box = TextBox(page, x, y, width);
+  box->setMaxLength(maxLength);
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), box));
+  return box;
+}
+
+QLineEdit *PasswordBox(QWidget *page, int x, int y, int width) {
+  QLineEdit *box = TextBox(page, x, y, width);
+  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|,\"_]*")), box));
+  return box;
+}
+
+usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QString &caption) {
+  auto *b = new usrKnopka(parent);
+  b->setGeometry(x, y, width, height);
+  b->SetCaption(caption);
+  return b;
+}
+
+int WholeValue(const QLineEdit *box) { return NumberText::LeadingInt(box->text()); }
+
+void Fill(QComboBox *list, const QStringList &items) {
+  list->clear();
+  list->addItems(items);
+}
+
+}  // namespace ParamControls

@@ -1,0 +1,29 @@
+// The controls the parameter pages are made of, in the pages' fonts, and the typing
+// rules of their boxes, which hold for pasted text as for typed text.
+#pragma once
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class usrKnopka;
+
+namespace ParamControls {
+// A label in bold "MS Sans Serif" 9.75 at x, y.
+QLabel *Label(QWidget *page, int x, int y, int width);
+// A drop-down list (editable: a combo box whose text may be typed).
+QComboBox *DropDown(QWidget *page, int x, int y, int width, bool editable = false);
+// A text box in bold "MS Sans Serif" 12.
+QLineEdit *TextBox(QWidget *page, int x, int y, int width);
+// A text box that takes only digits, at most `maxLength` of them.
+QLineEdit *DigitsBox(QWidget *page, int x, int y, int width, int maxLength);
+// A password box: "|", ",", the double quote and "_" never enter it.
+QLineEdit *PasswordBox(QWidget *page, int x, int y, int width);
+// A skinned button with its caption.
+usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QString &caption = QString());
+// The whole-number value of a box by the leading-number rule.
+int WholeValue(const QLineEdit *box);
+// Fills a list with `items`, replacing what it held.
+void Fill(QComboBox *list, const QStringList &items);
+}

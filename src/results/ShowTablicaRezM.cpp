@@ -1,0 +1,94 @@
+// The results table page: the open results file's header, one numbered line per row of
+// the results list and the teacher's footer, shown in the results viewer.
+#include "results/ShowTablicaRezM.h"
+
+#include "app/LanguageTexts.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ResultsState.h"
+#include "common/ResultRows.h"
+
+#include <QRegularExpression>
+
+namespace ShowTablicaRezM {
+
+namespace {
+
+// A cell's text holds no markup, apart from the check link closing a result cell.
+bool PlainText(const QString &text) { return !text.contains(u'<'); }
+
+bool FitsCells(const QString &cells) {
+  static const QRegularExpression link(QStringLiteral(
+      "^ <a class='lnk' href='http://www\\.prov(?:[0-9]{3})+'>(?:Проверить ответ\\(ы\\)|Check the answer\\(s\\))</a>$"));
+  const QString cell = ResultRows::Cell();
+  if (!cells.startsWith(cell)) return false;
+  const QStringList parts = cells.mid(cell.size()).split(cell);
+  for (const QString &part : parts) {
+    if (PlainText(part)) continue;
+    const qsizetype at = part.indexOf(QLatin1String(" <a "));
+    if (at < 0 || !PlainText(part.left(at)) || !link.match(part.mid(at)).hasMatch()) return false;
+  }
+  return true;
+}
+
+bool FitsPlaceholder(const QString &rest) {
+  const QString p = QStringLiteral("</b></td><td align='center'><b>-");
+  return rest == p.repeated(2) || rest == p.repeated(3);
+}
+
+}  // namespace
+
+QString ShownRow(const QString &row) {
+  const QString surname = ResultRows::Surname(row);
+  const QString rest = row.mid(surname.size());
+  if (FitsPlaceholder(rest) || FitsCells(rest)) return row;
+  return row.toHtmlEscaped();
+}
+
+QString TablicaRezHtml() {
+  const ResultsState &r = Results();
+  const LanguageTexts &t = Txt();
+  const QString cell = ResultRows::Cell();
+  QString page = PageSkeleton::Prologue();
+  page += QStringLiteral(
+      "<style type='text/css'>  .tabnametest {font-family:Times New Roman; FONT-SIZE:28px; } .tabtext{font-family:Times "
+      "New Roman; FONT-SIZE:20px;} ");
+  page += QStringLiteral(
+      ".lnk{color:blue; font-size:20px; font-family:Times New Roman; text-decoration:none; } a:hover{color:red}</style>");
+  page += QStringLiteral(
+      "</head><body topmargin=0  leftmargin=5 rightmargin=5><br><center><table><td align='center' class='tabtext'>");
+  page += r.RezNameShkoly + QStringLiteral("<br>") + t.TxtRezultatyTestirovaniya + u' ' + r.RezNomerKlassa + u' ' +
+          r.RezNameKlassa + QStringLiteral("</td></table>");
+  page += QStringLiteral("<table border='0'><td align='center' class='tabnametest'>") + r.RezNameTest +
+          QStringLiteral("</td></table>");
+  page += QStringLiteral(
+              "<table border='0' width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>№</td><td>") +
+          t.TxtFamiliyaTestiruemogo + cell;
+  const bool training = r.RezTypTesta == 0 || r.RezTypTesta == 2;
+  if (training && r.RezTipOcenok != 2) {
+    if (r.RezBezOcenok == 0) page += t.TxtOcenka;
+    page += cell + u'%';
+  } else {
+    page += t.frmForma.lblBally;
+  }
+  page += cell + t.TxtData + QStringLiteral(" / ") + t.frmForma.picTimer + QStringLiteral("</td></tr>");
+  int k = 0;
+  for (const QString &row : r.lstAlfavit) {
+    ++k;
+    page += QStringLiteral("<tr class='tabtext' bgcolor='white'><td> ") + QString::number(k) + QStringLiteral("</td><td>") +
+            ShownRow(row) + QStringLiteral("</td></tr>");
+  }
+  page += QStringLiteral("</table><br><table border='0' width='90%'><td class='tabtext'>") + t.TxtPrepodavatel +
+          QStringLiteral(" <u>") + r.RezFioUchitelya + QStringLiteral("</u>&nbsp;&nbsp;&nbsp;") + t.TxtPodpis +
+          QStringLiteral(": __________<br>") + t.TxtData +
+          QStringLiteral(": __________</td></table></center><table border='0'><td><font size=6><br></font></td></table></body></html>");
+  return page;
+}
+
+void ShowTablicaRez() {
+  ResultsState &r = Results();
+  r.ViewerHtml = TablicaRezHtml();
+  PageViews::Of(QStringLiteral("frmRezultat")).LoadHtml(r.ViewerHtml);
+}
+
+}  // namespace ShowTablicaRezM

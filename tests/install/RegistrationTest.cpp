@@ -1,0 +1,207 @@
+// The end of the installation on a desktop: settings, the test file type, the launcher
+// entries, the default in mimeapps.list, the template, and a second run that changes nothing.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+
+#include "InstallHome.h"
+#include "install/StartM.h"
+
+using namespace install;
+
+namespace {
+QString Gio() { return QStandardPaths::findExecutable(QStringLiteral("gio")); }
+
+// The content type that a fresh process of the desktop gives `path`.
+QString ContentType(const QString &path) {
+  QProcess p;
+  p.start(Gio(), {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), path});
+  p.waitForFinished(20000);
+  const QString out = QString::fromUtf8(p.readAllStandardOutput());
+  const qsizetype at = out.indexOf(QStringLiteral("standard::content-type: "));
+  return at < 0 ? QString() : out.mid(at + 24).section(u'\n', 0, 0).trimmed();
+}
+}  // namespace
+
+TEST(ExecLine, ArgumentsAreQuotedByTheDesktopEntryRules) {
+  struct Case {
+    const char *argument;
+    const char *quoted;
+  } cases[] = {
+      {"/opt/Brivel/Brivel", "\"/opt/Brivel/Brivel\""},
+      {"/tmp/a b/Brivel", "\"/tmp/a b/Brivel\""},
+      {"/tmp/say \"hi\"/Brivel", "\"/tmp/say \\\"hi\\\"/Brivel\""},
+      {"/tmp/100%/Brivel", "\"/tmp/100%%/Brivel\""},
+      {"/tmp/$HOME/`x`/Brivel", "\"/tmp/\\$HOME/\\`x\\`/Brivel\""},
+      {"/tmp/back\\slash", "\"/tmp/back\\\\slash\""},
+  };
+  for (const Case &c : cases) EXPECT_EQ(StartM::QuoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted)) << c.argument;
+  EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/a b/Brivel")), QStringLiteral("\"/a b/Brivel\" %f"));
+  EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/100%/Brivel")), QStringLiteral("env \"/100%%/Brivel\" %f"));
+  EXPECT_EQ(StartM::EscapeValue(QStringLiteral("a\\b\nc")), QStringLiteral("a\\\\b\\nc"));
+}
+
+TEST(MimeAppsList, OurDefaultIsMergedAndEveryOtherLineKept) {
+  struct Case {
+    const char *name;
+    QByteArray before;
+    QByteArray after;
+  } cases[] = {
+      {"empty", "", "[Default Applications]\napplication/x-brivel-test=brivel.desktop\n"},
+      {"other group only", "[Added Associations]\ntext/plain=gedit.desktop;\n",
+       "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\napplication/x-brivel-test=brivel.desktop\n"},
+      {"other defaults",
+       "[Default Applications]\ntext/html=firefox.desktop\nimage/png=eog.desktop\n\n[Added Associations]\nx/y=z.desktop;\n",
+       "[Default Applications]\ntext/html=firefox.desktop\nimage/png=eog.desktop\napplication/x-brivel-test=brivel.desktop\n\n"
+       "[Added Associations]\nx/y=z.desktop;\n"},
+      {"ours set to another program", "# mine\n[Default Applications]\napplication/x-brivel-test=other.desktop\ntext/html=f.desktop\n",
+       "# mine\n[Default Applications]\napplication/x-brivel-test=brivel.desktop\ntext/html=f.desktop\n"},
+  };
+  for (const Case &c : cases) {
+    const QByteArray once = StartM::MergeMimeApps(c.before);
+    EXPECT_EQ(once, c.after) << c.name;
+    EXPECT_EQ(StartM::MergeMimeApps(once), once) << c.name << ": a second merge changes nothing";
+  }
+}
+
+TEST(FinishInstall, WritesTheSettingsTheMainProgramReads) {
+  InstallHome home(QStringLiteral("My Brivel"));
+  Globals().NmJazik = 1;
+  StartM::FinishInstall(false);
+  EXPECT_EQ(home.Setting(QStringLiteral("NmJazik")), QStringLiteral("1"));
+  EXPECT_EQ(home.Setting(QStringLiteral("AppPath")), home.AppPath().toLower());
+  EXPECT_NE(home.Setting(QStringLiteral("AppPath")), home.AppPath()) << "the folder has upper-case letters";
+  EXPECT_EQ(home.Setting(QStringLiteral("PlayWav")), QStringLiteral("1"));
+  EXPECT_EQ(home.Setting(QStringLiteral("NameFileWav0")), home.AppPath() + QStringLiteral("Help/konec.mp3"));
+  for (int i = 1; i <= 4; ++i) EXPECT_EQ(home.Setting(QStringLiteral("NameFileWav%1").arg(i)), QString()) << i;
+  ASSERT_EQ(home.started.size(), 1);
+  EXPECT_EQ(home.started[0].first, home.AppPath() + QStringLiteral("Brivel"));
+  EXPECT_EQ(home.started[0].second, home.AppPath());
+}
+
+TEST(FinishInstall, RegistersTheTestFileTypeAndItsLauncherEntry) {
+  InstallHome home;
+  Globals().NmJazik = 1;
+  StartM::FinishInstall(true);
+  const QByteArray xml = ReadBytes(home.DataHome() + QStringLiteral("/mime/packages/brivel.xml"));
+  EXPECT_TRUE(xml.contains("type=\"application/x-brivel-test\""));
+  EXPECT_TRUE(xml.contains("<comment>Brivel</comment>"));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<comment xml:lang=\"ru\">Бривель</comment>").toUtf8()));
+  EXPECT_TRUE(xml.contains("pattern=\"*.brv\" case-sensitive=\"false\""));
+  EXPECT_TRUE(xml.contains("value=\"[brivel4]\"") && xml.contains("value=\"[brivel5]\""));
+
+  const QString entryPath = home.DataHome() + QStringLiteral("/applications/brivel.desktop");
+  const QByteArray entry = ReadBytes(entryPath);
+  EXPECT_TRUE(entry.contains(("Exec=\"" + home.AppPath() + "Brivel\" %f\n").toUtf8()));
+  EXPECT_TRUE(entry.contains(("Path=" + home.AppPath() + "\n").toUtf8()));
+  EXPECT_TRUE(entry.contains("Icon=brivel\n"));
+  EXPECT_TRUE(entry.contains("MimeType=application/x-brivel-test;\n"));
+  EXPECT_EQ(ReadBytes(home.ConfigHome() + QStringLiteral("/mimeapps.list")),
+            QByteArray("[Default Applications]\napplication/x-brivel-test=brivel.desktop\n"));
+  EXPECT_EQ(ReadBytes(home.DataHome() + QStringLiteral("/icons/hicolor/48x48/apps/brivel.png")), QByteArray("program icon"));
+  EXPECT_EQ(ReadBytes(home.DataHome() + QStringLiteral("/icons/hicolor/48x48/mimetypes/application-x-brivel-test.png")),
+            QByteArray("type icon"));
+  EXPECT_EQ(ReadBytes(home.Templates() + QStringLiteral("/Test.brv")), QByteArray("[brivel5]\r\n"));
+
+  const QFileInfo launcher(home.Desktop() + QStringLiteral("/Brivel.desktop"));
+  ASSERT_TRUE(launcher.isFile());
+  EXPECT_TRUE(launcher.isExecutable());
+  EXPECT_EQ(ReadBytes(launcher.filePath()), entry) << "the launcher is the same entry";
+
+  const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+  if (!validate.isEmpty()) {
+    QProcess p;
+    p.start(validate, {entryPath});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+  }
+}
+
+TEST(FinishInstall, ARussianInstallCommentsTheTypeInRussianAndNamesTheLauncherSo) {
+  InstallHome home;
+  StartM::FinishInstall(true);
+  const QByteArray xml = ReadBytes(home.DataHome() + QStringLiteral("/mime/packages/brivel.xml"));
+  EXPECT_TRUE(xml.contains(QStringLiteral("<comment>Бривель</comment>").toUtf8()));
+  EXPECT_TRUE(xml.contains("<comment xml:lang=\"en\">Brivel</comment>"));
+  EXPECT_TRUE(QFileInfo(home.Desktop() + QStringLiteral("/Бривель.desktop")).isExecutable());
+}
+
+TEST(FinishInstall, TheTemplateIsCopiedOnlyIntoAnExistingFolderThatHasNone) {
+  {
+    InstallHome home(QStringLiteral("Brivel"), false);
+    StartM::FinishInstall(false);
+    EXPECT_FALSE(QFileInfo::exists(home.Templates())) << "no Templates folder is made";
+  }
+  InstallHome home;
+  WriteBytes(home.Templates() + QStringLiteral("/Test.brv"), "the user's own");
+  StartM::FinishInstall(false);
+  EXPECT_EQ(ReadBytes(home.Templates() + QStringLiteral("/Test.brv")), QByteArray("the user's own"));
+}
+
+TEST(FinishInstall, ASecondRunChangesNothingAndKeepsOtherDefaults) {
+  InstallHome home;
+  const QByteArray others = "[Default Applications]\ntext/html=browser.desktop\n\n[Added Associations]\nimage/png=viewer.desktop;\n";
+  WriteBytes(home.ConfigHome() + QStringLiteral("/mimeapps.list"), others);
+  StartM::FinishInstall(true);
+  const auto first = home.Snapshot();
+  const QByteArray list = ReadBytes(home.ConfigHome() + QStringLiteral("/mimeapps.list"));
+  EXPECT_TRUE(list.contains("text/html=browser.desktop\n"));
+  EXPECT_TRUE(list.contains("image/png=viewer.desktop;\n"));
+  EXPECT_EQ(list.count("application/x-brivel-test=brivel.desktop"), 1);
+  StartM::FinishInstall(true);
+  EXPECT_EQ(home.Snapshot(), first);
+}
+
+TEST(FinishInstall, AFreshProcessTypesTestFilesInAnyCase) {
+  if (Gio().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+    GTEST_SKIP() << "gio or update-mime-database is not installed";
+  InstallHome home;
+  StartM::FinishInstall(false);
+  for (const char *name : {"x.brv", "X.BRV"}) {
+    const QString path = home.Templates() + u'/' + QLatin1String(name);
+    WriteBytes(path, "[brivel5]\r\n");
+    EXPECT_EQ(ContentType(path), QStringLiteral("application/x-brivel-test")) << name;
+  }
+}
+
+TEST(FinishInstall, TheWrittenEntryOpensATestFileThroughTheDesktop) {
+  if (Gio().isEmpty()) GTEST_SKIP() << "gio is not installed";
+  InstallHome home(QStringLiteral("odd \"name\" 100% $x"));
+  // A stand-in for the program that records what it was started with, and where.
+  const QString program = home.AppPath() + QStringLiteral("Brivel");
+  WriteBytes(program, "#!/bin/sh\npwd > \"$0.where\"\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+  QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+  StartM::FinishInstall(false);
+  const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+  if (!validate.isEmpty()) {
+    QProcess p;
+    p.start(validate, {home.DataHome() + QStringLiteral("/applications/brivel.desktop")});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardOutput().toStdString();
+  }
+  const QString folder = home.Templates() + QStringLiteral("/my tests");
+  QDir().mkpath(folder);
+  const QString test = folder + QStringLiteral("/a test.brv");
+  WriteBytes(test, "[brivel5]\r\n");
+  QProcess gio;
+  gio.start(Gio(), {QStringLiteral("launch"), home.DataHome() + QStringLiteral("/applications/brivel.desktop"), test});
+  ASSERT_TRUE(gio.waitForFinished(20000));
+  for (int i = 0; i < 100 && !QFileInfo::exists(program + QStringLiteral(".args")); ++i) QThread::msleep(50);
+  EXPECT_EQ(ReadBytes(program + QStringLiteral(".args")), (test + u'\n').toUtf8());
+  EXPECT_EQ(QString::fromUtf8(ReadBytes(program + QStringLiteral(".where"))).trimmed() + u'/', home.AppPath());
+}
+
+TEST(FinishInstall, TheProgramStartsDetachedInItsFolderWithoutAShell) {
+  InstallHome home(QStringLiteral("start $(here)"));
+  ResetWorld();
+  const QString program = home.AppPath() + QStringLiteral("Brivel");
+  WriteBytes(program, "#!/bin/sh\npwd > \"$0.where\"\necho \"$#\" > \"$0.count\"\n");
+  QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+  World().Start(program, home.AppPath());
+  for (int i = 0; i < 100 && !QFileInfo::exists(program + QStringLiteral(".count")); ++i) QThread::msleep(50);
+  EXPECT_EQ(ReadBytes(program + QStringLiteral(".count")), QByteArray("0\n"));
+  EXPECT_EQ(QString::fromUtf8(ReadBytes(program + QStringLiteral(".where"))).trimmed() + u'/', home.AppPath());
+}

@@ -1,0 +1,476 @@
+// The test parameters dialog with its three pages on real widgets: caption lists and
+// help, page checks and what they store, confirming a new test, cancelling, the defaults.
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "RecordingEditor.h"
+#include "RecordingWindows.h"
+#include "TestSupport.h"
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
+#include "controls/usrCheck.h"
+#include "controls/usrKnopka.h"
+#include "model/SettingsKeys.h"
+#include "params/Param1.h"
+#include "params/Param2.h"
+#include "params/Param3.h"
+#include "params/frmParam.h"
+#include "platform/Cp1251.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+class ParamDialog : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LaguageRuM::LaguageRu();
+    Shell().AppPath = folder.Path();
+    Model().KolOcenokDefault = 4;
+    Model().ProcentOcenokDefault = {0, 30, 50, 70, 90};
+    // The shipped subject lists, as the program folder holds them.
+    for (const char *name : {"Predmety.txt", "Subject.txt"})
+      WriteBytes(folder.File(QString::fromLatin1(name)),
+                 ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
+  }
+  // The dialog loaded for `mode` and shown, as its modal showing would.
+  std::unique_ptr<frmParam> Open(int mode) {
+    Shell().FormMode = mode;
+    auto dlg = std::make_unique<frmParam>();
+    dlg->show();
+    QApplication::processEvents();
+    return dlg;
+  }
+  // Page 1 filled with a valid training test.
+  static void FillValid(frmParam &d) {
+    Param1 &p = *d.Param11();
+    p.selPredmet()->setEditText(QStringLiteral("Физика"));
+    p.NameT()->setText(QStringLiteral("Title"));
+    p.TPW()->setText(QStringLiteral("pw"));
+    p.txtVsegoWpr()->setText(QStringLiteral("3"));
+  }
+  TempFolder folder;
+  RecordingWindows windows;
+  RecordingEditor editor;
+};
+
+QString Refusal(const QString &name) { return QStringLiteral("Вы не ввели информацию в поле «") + name + QStringLiteral("»"); }
+
+}  // namespace
+
+TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
+  auto d = Open(ParamDialogMode::NewTest);
+  EXPECT_EQ(d->lstParam(0)->count(), 24);
+  EXPECT_EQ(d->lstParam(1)->count(), 15);
+  EXPECT_EQ(d->lstParam(2)->count(), 14);
+  EXPECT_EQ(d->lstParam(0)->item(0)->text(), Txt().TxtTipTesta);
+  EXPECT_TRUE(d->Param11()->selTypTesta()->isEnabled());
+  EXPECT_FALSE(d->lstParam(0)->isHidden());
+  EXPECT_TRUE(d->lstParam(1)->isHidden());
+  d->Param11()->selTypTesta()->setCurrentIndex(2);
+  EXPECT_TRUE(d->lstParam(0)->isHidden());
+  EXPECT_FALSE(d->lstParam(2)->isHidden());
+  EXPECT_FALSE(d->Param11()->selKolRezultat()->isHidden());
+  EXPECT_TRUE(d->Param11()->selKWpr()->isHidden());
+  EXPECT_TRUE(d->Param21()->chShowHelp()->isHidden()) << "training-only options go with the type";
+
+  TheTest().TypTesta = TestType::Training;
+  TheTest().KolVoprosov = 4;
+  auto open = Open(ParamDialogMode::OpenTest);
+  EXPECT_EQ(open->lstParam(0)->count(), 23);
+  EXPECT_EQ(open->lstParam(1)->count(), 14);
+  EXPECT_EQ(open->lstParam(2)->count(), 13);
+  EXPECT_FALSE(open->Param11()->selTypTesta()->isEnabled());
+}
+
+TEST_F(ParamDialog, HelpStripShowsOnceAndEmptyLineClears) {
+  auto d = Open(ParamDialogMode::NewTest);
+  QListWidget *list = d->lstParam(0);
+  list->setCurrentRow(0);
+  const QString help = d->lblInfo()->text();
+  EXPECT_EQ(help, QStringLiteral("Тип теста - ") + frmParam::HelpText(Txt().TxtTipTesta));
+  EXPECT_TRUE(help.endsWith(QStringLiteral("3) Психологический тест (набор букв)")));
+  d->lblInfo()->setText(QStringLiteral("x"));
+  d->lstParam_Click(0);
+  EXPECT_EQ(d->lblInfo()->text(), QStringLiteral("x")) << "the same line again changes nothing";
+  list->setCurrentRow(7);  // the empty line after page 1's parameters
+  EXPECT_TRUE(list->item(7)->text().isEmpty());
+  EXPECT_TRUE(d->lblInfo()->text().isEmpty());
+  // Every non-empty caption of every list has its help text, in both languages.
+  for (int lang : {0, 1}) {
+    if (lang == 1) LaguageEnM::LaguageEn();
+    Shell().NmJazik = lang;
+    auto again = Open(ParamDialogMode::NewTest);
+    for (int l = 0; l < 3; ++l)
+      for (int i = 0; i < again->lstParam(l)->count(); ++i) {
+        const QString caption = again->lstParam(l)->item(i)->text();
+        if (!caption.isEmpty()) EXPECT_FALSE(frmParam::HelpText(caption).isEmpty()) << caption.toStdString();
+      }
+  }
+}
+
+TEST_F(ParamDialog, DoubleClickGoesToTheParametersPageAndControl) {
+  auto d = Open(ParamDialogMode::NewTest);
+  d->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(d.get()));
+  QListWidget *list = d->lstParam(0);
+  const auto rows = list->findItems(QStringLiteral("Кодировать текст"), Qt::MatchExactly);
+  ASSERT_EQ(rows.size(), 1);
+  list->setCurrentItem(rows[0]);
+  d->lstParam_DblClick(0);
+  EXPECT_EQ(Shell().StranicaParam, 1);
+  EXPECT_TRUE(d->Param11()->isHidden());
+  EXPECT_FALSE(d->Param21()->isHidden());
+  EXPECT_TRUE(d->Param21()->selKodeText()->hasFocus());
+  list->setCurrentItem(list->findItems(Txt().TxtNazvanieTesta, Qt::MatchExactly)[0]);
+  d->lstParam_DblClick(0);
+  EXPECT_EQ(Shell().StranicaParam, 0);
+  EXPECT_TRUE(d->Param11()->NameT()->hasFocus());
+}
+
+TEST_F(ParamDialog, PageOneRefusesAndStores) {
+  struct Case {
+    const char *what;
+    int type;
+    QString subject, title, password, total;
+    int countMode;
+    QString count;
+    QString refusedField;  // empty: accepted
+  };
+  const LanguageTexts &t = Txt();
+  const Case cases[] = {
+      {"training without subject", 0, "", "T", "p", "3", 0, "", t.TxtPredmet},
+      {"psychological without subject", 1, "", "T", "p", "3", 0, "", ""},
+      {"blank title", 0, "S", "   ", "p", "3", 0, "", t.TxtNazvanieTesta},
+      {"no password", 0, "S", "T", "", "3", 0, "", t.TxtVvediteParol},
+      {"no questions", 0, "S", "T", "p", "", 0, "", t.TxtVsegoVoprosov},
+      {"zero asked", 0, "S", "T", "p", "30", 1, "0", t.TxtBudetZadano},
+      {"more asked than total", 0, "S", "T", "p", "30", 1, "31", t.TxtBudetZadano},
+      {"30 in 4 tickets", 0, "S", "T", "p", "30", 2, "4", t.TxtKolichestvoBiletov},
+      {"30 in 5 tickets", 0, "S", "T", "p", "30", 2, "5", ""},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    windows.messages.clear();
+    auto d = Open(ParamDialogMode::NewTest);
+    Param1 &p = *d->Param11();
+    p.selTypTesta()->setCurrentIndex(c.type);
+    p.selPredmet()->setEditText(c.subject);
+    p.NameT()->setText(c.title);
+    p.TPW()->setText(c.password);
+    p.txtVsegoWpr()->setText(c.total);
+    p.selKWpr()->setCurrentIndex(c.countMode);
+    p.txtKWpr()->setText(c.count);
+    p.selVyborBileta()->setCurrentIndex(1);
+    const int r = p.Proverka();
+    if (c.refusedField.isEmpty()) {
+      EXPECT_EQ(r, 1);
+      EXPECT_TRUE(windows.messages.isEmpty());
+    } else {
+      EXPECT_EQ(r, 0);
+      ASSERT_EQ(windows.messages.size(), 1);
+      EXPECT_EQ(windows.messages[0].text, Refusal(c.refusedField));
+      EXPECT_EQ(windows.messages[0].kind, 1);
+      EXPECT_EQ(p.TPW()->text(), c.password) << "what was typed stays";
+    }
+  }
+  // The accepted tickets are stored as a negative count with the ticket choice.
+  auto d = Open(ParamDialogMode::NewTest);
+  FillValid(*d);
+  Param1 &p = *d->Param11();
+  p.NameT()->setText(QStringLiteral("  Title  "));
+  p.txtVsegoWpr()->setText(QStringLiteral("30"));
+  p.selKWpr()->setCurrentIndex(2);
+  p.txtKWpr()->setText(QStringLiteral("5"));
+  p.selVyborBileta()->setCurrentIndex(2);
+  ASSERT_EQ(p.Proverka(), 1);
+  EXPECT_EQ(p.NameT()->text(), QStringLiteral("Title"));
+  p.NewParametry();
+  EXPECT_EQ(TheTest().KWpr, -5);
+  EXPECT_EQ(TheTest().VyborBileta, 2);
+  EXPECT_EQ(TheTest().KolVoprosov, 30);
+  EXPECT_EQ(TheTest().NamePredmet, QStringLiteral("Физика"));
+}
+
+TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
+  auto d = Open(ParamDialogMode::NewTest);
+  FillValid(*d);
+  Param1 &p = *d->Param11();
+  p.selTypTesta()->setCurrentIndex(2);
+  p.selKolRezultat()->setCurrentText(QStringLiteral("10"));
+  ASSERT_EQ(p.Proverka(), 1);
+  p.NewParametry();
+  EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalLetters);
+  EXPECT_EQ(TheTest().KolRezultatov, 10);
+  EXPECT_EQ(TheTest().Rezultaty.size(), 11u);
+
+  p.selTypTesta()->setCurrentIndex(1);
+  p.txtKRezultat()->setText(QStringLiteral("0"));
+  ASSERT_EQ(p.Proverka(), 1);
+  p.NewParametry();
+  EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalPoints);
+  EXPECT_EQ(TheTest().KolRezultatov, 0);
+
+  // An open letters test with a count the list lacks keeps it.
+  TheTest() = OpenTest();
+  TheTest().TypTesta = TestType::PsychologicalLetters;
+  TheTest().KolRezultatov = 12;
+  TheTest().KolVoprosov = 2;
+  TheTest().NameTest = QStringLiteral("L");
+  TheTest().Parol = QStringLiteral("p");
+  auto open = Open(ParamDialogMode::OpenTest);
+  EXPECT_EQ(open->Param11()->selKolRezultat()->currentIndex(), -1);
+  open->Param11()->NewParametry();
+  EXPECT_EQ(TheTest().KolRezultatov, 12);
+}
+
+TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
+  OpenTest &t = TheTest();
+  t.TypTesta = TestType::Training;
+  t.NameTest = QStringLiteral("N");
+  t.NamePredmet = QStringLiteral("S");
+  t.Parol = QStringLiteral("p");
+  t.KolVoprosov = 40;
+  t.ResizeQuestions(40);
+  t.Vopros(40).Vopros = QStringLiteral("last");
+  t.NomerVoprosa = 17;
+  auto d = Open(ParamDialogMode::OpenTest);
+  d->Param11()->txtVsegoWpr()->setText(QStringLiteral("30"));
+  d->Param11()->NewParametry();
+  EXPECT_EQ(t.KolVoprosov, 30);
+  EXPECT_EQ(t.Voprosy.size(), 41u);
+  EXPECT_EQ(t.Voprosy[40].Vopros, QStringLiteral("last"));
+  EXPECT_EQ(t.NomerVoprosa, 1);
+}
+
+TEST_F(ParamDialog, MissingSubjectListIsReportedAndThePageStillWorks) {
+  QFile::remove(folder.File(QStringLiteral("Predmety.txt")));
+  auto d = Open(ParamDialogMode::NewTest);
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_TRUE(windows.messages[0].text.contains(folder.File(QStringLiteral("Predmety.txt"))));
+  EXPECT_EQ(d->Param11()->selPredmet()->count(), 0);
+  FillValid(*d);
+  EXPECT_EQ(d->Param11()->Proverka(), 1) << "a subject can still be typed";
+}
+
+TEST_F(ParamDialog, ShippedSubjectListsAreReadSorted) {
+  for (int lang : {0, 1}) {
+    Shell().NmJazik = lang;
+    windows.messages.clear();
+    auto d = Open(ParamDialogMode::NewTest);
+    EXPECT_TRUE(windows.messages.isEmpty());
+    QComboBox *box = d->Param11()->selPredmet();
+    ASSERT_GE(box->count(), 10);
+    for (int i = 1; i < box->count(); ++i) EXPECT_LE(QString::localeAwareCompare(box->itemText(i - 1), box->itemText(i)), 0);
+    EXPECT_NE(box->findText(lang == 0 ? QStringLiteral("Физика") : QStringLiteral("Physics")), -1);
+  }
+  // Windows-1251 with CR LF; empty lines are skipped.
+  WriteBytes(folder.File(QStringLiteral("Predmety.txt")), Cp1251::Encode(QStringLiteral("Химия\r\n\r\nАлгебра\r\n")));
+  Shell().NmJazik = 0;
+  auto d = Open(ParamDialogMode::NewTest);
+  QComboBox *box = d->Param11()->selPredmet();
+  ASSERT_EQ(box->count(), 2);
+  EXPECT_EQ(box->itemText(0), QStringLiteral("Алгебра"));
+}
+
+TEST_F(ParamDialog, TypingRulesHoldForPastedText) {
+  auto d = Open(ParamDialogMode::NewTest);
+  QLineEdit *tpw = d->Param11()->TPW();
+  QLineEdit *total = d->Param11()->txtVsegoWpr();
+  tpw->setFocus();
+  QApplication::clipboard()->setText(QStringLiteral("a|b"));
+  tpw->paste();
+  EXPECT_TRUE(tpw->text().isEmpty());
+  QApplication::clipboard()->setText(QStringLiteral("ab"));
+  tpw->paste();
+  EXPECT_EQ(tpw->text(), QStringLiteral("ab"));
+  total->clear();
+  QApplication::clipboard()->setText(QStringLiteral("1x2"));
+  total->paste();
+  EXPECT_TRUE(total->text().isEmpty());
+  QApplication::clipboard()->setText(QStringLiteral("1234567"));
+  total->paste();
+  EXPECT_EQ(total->text(), QStringLiteral("12345"));
+}
+
+TEST_F(ParamDialog, PageTwoChecksAndStores) {
+  auto d = Open(ParamDialogMode::NewTest);
+  Param2 &p = *d->Param21();
+  struct Case {
+    QString minutes;
+    bool access;
+    QString accessPassword;
+    int result;
+  };
+  const Case cases[] = {{"59", false, "", 1}, {"60", false, "", 0}, {"05", true, "", 0}, {"05", true, "k", 1}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.minutes.toStdString());
+    Shell().StranicaParam = 0;
+    p.tMinuty()->setText(c.minutes);
+    p.chParolDostupa()->SetValue(c.access ? 1 : 0);
+    p.TPW2()->setText(c.accessPassword);
+    EXPECT_EQ(p.Proverka(), c.result);
+    if (c.result == 0) EXPECT_EQ(Shell().StranicaParam, 1);
+  }
+  p.tMinuty()->setText(QStringLiteral("60"));
+  p.Proverka();
+  EXPECT_EQ(p.tMinuty()->selectedText(), QStringLiteral("60"));
+
+  // Hidden boxes are stored as 0.
+  p.tChasy()->setText(QStringLiteral("1"));
+  p.tMinuty()->setText(QStringLiteral("5"));
+  p.Naugad()->SetValue(0);
+  p.chIndex()->SetValue(1);
+  p.Naugad()->SetValue(1);
+  EXPECT_TRUE(p.chIndex()->isHidden());
+  p.chParolDostupa()->SetValue(1);
+  p.TPW2()->setText(QStringLiteral("k"));
+  p.chPeresdacha()->SetValue(1);
+  p.chParolDostupa()->SetValue(0);
+  p.chShowHelp()->SetValue(1);
+  TheTest().TypTesta = TestType::PsychologicalPoints;
+  p.NewParametry();
+  EXPECT_EQ(TheTest().ChIndex, 0);
+  EXPECT_EQ(TheTest().ParolDostupa, QString());
+  EXPECT_EQ(TheTest().PeresdachaTesta, 0);
+  EXPECT_EQ(TheTest().ShowHelp, 0);
+  EXPECT_EQ(TheTest().Chasy, 1);
+  EXPECT_EQ(TheTest().Minuty, 5);
+  EXPECT_TRUE(editor.calls.contains(QStringLiteral("DrawTimerText 01:05:00")));
+}
+
+TEST_F(ParamDialog, GradeLinesAndPassMark) {
+  Model().KolOcenokDefault = 4;
+  Model().ProcentOcenokDefault = {0, 30, 50, 70, 90};
+  Model().TipOcenokDefault = GradeType::Digits;
+  Model().TestSdanDefault = 0;
+  auto d = Open(ParamDialogMode::NewTest);
+  Param3 &p = *d->Param31();
+  ASSERT_EQ(p.lstOcenka()->count(), 5);
+  EXPECT_EQ(p.lstOcenka()->item(0)->text(), QStringLiteral("Оценка 1 => 0%"));
+  EXPECT_EQ(p.lstOcenka()->item(4)->text(), QStringLiteral("Оценка 5 => 90%"));
+  p.selTipOcenok()->setCurrentIndex(GradeType::Letters);
+  EXPECT_EQ(p.lstOcenka()->item(0)->text(), QStringLiteral("Оценка E => 0%"));
+  EXPECT_EQ(p.lstOcenka()->item(4)->text(), QStringLiteral("Оценка A => 90%"));
+  EXPECT_EQ(Param3::LineThreshold(QStringLiteral("Оценка B => 70% хорошо 5%")), 70);
+
+  // Comments on with fewer comments than grades.
+  Model().KolKommentDefault = 0;
+  Model().KommentOcenokDefault = {QStringLiteral("плохо")};
+  p.chComOcenki()->SetValue(1);
+  EXPECT_EQ(p.lstOcenka()->item(0)->text(), QStringLiteral("Оценка E => 0% плохо"));
+  EXPECT_EQ(p.lstOcenka()->item(1)->text(), QStringLiteral("Оценка D => 30%"));
+
+  for (const auto &[text, result] : std::initializer_list<std::pair<const char *, int>>{{"0", 0}, {"101", 0}, {"100", 1}, {"1", 1}}) {
+    SCOPED_TRACE(text);
+    p.chTestSdan()->SetValue(1);
+    p.txtTestSdan()->setText(QString::fromLatin1(text));
+    EXPECT_EQ(p.Proverka(), result);
+  }
+  // Without grades the pass mark becomes the criterion; learning mode clears it.
+  p.chBezOcenok()->SetValue(1);
+  EXPECT_EQ(p.chTestSdan()->Value(), 1);
+  EXPECT_FALSE(p.chTestSdan()->Enabled());
+  p.chBezOcenok()->SetValue(0);
+  p.selRegim()->setCurrentIndex(1);
+  EXPECT_EQ(p.chTestSdan()->Value(), 0);
+  EXPECT_FALSE(p.chTestSdan()->Enabled());
+  p.selRegim()->setCurrentIndex(0);
+  EXPECT_EQ(p.chTestSdan()->Value(), 1) << "exam brings the pass mark back";
+
+  // Points per question hide the grades and store no grades.
+  p.selTipOcenok()->setCurrentIndex(GradeType::Points);
+  EXPECT_TRUE(p.lstOcenka()->isHidden());
+  EXPECT_FALSE(p.chShowBally()->isHidden());
+  TheTest().TypTesta = TestType::Training;
+  TheTest().NoShowRez = 1;
+  p.NewParametry();
+  EXPECT_EQ(TheTest().BezOcenok, 1);
+  EXPECT_EQ(TheTest().KolOcenok, 0);
+  EXPECT_EQ(TheTest().NoShowRez, 0);
+}
+
+TEST_F(ParamDialog, ConfirmingANewTestCreatesItAfterStoringThePages) {
+  Engine().RegimProgi = ProgramState::NoTest;
+  auto d = Open(ParamDialogMode::NewTest);
+  FillValid(*d);
+  d->Param11()->txtSostavitelTesta()->setText(QStringLiteral("Иванова"));
+  d->Param21()->tMinuty()->setText(QStringLiteral("20"));
+  d->kOK_Click();
+  EXPECT_TRUE(d->IsUnloaded());
+  const OpenTest &t = TheTest();
+  EXPECT_EQ(t.CaptionTest, QStringLiteral("Title - [] - "));
+  EXPECT_EQ(t.KolVoprosov, 3);
+  EXPECT_EQ(Engine().RegimProgi, ProgramState::Editor);
+  EXPECT_TRUE(Model().TestModified);
+  // NewTest lays the editor out before SaveParam closes the dialog.
+  const int layout = editor.calls.indexOf(QStringLiteral("ApplyLayout"));
+  const int close = editor.calls.indexOf(QStringLiteral("CloseParamDialog"));
+  ASSERT_GE(layout, 0);
+  ASSERT_GE(close, 0);
+  EXPECT_LT(layout, close);
+  EXPECT_EQ(editor.layout.timerText, QStringLiteral("00:20:00"));
+
+  // The settings hold the confirmed parameters, and the next new test starts from them.
+  EXPECT_EQ(SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("SostavitelTesta"), QString()),
+            QStringLiteral("Иванова"));
+  auto next = Open(ParamDialogMode::NewTest);
+  EXPECT_EQ(next->Param11()->txtSostavitelTesta()->text(), QStringLiteral("Иванова"));
+  EXPECT_EQ(next->Param21()->tMinuty()->text(), QStringLiteral("20"));
+}
+
+TEST_F(ParamDialog, RefusalsAndCancelStoreNothing) {
+  TheTest() = OpenTest();
+  TheTest().NameTest = QStringLiteral("kept");
+  Model().TestModified = false;
+  {
+    auto d = Open(ParamDialogMode::NewTest);
+    d->Param11()->NameT()->setText(QStringLiteral("typed"));
+    d->kOK_Click();  // no subject, no password
+    EXPECT_FALSE(d->IsUnloaded());
+    EXPECT_EQ(d->Param11()->NameT()->text(), QStringLiteral("typed"));
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_TRUE(d->IsUnloaded());
+  }
+  for (int how : {0, 1}) {
+    auto d = Open(ParamDialogMode::NewTest);
+    FillValid(*d);
+    if (how == 0) d->close();  // the window manager's close request, as Alt+F4
+    else d->kNO()->Click();
+    EXPECT_TRUE(d->IsUnloaded());
+  }
+  EXPECT_EQ(TheTest().NameTest, QStringLiteral("kept"));
+  EXPECT_FALSE(Model().TestModified);
+}
+
+TEST_F(ParamDialog, InvalidGradeTableOpensTheThresholdEditorFirst) {
+  Model().KolOcenokDefault = 1;
+  Model().ProcentOcenokDefault = {0, 0};
+  auto d = Open(ParamDialogMode::NewTest);
+  FillValid(*d);
+  bool editorShown = false;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    for (QWidget *top : QApplication::topLevelWidgets())
+      if (top->objectName() == QLatin1String("frmOcenka") && top->isVisible()) {
+        editorShown = true;
+        poll.stop();
+        top->close();
+      }
+  });
+  poll.start(10);
+  d->kOK_Click();
+  EXPECT_TRUE(editorShown);
+  EXPECT_FALSE(d->IsUnloaded());
+  EXPECT_EQ(Shell().StranicaParam, 2);
+  EXPECT_TRUE(TheTest().NameTest.isEmpty()) << "nothing is stored before a later OK passes";
+}

@@ -1,0 +1,278 @@
+// The results viewer window in every mode, its wrong-answers selector, keys and closing,
+// and the results table page compared with golden pages.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "PagesSetup.h"
+#include "ResultsSamples.h"
+#include "app/CommandPorts.h"
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/MenuCommands.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultRows.h"
+#include "controls/usrWeb.h"
+#include "results/ShowNevernyeOtvetyM.h"
+#include "results/ShowTablicaRezM.h"
+#include "results/frmRezultat.h"
+
+namespace {
+
+// The menu commands that the viewer's keys run, recorded as "menu item".
+struct RecordedCommands : MenuCommands {
+  void MyMenuPress(int menu, int item) override { calls << QString::number(menu) + u' ' + QString::number(item); }
+  QStringList calls;
+  ScopedPort<MenuCommands> port{this};
+};
+
+void OpenResults(const ResultsFileContent &c, const QString &name = QStringLiteral("/home/t/7а.rez")) {
+  ResultsState &r = Results();
+  ResultsFileContent copy = c;
+  r.PutFileContent(std::move(copy));
+  r.NameFileRez = name;
+}
+
+frmRezultat *Open(int mode, const QString &owner = QString()) {
+  Shell().FormMode = mode;
+  frmRezultat::Open(owner);
+  return frmRezultat::Current();
+}
+
+QString Enabled() {
+  QString s;
+  const MenuRecord &record = Shell().MenuBar[8];
+  for (int i = 0; i <= 7; ++i)
+    if (record.Enabled[static_cast<size_t>(i)]) s += QString::number(i);
+  return s;
+}
+
+void Key(QWidget *w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent e(QEvent::KeyPress, key, mods);
+  QApplication::sendEvent(w, &e);
+}
+
+// Wrong answers at the run positions `wrong` of a run of eight choice questions.
+void WrongAt(RunRoom &room, const QList<int> &wrong) {
+  QList<int> run;
+  for (int i = 0; i < 8; ++i) run << room.AddChoice(3, {1});
+  RunOf(run);
+  std::vector<int> &listed = Results().NevernyeOtvety;
+  listed.assign(9, 0);
+  for (int p : wrong) listed[static_cast<size_t>(p)] = 1;
+  listed[0] = static_cast<int>(wrong.size());
+}
+
+QStringList Entries(QComboBox *box) {
+  QStringList s;
+  for (int i = 0; i < box->count(); ++i) s << box->itemText(i);
+  return s;
+}
+
+}  // namespace
+
+TEST(ResultsViewer, EachModeOpensWithItsPageCaptionAndItems) {
+  struct Case {
+    int mode;
+    int noOpenWithoutPassword;
+    QString caption;
+    QString enabled;
+    bool copying;
+  };
+  RunRoom room;
+  FixedFolders();
+  const auto &bar = Shell().MenuBar;
+  const QList<Case> cases = {
+      {-1, 0, QStringLiteral("Результаты тестирования [7а.rez]"), QStringLiteral("0"), false},
+      {-1, 1, QStringLiteral("Результаты тестирования [7а.rez]"), QStringLiteral("1234567"), true},
+      {-3, 0, QStringLiteral("Результаты тестирования []"), QStringLiteral("1234567"), true},
+      {-2, 1, bar[1].Caption[15], QString(), false},
+      {-5, 1, bar[1].Caption[10], QStringLiteral("6"), true},
+      // A protected file read last unlocks nothing outside the table of that file.
+      {-6, 1, Txt().TxtPokazatVseVoprosy, QStringLiteral("6"), true},
+      {-4, 1, QString(), QStringLiteral("0"), false},
+  };
+  for (const Case &c : cases) {
+    ResultsFileContent f = Samples::GradedFile();
+    f.RezNoOpenBezPW = c.noOpenWithoutPassword;
+    OpenResults(f);
+    frmRezultat *w = Open(c.mode);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->nRaznoe, c.mode);
+    EXPECT_EQ(w->CaptionText(), c.caption) << c.mode;
+    EXPECT_EQ(Enabled(), c.enabled) << c.mode;
+    EXPECT_EQ(w->Web()->SelCopyText(), c.copying) << c.mode;
+    EXPECT_EQ(Shell().ActiveFormName, QStringLiteral("frmRezultat"));
+    EXPECT_EQ(Results().ResultsViewOpen, 1);
+    if (c.mode == -1 || c.mode == -3) EXPECT_EQ(w->Web()->LastHtml(), ShowTablicaRezM::TablicaRezHtml());
+    if (c.mode == -1 || c.mode == -3) EXPECT_EQ(Results().ViewerHtml, w->Web()->LastHtml());
+    if (c.mode == -4) EXPECT_EQ(w->Web()->Loads(), 0);
+    if (c.mode != -3) EXPECT_EQ(w->lstNameFile, QStringList{QStringLiteral("7а.rez")});
+    w->RequestClose();
+  }
+}
+
+TEST(ResultsViewer, ClosingGivesTheOwnerBackAndEmptiesTheResultsList) {
+  struct Case {
+    int mode;
+    QString active;
+  };
+  RunRoom room;
+  FixedFolders();
+  WrongAt(room, {3});
+  for (const Case &c : {Case{-1, QString()}, Case{-2, QString()}, Case{-5, QString()}, Case{-6, QStringLiteral("frmTest")},
+                        Case{0, QStringLiteral("frmTest")}, Case{3, QStringLiteral("frmTest")}}) {
+    OpenResults(Samples::GradedFile());
+    frmRezultat *w = Open(c.mode, c.active);
+    ASSERT_FALSE(Results().lstAlfavit.isEmpty());
+    Key(w, Qt::Key_Escape);
+    EXPECT_EQ(frmRezultat::Current(), nullptr) << c.mode;
+    EXPECT_EQ(Shell().ActiveFormName, c.active) << c.mode;
+    EXPECT_TRUE(Results().lstAlfavit.isEmpty()) << c.mode;
+    EXPECT_EQ(Results().ResultsViewOpen, 0);
+  }
+}
+
+TEST(ResultsViewer, EscAndAltF4CloseButCtrlEscAndAltEscDoNot) {
+  RunRoom room;
+  OpenResults(Samples::GradedFile());
+  frmRezultat *w = Open(-1);
+  Key(w, Qt::Key_Escape, Qt::ControlModifier);
+  Key(w, Qt::Key_Escape, Qt::AltModifier);
+  EXPECT_EQ(frmRezultat::Current(), w);
+  Key(w, Qt::Key_Escape, Qt::ShiftModifier);
+  EXPECT_EQ(frmRezultat::Current(), nullptr);
+  w = Open(-1);
+  Key(w, Qt::Key_F4, Qt::AltModifier);
+  EXPECT_EQ(frmRezultat::Current(), nullptr);
+  w = Open(-1);
+  Shell().MenuBar[8].Enabled[9] = true;
+  Port<ViewerWindows>::Get().CloseViewer();
+  EXPECT_EQ(frmRezultat::Current(), nullptr) << "the menu's Exit";
+}
+
+TEST(ResultsViewer, HotkeysRunTheirItemsOnlyWhileEnabled) {
+  RunRoom room;
+  ResultsFileContent f = Samples::GradedFile();
+  f.RezNoOpenBezPW = 0;
+  OpenResults(f);
+  RecordedCommands commands;
+  frmRezultat *w = Open(-1);
+  Key(w, Qt::Key_S, Qt::ControlModifier);
+  Key(w, Qt::Key_D, Qt::ControlModifier);
+  Key(w, Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(commands.calls.isEmpty()) << "nothing before the password";
+  Port<ViewerWindows>::Get().MenuEnabled();
+  EXPECT_EQ(Enabled(), QStringLiteral("1234567"));
+  Key(w, Qt::Key_S, Qt::ControlModifier);
+  Key(w, Qt::Key_D, Qt::ControlModifier);
+  Key(w, Qt::Key_E, Qt::ControlModifier);
+  Key(w, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_EQ(commands.calls, (QStringList{QStringLiteral("8 4"), QStringLiteral("8 2"), QStringLiteral("8 7")}));
+  w->RequestClose();
+}
+
+TEST(ResultsViewer, WrongAnswersSelector) {
+  struct Case {
+    QList<int> wrong;
+    int mode;
+    QStringList entries;
+    QString selected;
+    bool enabled;
+    int shown;
+  };
+  const QList<Case> cases = {
+      {{3, 7}, 7, {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("все")}, QStringLiteral("7"), true, 7},
+      {{3, 7}, 0, {QStringLiteral("3"), QStringLiteral("7"), QStringLiteral("все")}, QStringLiteral("все"), true, 0},
+      {{5}, 5, {QStringLiteral("5")}, QStringLiteral("5"), false, 0},
+  };
+  for (const Case &c : cases) {
+    RunRoom room;
+    FixedFolders();
+    WrongAt(room, c.wrong);
+    frmRezultat *w = Open(c.mode, QStringLiteral("frmTest"));
+    EXPECT_EQ(Entries(w->SelNmWpr()), c.entries);
+    EXPECT_EQ(w->SelNmWpr()->currentText(), c.selected);
+    EXPECT_EQ(w->SelNmWpr()->isEnabled(), c.enabled);
+    EXPECT_EQ(w->CaptionText(), QStringLiteral("Неверные ответы"));
+    EXPECT_EQ(Enabled(), QString());
+    EXPECT_EQ(w->Web()->LastHtml(), ShowNevernyeOtvetyM::WrongAnswersHtml(c.shown));
+    if (c.entries.size() > 1) {
+      w->SelNmWpr()->setCurrentIndex(0);
+      EXPECT_EQ(w->Web()->LastHtml(), ShowNevernyeOtvetyM::WrongAnswersHtml(c.wrong[0]));
+    }
+    w->RequestClose();
+  }
+}
+
+TEST(WrongAnswersPage, OneOrAllBlocksInRunOrder) {
+  RunRoom room;
+  FixedFolders(0);
+  WrongAt(room, {2, 5, 7});
+  const QString head =
+      PageSkeleton::Prologue() +
+      QStringLiteral("<base href='file:///t/'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
+                     "color:#004080; text-decoration:none; font-size:23px; font-family:Times New Roman;} .text{color:black; "
+                     "font-size:18px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
+                     "<body bgcolor='white'>");
+  const QString tail =
+      QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
+  using ShowNevernyeOtvetyM::VoprosSOtvetamiHTML;
+  using ShowNevernyeOtvetyM::WrongAnswersHtml;
+  EXPECT_EQ(WrongAnswersHtml(0), head + VoprosSOtvetamiHTML(2) + QStringLiteral("<hr>") + VoprosSOtvetamiHTML(5) +
+                                     QStringLiteral("<hr>") + VoprosSOtvetamiHTML(7) + tail);
+  EXPECT_EQ(WrongAnswersHtml(4), head + VoprosSOtvetamiHTML(4) + tail) << "a position given directly is shown";
+  EXPECT_EQ(WrongAnswersHtml(9), head + tail) << "a position past the run shows no block";
+}
+
+TEST(ResultsTablePage, GoldenPages) {
+  struct Case {
+    int language;
+    int typTesta;
+    int tipOcenok;
+    int bezOcenok;
+    const char *golden;
+  };
+  const QList<Case> cases = {
+      {0, 0, 0, 0, "table_graded_ru.html"},
+      {0, 0, 0, 1, "table_ungraded_ru.html"},
+      {1, 1, 0, 0, "table_psychological_en.html"},
+      {0, 0, 2, 0, "table_points_ru.html"},
+  };
+  for (const Case &c : cases) {
+    RunRoom room(c.language);
+    ResultsFileContent f = Samples::GradedFile();
+    f.RezTypTesta = c.typTesta;
+    f.RezTipOcenok = c.tipOcenok;
+    f.RezBezOcenok = c.bezOcenok;
+    f.Rows << QStringLiteral("Яковлев<script>alert(1)</script>") + ResultRows::Cell() + QStringLiteral(" 5");
+    OpenResults(f);
+    ExpectGolden(ShowTablicaRezM::TablicaRezHtml(), QString::fromLatin1(c.golden));
+  }
+}
+
+TEST(ResultsTablePage, RowsOutsideTheGrammarAreShownAsText) {
+  const QString cell = ResultRows::Cell();
+  const QString link = QStringLiteral(" <a class='lnk' href='http://www.prov065098'>Проверить ответ(ы)</a>");
+  struct Case {
+    QString row;
+    bool kept;
+  };
+  const QList<Case> cases = {
+      {QStringLiteral("Ab") + cell + QStringLiteral(" 4") + link + cell + QStringLiteral("70") + cell + QStringLiteral("d"), true},
+      {ResultRows::Placeholder(QStringLiteral("Ab"), 0), true},
+      {ResultRows::Placeholder(QStringLiteral("Ab"), 1), true},
+      {QStringLiteral("Ab") + cell + QStringLiteral(" 4 <a href='http://www.rez1'>x</a>"), false},
+      {QStringLiteral("Ab") + cell + QStringLiteral("<img src=x>"), false},
+      {QStringLiteral("Ab") + cell + QStringLiteral(" 4") + link + QStringLiteral("<b>"), false},
+      {QStringLiteral("Ab</td><td>x"), false},
+      {QStringLiteral("Ab & Co"), false},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(ShowTablicaRezM::ShownRow(c.row), c.kept ? c.row : c.row.toHtmlEscaped()) << c.row.toStdString();
+}
