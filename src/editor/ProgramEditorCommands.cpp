@@ -5,6 +5,9 @@
 #include "app/EditorState.h"
 #include "app/EditorWindow.h"
 #include "editor/DeleteVoprosM.h"
+#include "editor/FoundFileM.h"
+#include "editor/frmFormaEditor.h"
+#include "model/TextTagM.h"
 #include "editor/DobavitVoprosM.h"
 #include "editor/KopirovatBallyVoVseVoprosyM.h"
 #include "editor/KopirovatOtvetyVoVseVoprosyM.h"
@@ -19,4 +22,15 @@ void ProgramEditorCommands::CopyAnswersToAll() {
 void ProgramEditorCommands::CopyScoresToAll() {
   KopirovatBallyVoVseVoprosyM::CopyScoresToAll();
   Port<EditorWindow>::Get().LoadQuestionIntoEditor();
+}
+void ProgramEditorCommands::TogglePreview() {
+  if (frmFormaEditor *e = frmFormaEditor::Current()) e->ProsmotrVoprosa(0);
+}
+void ProgramEditorCommands::InsertFileName(int target) { FoundFileM::InsertFileName(target); }
+void ProgramEditorCommands::ScoresDialog() {
+  if (frmFormaEditor *e = frmFormaEditor::Current()) e->ScoresDialog();
+}
+QString ProgramEditorCommands::TextToEncode() {
+  EditorWindow &w = Port<EditorWindow>::Get();
+  return w.SelectedText(TextTagM::TargetBox(w.PopupMenu()));
 }

@@ -10,4 +10,9 @@ class ProgramEditorCommands : public EditorCommands {
   void DeleteQuestion() override;
   void CopyAnswersToAll() override;
   void CopyScoresToAll() override;
+  void TogglePreview() override;
+  void InsertFileName(int target) override;
+  void ScoresDialog() override;
+  // The selected text of the box that the coding command works on (PopupMenu).
+  static QString TextToEncode();
 };

@@ -22,6 +22,11 @@
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
+#include "app/CommandPorts.h"
+#include "app/ShellState.h"
+#include "engine/PerestanovkaOtvetovM.h"
+#include "results/Show1WoprosSOtvM.h"
+#include "editor/frmBally.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
 #include "controls/usrMenu.h"
@@ -92,7 +97,13 @@ QString PointsText(int value) {
 }
 
 clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
+
+frmFormaEditor *g_editor = nullptr;
+
+const QString kMainBox = QStringLiteral("frmForma.Txt");
 }  // namespace
+
+frmFormaEditor *frmFormaEditor::Current() { return g_editor; }
 
 frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts)
     : QWidget(mainWindow), parts_(parts) {
@@ -154,6 +165,20 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   txt1_->installEventFilter(this);
   inf_->hide();
   txt1_->hide();
+  chooser_ = new SurfaceWidget(this);
+  chooser_->setObjectName(QStringLiteral("usrVyborVoprosa"));
+  chooser_->resize(24, 24);
+  chooser_->setToolTip(t.usrVyborVoprosa);
+  {
+    Canvas c = chooser_->Draw();
+    c.Clear(Bgr::kFace);
+    c.Box(0, 0, 23, 23, 0x808080);
+    for (int i = 0; i < 3; ++i) c.Line(6, 7 + 5 * i, 18, 7 + 5 * i, 0);
+  }
+  chooser_->installEventFilter(this);
+  chooser_->hide();
+  picBally_->installEventFilter(this);
+  g_editor = this;
 
   connect(txt0_, &QPlainTextEdit::textChanged, this, [this] { QuestionTextChanged(); });
   connect(txt1_, &QLineEdit::textChanged, this, [this] { AnswerTextChanged(); });
@@ -165,7 +190,9 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   hide();
 }
 
-frmFormaEditor::~frmFormaEditor() = default;
+frmFormaEditor::~frmFormaEditor() {
+  if (g_editor == this) g_editor = nullptr;
+}
 
 void frmFormaEditor::LayOut(const QRect &area) {
   setGeometry(area);
@@ -182,10 +209,12 @@ void frmFormaEditor::LayOut(const QRect &area) {
   picHelp_->move(0, answersTop + picOtvety_->height() + 22);
   inf_->move(430, answersTop);
   txt1_->setGeometry(430, answersTop + 18, qMax(200, w - 430), 24);
+  if (previewOn_ && parts_.web) parts_.web->setGeometry(area.x(), area.y() + top, w, answersTop - top - 22);
 }
 
 void frmFormaEditor::LeaveEditor() {
   Editor().CurOtvet = EditedRow::None;
+  previewOn_ = false;
   hide();
 }
 
@@ -194,6 +223,7 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
     parts_.web->ClearWeb();
     parts_.web->hide();
   }
+  previewOn_ = false;
   show();
   raise();
   // The dialog that put the test into the editor has gone: the main window takes the keys.
@@ -205,6 +235,7 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
   picBally_->resize(100, l.answersBoxHeight);
   selTypVoprosa_->setVisible(l.answerKindSelectorVisible);
   pointsVisible_ = l.pointsSelectorsVisible;
+  chooser_->setVisible(l.questionChooserVisible);
   lblBally_->setVisible(pointsVisible_);
   selBally_->setVisible(pointsVisible_);
   if (parts_.menu) {
@@ -267,6 +298,108 @@ void frmFormaEditor::LoadQuestionIntoEditor() {
   }
   SetMainNavButton(1, selNmWpr_->currentIndex() < selNmWpr_->count() - 1);
   SetMainNavButton(0, true);
+  if (previewOn_) ProsmotrVoprosa(1);
+}
+
+void frmFormaEditor::DrawPointsColumn() {
+  Canvas b = picBally_->Draw();
+  b.Clear(Bgr::kWhite);
+  for (int i = 0; i < 10; ++i) {
+    const int y = kRowHeight * i;
+    b.Print(2, y, PointsText(Editor().Otvety[static_cast<size_t>(i)].Verno), RowFont(), 0);
+    b.Line(0, y, 100, y, 0);
+  }
+}
+
+void frmFormaEditor::ScoresDialog() {
+  frmBally::ShowDialog([this] { DrawPointsColumn(); });
+  FocusEditor();
+}
+
+void frmFormaEditor::SetToolButton(int k, bool enabled) {
+  if (k >= parts_.toolButtons.size()) return;
+  SurfaceWidget *b = parts_.toolButtons[k];
+  b->Draw().Copy(SkinArt::ToolbarStrip(), QRect(enabled ? 52 * k : 624 + 26 * (k - 2), 0, 26, 22), QPoint(0, 0));
+  b->setEnabled(enabled);
+}
+
+void frmFormaEditor::ProsmotrVoprosa(int refresh) {
+  const int saved = Editor().CurOtvet;
+  const bool on = refresh != 0 ? true : !previewOn_;
+  if (refresh == 0) {
+    const bool edit = !on;
+    if (TheTest().KWpr < 0) {
+      selNmBilet_->setVisible(edit);
+      lblNmBilet_->setVisible(edit);
+    }
+    selNmWpr_->setVisible(edit);
+    lblNmWpr_->setVisible(edit);
+    // Training tests only: for the others the kind list stays hidden as it was.
+    if (TheTest().TypTesta == TestType::Training) selTypVoprosa_->setVisible(edit);
+    txt0_->setVisible(edit);
+    lblHelp_->setVisible(edit);
+    picHelp_->setVisible(edit);
+    inf_->setVisible(edit && saved >= 0);
+    txt1_->setVisible(edit && saved >= 0);
+    if (pointsVisible_) {
+      lblBally_->setVisible(edit);
+      selBally_->setVisible(edit);
+    }
+    if (parts_.menu) {
+      parts_.menu->SetItemEnabled(1, edit);
+      parts_.menu->SetItemEnabled(2, edit);
+    }
+    previewOn_ = on;
+    if (parts_.web) {
+      parts_.web->setVisible(on);
+      if (on) parts_.web->raise();
+    }
+    LayOut(geometry());
+  }
+  Yield();
+  if (on) {
+    OpenTest &t = TheTest();
+    PerestanovkaOtvetovM::ShuffleAnswers(t.NomerVoprosa);
+    Engine().TekVopros = t.NomerVoprosa;
+    Show1WoprosSOtvM::Show1WoprosSOtv();
+    for (int k = 4; k <= 7; ++k) SetToolButton(k, false);
+    return;
+  }
+  if (parts_.web) parts_.web->ClearWeb();
+  for (int k = 4; k <= 7; ++k) SetToolButton(k, true);
+  if (saved < EditedRow::Question) return;
+  Yield();
+  Editor().CurOtvet = saved;
+  if (saved == EditedRow::Question) {
+    txt0_->setFocus();
+  } else {
+    DrawAnswersInEditor(kEditedColour);
+    txt1_->setFocus();
+  }
+}
+
+void frmFormaEditor::LayoutEditorLabels() {
+  const MainWindowTexts &t = Txt().frmForma;
+  const std::pair<QLabel *, QString> labels[] = {{lblNmBilet_, t.lblNmBilet}, {lblNmWpr_, t.lblNmWpr},
+                                                  {lblBally_, t.lblBally},     {wrOt_, t.WrOt},
+                                                  {lblHelp_, t.lblHelp}};
+  for (const auto &[label, text] : labels) {
+    label->setText(text);
+    label->adjustSize();
+  }
+  chooser_->setToolTip(t.usrVyborVoprosa);
+  if (TheTest().KWpr < 0 && lblNmBilet_->isVisibleTo(this)) {
+    selNmBilet_->move(lblNmBilet_->x() + lblNmBilet_->width(), 2);
+    lblNmWpr_->move(selNmBilet_->x() + 73, 6);
+  } else {
+    lblNmWpr_->move(8, 6);
+  }
+  SetListLeft(Question, lblNmWpr_->x() + lblNmWpr_->width());
+  const int r = Editor().CurOtvet;
+  if (r >= 0 && r <= EditedRow::LastAnswer) inf_->setText(Txt().TxtVvodOtveta);
+  else if (r == EditedRow::Help) inf_->setText(Txt().TxtVvodHelp);
+  inf_->adjustSize();
+  if (parts_.web && previewOn_) ProsmotrVoprosa(1);
 }
 
 void frmFormaEditor::DrawHelpRow(quint32 colour) {
@@ -473,6 +606,17 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
     } else if (type == QEvent::MouseButtonRelease) {
       AnswerRowsReleased(m->position().toPoint());
     }
+  } else if (watched == picBally_ && type == QEvent::MouseButtonRelease) {
+    const double y = m->position().y();
+    if (y >= 0) {
+      const int row = qRound(y) / kRowHeight;
+      Shell().FormMode = row;
+      if (row < 10) ScoresDialog();
+    }
+    return true;
+  } else if (watched == chooser_ && type == QEvent::MouseButtonRelease) {
+    Shell().FormMode = 0;
+    Port<EditorCommands>::Get().QuestionListDialog();
   } else if (watched == picHelp_ && type == QEvent::MouseButtonRelease) {
     SelectHelpRow();
   } else if (watched == picNazadDalee_[0] || watched == picNazadDalee_[1]) {
@@ -495,6 +639,37 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
 }
 
 int frmFormaEditor::QuestionListCount() const { return selNmWpr_->count(); }
+
+int frmFormaEditor::PopupMenu() const { return Shell().PopupMenu; }
+
+void frmFormaEditor::ShowQuestionChooser(bool visible) {
+  chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);
+  chooser_->setVisible(visible);
+}
+
+QLineEdit *frmFormaEditor::BoxFor(const QString &box) const {
+  return box == kMainBox && Editor().CurTxt == 1 && txt1_->isVisible() ? txt1_ : nullptr;
+}
+
+QString frmFormaEditor::SelectedText(const QString &box) const {
+  if (box != kMainBox) return QString();
+  if (QLineEdit *l = BoxFor(box)) return l->selectedText();
+  return txt0_->textCursor().selectedText().replace(QChar(0x2029), u'\n');
+}
+
+void frmFormaEditor::InsertSelected(const QString &box, const QString &text) {
+  if (box != kMainBox) return;
+  InsertAtCaret(box, text);
+  if (QLineEdit *l = BoxFor(box)) {
+    l->setSelection(l->cursorPosition() - text.size(), text.size());
+    l->setFocus();
+  } else {
+    QTextCursor c = txt0_->textCursor();
+    c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, text.size());
+    txt0_->setTextCursor(c);
+    txt0_->setFocus();
+  }
+}
 
 void frmFormaEditor::InsertAtCaret(const QString &box, const QString &text) {
   if (box != QLatin1String("frmForma.Txt")) return;
@@ -548,6 +723,7 @@ void frmFormaEditor::PlacePoints() {
   lblBally_->move(selNmWpr_->x() + 97, 6);
   selBally_->move(lblBally_->x() + lblBally_->width() + 8, 2);
   selTypVoprosa_->move(selBally_->x() + (pointsVisible_ ? selBally_->width() : 0) + 16, 2);
+  chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);
 }
 
 void frmFormaEditor::SetMainWindowEnabled(bool enabled) { parentWidget()->setEnabled(enabled); }

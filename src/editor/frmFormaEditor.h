@@ -42,9 +42,12 @@ class frmFormaEditor : public QWidget,
   void DrawToolBar() override;
   void LoadQuestionIntoEditor() override;
   int QuestionListCount() const override;
-  int PopupMenu() const override { return 2; }
+  void ShowQuestionChooser(bool visible) override;
+  int PopupMenu() const override;
   void InsertAtCaret(const QString &box, const QString &text) override;
   void InsertSnippet(const QString &box, const QString &text, int back) override;
+  void InsertSelected(const QString &box, const QString &text) override;
+  QString SelectedText(const QString &box) const override;
 
   // EditorSelectors.
   int LabelLeft(Which w) override;
@@ -68,6 +71,17 @@ class frmFormaEditor : public QWidget,
   void ClipboardCommand(int k);
   // frmForma.FocusEditor: the focus back to Txt(CurTxt), or to the web view.
   void FocusEditor();
+  // ProsmotrVoprosaM.ProsmotrVoprosa: 0 toggles the preview of the shown question, any
+  // other value rebuilds the preview page while it stays on.
+  void ProsmotrVoprosa(int refresh);
+  bool PreviewOn() const { return previewOn_; }
+  // The scores dialog over the shown question, row FormMode preselected.
+  void ScoresDialog();
+  // The labels and lists of the selector row placed after the current language's label
+  // widths, and the caption over the answer box for the edited row.
+  void LayoutEditorLabels();
+  // The editor of the running main window, or null.
+  static frmFormaEditor *Current();
 
   // The controls by their names, for the driver and tests.
   QPlainTextEdit *QuestionBox() const { return txt0_; }
@@ -79,6 +93,8 @@ class frmFormaEditor : public QWidget,
   QComboBox *QuestionList() const { return selNmWpr_; }
   QComboBox *TicketList() const { return selNmBilet_; }
   SurfaceWidget *NavButton(int i) const { return picNazadDalee_[i]; }
+  SurfaceWidget *PointsColumn() const { return picBally_; }
+  SurfaceWidget *QuestionChooser() const { return chooser_; }
   QLabel *InputCaption() const { return inf_; }
 
  protected:
@@ -101,6 +117,9 @@ class frmFormaEditor : public QWidget,
   void TicketChosen();
   void MoveByKey(bool up);
   void PlacePoints();
+  void DrawPointsColumn();
+  void SetToolButton(int k, bool enabled);
+  QLineEdit *BoxFor(const QString &box) const;
   QComboBox *List(Which w) const { return w == Question ? selNmWpr_ : selNmBilet_; }
   QLabel *Label(Which w) const { return w == Question ? lblNmWpr_ : lblNmBilet_; }
   int X0() const;
@@ -122,7 +141,9 @@ class frmFormaEditor : public QWidget,
   QLabel *lblNmBilet_;
   QComboBox *selNmBilet_;
   SurfaceWidget *picNazadDalee_[2];
+  SurfaceWidget *chooser_;
   bool pointsVisible_ = false;
+  bool previewOn_ = false;
   ScopedPort<EditorWindow> windowPort_{this};
   ScopedPort<EditorSelectors> selectorsPort_{this};
   ScopedPort<RunNeighbours> neighboursPort_{this};

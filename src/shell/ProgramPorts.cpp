@@ -101,6 +101,7 @@ void ProgramStartup::ResetWindowState() { Editor().CurOtvet = EditedRow::None; }
 QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments().mid(1).join(u' '); }
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
+QString ProgramVvod::TextToEncode() { return ProgramEditorCommands::TextToEncode(); }
 
 void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
 

@@ -70,6 +70,7 @@ class ProgramStartup : public StartupSteps {
 class ProgramVvod : public VvodSteps {
  public:
   void TextTag(const QString &text) override;
+  QString TextToEncode() override;
   void SetFirstParamPage() override;
 };
 

@@ -163,6 +163,8 @@ void frmForma::ApplyMainWindowTexts() {
   for (int i = 0; i < 5; ++i) usrMenu1_->SetCaption(i, t.usrMenu[static_cast<size_t>(i)]);
 }
 
+void frmForma::LayoutEditorLabels() { editor_->LayoutEditorLabels(); }
+
 void frmForma::PaintHelpToolButton(int lang) { PaintToolButton(10, lang == 0 ? 520 : 572); }
 
 int frmForma::ListTextWidth(const QString &text) { return usrMenu::ListTextWidth(text); }

@@ -27,6 +27,7 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void NewCaption(const QString &title) override;
   void ApplyMainWindowTexts() override;
   void PaintHelpToolButton(int lang) override;
+  void LayoutEditorLabels() override;
   int ListTextWidth(const QString &text) override;
 
   usrMenu *Menu() const { return usrMenu1_; }

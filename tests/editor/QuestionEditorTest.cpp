@@ -26,6 +26,16 @@
 #include "editor/SelEditVoprosM.h"
 #include "editor/frmFormaEditor.h"
 #include "app/LanguageTexts.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
+#include "editor/FoundFileM.h"
+#include "editor/ProgramEditorCommands.h"
+#include "editor/frmBally.h"
+#include "model/TextTagM.h"
+#include <QTimer>
 
 namespace {
 
@@ -238,6 +248,163 @@ TEST_F(QuestionEditor, UpAndDownWalkTheRows) {
                {2, false, EditedRow::Help}, {0, false, 1}, {9, false, EditedRow::Help},
                {EditedRow::Help, false, EditedRow::Question}};
   for (const auto &c : cases) EXPECT_EQ(EditorRowKeys::RowAfterKey(c.from, c.up), c.to) << c.from << " " << c.up;
+}
+
+// The editor with the main window's menu bar, web view and toolbar buttons.
+class EditorInMainWindow : public QuestionEditor {
+ protected:
+  void SetUp() override {
+    menu = new usrMenu(&host);
+    menu->NewKolMenu(1, 4);
+    web = new usrWeb(&host);
+    web->hide();
+    PageViews::Set(QString(), web);
+    for (int i = 0; i <= 10; ++i) tools << new SurfaceWidget(&host);
+    ed = std::make_unique<frmFormaEditor>(&host, MainWindowParts{menu, web, tools});
+    QuestionEditor::SetUp();
+    ed->LayOut(QRect(8, 87, 980, 600));
+    Open();
+  }
+  void TearDown() override { PageViews::Set(QString(), nullptr); }
+  usrMenu *menu = nullptr;
+  usrWeb *web = nullptr;
+  QList<SurfaceWidget *> tools;
+  std::unique_ptr<frmFormaEditor> ed;
+};
+
+TEST_F(EditorInMainWindow, PreviewShowsTheQuestionPageAndComesBackToTheEditedRow) {
+  frmFormaEditor &e = *ed;
+  QTest::mouseClick(e.AnswerRows(), Qt::LeftButton, {}, QPoint(100, 21 * 1 + 5));
+  ASSERT_EQ(Editor().CurOtvet, 1);
+  Port<EditorCommands>::Get().TogglePreview();
+  EXPECT_TRUE(e.PreviewOn());
+  EXPECT_TRUE(web->isVisibleTo(&host));
+  EXPECT_FALSE(e.QuestionBox()->isVisibleTo(&host));
+  EXPECT_FALSE(e.AnswerBox()->isVisibleTo(&host));
+  EXPECT_TRUE(e.AnswerRows()->isVisibleTo(&host)) << "the answer list stays";
+  EXPECT_FALSE(menu->ItemEnabled(1));
+  EXPECT_FALSE(menu->ItemEnabled(2));
+  for (int k = 4; k <= 7; ++k) EXPECT_FALSE(tools[k]->isEnabled()) << k;
+  EXPECT_TRUE(tools[8]->isEnabled()) << "the preview button turns it off again";
+  EXPECT_EQ(Engine().TekVopros, TheTest().NomerVoprosa);
+  EXPECT_TRUE(web->LastHtml().contains(TheTest().Vopros(1).ListOtvety(0)));
+
+  // Another question during the preview rebuilds the page.
+  QTest::mouseClick(e.NavButton(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_EQ(Engine().TekVopros, 2);
+  EXPECT_TRUE(web->LastHtml().contains(TheTest().Vopros(2).ListOtvety(0)));
+  QTest::mouseClick(e.NavButton(0), Qt::LeftButton, {}, QPoint(5, 5));
+  QTest::mouseClick(e.AnswerRows(), Qt::LeftButton, {}, QPoint(100, 21 * 1 + 5));
+
+  Port<EditorCommands>::Get().TogglePreview();
+  EXPECT_FALSE(e.PreviewOn());
+  EXPECT_FALSE(web->isVisibleTo(&host));
+  EXPECT_TRUE(e.QuestionBox()->isVisibleTo(&host));
+  EXPECT_TRUE(menu->ItemEnabled(1));
+  for (int k = 4; k <= 7; ++k) EXPECT_TRUE(tools[k]->isEnabled()) << k;
+  EXPECT_EQ(Editor().CurOtvet, 1);
+  EXPECT_TRUE(e.AnswerBox()->isVisibleTo(&host));
+  EXPECT_EQ(e.AnswerRows()->SurfaceImage().pixel(200, 21 + 10) & 0xFFFFFF, QColor(0xC0, 0xFF, 0xC0).rgb() & 0xFFFFFF)
+      << "the edited row keeps its highlight";
+}
+
+// The points test: each answer adds its points; the dialog stores all ten at once.
+class ScoresOfAPointsTest : public EditorInMainWindow {
+ protected:
+  void SetUp() override {
+    EditorInMainWindow::SetUp();
+    TheTest().TypTesta = TestType::PsychologicalPoints;
+    Open();
+  }
+  // Runs `inside` once the scores dialog is up.
+  void WhenShown(const std::function<void(frmBally &)> &inside) {
+    QTimer::singleShot(0, [inside] {
+      ASSERT_TRUE(QTest::qWaitFor([] { return frmBally::Current() && frmBally::Current()->isVisible(); }));
+      inside(*frmBally::Current());
+    });
+  }
+};
+
+TEST_F(ScoresOfAPointsTest, AClickOnRowThreeSelectsBoxFourAndEnterStoresEveryBox) {
+  bool checked = false;
+  WhenShown([&](frmBally &d) {
+    EXPECT_EQ(d.focusWidget(), d.Box(3));
+    EXPECT_EQ(d.Box(3)->selectedText(), d.Box(3)->text());
+    d.Box(0)->setText(QStringLiteral("5"));
+    d.Box(2)->clear();
+    QTest::keyClicks(d.Box(1), QStringLiteral("x4"));
+    EXPECT_EQ(d.Box(1)->text(), QString::number(Editor().Otvety[1].Verno) + u'4') << "digits only";
+    QTest::keyClick(d.Box(3), Qt::Key_Return);
+    checked = true;
+  });
+  const int row1 = Editor().Otvety[1].Verno;
+  QTest::mouseClick(ed->PointsColumn(), Qt::LeftButton, {}, QPoint(20, 21 * 3 + 5));
+  ASSERT_TRUE(checked);
+  EXPECT_EQ(frmBally::Current(), nullptr);
+  EXPECT_EQ(Shown().ListNomeraOtvetov(0), 5);
+  EXPECT_EQ(Shown().ListNomeraOtvetov(1), row1 * 10 + 4);
+  EXPECT_EQ(Shown().ListNomeraOtvetov(2), 0) << "an emptied box stores 0";
+  EXPECT_EQ(Editor().Otvety[0].Verno, 5);
+  EXPECT_TRUE(Model().TestModified);
+}
+
+TEST_F(ScoresOfAPointsTest, TheCloseBoxStoresNothingAndBelowTheTenthRowNoDialogOpens) {
+  const int before = Shown().ListNomeraOtvetov(0);
+  WhenShown([](frmBally &d) {
+    EXPECT_EQ(d.focusWidget(), d.Box(0)) << "from the menu the first box";
+    d.Box(0)->setText(QStringLiteral("77"));
+    d.kNO()->Click();
+  });
+  Shell().FormMode = -1;
+  Port<EditorCommands>::Get().ScoresDialog();
+  EXPECT_EQ(Shown().ListNomeraOtvetov(0), before);
+  EXPECT_FALSE(Model().TestModified);
+
+  ed->PointsColumn()->resize(100, 260);
+  QTest::mouseClick(ed->PointsColumn(), Qt::LeftButton, {}, QPoint(20, 21 * 10 + 5));
+  EXPECT_EQ(frmBally::Current(), nullptr);
+  EXPECT_EQ(Shell().FormMode, 10);
+}
+
+TEST_F(EditorInMainWindow, AFileNameReplacesTheSelectionAndStaysSelected) {
+  TempFolder folder;
+  const QString path = folder.File(QStringLiteral("рисунок.png"));
+  ASSERT_TRUE(WriteBytes(path, "png"));
+  QPlainTextEdit *box = ed->QuestionBox();
+  box->setPlainText(QStringLiteral("см. XXX ниже"));
+  QTextCursor c = box->textCursor();
+  c.setPosition(4);
+  c.setPosition(7, QTextCursor::KeepAnchor);
+  box->setTextCursor(c);
+
+  Port<EditorCommands>::Get().InsertFileName(0);  // cancelled
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("см. XXX ниже"));
+  windows.dialogPaths = {path};
+  Port<EditorCommands>::Get().InsertFileName(0);
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("см. рисунок.png ниже"));
+  EXPECT_EQ(box->textCursor().selectedText(), QStringLiteral("рисунок.png"));
+  EXPECT_EQ(Shown().Vopros, QStringLiteral("см. рисунок.png ниже"));
+  windows.dialogPaths = {folder.File(QStringLiteral("нет.png"))};
+  Port<EditorCommands>::Get().InsertFileName(0);
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("см. рисунок.png ниже")) << "no such file";
+  const int calls = windows.dialogCalls.size();
+  Shell().ActiveFormName.clear();
+  Port<EditorCommands>::Get().InsertFileName(2);
+  EXPECT_EQ(windows.dialogCalls.size(), calls) << "no fast-load window, no dialog";
+}
+
+TEST_F(EditorInMainWindow, CodingWorksOnTheSelectionOfTheBoxOfTheOpenMenu) {
+  QTest::mouseClick(ed->AnswerRows(), Qt::LeftButton, {}, QPoint(100, 5));
+  QLineEdit *box = ed->AnswerBox();
+  box->setText(QStringLiteral("a<b>c"));
+  box->setSelection(1, 3);
+  Shell().PopupMenu = 2;
+  EXPECT_EQ(ProgramEditorCommands::TextToEncode(), QStringLiteral("<b>"));
+  TextTagM::TextTag(QStringLiteral("<b>"));
+  EXPECT_EQ(box->text(), QStringLiteral("a&#60;&#98;&#62;c"));
+  EXPECT_EQ(Shown().ListOtvety(0), QStringLiteral("a&#60;&#98;&#62;c"));
+  Shell().PopupMenu = 5;
+  EXPECT_TRUE(ProgramEditorCommands::TextToEncode().isEmpty()) << "the outcome editor's box is not this one";
 }
 
 }  // namespace
