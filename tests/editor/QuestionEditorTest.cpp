@@ -34,6 +34,7 @@
 #include "editor/FoundFileM.h"
 #include "editor/ProgramEditorCommands.h"
 #include "editor/frmBally.h"
+#include "model/OpenTestM.h"
 #include "model/TextTagM.h"
 #include <QTimer>
 
@@ -405,6 +406,60 @@ TEST_F(EditorInMainWindow, CodingWorksOnTheSelectionOfTheBoxOfTheOpenMenu) {
   EXPECT_EQ(Shown().ListOtvety(0), QStringLiteral("a&#60;&#98;&#62;c"));
   Shell().PopupMenu = 5;
   EXPECT_TRUE(ProgramEditorCommands::TextToEncode().isEmpty()) << "the outcome editor's box is not this one";
+}
+
+TEST_F(QuestionEditor, ALettersTestReadWithMoreThanTenOutcomesShowsTenRows) {
+  OpenTest &t = TheTest();
+  t.TypTesta = TestType::PsychologicalLetters;
+  t.KolRezultatov = 12;
+  Open();
+  EXPECT_EQ(editor.AnswerRows()->height(), 10 * 21 - 1);
+  ClickRow(9, 100);
+  EXPECT_EQ(Editor().CurOtvet, 9);
+  t.KolRezultatov = 4;
+  Open();
+  ClickRow(4, 100);
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question) << "row 5 of 4 outcomes does not exist";
+}
+
+TEST_F(QuestionEditor, FewerQuestionsThanTicketsIsNoSplit) {
+  OpenTest &t = TheTest();
+  t.KWpr = -(t.KolVoprosov + 1);
+  Open();
+  EXPECT_EQ(editor.QuestionList()->count(), t.KolVoprosov);
+  EXPECT_FALSE(editor.TicketList()->isVisibleTo(&host));
+  t.NomerVoprosa = 2;
+  SelEditVoprosM::SelectEditQuestion();
+  EXPECT_EQ(editor.QuestionList()->currentIndex(), 1);
+}
+
+TEST_F(QuestionEditor, CopyingAnswersOrScoresRecountsTheTargetsSoNothingIsDroppedOnSave) {
+  OpenTest &t = TheTest();
+  clsTest &source = t.Vopros(1);
+  clsTest &target = t.Vopros(2);
+  target.ClearOtvety();
+  target.AddOtvety(0, QStringLiteral("один"));
+  target.CountOtvetov = 0;
+  const int sourceAnswers = source.CountOtvetov;
+  ASSERT_GT(sourceAnswers, 0);
+  windows.answers = {6};
+  Port<EditorCommands>::Get().CopyAnswersToAll();
+  EXPECT_EQ(target.CountOtvetov, sourceAnswers);
+  for (int k = 0; k <= sourceAnswers; ++k) EXPECT_EQ(target.ListOtvety(k), source.ListOtvety(k)) << k;
+
+  windows.answers = {6};
+  Port<EditorCommands>::Get().CopyScoresToAll();
+  int right = 0;
+  for (int k = 0; k <= sourceAnswers; ++k) right += source.ListNomeraOtvetov(k) > 0;
+  EXPECT_EQ(target.CountVerOtvetov, right);
+
+  TempFolder folder;
+  const QString path = folder.File(QStringLiteral("копия.brv"));
+  ASSERT_EQ(ClassTests::Save(t, path), 0);
+  OpenTest back;
+  ASSERT_EQ(OpenTestM::ReadTestFile(ReadBytes(path), path, back, nullptr), 0);
+  EXPECT_EQ(back.Vopros(2).CountOtvetov, sourceAnswers);
+  EXPECT_EQ(back.Vopros(2).ListOtvety(sourceAnswers), source.ListOtvety(sourceAnswers));
 }
 
 }  // namespace
