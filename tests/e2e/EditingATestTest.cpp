@@ -28,11 +28,39 @@ bool Ok(Classroom &room, const QString &command) { return room.Drive(command) ==
 
 }  // namespace
 
+// The pupil answers the edited test: Париж and the newly marked Ницца, the new ordering
+// question in its order, every other question as the class test has it.
+QString AnswerTheEditedTest(Pupil &pupil, const QStringList &order) {
+  Classroom &room = pupil.room;
+  if (QString error = pupil.Begin(); !error.isEmpty()) return error;
+  for (int asked = 1; asked <= 6; ++asked) {
+    if (!room.WaitPage(true, PupilRun::QuestionPage)) return QStringLiteral("no question %1").arg(asked);
+    const QString page = room.TestPage();
+    QStringList answers;
+    if (page.contains(QStringLiteral("Столица Франции"))) answers = {QStringLiteral("Париж"), QStringLiteral("Ницца")};
+    else if (page.contains(QStringLiteral("Упорядочьте"))) answers = order;
+    QString error;
+    for (const QString &a : answers)
+      if (error.isEmpty()) error = pupil.ClickAnswer(a);
+    if (error.isEmpty()) error = answers.isEmpty() ? pupil.AnswerRightly()
+                                                   : (room.Click(true, QStringLiteral("prio")) ? QString() : QStringLiteral("no accept link"));
+    if (!error.isEmpty()) return QStringLiteral("question %1: ").arg(asked) + error;
+    if (!room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+      return QStringLiteral("question %1 not answered rightly").arg(asked);
+    if (!room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+      return QStringLiteral("the feedback stays after question %1").arg(asked);
+  }
+  return room.WaitPage(true, PupilRun::EndPage) ? QString() : QStringLiteral("no end page");
+}
+
 TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
   OpenTest t = ClassTests::Mixed();
+  t.ParolDostupa = Password();
+  t.ObSaveRez = 1;
   t.Parol = EditPassword();
-  const QString path = room.File(QStringLiteral("Правка.brv"));
+  const QString path = TestFile(room);
   ASSERT_EQ(ClassTests::Save(t, path), 0);
   const QDateTime written = QFileInfo(path).lastModified();
   ASSERT_TRUE(room.StartBrivel({path}));
@@ -51,7 +79,7 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
 
   ASSERT_TRUE(Ok(room, QStringLiteral("at picToolK7 5 5")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
-  ASSERT_TRUE(Ok(room, QStringLiteral("type Расставьте по порядку")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Упорядочьте числа")));
   const QStringList order = {QStringLiteral("раз"), QStringLiteral("два"), QStringLiteral("три")};
   for (int i = 0; i < order.size(); ++i) {
     ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 %1").arg(21 * i + 5)));
@@ -69,9 +97,16 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   EXPECT_EQ(first.ListOtvety(0), t.Vopros(1).ListOtvety(0) + u'!');
   EXPECT_EQ(first.ListNomeraOtvetov(3), 1 - t.Vopros(1).ListNomeraOtvetov(3)) << "the marker was toggled";
   const clsTest &added = saved.Vopros(saved.KolVoprosov);
-  EXPECT_EQ(added.Vopros, QStringLiteral("Расставьте по порядку"));
+  EXPECT_EQ(added.Vopros, QStringLiteral("Упорядочьте числа"));
   EXPECT_EQ(added.PerestanovkaOtvetov, KindNumber::Ordering);
   EXPECT_EQ(added.CountOtvetov, 2);
   EXPECT_EQ(added.CountVerOtvetov, 3);
   for (int i = 0; i < order.size(); ++i) EXPECT_EQ(added.ListOtvety(i), order[i]);
+
+  // The test as the pupils get it: its start page, and a run to full marks.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть последний тест")));
+  ASSERT_TRUE(room.WaitPage(false, [](const QString &p) { return p.contains(QStringLiteral("pusk0")); }));
+  Pupil pupil{room};
+  ASSERT_EQ(AnswerTheEditedTest(pupil, order), QString());
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
 }
