@@ -35,6 +35,12 @@
 #include "editor/ProgramEditorCommands.h"
 #include "editor/frmBally.h"
 #include "model/OpenTestM.h"
+#include "model/SaveTestDialogM.h"
+#include "editor/frmVvod.h"
+#include "platform/AtomicFile.h"
+#include "shell/MyMenuPressM.h"
+#include "ProgramMenus.h"
+#include <cerrno>
 #include "model/TextTagM.h"
 #include <QTimer>
 
@@ -79,7 +85,7 @@ TEST(TicketPlaces, AQuestionNumberGivesItsTicketAndPosition) {
 
 // The editor over the mixed class test, put into editor state as File > Change does.
 class QuestionEditor : public ::testing::Test {
- protected:
+ public:
   void SetUp() override {
     LaguageRuM::LaguageRu();
     host.resize(1000, 700);
@@ -460,6 +466,134 @@ TEST_F(QuestionEditor, CopyingAnswersOrScoresRecountsTheTargetsSoNothingIsDroppe
   ASSERT_EQ(OpenTestM::ReadTestFile(ReadBytes(path), path, back, nullptr), 0);
   EXPECT_EQ(back.Vopros(2).CountOtvetov, sourceAnswers);
   EXPECT_EQ(back.Vopros(2).ListOtvety(sourceAnswers), source.ListOtvety(sourceAnswers));
+}
+
+// A test on disk opened and put into the editor after its edit password, as File > Change
+// does, then edited by typing.
+class EditedTestOnDisk : public EditorInMainWindow {
+ protected:
+  void SetUp() override {
+    EditorInMainWindow::SetUp();
+    ProgramMenus::AfterStartUp();
+    menu->SetItemEnabled(0, true);
+    OpenTest t = ClassTests::Mixed();
+    t.Parol = QStringLiteral("правка");
+    path = folder.File(QStringLiteral("Дроби.brv"));
+    ASSERT_EQ(ClassTests::Save(t, path), 0);
+    ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+    before = ReadBytes(path);
+  }
+  void ChangeWithPassword(const QString &typed) {
+    windows.onInputDialog = [typed] {
+      frmVvod dialog;
+      dialog.TPW()->setText(typed);
+      dialog.kOK_Click();
+    };
+    MyMenuPressM::MyMenuPress(0, 2);
+  }
+  void Edit() {
+    ChangeWithPassword(QStringLiteral("правка"));
+    ASSERT_EQ(Engine().RegimProgi, ProgramState::Editor);
+    QTextCursor c = ed->QuestionBox()->textCursor();
+    c.movePosition(QTextCursor::End);
+    ed->QuestionBox()->setTextCursor(c);
+    ed->QuestionBox()->insertPlainText(QStringLiteral(" (правка)"));
+    ASSERT_TRUE(Model().TestModified);
+  }
+  QString Edited() const { return QStringLiteral("Столица Франции? (правка)"); }
+
+  TempFolder folder;
+  QString path;
+  QByteArray before;
+};
+
+TEST_F(EditedTestOnDisk, ARefusedSaveShowsItsMessageKeepsTheOldFileAndTheEditsAndALaterSaveWorks) {
+  Edit();
+  AtomicFile::InjectFault(AtomicFile::Step::Rename, EROFS);
+  SaveTestDialogM::Save();
+  AtomicFile::ClearFault();
+  ASSERT_FALSE(windows.messages.isEmpty());
+  EXPECT_EQ(windows.messages.last().text, QStringLiteral("Файл «") + path + QStringLiteral("» защищён от записи."));
+  EXPECT_EQ(ReadBytes(path), before) << "the old file byte for byte";
+  EXPECT_EQ(TheTest().Vopros(1).Vopros, Edited());
+  EXPECT_EQ(ed->QuestionBox()->toPlainText(), Edited());
+  EXPECT_TRUE(Model().TestModified) << "the edits are still unsaved";
+
+  SaveTestDialogM::Save();
+  EXPECT_FALSE(Model().TestModified);
+  OpenTest back;
+  ASSERT_EQ(OpenTestM::ReadTestFile(ReadBytes(path), path, back, nullptr), 0);
+  EXPECT_EQ(back.Vopros(1).Vopros, Edited());
+}
+
+TEST_F(EditedTestOnDisk, AWrongEditPasswordChangesNothing) {
+  ChangeWithPassword(QStringLiteral("Правка"));
+  ASSERT_FALSE(windows.messages.isEmpty());
+  EXPECT_EQ(windows.messages.last().text, Txt().TxtNeVernyjParol);
+  EXPECT_NE(Engine().RegimProgi, ProgramState::Editor);
+  EXPECT_EQ(TheTest().Vopros(1).Vopros, ClassTests::Mixed().Vopros(1).Vopros);
+  EXPECT_FALSE(Model().TestModified);
+  EXPECT_TRUE(Shell().MenuBar[0].Enabled[2]) << "File > Change stays offered";
+}
+
+TEST_F(EditedTestOnDisk, NewAndOpenOnAnEditedTestAskFirstAndADamagedFileLeavesTheEditedTest) {
+  Edit();
+  const QString damaged = folder.File(QStringLiteral("испорчен.brv"));
+  ASSERT_TRUE(WriteBytes(damaged, QByteArray("\x89PNG\r\n\x1a\n not a test", 20)));
+  windows.onFileBrowser = [damaged] { OpenTestM::OpenTest(damaged); };
+
+  const struct {
+    int menuItem;
+    int answer;  // to the unsaved-work question: 2 Cancel, 7 No
+    int browsers, params;
+  } cases[] = {{0, 2, 0, 0}, {1, 2, 0, 0}, {0, 7, 0, 1}, {1, 7, 1, 1}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.menuItem * 10 + c.answer);
+    windows.messages.clear();
+    windows.answers = {c.answer};
+    MyMenuPressM::MyMenuPress(0, c.menuItem);
+    ASSERT_FALSE(windows.messages.isEmpty());
+    EXPECT_TRUE(windows.messages.first().text.contains(QStringLiteral("изменён"))) << "asked first";
+    EXPECT_EQ(windows.fileBrowsers, c.browsers);
+    EXPECT_EQ(windows.paramDialogModes.size(), c.params);
+  }
+  // The damaged file was refused: the edited test is in the editor as it was.
+  EXPECT_TRUE(windows.messages.last().text.contains(damaged));
+  EXPECT_EQ(Engine().RegimProgi, ProgramState::Editor);
+  EXPECT_EQ(TheTest().NameFileTest, path);
+  EXPECT_EQ(TheTest().Vopros(1).Vopros, Edited());
+  EXPECT_EQ(ed->QuestionBox()->toPlainText(), Edited());
+  EXPECT_TRUE(ed->isVisibleTo(&host));
+  EXPECT_TRUE(Model().TestModified);
+  EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(QuestionEditor, EveryChangeOfTheOpenTestMarksItUnsaved) {
+  const struct {
+    const char *what;
+    std::function<void(QuestionEditor &)> change;
+  } cases[] = {
+      {"question text", [](QuestionEditor &f) { f.editor.QuestionBox()->insertPlainText(QStringLiteral("x")); }},
+      {"answer text", [](QuestionEditor &f) { f.ClickRow(0, 100); f.editor.AnswerBox()->insert(QStringLiteral("x")); }},
+      {"marker", [](QuestionEditor &f) { f.ClickRow(1, 10); }},
+      {"help", [](QuestionEditor &f) {
+         QTest::mouseClick(f.editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5));
+         f.editor.AnswerBox()->insert(QStringLiteral("x"));
+       }},
+      {"kind", [](QuestionEditor &f) {
+         f.editor.KindList()->setCurrentIndex(2);
+         Q_EMIT f.editor.KindList()->activated(2);
+       }},
+      {"add", [](QuestionEditor &) { Port<EditorCommands>::Get().AddQuestion(); }},
+      {"delete", [](QuestionEditor &f) { f.windows.answers = {6}; Port<EditorCommands>::Get().DeleteQuestion(); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Open();
+    ASSERT_FALSE(Model().TestModified);
+    c.change(*this);
+    EXPECT_TRUE(Model().TestModified);
+  }
 }
 
 }  // namespace
