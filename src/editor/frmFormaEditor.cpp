@@ -224,6 +224,7 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
     parts_.web->hide();
   }
   previewOn_ = false;
+  Retext();
   show();
   raise();
   // The dialog that put the test into the editor has gone: the main window takes the keys.
@@ -378,7 +379,7 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
   }
 }
 
-void frmFormaEditor::LayoutEditorLabels() {
+void frmFormaEditor::Retext() {
   const MainWindowTexts &t = Txt().frmForma;
   const std::pair<QLabel *, QString> labels[] = {{lblNmBilet_, t.lblNmBilet}, {lblNmWpr_, t.lblNmWpr},
                                                   {lblBally_, t.lblBally},     {wrOt_, t.WrOt},
@@ -387,6 +388,16 @@ void frmFormaEditor::LayoutEditorLabels() {
     label->setText(text);
     label->adjustSize();
   }
+  const int kind = selTypVoprosa_->currentIndex();
+  selTypVoprosa_->clear();
+  for (const QString &k : t.selTypVoprosa) selTypVoprosa_->addItem(k);
+  selTypVoprosa_->setCurrentIndex(kind);
+  for (int i = 0; i < 2; ++i) picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
+}
+
+void frmFormaEditor::LayoutEditorLabels() {
+  const MainWindowTexts &t = Txt().frmForma;
+  Retext();
   chooser_->setToolTip(t.usrVyborVoprosa);
   if (TheTest().KWpr < 0 && lblNmBilet_->isVisibleTo(this)) {
     selNmBilet_->move(lblNmBilet_->x() + lblNmBilet_->width(), 2);

@@ -118,6 +118,8 @@ class frmFormaEditor : public QWidget,
   void MoveByKey(bool up);
   void PlacePoints();
   void DrawPointsColumn();
+  // The labels, tool tips and kind list in the current language.
+  void Retext();
   void SetToolButton(int k, bool enabled);
   QLineEdit *BoxFor(const QString &box) const;
   QComboBox *List(Which w) const { return w == Question ? selNmWpr_ : selNmBilet_; }
