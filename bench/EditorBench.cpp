@@ -1,6 +1,6 @@
 // The editor on a test of 10,000 questions, offscreen: Next to the question shown, deleting
 // question 1 and a character typed into a 5,000-character question, each beside the same
-// controls filled directly by plain code.
+// controls filled directly by plain code; each step includes the painting it causes.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -68,6 +68,12 @@ struct Plain {
     list = new QComboBox(&host);
     rows = new SurfaceWidget(&host);
     rows->setGeometry(8, 340, 409, 213);
+    help = new SurfaceWidget(&host);
+    help->setGeometry(8, 560, 417, 20);
+    kinds = new QComboBox(&host);
+    kinds->addItems({QStringLiteral("выбор"), QStringLiteral("порядок"), QStringLiteral("пары")});
+    marker = QImage(20, 20, QImage::Format_RGB32);
+    marker.fill(Qt::red);
     for (int n = 1; n <= kQuestions; ++n) list->addItem(QString::number(n));
     host.show();
   }
@@ -75,16 +81,25 @@ struct Plain {
     box->setPlainText(QString(q.Vopros).replace(QStringLiteral("<br>"), QStringLiteral("\n")));
     Canvas c = rows->Draw();
     c.Clear(0xC0C0FF);
+    c.Line(22, 0, 22, 209, 0);
     for (int i = 0; i < 10; ++i) {
       if (!q.ListOtvety(i).isEmpty()) c.Print(25, 21 * i, QString::number(i + 1) + QStringLiteral(") ") + q.ListOtvety(i), QFont(), 0);
       c.Line(0, 21 * i + 20, 409, 21 * i + 20, 0);
+      c.Copy(marker, QRect(0, 0, 20, 20), QPoint(0, 21 * i));
     }
+    Canvas h = help->Draw();
+    h.Clear(0xC0C0FF);
+    h.Print(0, 0, q.Help, QFont(), 0);
+    kinds->setCurrentIndex(q.PerestanovkaOtvetov);
     list->setCurrentIndex(n - 1);
   }
   QWidget host;
   QPlainTextEdit *box;
   QComboBox *list;
   SurfaceWidget *rows;
+  SurfaceWidget *help;
+  QComboBox *kinds;
+  QImage marker;
 };
 
 void EditorNext(benchmark::State &state) {
@@ -92,6 +107,7 @@ void EditorNext(benchmark::State &state) {
   for (auto _ : state) {
     if (TheTest().NomerVoprosa >= kQuestions - 1) TheTest().NomerVoprosa = 1;
     DaleeM::NextPressed();
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(EditorNext)->Unit(benchmark::kMicrosecond);
@@ -103,6 +119,7 @@ void PlainNext(benchmark::State &state) {
   for (auto _ : state) {
     n = n >= kQuestions - 1 ? 1 : n + 1;
     p.Fill(t.Voprosy[static_cast<size_t>(n)], n);
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(PlainNext)->Unit(benchmark::kMicrosecond);
@@ -120,6 +137,7 @@ void EditorDeleteQuestion1(benchmark::State &state) {
     e.windows.answers = {6};
     state.ResumeTiming();
     Port<EditorCommands>::Get().DeleteQuestion();
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(EditorDeleteQuestion1)->Unit(benchmark::kMillisecond);
@@ -135,6 +153,7 @@ void PlainDeleteQuestion1(benchmark::State &state) {
     p.list->clear();
     for (int n = 1; n < static_cast<int>(t.Voprosy.size()); ++n) p.list->addItem(QString::number(n));
     p.Fill(t.Voprosy[1], 1);
+    QCoreApplication::processEvents();
   }
 }
 BENCHMARK(PlainDeleteQuestion1)->Unit(benchmark::kMillisecond);
@@ -143,7 +162,10 @@ void EditorTypeIntoLongQuestion(benchmark::State &state) {
   Editing e(5000);
   QPlainTextEdit *box = e.editor.QuestionBox();
   box->moveCursor(QTextCursor::End);
-  for (auto _ : state) QTest::keyClick(box, Qt::Key_A);
+  for (auto _ : state) {
+    QTest::keyClick(box, Qt::Key_A);
+    QCoreApplication::processEvents();
+  }
   benchmark::DoNotOptimize(TheTest().Vopros(1).Vopros.size());
 }
 BENCHMARK(EditorTypeIntoLongQuestion)->Unit(benchmark::kMicrosecond);
@@ -154,7 +176,10 @@ void PlainTypeIntoLongQuestion(benchmark::State &state) {
   QObject::connect(p.box, &QPlainTextEdit::textChanged, [&] { stored = BR_DobavitM::AddBr(p.box->toPlainText()); });
   p.box->setPlainText(QString(5000, u'ж'));
   p.box->moveCursor(QTextCursor::End);
-  for (auto _ : state) QTest::keyClick(p.box, Qt::Key_A);
+  for (auto _ : state) {
+    QTest::keyClick(p.box, Qt::Key_A);
+    QCoreApplication::processEvents();
+  }
   benchmark::DoNotOptimize(stored.size());
 }
 BENCHMARK(PlainTypeIntoLongQuestion)->Unit(benchmark::kMicrosecond);
