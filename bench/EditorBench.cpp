@@ -17,7 +17,7 @@
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "controls/SurfaceWidget.h"
-#include "editor/BR_DobavitM.h"
+#include "model/BR_DobavitM.h"
 #include "editor/frmFormaEditor.h"
 #include "engine/DaleeM.h"
 #include "shell/ProgramPorts.h"

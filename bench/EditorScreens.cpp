@@ -93,7 +93,7 @@ int main(int argc, char *argv[]) {
     const QString path = room.File(QStringLiteral("Тест.brv"));
     if (ClassTests::Save(t, path) != 0) return Fail(QStringLiteral("the test was not written"));
     if (!room.StartBrivel({path})) return Fail(QStringLiteral("the program did not start: ") + room.MainPage().right(700));
-    if (!Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить"))) return Fail(QStringLiteral("no File > Change"));
+    if (!PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить"))) return Fail(QStringLiteral("no File > Change"));
     if (!room.WaitModal(QStringLiteral("frmVvod"))) return Fail(QStringLiteral("no password dialog"));
     room.Drive(QStringLiteral("type правка"));
     room.Drive(QStringLiteral("key Return"));

@@ -29,7 +29,6 @@ struct EditorState {
   int PressedNav = -1;
   int PressedItem = 0;  // 1 a toolbar button, -1 - row an answer row
   int SkipKeyPress = 0;
-  bool BrFound = false;
 };
 
 EditorState &Editor();

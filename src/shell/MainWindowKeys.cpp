@@ -11,6 +11,7 @@
 #include "editor/OpenFileM.h"
 #include "model/ProverkaTestaM.h"
 #include "model/SaveTestDialogM.h"
+#include "platform/LatinKey.h"
 #include "shell/MyMenuPressM.h"
 
 namespace {
@@ -67,20 +68,9 @@ bool FunctionKey(int key, bool noModifier, usrMenu &menu) {
 
 namespace MainWindowKeys {
 
-int LatinKey(int key, const QString &text) {
-  static const QString russian = QStringLiteral("йцукенгшщзфывапролдячсмить");
-  static const QString latin = QStringLiteral("QWERTYUIOPASDFGHJKLZXCVBNM");
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return key;
-  // With Ctrl held the text is often a control character: Ctrl+A is 1.
-  if (text.size() == 1 && text.at(0).unicode() >= 1 && text.at(0).unicode() <= 26) return Qt::Key_A + text.at(0).unicode() - 1;
-  const int lower = QChar::toLower(static_cast<char32_t>(key));
-  const qsizetype at = russian.indexOf(QChar(lower));
-  return at >= 0 ? Qt::Key_A + (latin.at(at).unicode() - u'A') : key;
-}
-
 bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString &text, usrMenu &menu) {
   const Qt::KeyboardModifiers held = modifiers & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (held == Qt::ControlModifier) return CtrlKey(LatinKey(key, text), menu);
+  if (held == Qt::ControlModifier) return CtrlKey(LatinKey::Of(key, text), menu);
   if (held == Qt::AltModifier) return false;
   return FunctionKey(key, held == Qt::NoModifier, menu);
 }

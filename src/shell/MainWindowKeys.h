@@ -7,9 +7,6 @@
 class usrMenu;
 
 namespace MainWindowKeys {
-// The Latin letter key at the place of `key` (a Latin or Russian letter; with Ctrl held,
-// `text` may be its control character), or `key` itself when it is no letter key.
-int LatinKey(int key, const QString &text);
 // Form_KeyDown: runs the command of the key, if any; true when the key was one.
 bool KeyDown(int key, Qt::KeyboardModifiers modifiers, const QString &text, usrMenu &menu);
 }

@@ -25,8 +25,10 @@
 #include "model/AddTestM.h"
 #include "model/MorzeLoadM.h"
 #include "model/NewTestM.h"
+#include "model/ReplaceParamsM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
+#include "params/frmEditRez.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
 #include "results/AutoSaveRezM.h"
@@ -37,6 +39,8 @@
 #include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/SaveFileUrlm.h"
+#include "shell/frmOprog.h"
+#include "shell/frmOptions.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -84,6 +88,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
 void ProgramScreens::SelectEditQuestion() { SelEditVoprosM::SelectEditQuestion(); }
+void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
 void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
@@ -106,8 +111,20 @@ QString ProgramVvod::TextToEncode() { return ProgramEditorCommands::TextToEncode
 void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
 
 void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
+bool ProgramBrowserSteps::ReplaceParameters(const QString &path) {
+  return ReplaceParamsM::ReplaceParamsInFile(path) == ReplaceParamsM::kRewritten;
+}
 QString ProgramBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
+}
+
+void ProgramShellDialogs::OptionsDialog() {
+  frmOptions dialog;
+  dialog.ShowModal();
+}
+void ProgramShellDialogs::AboutBox() {
+  frmOprog dialog;
+  dialog.ShowModal();
 }
 
 namespace ProgramPorts {
@@ -121,6 +138,7 @@ void Install() {
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;
   static ProgramEditorCommands editorCommands;
+  static ProgramShellDialogs shellDialogs;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
   Port<RunResults>::Install(&runResults);
@@ -129,7 +147,9 @@ void Install() {
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
   Port<EditorCommands>::Install(&editorCommands);
+  Port<ShellDialogs>::Install(&shellDialogs);
   frmRezultat::Install();
+  frmEditRez::Install();
 }
 
 }  // namespace ProgramPorts

@@ -15,7 +15,8 @@ void StartFromEnvironment();
 //                      Tab, Space, A to Z, F1 to F12) to the widget with the focus, or to
 //                      the active window
 //   "click <caption>"  a press and release on the shown skinned button with that caption
-//                      in the modal window, or else in the active window
+//                      (or else the shown widget of that name) in the modal window, or
+//                      else in the active window
 //   "menu <caption>"   a click on that title of the active window's menu bar
 //   "pick <caption>"   a click on the row of that caption in the open drop-down
 //   "at <name> <x> <y>" a click at that point of the shown control of that object name

@@ -18,8 +18,8 @@
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
 #include "controls/SurfaceWidget.h"
-#include "editor/BR_DobavitM.h"
-#include "editor/BR_UdalitM.h"
+#include "model/BR_DobavitM.h"
+#include "model/BR_UdalitM.h"
 #include "editor/ChangeVoprosM.h"
 #include "editor/DeleteVoprosM.h"
 #include "editor/EditorRowKeys.h"
@@ -62,9 +62,7 @@ TEST(LineBreaks, BoxTextAndStoredMarkupConvertBothWays) {
     EXPECT_EQ(BR_DobavitM::AddBr(QString::fromUtf8(c.box)), QString::fromUtf8(c.stored));
   }
   EXPECT_EQ(BR_UdalitM::RemoveBr(QStringLiteral("a<BR>b<br>c")), QStringLiteral("a\r\nb\r\nc"));
-  EXPECT_TRUE(Editor().BrFound);
   EXPECT_EQ(BR_UdalitM::RemoveBr(QStringLiteral("a<br/>b")), QStringLiteral("a<br/>b"));
-  EXPECT_FALSE(Editor().BrFound);
 }
 
 TEST(TicketPlaces, AQuestionNumberGivesItsTicketAndPosition) {

@@ -146,9 +146,8 @@ TEST_F(MainWindowKeysTest, CtrlLettersMatchTheLatinKeyUnderTheRussianLayout) {
   EXPECT_EQ(Press(0x0415, Qt::ControlModifier, QStringLiteral("е")),
             (QStringList{QStringLiteral("taken"), QStringLiteral("snippet &#60;&#62; 5")}));
   EXPECT_EQ(Press(0x0422, Qt::ControlModifier, QStringLiteral("т")), (QStringList{QStringLiteral("taken"), QStringLiteral("param 0")}));
-  EXPECT_EQ(MainWindowKeys::LatinKey(0x042B, QString()), Qt::Key_S);
-  EXPECT_EQ(MainWindowKeys::LatinKey(0, QString(QChar(19))), Qt::Key_S) << "Ctrl+S as its control character";
-  EXPECT_EQ(MainWindowKeys::LatinKey(Qt::Key_F5, QString()), Qt::Key_F5);
+  EXPECT_EQ(Press(0, Qt::ControlModifier, QString(QChar(14))), (QStringList{QStringLiteral("taken"), QStringLiteral("param 0")}))
+      << "Ctrl+N as its control character";
 }
 
 // The real main window in editor state over the mixed class test.
