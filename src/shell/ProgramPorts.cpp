@@ -2,8 +2,11 @@
 // run, the pages, the results and the shell, and the one call that installs them all.
 #include "shell/ProgramPorts.h"
 
+#include "app/EditorState.h"
 #include "app/ShellState.h"
 #include "editor/OpenFileM.h"
+#include "editor/ProgramEditorCommands.h"
+#include "editor/SelEditVoprosM.h"
 #include "engine/DaleeM.h"
 #include "engine/EGEShowM.h"
 #include "engine/EndTest0m.h"
@@ -89,6 +92,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
   else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::SelectEditQuestion() { SelEditVoprosM::SelectEditQuestion(); }
 void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
@@ -103,9 +107,11 @@ void ProgramRunResults::SaveAnswerSheet() { AutoSaveRezM::AutoSaveRez(EndTestSho
 void ProgramRunResults::AddRezultat() { AddRezultatM::AddRezultat(); }
 
 void ProgramStartup::EndProgram() { QCoreApplication::exit(0); }
+void ProgramStartup::ResetWindowState() { Editor().CurOtvet = EditedRow::None; }
 QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments().mid(1).join(u' '); }
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
+QString ProgramVvod::TextToEncode() { return ProgramEditorCommands::TextToEncode(); }
 
 void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
 
@@ -136,6 +142,7 @@ void Install() {
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;
+  static ProgramEditorCommands editorCommands;
   static ProgramShellDialogs shellDialogs;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
@@ -144,6 +151,7 @@ void Install() {
   Port<VvodSteps>::Install(&vvod);
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
+  Port<EditorCommands>::Install(&editorCommands);
   Port<ShellDialogs>::Install(&shellDialogs);
   frmRezultat::Install();
   frmEditRez::Install();

@@ -46,6 +46,7 @@ class ProgramScreens : public ModelScreens {
   void ShowStartPage() override;
   void LoadLetterTables(int kodirovkaTexta) override;
   void NewTest(int mode) override;
+  void SelectEditQuestion() override;
   void OpenOutcomeEditor() override;
   void NewWebKod() override;
   void ShowSelBiletWpr() override;
@@ -67,12 +68,14 @@ class ProgramStartup : public StartupSteps {
  public:
   void EndProgram() override;
   QString CommandLine() const override;
+  void ResetWindowState() override;
 };
 
 // The input dialog's coding of text into references and the parameters dialog's page.
 class ProgramVvod : public VvodSteps {
  public:
   void TextTag(const QString &text) override;
+  QString TextToEncode() override;
   void SetFirstParamPage() override;
 };
 

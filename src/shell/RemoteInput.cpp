@@ -3,6 +3,7 @@
 #include "shell/RemoteInput.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -45,13 +46,15 @@ int KeyOf(const QString &name) {
       {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
       {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
       {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
-      {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("F4"), Qt::Key_F4},
-      {QStringLiteral("F10"), Qt::Key_F10}};
+      {QStringLiteral("Space"), Qt::Key_Space}};
   // A letter names its key, for the Ctrl hotkeys.
   if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
     return Qt::Key_A + (name.at(0).toUpper().unicode() - u'A');
+  const int f = name.startsWith(u'F') ? name.mid(1).toInt() : 0;
+  if (f >= 1 && f <= 12) return Qt::Key_F1 + f - 1;
   return keys.value(name, 0);
 }
+
 
 // A press and release of the left button at `at` of `w`, as a real click delivers them.
 void PostClick(QWidget *w, const QPointF &at) {
@@ -60,6 +63,35 @@ void PostClick(QWidget *w, const QPointF &at) {
                                                  Qt::NoModifier));
   QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                                                  Qt::NoModifier));
+}
+
+// The shown control named `name` in the modal window, or else in the active window.
+QWidget *NamedControl(const QString &name) {
+  QWidget *top = QApplication::activeModalWidget();
+  if (!top) top = QApplication::activeWindow();
+  if (!top) return nullptr;
+  for (QWidget *w : top->findChildren<QWidget *>(name))
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+// A click at (x, y) of the control `name`: "<name> <x> <y>".
+QString ClickAt(const QString &rest) {
+  const QStringList parts = rest.split(u' ');
+  QWidget *w = NamedControl(parts.value(0));
+  if (!w) return QStringLiteral("error no control ") + parts.value(0);
+  PostClick(w, QPointF(parts.value(1).toDouble(), parts.value(2).toDouble()));
+  return QStringLiteral("ok");
+}
+
+// Entry `index` of the drop-down list `name`, chosen as a user chooses it: "<name> <index>".
+QString ChooseInList(const QString &rest) {
+  auto *list = qobject_cast<QComboBox *>(NamedControl(rest.section(u' ', 0, 0)));
+  const int index = rest.section(u' ', 1, 1).toInt();
+  if (!list || index < 0 || index >= list->count()) return QStringLiteral("error no list entry ") + rest;
+  list->setCurrentIndex(index);
+  Q_EMIT list->activated(index);
+  return QStringLiteral("ok");
 }
 
 // The shown menu bar of the active window; before any window was activated, that of the
@@ -195,6 +227,8 @@ QString Run(const QString &command) {
   if (verb == u"tick") return Tick(rest);
   if (verb == u"menu") return OpenMenu(rest);
   if (verb == u"pick") return PickItem(rest);
+  if (verb == u"at") return ClickAt(rest);
+  if (verb == u"choose") return ChooseInList(rest);
   if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
   if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   QWidget *target = Target();
