@@ -27,6 +27,25 @@ void BM_SaveExcel(benchmark::State &state) {
   ResultsBench::PerRow(state);
 }
 
+// The two halves of the export: the cells from the rows, and the workbook written safely.
+void BM_ExcelCells(benchmark::State &state) {
+  OpenTable(static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(SaveExcelM::ExcelCells());
+  ResultsBench::PerRow(state);
+}
+
+void BM_WorkbookWrite(benchmark::State &state) {
+  OpenTable(static_cast<int>(state.range(0)));
+  const std::vector<Workbook::Cell> cells = SaveExcelM::ExcelCells();
+  const QString path = g_folder->filePath(QStringLiteral("export.xlsx"));
+  for (auto _ : state)
+    if (Workbook::Write(path, cells) != 0) {
+      state.SkipWithError("the write failed");
+      return;
+    }
+  ResultsBench::PerRow(state);
+}
+
 // The same cells, computed once, written by libxlsxwriter alone.
 void BM_Baseline_Libxlsxwriter(benchmark::State &state) {
   OpenTable(static_cast<int>(state.range(0)));
@@ -48,6 +67,8 @@ void BM_Baseline_Libxlsxwriter(benchmark::State &state) {
 }
 
 BENCHMARK(BM_SaveExcel)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ExcelCells)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WorkbookWrite)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Baseline_Libxlsxwriter)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
