@@ -70,7 +70,7 @@ void BM_OpenResultsTable(benchmark::State &state) {
 }
 
 // The yardstick: the file's bytes read, and the same page loaded by a web view of its own
-// (through a file beyond the engine's 2 MB limit of an inline page, as the viewer does).
+// (through a file beyond the size the viewer writes inline, as the viewer does).
 void BM_Baseline_ReadAndLoadPage(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
   Prepare(rows);
@@ -96,7 +96,7 @@ void BM_Baseline_ReadAndLoadPage(benchmark::State &state) {
       ok = done;
       loop.quit();
     });
-    if (page.size() < 2 * 1024 * 1024 - 64 * 1024) {
+    if (page.size() < 1800 * 1024) {
       view.setHtml(page, QUrl::fromLocalFile(QStringLiteral("/")));
     } else {
       big.open();
