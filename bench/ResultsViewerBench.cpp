@@ -16,6 +16,7 @@
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "controls/usrWeb.h"
+#include "platform/Cp1251.h"
 #include "platform/WebView.h"
 #include "results/OpenRezultatM.h"
 #include "results/frmRezultat.h"
@@ -100,7 +101,7 @@ void BM_Baseline_ReadAndLoadPage(benchmark::State &state) {
       view.setHtml(page, QUrl::fromLocalFile(QStringLiteral("/")));
     } else {
       big.open();
-      big.write(page.toUtf8());
+      big.write(Cp1251::Encode(page));
       big.flush();
       view.load(QUrl::fromLocalFile(big.fileName()));
     }
