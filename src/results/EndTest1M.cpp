@@ -113,7 +113,9 @@ void ScoreRun() {
       ++r.NevernyeOtvety[0];
     }
   }
-  if (full == count && !points) score = 100;
+  // A run that asked nothing has no score, grade or pass.
+  const bool asked = count > 0;
+  if (asked && full == count && !points) score = 100;
   r.FullyRightCount = full;
   r.PartlyRightCount = partly;
 
@@ -125,12 +127,12 @@ void ScoreRun() {
   if (!points) {
     const qsizetype comma = r.ProcentText.indexOf(u',');
     if (comma >= 0 && r.ProcentText.size() - comma - 1 > 2) r.ProcentText.truncate(comma + 3);
-    if (t.BezOcenok == 0) {
+    if (t.BezOcenok == 0 && asked) {
       r.OcenkaText = GradeFromPercent(score);
       belowTop = GradeFromPercent(100) != r.OcenkaText;
     }
   }
-  r.TestPassed = t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
+  r.TestPassed = asked && t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
   const bool failed = t.TestSdan > 0 && !r.TestPassed;
 
   // 7-11: typed answers the check did not accept, when their mark could change the grade
