@@ -55,12 +55,15 @@ void PerQuestion(benchmark::State &state) {
 void BM_Floor_ReadAndDecodeOnce(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   Prepare(count);
+  qsizetype bytes = 0;
   for (auto _ : state) {
     QByteArray content;
     TextFile::Read(PathOf(count), &content);
+    bytes = content.size();
     benchmark::DoNotOptimize(Cp1251::Decode(content).size());
   }
   PerQuestion(state);
+  state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
 void BM_Baseline_ReadAndDecodeLines(benchmark::State &state) {

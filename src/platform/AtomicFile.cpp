@@ -6,6 +6,7 @@
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +173,7 @@ QByteArray TemporaryPrefix(const QByteArray &target, qint64 pid) {
 }
 
 int RemoveStaleTemporaries(const QString &folder, bool subfolders) {
-  const QString top = QFileInfo(folder).absoluteFilePath();
+  const QString top = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   int removed = Sweep(QFile::encodeName(top));
   if (!subfolders) return removed;
   QDirIterator it(top, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
