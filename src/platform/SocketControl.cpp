@@ -170,7 +170,13 @@ void SocketControl::Close() {
   // The socket lives on until its queued bytes are out, then deletes itself; a peer
   // that never takes them cannot keep it for ever.
   connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-  auto *linger = new AppTimer(QStringLiteral("SocketLinger"), kLingerMs, true, [s] { s->abort(); }, s);
+  // A socket still connecting never says it disconnected: refused, failed or cut short, it
+  // goes as well.
+  connect(s, &QAbstractSocket::errorOccurred, s, &QObject::deleteLater);
+  auto *linger = new AppTimer(QStringLiteral("SocketLinger"), kLingerMs, true, [s] {
+    s->abort();
+    s->deleteLater();
+  }, s);
   linger->Start();
   // What is queued goes to the system now, not after whatever work comes next.
   s->flush();

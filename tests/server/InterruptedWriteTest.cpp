@@ -86,12 +86,14 @@ TEST(ServerInterrupted, AKilledServerLeavesTheOldOrTheNewFileNeverAPartOne) {
   ASSERT_TRUE(WriteBytes(folder + QStringLiteral("Data/") + leftover, "half a file"));
   const QStringList others = {QStringLiteral(".class.rez.Ab12Cd"), QStringLiteral("class.rez.tmp"), QStringLiteral("notes.txt")};
   for (const QString &name : others) ASSERT_TRUE(WriteBytes(folder + name, "kept"));
-  const auto temporaries = [&] {
+  // Temporary files of other processes than `running`, which may be writing one now.
+  const auto temporaries = [&](qint64 running) {
+    const QString own = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("", running).mid(1));
     QStringList found;
     QDirIterator it(tree.Prog(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
     while (it.hasNext()) {
       const QString name = QFileInfo(it.next()).fileName();
-      if (name.contains(QStringLiteral(".brivel-tmp."))) found << it.filePath();
+      if (name.contains(QStringLiteral(".brivel-tmp.")) && !name.contains(own)) found << it.filePath();
     }
     return found;
   };
@@ -100,7 +102,7 @@ TEST(ServerInterrupted, AKilledServerLeavesTheOldOrTheNewFileNeverAPartOne) {
   // temporary file of the killed ones before any row comes.
   ServerProcess server(tree);
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
-  EXPECT_EQ(temporaries(), QStringList());
+  EXPECT_EQ(temporaries(server.Pid()), QStringList());
   for (const QString &name : others) EXPECT_EQ(ReadBytes(folder + name), QByteArray("kept")) << name.toStdString();
   const QString last = Row(QStringLiteral("Яшин"));
   EXPECT_EQ(Send(server.Port(), SaveRez(QStringLiteral("class.rez"), last)).answer, QByteArray("OK|"));
