@@ -22,8 +22,10 @@
 #include "model/AddTestM.h"
 #include "model/MorzeLoadM.h"
 #include "model/NewTestM.h"
+#include "model/ReplaceParamsM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
+#include "params/frmEditRez.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
 #include "results/AutoSaveRezM.h"
@@ -34,6 +36,8 @@
 #include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/SaveFileUrlm.h"
+#include "shell/frmOprog.h"
+#include "shell/frmOptions.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -80,6 +84,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
   else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
 void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
@@ -100,8 +105,20 @@ void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
 void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
 
 void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
+bool ProgramBrowserSteps::ReplaceParameters(const QString &path) {
+  return ReplaceParamsM::ReplaceParamsInFile(path) == ReplaceParamsM::kRewritten;
+}
 QString ProgramBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
+}
+
+void ProgramShellDialogs::OptionsDialog() {
+  frmOptions dialog;
+  dialog.ShowModal();
+}
+void ProgramShellDialogs::AboutBox() {
+  frmOprog dialog;
+  dialog.ShowModal();
 }
 
 namespace ProgramPorts {
@@ -114,6 +131,7 @@ void Install() {
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;
+  static ProgramShellDialogs shellDialogs;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
   Port<RunResults>::Install(&runResults);
@@ -121,7 +139,9 @@ void Install() {
   Port<VvodSteps>::Install(&vvod);
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
+  Port<ShellDialogs>::Install(&shellDialogs);
   frmRezultat::Install();
+  frmEditRez::Install();
 }
 
 }  // namespace ProgramPorts
