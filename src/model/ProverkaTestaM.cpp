@@ -55,13 +55,8 @@ int QuestionFault(const OpenTest &t, const clsTest &v) {
 }
 
 // Sets KodOshibki and the faulty question; returns the faulty outcome (0 none).
-int Check(OpenTest &t) {
+int CheckContent(OpenTest &t) {
   t.KodOshibki = 0;
-  // A run without a question could only end with a grade for nothing.
-  if (t.KolVoprosov < 1) {
-    t.KodOshibki = kNoQuestion;
-    return 0;
-  }
   for (int q = 1; q <= t.KolVoprosov; ++q) {
     int code = QuestionFault(t, t.Vopros(q));
     if (code != 0) {
@@ -113,6 +108,13 @@ int Check(OpenTest &t) {
     }
   }
   return 0;
+}
+// CheckContent, and then a test without faults but also without a question is not ready
+// either: its run could only end with a grade for nothing.
+int Check(OpenTest &t) {
+  const int outcome = CheckContent(t);
+  if (t.KodOshibki == 0 && t.KolVoprosov < 1) t.KodOshibki = kNoQuestion;
+  return outcome;
 }
 }  // namespace
 
