@@ -1,6 +1,7 @@
 // Measures the server's file work for 1,000 rows recorded one after another into a results
-// file that grows to 1,000 rows, beside a plain safe-write loop (temporary file, fsync,
-// rename) writing the same bytes; prints rows per second and per-row times.
+// file that grows to 1,000 rows, beside the floor for the same bytes (temporary file,
+// fsync, rename, fsync of the folder), interleaved row by row; prints rows per second,
+// per-row times and their ratio.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,6 +12,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
+#include <string>
 #include <vector>
 
 #include "platform/Cp1251.h"
@@ -41,14 +43,19 @@ ResultsFileContent Header() {
   return c;
 }
 
-// The plain loop's write: a temporary file beside the target, written, synced, renamed.
-bool SafeWrite(const QByteArray &path, const QByteArray &bytes) {
+// The floor's write: a temporary file beside the target, written, synced, renamed, and the
+// folder synced so that the rename survives a power cut.
+bool SafeWrite(const QByteArray &folder, const QByteArray &path, const QByteArray &bytes) {
   QByteArray tmp = path + ".tmpXXXXXX";
   int fd = ::mkstemp(tmp.data());
   if (fd < 0) return false;
   bool ok = ::write(fd, bytes.constData(), bytes.size()) == bytes.size() && ::fsync(fd) == 0;
   ok = ::close(fd) == 0 && ok;
-  return ok && ::rename(tmp.constData(), path.constData()) == 0;
+  if (!ok || ::rename(tmp.constData(), path.constData()) != 0) return false;
+  const int dir = ::open(folder.constData(), O_RDONLY | O_DIRECTORY);
+  if (dir < 0) return false;
+  ok = ::fsync(dir) == 0;
+  return ::close(dir) == 0 && ok;
 }
 
 // Processor time of this process, ms.
@@ -56,6 +63,13 @@ double CpuMs() {
   timespec ts {};
   ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+std::string LoadAverage() {
+  QFile f(QStringLiteral("/proc/loadavg"));
+  if (!f.open(QIODevice::ReadOnly)) return "?";
+  const QList<QByteArray> fields = f.readAll().split(' ');
+  return fields.size() >= 3 ? (fields[0] + ' ' + fields[1] + ' ' + fields[2]).toStdString() : "?";
 }
 
 double Mean(const std::vector<double> &v, int from, int to) {
@@ -108,7 +122,7 @@ int main(int argc, char **argv) {
     last = written.readAll();
     cpu = CpuMs();
     t.restart();
-    if (!SafeWrite(target, last)) return 4;
+    if (!SafeWrite(QFile::encodeName(prog), target, last)) return 4;
     plain[i] = t.nsecsElapsed() / 1e6;
     plainCpu += CpuMs() - cpu;
     plainMs += plain[i];
@@ -127,13 +141,18 @@ int main(int argc, char **argv) {
     }
 
   const double serverRate = kRows / (serverMs / 1000), plainRate = kRows / (plainMs / 1000);
-  std::printf("final file: %lld bytes, %d rows, page rebuilt %d times\n", static_cast<long long>(last.size()), kRows, rebuilds);
-  std::printf("%-28s %12s %12s\n", "", "server", "plain loop");
-  std::printf("%-28s %12.1f %12.1f\n", "rows per second", serverRate, plainRate);
-  std::printf("%-28s %12.3f %12.3f\n", "ms per row, rows 1-100", Mean(server, 0, 100), Mean(plain, 0, 100));
-  std::printf("%-28s %12.3f %12.3f\n", "ms per row, rows 451-550", Mean(server, 450, 550), Mean(plain, 450, 550));
-  std::printf("%-28s %12.3f %12.3f\n", "ms per row, rows 901-1000", Mean(server, 900, 1000), Mean(plain, 900, 1000));
-  std::printf("%-28s %12.3f %12.3f\n", "processor ms per row", serverCpu / kRows, plainCpu / kRows);
-  std::printf("server rate / plain rate: %.1f%%\n", 100.0 * serverRate / plainRate);
+  std::printf("final file: %lld bytes, %d rows, page rebuilt %d times; load average %s\n", static_cast<long long>(last.size()),
+              kRows, rebuilds, LoadAverage().c_str());
+  std::printf("%-28s %12s %12s %8s\n", "", "server", "floor", "ratio");
+  std::printf("%-28s %12.1f %12.1f %8.2f\n", "rows per second", serverRate, plainRate, plainRate / serverRate);
+  const auto range = [&](const char *label, int from, int to) {
+    const double a = Mean(server, from, to), b = Mean(plain, from, to);
+    std::printf("%-28s %12.3f %12.3f %8.2f\n", label, a, b, a / b);
+  };
+  range("ms per row, rows 1-100", 0, 100);
+  range("ms per row, rows 451-550", 450, 550);
+  range("ms per row, rows 901-1000", 900, 1000);
+  std::printf("%-28s %12.3f %12.3f %8.2f\n", "processor ms per row", serverCpu / kRows, plainCpu / kRows,
+              serverCpu / plainCpu);
   return 0;
 }

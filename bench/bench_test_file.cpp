@@ -1,5 +1,6 @@
-// Opening and saving generated tests of 100, 1,000 and 10,000 questions, beside a
-// baseline that only reads the same file and decodes its lines.
+// Opening and saving generated tests of 100 to 100,000 questions, beside the floor that
+// only reads the same file's bytes and decodes the whole buffer once, and the older
+// baseline that decodes it line by line with a copy per line.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -51,6 +52,20 @@ void PerQuestion(benchmark::State &state) {
                                                                   benchmark::Counter::kInvert);
 }
 
+void BM_Floor_ReadAndDecodeOnce(benchmark::State &state) {
+  const int count = static_cast<int>(state.range(0));
+  Prepare(count);
+  qsizetype bytes = 0;
+  for (auto _ : state) {
+    QByteArray content;
+    TextFile::Read(PathOf(count), &content);
+    bytes = content.size();
+    benchmark::DoNotOptimize(Cp1251::Decode(content).size());
+  }
+  PerQuestion(state);
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+}
+
 void BM_Baseline_ReadAndDecodeLines(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   Prepare(count);
@@ -94,8 +109,9 @@ void BM_ComposeTestFile(benchmark::State &state) {
 }
 }  // namespace
 
-BENCHMARK(BM_Baseline_ReadAndDecodeLines)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenTest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Floor_ReadAndDecodeOnce)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTest)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadAndDecodeLines)->Arg(100)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeTestFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -105,16 +105,20 @@ for b in data["benchmarks"]:
     name, arg = b["run_name"].split("/")[:2]
     factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
     rows[(name, int(arg))] = (b["real_time"] * factor, b["cpu_time"] * factor)
-names = [("BM_OpenTest", "open test"), ("BM_Baseline_ReadAndDecodeLines", "baseline: read + decode lines"),
+names = [("BM_OpenTest", "open test"), ("BM_Floor_ReadAndDecodeOnce", "floor: read + one decode"),
+         ("BM_Baseline_ReadAndDecodeLines", "old baseline: decode per line"),
          ("BM_ComposeTestFile", "compose test file"), ("BM_SaveTest", "save test")]
-print(f"  {'median of 5, ms (wall)':34}{'100 q':>10}{'1000 q':>10}{'10000 q':>10}")
+sizes = (100, 1000, 10000, 100000)
+print(f"  {'median of 5, ms (wall)':34}" + "".join(f"{str(n) + ' q':>11}" for n in sizes))
 for key, label in names:
-    vals = [rows.get((key, n)) for n in (100, 1000, 10000)]
+    vals = [rows.get((key, n)) for n in sizes]
     if any(vals):
-        print(f"  {label:34}" + "".join(f"{v[0]:10.3f}" if v else f"{'-':>10}" for v in vals))
-if all((("BM_OpenTest", n) in rows and ("BM_Baseline_ReadAndDecodeLines", n) in rows) for n in (100, 1000, 10000)):
-    print(f"  {'open / baseline':34}" + "".join(
-        f"{rows[('BM_OpenTest', n)][0] / rows[('BM_Baseline_ReadAndDecodeLines', n)][0]:10.2f}" for n in (100, 1000, 10000)))
+        print(f"  {label:34}" + "".join(f"{v[0]:11.3f}" if v else f"{'-':>11}" for v in vals))
+for floor, label in (("BM_Floor_ReadAndDecodeOnce", "open / floor"), ("BM_Baseline_ReadAndDecodeLines", "open / old baseline")):
+    if all((("BM_OpenTest", n) in rows and (floor, n) in rows) for n in sizes):
+        print(f"  {label:34}" + "".join(f"{rows[('BM_OpenTest', n)][0] / rows[(floor, n)][0]:11.2f}" for n in sizes))
+if all(("BM_OpenTest", n) in rows for n in sizes):
+    print(f"  {'open, us per question':34}" + "".join(f"{rows[('BM_OpenTest', n)][0] * 1000 / n:11.3f}" for n in sizes))
 EOF
 else
   fail "bench_test_file exited $?" "$logs/test_file.txt"

@@ -28,6 +28,8 @@ const KeyedText kTexts[] = {
     {"PapkaNotFound", u"Папка «", u"Folder «", u"» не найдена.", u"» not found.", 1},
     {"FileNoOpen", u"Файл «", u"File «", u"» открыть не возможно.", u"» open not probably.", 1},
     {"TypTestovNeSovpadaet", u"Типы тестов не совпадают.", u"Types of the tests do not oincide.", nullptr, nullptr, 1},
+    {"FileCutShort", u"Файл «", u"File «", u"» повреждён: он кончается раньше, чем записан тест. Проверьте тест.",
+     u"» is damaged: it ends before the test does. Check the test.", 1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
 };
 

@@ -18,6 +18,7 @@ class TextScrambler {
   QByteArray Unscramble(const QByteArray &scrambled) const;
   unsigned char Forward(unsigned char c) const { return forward_[c]; }
   unsigned char Inverse(unsigned char c) const { return inverse_[c]; }
+  const unsigned char *InverseTable() const { return inverse_.data(); }
 
  private:
   std::array<unsigned char, 256> forward_{};

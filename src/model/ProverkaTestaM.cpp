@@ -26,7 +26,10 @@ const FaultText kTexts[] = {
     {u"Не введены результаты тетстирования", u"No results tetstirovaniya"},
     {u"Не введена сумма баллов", u"Do not put scores"},
     {u"Параметр «Тест сдан» имеет большое значение", u"Parameter «Test is handed over» is of great importance"},
+    {u"В тесте нет ни одного вопроса", u"The test has no question"},
 };
+
+constexpr int kNoQuestion = 11;
 
 // The fault of question q, or 0.
 int QuestionFault(const OpenTest &t, const clsTest &v) {
@@ -52,7 +55,7 @@ int QuestionFault(const OpenTest &t, const clsTest &v) {
 }
 
 // Sets KodOshibki and the faulty question; returns the faulty outcome (0 none).
-int Check(OpenTest &t) {
+int CheckContent(OpenTest &t) {
   t.KodOshibki = 0;
   for (int q = 1; q <= t.KolVoprosov; ++q) {
     int code = QuestionFault(t, t.Vopros(q));
@@ -106,12 +109,19 @@ int Check(OpenTest &t) {
   }
   return 0;
 }
+// CheckContent, and then a test without faults but also without a question is not ready
+// either: its run could only end with a grade for nothing.
+int Check(OpenTest &t) {
+  const int outcome = CheckContent(t);
+  if (t.KodOshibki == 0 && t.KolVoprosov < 1) t.KodOshibki = kNoQuestion;
+  return outcome;
+}
 }  // namespace
 
 namespace ProverkaTestaM {
 
 QString OshibkaText(int code) {
-  if (code < 1 || code > 10) return QString();
+  if (code < 1 || code > kNoQuestion) return QString();
   const bool english = Shell().NmJazik != 0;
   const FaultText &f = kTexts[code - 1];
   const QString text = QString::fromUtf16(english ? f.en : f.ru);

@@ -5,8 +5,8 @@
 
 namespace ProverkaTestaM {
 // Mode 0 silent (opening), 1 the editor's search for the unfinished question, 2 the
-// change of an opened test whose check failed. Sets KodOshibki (0 none) and, for codes 1
-// to 7 and 10, NomerVoprosa.
+// change of an opened test whose check failed. Sets KodOshibki (0 none, 11 no question
+// at all) and, for codes 1 to 7 and 10, NomerVoprosa.
 void ProverkaTesta(int mode);
 // The message of `code` in the current language (question NomerVoprosa for 1 to 7).
 QString OshibkaText(int code);

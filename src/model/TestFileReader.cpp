@@ -1,5 +1,5 @@
-// Reads a test file one value a line: plain, number and scrambled lines and question
-// blocks, never past its end; a value the file lacks keeps what it held.
+// Reads a test file one value a line, in one pass over its bytes: plain, number and
+// scrambled lines and question blocks, never past its end.
 #include "model/TestFileReader.h"
 
 #include "app/QuestionKind.h"
@@ -9,9 +9,9 @@
 
 #include <limits>
 
-int ReadNumberLine(const QByteArray &line) {
+int ReadNumberLine(QByteArrayView line) {
   // Fast path for the form the writers use: blanks, a sign, digits, blanks.
-  const char *p = line.constData();
+  const char *p = line.data();
   const char *e = p + line.size();
   while (p < e && *p == ' ') ++p;
   bool negative = false;
@@ -21,7 +21,7 @@ int ReadNumberLine(const QByteArray &line) {
   while (p < e && *p >= '0' && *p <= '9' && p - digits < 12) v = v * 10 + (*p++ - '0');
   bool plain = p > digits;
   while (p < e && *p == ' ') ++p;
-  if (!plain || p != e) return NumberText::LeadingInt(line);
+  if (!plain || p != e) return NumberText::LeadingInt(line.toByteArray());
   return Bounded(negative ? -v : v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
 }
 
@@ -33,14 +33,13 @@ int Bounded(qint64 value, int low, int high) {
   return static_cast<int>(value);
 }
 
-TestFileReader::TestFileReader(const QByteArray &content) : lines_(TextFile::Lines(content)) {}
+TestFileReader::TestFileReader(const QByteArray &content) : content_(content) {}
 
 int TestFileReader::Open(const QString &path) {
-  QByteArray content;
-  int error = TextFile::Read(path, &content, TestFileLimits::kMaxFileBytes);
-  if (error != 0) return error;
-  lines_ = TextFile::Lines(content);
+  int error = TextFile::Read(path, &content_, TestFileLimits::kMaxFileBytes);
   next_ = 0;
+  ranOut_ = false;
+  if (error != 0) return error;
   QByteArray header;
   return Raw(&header) && IsTestFileHeader(header) ? 0 : -1;
 }
@@ -52,35 +51,68 @@ void TestFileReader::ReadKey() {
   table_ = &own_;
 }
 
+bool TestFileReader::Line(QByteArrayView *line) {
+  const qsizetype n = content_.size();
+  if (next_ >= n) {
+    ranOut_ = true;
+    return false;
+  }
+  // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
+  const char *d = content_.constData();
+  qsizetype i = next_;
+  while (i < n && d[i] != '\r' && d[i] != '\n') ++i;
+  *line = QByteArrayView(d + next_, i - next_);
+  if (i < n && d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
+  next_ = i + 1;
+  return true;
+}
+
+bool TestFileReader::More() {
+  if (!AtEnd()) return true;
+  ranOut_ = true;
+  return false;
+}
+
 bool TestFileReader::Raw(QByteArray *out) {
-  if (AtEnd()) return false;
-  *out = lines_[next_++];
+  QByteArrayView line;
+  if (!Line(&line)) return false;
+  *out = line.toByteArray();
   return true;
 }
 
 void TestFileReader::Skip(qint64 count) {
-  if (count <= 0) return;
-  next_ = count >= lines_.size() - next_ ? lines_.size() : next_ + count;
+  QByteArrayView line;
+  for (qint64 i = 0; i < count && Line(&line); ++i) {
+  }
 }
 
 void TestFileReader::Text(QString &value) {
-  if (!AtEnd()) value = Cp1251::Decode(lines_[next_++]);
+  QByteArrayView line;
+  if (Line(&line)) value = Cp1251::Decode(line);
 }
 
 void TestFileReader::Number(int &value) {
-  if (!AtEnd()) value = ReadNumberLine(lines_[next_++]);
+  QByteArrayView line;
+  if (Line(&line)) value = ReadNumberLine(line);
 }
 
 bool TestFileReader::ScrambledBytes(QByteArray *out) {
-  if (AtEnd()) return false;
-  const QByteArray &line = lines_[next_++];
-  *out = table_ ? table_->Unscramble(line) : line;
+  QByteArrayView line;
+  if (!Line(&line)) return false;
+  if (!table_) {
+    *out = line.toByteArray();
+    return true;
+  }
+  out->resize(line.size());
+  char *d = out->data();
+  const unsigned char *inverse = table_->InverseTable();
+  for (qsizetype i = 0; i < line.size(); ++i) d[i] = static_cast<char>(inverse[static_cast<unsigned char>(line[i])]);
   return true;
 }
 
 void TestFileReader::Scrambled(QString &value) {
-  QByteArray plain;
-  if (ScrambledBytes(&plain)) value = Cp1251::Decode(plain);
+  QByteArrayView line;
+  if (Line(&line)) value = table_ ? Cp1251::Decode(line, table_->InverseTable()) : Cp1251::Decode(line);
 }
 
 void TestFileReader::Question(clsTest &q, bool training) {
@@ -89,7 +121,7 @@ void TestFileReader::Question(clsTest &q, bool training) {
   Number(n);
   const int count = Bounded(n, 0, 9);
   q.CountOtvetov = count;
-  for (qint64 i = 0; i <= n && !AtEnd(); ++i) {
+  for (qint64 i = 0; i <= n && More(); ++i) {
     QString answer;
     Scrambled(answer);
     if (i <= 9) q.AddOtvety(static_cast<int>(i), answer);
@@ -100,7 +132,7 @@ void TestFileReader::Question(clsTest &q, bool training) {
   q.PerestanovkaOtvetov = kind >= KindNumber::Choice && kind <= KindNumber::Matching ? kind : KindNumber::Choice;
   if (training) q.CountVerOtvetov = count == 0 ? 1 : (q.PerestanovkaOtvetov != KindNumber::Choice ? count + 1 : 0);
   if (kind != KindNumber::Choice) return;  // only choice questions carry values
-  for (qint64 i = 0; i <= n && !AtEnd(); ++i) {
+  for (qint64 i = 0; i <= n && More(); ++i) {
     int v = 0;
     Number(v);
     if (v == 0 || i > 9) continue;

@@ -1,5 +1,6 @@
-// Reads a test file one value a line: plain, number and scrambled lines and question
-// blocks, never past its end; a value the file lacks keeps what it held.
+// Reads a test file one value a line, in one pass over its bytes: plain, number and
+// scrambled lines and question blocks, never past its end; a value the file lacks keeps
+// what it held.
 #pragma once
 #include "common/TextScrambler.h"
 #include "app/clsTest.h"
@@ -18,7 +19,7 @@ constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
 }
 
 // A number line read by the free-format rule: blanks around the number are allowed.
-int ReadNumberLine(const QByteArray &line);
+int ReadNumberLine(QByteArrayView line);
 // True for "[brivel4]" and "[brivel5]" exactly.
 bool IsTestFileHeader(const QByteArray &line);
 // `value` cut into [low, high].
@@ -39,7 +40,11 @@ class TestFileReader {
 
   // The table that scrambled lines are read through (not owned).
   void SetTable(const TextScrambler *table) { table_ = table; }
-  bool AtEnd() const { return next_ >= lines_.size(); }
+  bool AtEnd() const { return next_ >= content_.size(); }
+  // True while lines remain; at the end it counts as a value the file lacked.
+  bool More();
+  // True once a value was asked for past the end of the file.
+  bool RanOut() const { return ranOut_; }
   // The next line's bytes; false at the end, `out` unchanged.
   bool Raw(QByteArray *out);
   void Skip(qint64 count = 1);
@@ -56,8 +61,12 @@ class TestFileReader {
   void SkipQuestion();
 
  private:
-  QList<QByteArray> lines_;
-  qsizetype next_ = 0;
+  // The next line, without its line end; false at the end.
+  bool Line(QByteArrayView *line);
+
+  QByteArray content_;
+  qsizetype next_ = 0;  // where the next line starts
+  bool ranOut_ = false;
   const TextScrambler *table_ = nullptr;
   TextScrambler own_;
 };

@@ -1,23 +1,35 @@
 // Writes a whole file safely: a temporary file in the target's folder, every step
-// checked, flushed to disk and renamed over the target, so a failure leaves the old file.
+// checked, flushed to disk, renamed over the target and the folder flushed.
 #include "platform/AtomicFile.h"
 
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace {
 // A file is written from this many pieces at most.
 constexpr int kMaxPieces = 8;
+// The target's name is cut to this many bytes inside a temporary name, so that the
+// temporary name stays within the system's limit of 255.
+constexpr qsizetype kMaxNameInTemporary = 160;
+constexpr char kTag[] = ".brivel-tmp.";
+constexpr char kKept[] = ".old";
 
 AtomicFile::Step g_faultStep = AtomicFile::Step::None;
 int g_faultErrno = 0;
@@ -36,6 +48,115 @@ int Fail(int fd, const QByteArray &tmp) {
   if (!tmp.isEmpty()) ::unlink(tmp.constData());
   return number;
 }
+
+// This machine's name as it goes into temporary names: letters, digits and "-" only.
+const QByteArray &Host() {
+  static const QByteArray host = [] {
+    char buf[256] = {};
+    ::gethostname(buf, sizeof buf - 1);
+    QByteArray h;
+    for (const char *c = buf; *c && h.size() < 32; ++c)
+      if ((*c >= 'a' && *c <= 'z') || (*c >= 'A' && *c <= 'Z') || (*c >= '0' && *c <= '9') || *c == '-') h += *c;
+    return h.isEmpty() ? QByteArray("host") : h;
+  }();
+  return host;
+}
+
+// The boot time of the system in seconds, or -1.
+qint64 BootTime() {
+  static const qint64 boot = [] {
+    QFile f(QStringLiteral("/proc/stat"));
+    if (!f.open(QIODevice::ReadOnly)) return qint64(-1);
+    for (const QByteArray &line : f.readAll().split('\n'))
+      if (line.startsWith("btime ")) return line.mid(6).trimmed().toLongLong();
+    return qint64(-1);
+  }();
+  return boot;
+}
+
+// When process `pid` started, in seconds since the epoch, or -1 when it is not known.
+double ProcessStart(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!f.open(QIODevice::ReadOnly) || BootTime() < 0) return -1;
+  const QByteArray stat = f.readAll();
+  // The fields after the command name, which ends at the last ")": state is field 3,
+  // the start time (clock ticks after boot) field 22.
+  const qsizetype close = stat.lastIndexOf(')');
+  if (close < 0) return -1;
+  const QList<QByteArray> fields = stat.mid(close + 2).split(' ');
+  if (fields.size() < 20) return -1;
+  bool ok = false;
+  const qint64 ticks = fields[19].toLongLong(&ok);
+  if (!ok) return -1;
+  return static_cast<double>(BootTime()) + static_cast<double>(ticks) / static_cast<double>(::sysconf(_SC_CLK_TCK));
+}
+
+// The process id in a temporary name of this machine, or -1 for any other name.
+qint64 OwnerOf(const char *name) {
+  const size_t n = std::strlen(name);
+  if (n < 2 || name[0] != '.') return -1;
+  size_t end = n;
+  if (end > std::strlen(kKept) && std::strcmp(name + end - std::strlen(kKept), kKept) == 0) end -= std::strlen(kKept);
+  // ".<6 letters or digits>" at the end.
+  if (end < 7 || name[end - 7] != '.') return -1;
+  for (size_t i = end - 6; i < end; ++i)
+    if (!((name[i] >= 'a' && name[i] <= 'z') || (name[i] >= 'A' && name[i] <= 'Z') || (name[i] >= '0' && name[i] <= '9')))
+      return -1;
+  // The process id before it.
+  size_t digits = end - 7;
+  qint64 pid = 0;
+  size_t first = digits;
+  while (first > 0 && name[first - 1] >= '0' && name[first - 1] <= '9' && digits - first < 10) --first;
+  if (first == digits || first == 0 || name[first - 1] != '.') return -1;
+  for (size_t i = first; i < digits; ++i) pid = pid * 10 + (name[i] - '0');
+  // ".brivel-tmp.<host>" before that, after at least one character of the target's name.
+  const QByteArray owner = kTag + Host();
+  const size_t ownerEnd = first - 1;
+  if (ownerEnd < static_cast<size_t>(owner.size()) + 2) return -1;
+  if (std::memcmp(name + ownerEnd - owner.size(), owner.constData(), owner.size()) != 0) return -1;
+  return pid > 0 ? pid : -1;
+}
+
+// True when the temporary file `st` of process `pid` can no longer be written by it.
+bool Stale(qint64 pid, const struct stat &st) {
+  if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) return true;
+  // The number belongs to a process that started after the file was last written (the
+  // start time is known to a second or so).
+  const double start = ProcessStart(pid);
+  const double written = static_cast<double>(st.st_mtim.tv_sec) + st.st_mtim.tv_nsec / 1e9;
+  return start > 0 && written < start - 2.0;
+}
+
+// Folders whose stale temporary files this process has removed already.
+QSet<QByteArray> &Swept() {
+  static QSet<QByteArray> folders;
+  return folders;
+}
+
+int Sweep(const QByteArray &folder) {
+  Swept().insert(folder);
+  DIR *dir = ::opendir(folder.constData());
+  if (!dir) return 0;
+  int removed = 0;
+  const int dfd = ::dirfd(dir);
+  while (const dirent *e = ::readdir(dir)) {
+    const qint64 pid = OwnerOf(e->d_name);
+    if (pid < 0) continue;
+    struct stat st {};
+    if (::fstatat(dfd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (Stale(pid, st) && ::unlinkat(dfd, e->d_name, 0) == 0) ++removed;
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+// Flushes the folder's entries to disk; a file system that cannot flush a folder has
+// nothing to flush.
+bool SyncFolder(int dirFd) {
+  if (Fault(AtomicFile::Step::FolderSync)) return false;
+  if (dirFd < 0 || ::fsync(dirFd) == 0) return true;
+  return errno == EINVAL || errno == ENOTSUP || errno == EOPNOTSUPP;
+}
 }  // namespace
 
 namespace AtomicFile {
@@ -47,30 +168,58 @@ void InjectFault(Step step, int err) {
 
 void ClearFault() { g_faultStep = Step::None; }
 
+QByteArray TemporaryPrefix(const QByteArray &target, qint64 pid) {
+  return '.' + target.left(kMaxNameInTemporary) + kTag + Host() + '.' + QByteArray::number(pid) + '.';
+}
+
+int RemoveStaleTemporaries(const QString &folder, bool subfolders) {
+  const QString top = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+  int removed = Sweep(QFile::encodeName(top));
+  if (!subfolders) return removed;
+  QDirIterator it(top, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDirIterator::Subdirectories);
+  while (it.hasNext()) removed += Sweep(QFile::encodeName(it.next()));
+  return removed;
+}
+
 int Write(const QString &path, const QByteArray &content) { return Write(path, {QByteArrayView(content)}); }
 
 int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int known) {
   QFileInfo target(path);
   QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
+  QByteArray folder = QFile::encodeName(target.absolutePath());
 
   // One look at the target: a folder is refused, a file passes its permissions on.
   errno = 0;
   mode_t mode = 0666;
+  bool existed = known >= 0;
   struct stat st {};
   if (known >= 0) {
     mode = static_cast<mode_t>(known) & 07777;
   } else if (::stat(finalName.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
     mode = st.st_mode & 07777;
+    existed = true;
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
     mode &= ~mask;
   }
 
-  QByteArray tmp = QFile::encodeName(target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+  // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;
-  int fd = Fault(Step::Open) ? -1 : ::mkstemp(tmp.data());
+  const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0 && errno != EACCES) return Fail(-1, QByteArray());
+  struct DirCloser {
+    int fd;
+    ~DirCloser() {
+      if (fd >= 0) ::close(fd);
+    }
+  } closeDir{dirFd};
+  if (dirFd >= 0 && !Swept().contains(folder)) Sweep(folder);
+
+  QByteArray tmp = folder + '/' + TemporaryPrefix(QFile::encodeName(target.fileName()), ::getpid()) + "XXXXXX";
+  errno = 0;
+  int fd = Fault(Step::Open) ? -1 : ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) return Fail(-1, QByteArray());
   ::fchmod(fd, mode);
 
@@ -100,7 +249,31 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int
   }
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);
-  if (Fault(Step::Rename) || ::rename(tmp.constData(), finalName.constData()) != 0) return Fail(-1, tmp);
+
+  // The old file keeps a second name until the new one is safely in the folder, so a
+  // failed folder flush can put it back. Without hard links there is nothing to put back.
+  QByteArray kept;
+  if (existed) {
+    kept = tmp + kKept;
+    if (::link(finalName.constData(), kept.constData()) != 0) kept.clear();
+  }
+  errno = 0;
+  if (Fault(Step::Rename) || ::rename(tmp.constData(), finalName.constData()) != 0) {
+    const int number = Fail(-1, tmp);
+    if (!kept.isEmpty()) ::unlink(kept.constData());
+    return number;
+  }
+  errno = 0;
+  if (!SyncFolder(dirFd)) {
+    const int number = FileError::FromErrno(errno ? errno : EIO);
+    if (!kept.isEmpty()) {
+      if (::rename(kept.constData(), finalName.constData()) != 0) ::unlink(kept.constData());
+    } else if (!existed) {
+      ::unlink(finalName.constData());
+    }
+    return number;
+  }
+  if (!kept.isEmpty()) ::unlink(kept.constData());
   return 0;
 }
 

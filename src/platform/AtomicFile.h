@@ -1,5 +1,6 @@
 // Writes a whole file safely: a temporary file in the target's folder, every step
-// checked, flushed to disk and renamed over the target, so a failure leaves the old file.
+// checked, flushed to disk, renamed over the target and the folder flushed, so a failure
+// leaves the old file and a success survives a power cut.
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,9 +16,20 @@ int Write(const QString &path, const QByteArray &content);
 int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int mode = -1);
 
 // A step of Write at which tests make the next write fail with an errno value.
-enum class Step { None, Open, Write, Sync, Rename };
+enum class Step { None, Open, Write, Sync, Rename, FolderSync };
 void InjectFault(Step step, int err);
 void ClearFault();
+
+// The temporary files of Write are named ".<target>.brivel-tmp.<host>.<process id>.<6 letters>"
+// (a kept old file while the folder is flushed adds ".old"). Write removes the stale ones of a
+// folder before it first writes into it; a stale one is of this machine and of a process that
+// no longer runs, or that started after the file was written. Nothing else is ever removed.
+// Removes the stale temporary files in `folder` (and, with `subfolders`, in every folder
+// under it, links not followed); returns how many went.
+int RemoveStaleTemporaries(const QString &folder, bool subfolders = false);
+// The start of the name of a temporary file that process `pid` of this machine writes for
+// `target` (a file name without folder): ".<target>.brivel-tmp.<host>.<pid>.".
+QByteArray TemporaryPrefix(const QByteArray &target, qint64 pid);
 }
 
 namespace TextFile {

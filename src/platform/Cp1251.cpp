@@ -90,14 +90,29 @@ void AppendEncoded(QByteArray &out, const QString &text) {
   out.truncate(used);
 }
 
-QString Decode(const QByteArray &bytes) {
+namespace {
+// The character of every byte, 0x98 as U+0098.
+constexpr std::array<char16_t, 256> kChars = [] {
+  std::array<char16_t, 256> t{};
+  for (int i = 0; i < 0x80; ++i) t[i] = static_cast<char16_t>(i);
+  for (int i = 0; i < 128; ++i) t[0x80 + i] = kUpperHalf[i] == 0 ? char16_t(0x98) : kUpperHalf[i];
+  return t;
+}();
+}  // namespace
+
+QString Decode(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
-  QChar *d = out.data();
-  const char *p = bytes.constData();
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto b = static_cast<unsigned char>(p[i]);
-    d[i] = b < 0x80 ? QChar(b) : QChar(static_cast<char16_t>(CharOf(b)));
-  }
+  char16_t *d = reinterpret_cast<char16_t *>(out.data());
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = kChars[p[i]];
+  return out;
+}
+
+QString Decode(QByteArrayView bytes, const unsigned char *through) {
+  QString out(bytes.size(), Qt::Uninitialized);
+  char16_t *d = reinterpret_cast<char16_t *>(out.data());
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = kChars[through[p[i]]];
   return out;
 }
 

@@ -2,6 +2,7 @@
 // table of our own; a character the page lacks is written as "&#N;".
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace Cp1251 {
@@ -14,7 +15,10 @@ char32_t CharOf(unsigned char b);
 QByteArray Encode(const QString &text);
 // Encode, appended to `out`.
 void AppendEncoded(QByteArray &out, const QString &text);
-QString Decode(const QByteArray &bytes);
+QString Decode(QByteArrayView bytes);
+// Decodes each byte after putting it through the 256-entry table `through` (a scrambled
+// line's inverse table), in one pass.
+QString Decode(QByteArrayView bytes, const unsigned char *through);
 // The sum of the byte codes of the encoded text.
 qint64 CodeSum(const QString &text);
 }

@@ -163,14 +163,23 @@ void SocketControl::Close() {
   socket_ = nullptr;
   s->disconnect(this);
   s->setParent(nullptr);
-  if (s->state() == QAbstractSocket::UnconnectedState) {
+  // Nothing queued can reach a peer that never answered.
+  const auto state = s->state();
+  if (state == QAbstractSocket::UnconnectedState || state == QAbstractSocket::HostLookupState ||
+      state == QAbstractSocket::ConnectingState) {
+    s->abort();
     s->deleteLater();
     return;
   }
   // The socket lives on until its queued bytes are out, then deletes itself; a peer
   // that never takes them cannot keep it for ever.
   connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
-  auto *linger = new AppTimer(QStringLiteral("SocketLinger"), kLingerMs, true, [s] { s->abort(); }, s);
+  // A connection cut short goes as well.
+  connect(s, &QAbstractSocket::errorOccurred, s, &QObject::deleteLater);
+  auto *linger = new AppTimer(QStringLiteral("SocketLinger"), kLingerMs, true, [s] {
+    s->abort();
+    s->deleteLater();
+  }, s);
   linger->Start();
   // What is queued goes to the system now, not after whatever work comes next.
   s->flush();

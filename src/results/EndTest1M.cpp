@@ -130,7 +130,9 @@ void ScoreRun() {
       ++r.NevernyeOtvety[0];
     }
   }
-  if (full == count && !points) score = 100;
+  // A run that asked nothing has no score, grade or pass.
+  const bool asked = count > 0;
+  if (asked && full == count && !points) score = 100;
   r.FullyRightCount = full;
   r.PartlyRightCount = partly;
 
@@ -140,12 +142,12 @@ void ScoreRun() {
   r.OcenkaText.clear();
   bool belowTop = false;
   if (!points) {
-    if (t.BezOcenok == 0) {
+    if (t.BezOcenok == 0 && asked) {
       r.OcenkaText = GradeFromPercent(score);
       belowTop = GradeFromPercent(100) != r.OcenkaText;
     }
   }
-  r.TestPassed = t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
+  r.TestPassed = asked && t.TestSdan > 0 && static_cast<double>(score) >= t.TestSdan;
   const bool failed = t.TestSdan > 0 && !r.TestPassed;
 
   // 7-11: typed answers the check did not accept, when their mark could change the grade

@@ -69,6 +69,8 @@ int Main() {
     return 1;
   }
   s.AppPath = PathLookup::ExecutableFolder();
+  // A server killed while writing leaves its temporary files behind.
+  AtomicFile::RemoveStaleTemporaries(ProgramFolder(), true);
   int lang = NumberText::LeadingInt(SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"),
                                                               QStringLiteral("NmJazik"), QStringLiteral("0")));
   s.NmJazik = lang < 0 || lang > 1 ? 0 : lang;

@@ -136,7 +136,7 @@ bool StartProga(frmForma &form) {
 
   form.ShowStartNote();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  form.StartTimer()->Start();
+  form.StartAfterFirstPaint();
   return true;
 }
 

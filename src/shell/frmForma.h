@@ -38,6 +38,8 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   usrKnopka *Rezultat() const { return kRezultat_; }
   SurfaceWidget *ToolButton(int i) const { return picToolK_.value(i); }
   AppTimer *StartTimer() const { return tmrStart_; }
+  // Starts tmrStart so that the start step runs as soon as the window has been painted.
+  void StartAfterFirstPaint();
   QString Title() const { return title_; }
 
   // Layout of the window over a screen of `screen` pixels: pixels of the content width
@@ -55,6 +57,7 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void EscapePressed() override {}
   void PlaceCaptionBoxes() override;
   void resizeEvent(QResizeEvent *e) override;
+  void paintEvent(QPaintEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -74,4 +77,5 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   AppTimer *tmrStart_;
   QString title_;
   bool loaded_ = false;
+  bool painted_ = false;
 };

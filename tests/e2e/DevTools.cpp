@@ -124,10 +124,16 @@ DevTools::Connection *DevTools::Open(const QString &id) {
   return slot.get();
 }
 
-QJsonObject DevTools::Call(Connection &c, const QString &method, const QJsonObject &params) {
+int DevTools::Post(Connection &c, const QString &method, const QJsonObject &params) {
   const int id = ++c.nextId;
   QJsonObject call{{QStringLiteral("id"), id}, {QStringLiteral("method"), method}, {QStringLiteral("params"), params}};
   c.Send(QJsonDocument(call).toJson(QJsonDocument::Compact));
+  return id;
+}
+
+QJsonObject DevTools::Call(Connection &c, const QString &method, const QJsonObject &params) {
+  const int id = Post(c, method, params);
+  // Replies to posted calls that come late are passed over by their id.
   for (;;) {
     const QByteArray m = c.Message();
     if (m.isEmpty()) return {};
@@ -165,10 +171,15 @@ bool DevTools::Locate(const QString &id, const QString &selector, double *x, dou
 bool DevTools::ClickAt(const QString &id, double x, double y) {
   Connection *c = Open(id);
   if (!c) return false;
-  for (const char *type : {"mousePressed", "mouseReleased"})
-    Call(*c, QStringLiteral("Input.dispatchMouseEvent"),
-         {{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
-          {QStringLiteral("button"), QStringLiteral("left")}, {QStringLiteral("clickCount"), 1}});
+  const auto event = [&](const char *type) {
+    return QJsonObject{{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
+                       {QStringLiteral("button"), QStringLiteral("left")}, {QStringLiteral("clickCount"), 1}};
+  };
+  Call(*c, QStringLiteral("Input.dispatchMouseEvent"), event("mousePressed"));
+  // The release is answered only once the program has handled the click, and a click that
+  // opens a modal window (a dialog of the run) holds that until the window closes: the
+  // caller waits for what the click does instead.
+  Post(*c, QStringLiteral("Input.dispatchMouseEvent"), event("mouseReleased"));
   return true;
 }
 

@@ -28,7 +28,10 @@ class DevTools {
  private:
   struct Connection;
   Connection *Open(const QString &id);
+  // Sends a call and waits for its reply; its result, empty when none came.
   QJsonObject Call(Connection &c, const QString &method, const QJsonObject &params = {});
+  // Sends a call without waiting for its reply; its id.
+  int Post(Connection &c, const QString &method, const QJsonObject &params = {});
 
   quint16 port_;
   std::map<QString, std::unique_ptr<Connection>> connections_;

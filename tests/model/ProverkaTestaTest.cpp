@@ -27,7 +27,8 @@ TEST(ProverkaTesta, CodesOfTheFaults) {
     int question;
   };
   const Case cases[] = {
-      {"no questions", [] { return OpenTest(); }, 0, 0},
+      {"no questions: nothing to ask", [] { return OpenTest(); }, 11, 0},
+      {"no questions, of every type", [] { OpenTest t = Psychological(1, 2); t.KolVoprosov = 0; t.ResizeQuestions(0); return t; }, 11, 0},
       {"sample training test", [] { return SampleTest(0); }, 0, 0},
       {"empty slot", [] { OpenTest t = NumberedTest(3); t.Voprosy.resize(2); return t; }, 1, 2},
       {"no text", [] { OpenTest t = NumberedTest(3); t.Voprosy[3].Vopros.clear(); return t; }, 1, 3},

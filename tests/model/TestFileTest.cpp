@@ -15,6 +15,7 @@
 #include "app/EngineState.h"
 #include "app/PageSkeleton.h"
 #include "model/OpenTestM.h"
+#include "model/ProverkaTestaM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
@@ -505,6 +506,88 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
     const int code = OpenTestM::OpenTest(path);
     EXPECT_TRUE(code == 0 || code == -1 || code == 53 || code == 75) << code;
   }
+}
+
+namespace {
+// Records, with each message, how many window steps had happened before it.
+class OrderedWindows : public RecordingWindows {
+ public:
+  explicit OrderedWindows(const RecordingScreens &screens) : screens_(screens) {}
+  int MessageBox(const QString &text, int kind) override {
+    stepsBefore.append(screens_.calls.size());
+    return RecordingWindows::MessageBox(text, kind);
+  }
+  QList<qsizetype> stepsBefore;
+
+ private:
+  const RecordingScreens &screens_;
+};
+}  // namespace
+
+TEST(OpenTest, AFileCutShortSaysSoOnceBeforeItsPageAndNothingIsPassedWithoutQuestions) {
+  RecordingScreens screens;
+  OrderedWindows windows(screens);
+  TempFolder folder;
+  // Lines 1-13 parameters, 14-34 three questions of 7 lines, 35-38 the closing parameters,
+  // 39-48 the grade table (thresholds on 41-44), then the rest.
+  HandFile f;
+  f.Head(3).Choice("Q1", {"a", "b"}, {1, 0}).Choice("Q2", {"c", "d"}, {0, 1}).Choice("Q3", {"e", "f"}, {1, 0}).TrainingTail();
+  const QByteArray whole = f.Data();
+  // Where line `n` (1-based) starts.
+  const auto lineStart = [&](int n) {
+    qsizetype at = 0;
+    for (int i = 1; i < n; ++i) at = whole.indexOf('\n', at) + 1;
+    return at;
+  };
+  const QString path = folder.File(QStringLiteral("cut.brv"));
+  const QString damaged = QStringLiteral("Файл «") + path + QStringLiteral("» повреждён: он кончается раньше, чем записан тест. Проверьте тест.");
+  const QString start = QStringLiteral("start");
+  const QString notReady = QStringLiteral("page 57 Тест не готов. Нажмите в меню пункт «Изменить»");
+  struct Case {
+    const char *what;
+    qsizetype bytes;
+    bool message;
+    QString page;
+    int fault;  // KodOshibki
+  } cases[] = {
+      {"12 bytes", 12, true, notReady, 11},
+      {"inside the parameters", lineStart(9), true, notReady, 1},
+      {"inside the questions", lineStart(22) + 2, true, notReady, 2},
+      {"inside the grade table", lineStart(43), true, start, 0},
+      {"the last byte", whole.size() - 1, false, start, 0},
+      {"intact", whole.size(), false, start, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(WriteBytes(path, whole.left(c.bytes)));
+    TheTest() = OpenTest();
+    windows.messages.clear();
+    windows.stepsBefore.clear();
+    screens.calls.clear();
+    ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+    EXPECT_EQ(screens.calls.last(), c.page);
+    EXPECT_EQ(TheTest().KodOshibki, c.fault);
+    if (!c.message) {
+      EXPECT_TRUE(windows.messages.isEmpty());
+      continue;
+    }
+    ASSERT_EQ(windows.messages.size(), 1) << "said once";
+    EXPECT_EQ(windows.messages[0].text, damaged);
+    EXPECT_EQ(windows.stepsBefore[0], screens.calls.size() - 1) << "before the start or not-ready page";
+  }
+
+  // In English, and the check of the editor names the missing questions.
+  Shell().NmJazik = 1;
+  ASSERT_TRUE(WriteBytes(path, whole.left(12)));
+  TheTest() = OpenTest();
+  windows.messages.clear();
+  ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("File «") + path + QStringLiteral("» is damaged: it ends before the test does. Check the test."));
+  EXPECT_EQ(TheTest().KolVoprosov, 0);
+  EXPECT_EQ(ProverkaTestaM::OshibkaText(11), QStringLiteral("The test has no question"));
+  Shell().NmJazik = 0;
+  EXPECT_EQ(ProverkaTestaM::OshibkaText(11), QStringLiteral("В тесте нет ни одного вопроса"));
 }
 
 TEST(OpenTest, AFileEndingEarlyKeepsWhatItDoesNotReach) {

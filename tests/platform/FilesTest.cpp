@@ -2,7 +2,10 @@
 // the case-insensitive lookup of files written on Windows.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QProcess>
 #include <cerrno>
 
 #include "FaultPoints.h"
@@ -44,6 +47,61 @@ TEST(AtomicFile, EveryFailedStepKeepsTheOldFile) {
   });
   EXPECT_EQ(ReadBytes(path), QByteArray("old"));
   EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+namespace {
+// A process that has ended: its id belongs to nobody now.
+qint64 EndedProcess() {
+  QProcess p;
+  p.start(QStringLiteral("/bin/true"), {});
+  p.waitForStarted();
+  const qint64 pid = p.processId();
+  p.waitForFinished();
+  return pid;
+}
+
+void Age(const QString &path, int seconds) {
+  QFile f(path);
+  f.open(QIODevice::ReadWrite);
+  f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+}
+}  // namespace
+
+TEST(AtomicFile, RemovesItsOwnStaleTemporariesAndNothingElse) {
+  TempFolder dir;
+  QDir(dir.Path()).mkpath(QStringLiteral("sub/deeper"));
+  const qint64 ended = EndedProcess();
+  const QString dead = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("class.rez", ended) + "Ab12Cd");
+  const QString deadKept = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("class.rez", ended) + "Ab12Cd.old");
+  // This process's own number on a file older than this process: a dead process had it.
+  const QString reused = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("b.txt", QCoreApplication::applicationPid()) + "Zz9Zz9");
+  // Being written right now by a running process (this one).
+  const QString live = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("c.txt", QCoreApplication::applicationPid()) + "Qq1Qq1");
+  QByteArray otherHost = AtomicFile::TemporaryPrefix("d.txt", ended);
+  otherHost.replace(".brivel-tmp.", ".brivel-tmp.elsewhere");
+  const QStringList others = {QStringLiteral("notes.txt"), QStringLiteral(".class.rez.Ab12Cd"), QString::fromLocal8Bit(otherHost + "Ab12Cd"),
+                              QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("e.txt", ended) + "Ab12"), live};
+  for (const QString &name : QStringList{dead, deadKept, reused} + others) {
+    ASSERT_TRUE(WriteBytes(dir.File(name), "x"));
+    ASSERT_TRUE(WriteBytes(dir.File(QStringLiteral("sub/deeper/") + name), "x"));
+  }
+  Age(dir.File(reused), 3600);
+  Age(dir.File(QStringLiteral("sub/deeper/") + reused), 3600);
+  QDir(dir.Path()).mkdir(dead + QStringLiteral("x"));
+
+  // The first write into a folder clears that folder only.
+  ASSERT_EQ(AtomicFile::Write(dir.File(QStringLiteral("a.txt")), "new"), 0);
+  const auto listing = [](const QString &folder) {
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  };
+  QStringList expected = others + QStringList{QStringLiteral("a.txt")};
+  expected.sort();
+  EXPECT_EQ(listing(dir.Path()), expected);
+  EXPECT_EQ(listing(dir.File(QStringLiteral("sub/deeper"))).size(), 8);
+  EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir.Path(), true), 3) << "the folders below, links not followed";
+  expected.removeOne(QStringLiteral("a.txt"));
+  EXPECT_EQ(listing(dir.File(QStringLiteral("sub/deeper"))), expected);
+  EXPECT_TRUE(QFileInfo(dir.File(dead + QStringLiteral("x"))).isDir());
 }
 
 TEST(AtomicFile, RefusesFolderAndMissingFolder) {

@@ -127,6 +127,19 @@ TEST_F(EndPage, AllRightIsExactlyAHundred) {
       << "saving is obligatory: no save button";
 }
 
+TEST_F(EndPage, ARunOfNoQuestionsIsNeitherAHundredNorAGradeNorAPass) {
+  Run(0, 0);
+  Engine().ProcentNaVopros = 0;
+  TheTest().TestSdan = 50;
+  const QString area = EndTest1M::ShowItogTesta();
+  const ResultsState &r = Results();
+  EXPECT_EQ(r.ProcentUspeha, 0.0f);
+  EXPECT_EQ(r.OcenkaText, QString());
+  EXPECT_FALSE(r.TestPassed);
+  EXPECT_TRUE(area.contains(QStringLiteral("Полных верных ответов: 0 (0%)"))) << area.toStdString();
+  EXPECT_FALSE(area.contains(QStringLiteral("100"))) << area.toStdString();
+}
+
 TEST_F(EndPage, LettersCommentsPassLineAndUnanswered) {
   OpenTest &t = TheTest();
   t.TipOcenok = 1;

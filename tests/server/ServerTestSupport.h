@@ -48,6 +48,7 @@ class ServerProcess {
   bool EndSession();
   bool Crashed() const { return process_.exitStatus() == QProcess::CrashExit; }
   quint16 Port() const { return port_; }
+  qint64 Pid() const { return process_.processId(); }
   QByteArray Errors();
   int ExitCode() const { return process_.exitCode(); }
   void SetPort(quint16 port) { port_ = port; }

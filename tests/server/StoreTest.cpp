@@ -144,7 +144,8 @@ TEST(ServerStore, AFailedWriteAnswersSaveFileErrAndKeepsTheOldFile) {
   const QMap<AtomicFile::Step, QString> surnames = {{AtomicFile::Step::Open, QStringLiteral("Сидоров")},
                                                      {AtomicFile::Step::Write, QStringLiteral("Петров")},
                                                      {AtomicFile::Step::Sync, QStringLiteral("Абрамов")},
-                                                     {AtomicFile::Step::Rename, QStringLiteral("Петров")}};
+                                                     {AtomicFile::Step::Rename, QStringLiteral("Петров")},
+                                                     {AtomicFile::Step::FolderSync, QStringLiteral("Сидоров")}};
   FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
     const QByteArray answer = store.Handle(QStringLiteral("c.rez"), Row(surnames.value(p.step)));
     EXPECT_EQ(Srv().RowLists[1]->Rows(), ClassFile().Rows) << "the list holds no row that was not saved";

@@ -16,7 +16,8 @@ const QList<Point> &Steps() {
   static const QList<Point> steps = {{AtomicFile::Step::Open, EACCES, 75, "open refused"},
                                      {AtomicFile::Step::Write, ENOSPC, 61, "disk full"},
                                      {AtomicFile::Step::Sync, EIO, 57, "flush failed"},
-                                     {AtomicFile::Step::Rename, EROFS, 75, "read-only disk"}};
+                                     {AtomicFile::Step::Rename, EROFS, 75, "read-only disk"},
+                                     {AtomicFile::Step::FolderSync, EIO, 57, "folder flush failed"}};
   return steps;
 }
 

@@ -19,7 +19,8 @@ struct Point {
 };
 
 // The opening of the temporary file refused, the disk full while writing, the flush to
-// disk failing and the rename over the target on a read-only disk.
+// disk failing, the rename over the target on a read-only disk and the flush of the
+// folder failing after the rename.
 const QList<Point> &Steps();
 
 // The keyed message of a file that could not be saved, for FileError's number.

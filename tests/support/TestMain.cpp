@@ -26,5 +26,8 @@ int main(int argc, char **argv) {
   AppTimer::SetManualMode(true);
   // The program's own wiring under every test, as main() installs it.
   ProgramPorts::Install();
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  // What the cases left to be deleted goes as the program's event loop would see to it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return failed;
 }
