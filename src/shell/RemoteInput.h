@@ -7,17 +7,14 @@ namespace RemoteInput {
 // Listens on the socket that BRIVEL_DRIVER names (only the user who started the program
 // can connect); does nothing when the variable is not set.
 void StartFromEnvironment();
-// Runs one command line and returns its answer line:
-//   "state"            the windows: active, modal, focus and its text as shown, visible
-//                      windows, the message box's text, the active window's menu titles
-//   "type <text>"      the characters as key presses to the widget with the focus
-//   "key <name>[+alt]" one key (Return, Escape, Up, Down, Home, End, Backspace, Tab, Space,
-//                      F4, F10) to the widget with the focus, or to the active window
+// Runs one command line and returns its answer line: the shared commands of
+// RemoteDriver::Run, with these of the main program:
+//   "state"            the shared state, then the message box's text and the active
+//                      window's menu titles: "…;message=…;bar=…"
 //   "click <caption>"  a press and release on the shown skinned button with that caption
 //                      in the modal window, or else in the active window
 //   "menu <caption>"   a click on that title of the active window's menu bar
 //   "pick <caption>"   a click on the row of that caption in the open drop-down
 //   "unbuilt"          the calls that reached windows the program does not have yet
-//   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 QString Run(const QString &command);
 }

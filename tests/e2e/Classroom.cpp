@@ -110,45 +110,20 @@ bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
   if (!brivel_.waitForStarted()) return false;
   tools_ = std::make_unique<DevTools>(debugPort_);
   testTarget_.clear();
-  driver_ = std::make_unique<QLocalSocket>();
-  if (!WaitUntil([&] {
-        driver_->connectToServer(driverPath_);
-        return driver_->waitForConnected(500);
-      }))
-    return false;
+  if (!driver_.Connect(driverPath_)) return false;
   if (!WaitUntil([&] { return !tools_->Pages().isEmpty(); })) return false;
   mainTarget_ = tools_->Pages().last();
   return WaitPage(false, [](const QString &page) { return page.contains(QStringLiteral("http://www.")); });
 }
 
 void Classroom::KillBrivel() {
-  driver_.reset();
+  driver_.Close();
   if (brivel_.state() == QProcess::NotRunning) return;
   brivel_.kill();
   brivel_.waitForFinished();
 }
 
 bool Classroom::BrivelRunning() const { return brivel_.state() == QProcess::Running; }
-
-QString Classroom::Drive(const QString &command) {
-  if (!driver_) return QString();
-  driver_->write((command + QLatin1Char('\n')).toUtf8());
-  driver_->flush();
-  while (!driver_->canReadLine())
-    if (!driver_->waitForReadyRead(10000)) return QString();
-  return QString::fromUtf8(driver_->readLine()).trimmed();
-}
-
-QString Classroom::State(const QString &field) {
-  const QStringList parts = Drive(QStringLiteral("state")).split(QLatin1Char(';'));
-  for (const QString &p : parts)
-    if (p.startsWith(field + QLatin1Char('='))) return p.mid(field.size() + 1);
-  return QString();
-}
-
-bool Classroom::WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
-  return WaitUntil([&] { return ok(State(field)); });
-}
 
 QString Classroom::TestTarget() {
   for (const QString &id : tools_->Pages())
