@@ -11,8 +11,8 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QWebEngineView>
 #include <QWidget>
-#include <QWindow>
 
 namespace RemoteDriver {
 
@@ -73,6 +73,13 @@ QString Grab(const QString &name, const QString &path) {
   return w->grab().save(path, "PNG") ? QStringLiteral("ok") : QStringLiteral("error not saved ") + path;
 }
 
+// The whole screen as it shows, windows in their places.
+QString GrabScreen(const QString &path) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  if (!screen) return QStringLiteral("error no screen");
+  return screen->grabWindow(0).save(path, "PNG") ? QStringLiteral("ok") : QStringLiteral("error not saved ") + path;
+}
+
 QString RectText(const QRect &r) {
   return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
@@ -81,7 +88,13 @@ QString Geometry(const QString &name) {
   QWidget *w = Shown(name);
   if (!w) return QStringLiteral("error no window ") + name;
   QScreen *screen = w->screen();
-  return RectText(w->frameGeometry()) + QStringLiteral(";screen=") + (screen ? RectText(screen->availableGeometry()) : QString());
+  // The largest shown page view of the window, on the screen.
+  QRect view;
+  for (const QWebEngineView *v : w->findChildren<QWebEngineView *>())
+    if (v->isVisible() && v->width() * v->height() > view.width() * view.height())
+      view = QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
+  return RectText(w->frameGeometry()) + QStringLiteral(";screen=") + (screen ? RectText(screen->availableGeometry()) : QString()) +
+         QStringLiteral(";view=") + RectText(view);
 }
 
 }  // namespace
@@ -133,6 +146,7 @@ QString Run(const QString &command, const Commands &own) {
   if (verb == u"key") return Key(rest);
   if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   if (verb == u"geometry") return Geometry(rest);
+  if (verb == u"grabscreen") return GrabScreen(rest);
   return QStringLiteral("error unknown ") + verb;
 }
 

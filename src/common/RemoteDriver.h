@@ -25,8 +25,10 @@ void Listen(const Commands &own);
 //   "key <name>[+alt][+ctrl]" one key (Return, Escape, Up, Down, Home, End, Backspace,
 //                      Tab, Space, F4, F10) to the widget with the focus, or the active window
 //   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
-//   "geometry <window>" the shown window's frame on the screen and the screen's available
-//                      geometry: "x,y,w,h;screen=x,y,w,h"
+//   "grabscreen <path>" the whole screen as it shows, into a PNG picture
+//   "geometry <window>" the shown window's frame on the screen, the screen's available
+//                      geometry and the window's largest page view on the screen:
+//                      "x,y,w,h;screen=x,y,w,h;view=x,y,w,h"
 QString Run(const QString &command, const Commands &own);
 
 // The object's name, or its class name when it has none; "-" for none.
