@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QWebEngineView>
 #include <QWidget>
+#include <QWindow>
 
 namespace RemoteDriver {
 
@@ -78,6 +79,16 @@ QString GrabScreen(const QString &path) {
   QScreen *screen = QGuiApplication::primaryScreen();
   if (!screen) return QStringLiteral("error no screen");
   return screen->grabWindow(0).save(path, "PNG") ? QStringLiteral("ok") : QStringLiteral("error not saved ") + path;
+}
+
+// Puts the shown window on screen `number`, as when its screen goes or it is dragged over.
+QString ToScreen(const QString &name, int number) {
+  QWidget *w = Shown(name);
+  const QList<QScreen *> screens = QGuiApplication::screens();
+  if (!w || !w->windowHandle()) return QStringLiteral("error no window ") + name;
+  if (number < 0 || number >= screens.size()) return QStringLiteral("error no screen %1").arg(number);
+  w->windowHandle()->setScreen(screens[number]);
+  return QStringLiteral("ok");
 }
 
 QString RectText(const QRect &r) {
@@ -147,6 +158,7 @@ QString Run(const QString &command, const Commands &own) {
   if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   if (verb == u"geometry") return Geometry(rest);
   if (verb == u"grabscreen") return GrabScreen(rest);
+  if (verb == u"toscreen") return ToScreen(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1).toInt());
   return QStringLiteral("error unknown ") + verb;
 }
 

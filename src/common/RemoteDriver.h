@@ -26,6 +26,7 @@ void Listen(const Commands &own);
 //                      Tab, Space, F4, F10) to the widget with the focus, or the active window
 //   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 //   "grabscreen <path>" the whole screen as it shows, into a PNG picture
+//   "toscreen <window> <n>" puts the shown window on screen n of the screens
 //   "geometry <window>" the shown window's frame on the screen, the screen's available
 //                      geometry and the window's largest page view on the screen:
 //                      "x,y,w,h;screen=x,y,w,h;view=x,y,w,h"

@@ -128,3 +128,28 @@ TEST(RealScreen, WithoutAWindowManagerTheTestingWindowFillsTheScreen) {
 TEST(RealScreen, UnderOpenboxTheTestingWindowFillsTheScreen) {
   TheTestingWindowFillsTheScreen(true, QStringLiteral("testing-window-openbox.png"));
 }
+
+TEST(RealScreen, TheWindowsFollowTheirScreen) {
+  // Two screens of different sizes side by side.
+  QTemporaryDir dir;
+  const QString config = dir.path() + QStringLiteral("/screens.json");
+  ASSERT_TRUE(WriteBytes(config, R"({"screens": [
+      {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+      {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
+  Classroom room;
+  room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  ASSERT_TRUE(PupilRun::PrepareClass(room));
+  ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
+  const QString begun = Pupil{room}.Begin();
+  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+  EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmTest"))).window, QRect(0, 0, 1024, 768));
+
+  for (const char *window : {"frmTest", "frmForma"})
+    ASSERT_EQ(room.Drive(QStringLiteral("toscreen %1 1").arg(QLatin1String(window))), u"ok");
+  const QRect right(1024, 0, 1280, 1024);
+  ASSERT_TRUE(WaitUntil([&] { return Placement(room.Drive(QStringLiteral("geometry frmTest"))).window == right; }))
+      << room.Drive(QStringLiteral("geometry frmTest")).toStdString();
+  const Placement test(room.Drive(QStringLiteral("geometry frmTest")));
+  EXPECT_GT(test.view.width(), right.width() - 40) << "the page view follows the window";
+  EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmForma"))).window, QRect(right.topLeft(), right.size() - QSize(4, 6)));
+}
