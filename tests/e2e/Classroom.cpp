@@ -30,9 +30,8 @@ bool WaitUntil(const std::function<bool()> &ok, int seconds) {
   return true;
 }
 
-namespace {
-// Copies the program folder that the build assembled.
 void CopyFolder(const QString &from, const QString &to) {
+  QDir().mkpath(to);
   QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
@@ -41,8 +40,6 @@ void CopyFolder(const QString &from, const QString &to) {
     else QFile::copy(path, target);
   }
 }
-
-}  // namespace
 
 QProcessEnvironment ProgramEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -78,6 +78,8 @@ class Classroom {
 
 // What the programs run with: the offscreen platform, the web engine without sandbox and GPU.
 QProcessEnvironment ProgramEnvironment();
+// Copies the folder `from` with all it holds to `to`.
+void CopyFolder(const QString &from, const QString &to);
 // A free TCP port on 127.0.0.1.
 quint16 FreePort();
 // Waits until `ok` holds, letting events run; false after `seconds`.

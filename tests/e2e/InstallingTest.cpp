@@ -24,19 +24,6 @@
 
 namespace {
 
-// Copies the program folder that the build assembled.
-void CopyProgramFolder(const QString &to) {
-  const QString from = QStringLiteral(BRIVEL_APP_DIR);
-  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-  QDir().mkpath(to);
-  while (it.hasNext()) {
-    const QString path = it.next();
-    const QString target = to + path.mid(from.size());
-    if (it.fileInfo().isDir()) QDir().mkpath(target);
-    else QFile::copy(path, target);
-  }
-}
-
 // A computer nobody installed Brivel on yet, with the program folder at `folderName`
 // inside a temporary folder.
 class Computer {
@@ -44,7 +31,7 @@ class Computer {
   explicit Computer(const QString &folderName = QStringLiteral("Brivel")) {
     root_ = dir_.path() + u'/';
     folder_ = root_ + folderName + u'/';
-    CopyProgramFolder(folder_);
+    CopyFolder(QStringLiteral(BRIVEL_APP_DIR), folder_);
     for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir().mkpath(root_ + QLatin1String(sub));
     QFile::setPermissions(root_ + QStringLiteral("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QDir().mkpath(Desktop());
@@ -190,11 +177,6 @@ class Computer {
   DriverLink link_;
 };
 
-QString Screenshot(const QString &name) {
-  QDir().mkpath(QStringLiteral(BRIVEL_SCREENSHOTS));
-  return QStringLiteral(BRIVEL_SCREENSHOTS "/") + name;
-}
-
 QString Setting(const Computer &pc, const QString &key) {
   QSettings ini(pc.Config() + QStringLiteral("Brivel/Brivel.ini"), QSettings::IniFormat);
   return ini.value(QStringLiteral("INI/") + key).toString();
@@ -210,17 +192,17 @@ TEST(Installing, InEnglishRegistersTheTypeTheLauncherAndStartsBrivel) {
   ASSERT_TRUE(pc.StartInstaller());
   DriverLink &in = pc.Installer();
   EXPECT_EQ(in.State(QStringLiteral("buttons")), QStringLiteral("Русский|English"));
-  EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + Screenshot(QStringLiteral("installer-1-language.png"))), u"ok");
+  EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + ScreenshotPath(QStringLiteral("installer-1-language.png"))), u"ok");
 
   ASSERT_EQ(in.Drive(QStringLiteral("click English")), u"ok");
   ASSERT_TRUE(in.WaitState(QStringLiteral("progress"), [](const QString &p) { return p == u"Is to install the program..."; }));
-  EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + Screenshot(QStringLiteral("installer-2-installing.png"))), u"ok");
+  EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + ScreenshotPath(QStringLiteral("installer-2-installing.png"))), u"ok");
   // The checks pass here: straight to the final screen, the box ticked.
   ASSERT_TRUE(in.WaitState(QStringLiteral("buttons"), [](const QString &b) { return b == u"Close"; }));
   EXPECT_EQ(in.State(QStringLiteral("caption")), QStringLiteral("Installing"));
   EXPECT_EQ(in.State(QStringLiteral("shortcut")), QStringLiteral("1"));
   EXPECT_FALSE(in.State(QStringLiteral("windows")).contains(QStringLiteral("frmOtchet"))) << "no library is missing";
-  EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + Screenshot(QStringLiteral("installer-3-final.png"))), u"ok");
+  EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + ScreenshotPath(QStringLiteral("installer-3-final.png"))), u"ok");
   ASSERT_EQ(in.Drive(QStringLiteral("click Close")), u"ok");
   ASSERT_EQ(pc.InstallerEnded(), 0);
 

@@ -75,11 +75,6 @@ class XScreen {
   QString display_;
 };
 
-QString Screenshot(const QString &name) {
-  QDir().mkpath(QStringLiteral(BRIVEL_SCREENSHOTS));
-  return QStringLiteral(BRIVEL_SCREENSHOTS "/") + name;
-}
-
 void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) {
   XScreen x(windowManager);
   ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
@@ -111,7 +106,7 @@ void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) 
   const QPoint accept = test.view.topLeft() + QPoint(qRound(ax), qRound(ay));
   EXPECT_TRUE(test.view.contains(accept)) << ax << "," << ay;
   EXPECT_TRUE(test.screen.contains(accept));
-  EXPECT_EQ(room.Drive(QStringLiteral("grabscreen ") + Screenshot(picture)), u"ok");
+  EXPECT_EQ(room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(picture)), u"ok");
 
   // A real click on it answers: the right answer's feedback follows.
   const QString answered = pupil.AnswerRightly();

@@ -2,12 +2,12 @@
 // answer, the report's rows, scrolling, and the web search of a row.
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTest>
 
 #include "InstallHome.h"
+#include "TestSupport.h"
 #include "install/FoundFileM.h"
 #include "install/frmOtchet.h"
 
@@ -57,8 +57,7 @@ TEST(MissingReport, FifteenRowsScrollWithinBoundsByKeys) {
   Missing(15);
   frmOtchet r;
   r.show();
-  QDir().mkpath(QStringLiteral(BRIVEL_SCREENSHOTS));
-  EXPECT_TRUE(r.grab().save(QStringLiteral(BRIVEL_SCREENSHOTS "/installer-4-report.png")));
+  EXPECT_TRUE(r.grab().save(ScreenshotPath(QStringLiteral("installer-4-report.png"))));
   EXPECT_EQ(r.size(), QSize(788, 500));
   EXPECT_EQ(r.HeadingLines().size(), 1);
   EXPECT_EQ(r.ListTop(), 30);
