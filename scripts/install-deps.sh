@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  lame
   xvfb xauth openbox
   desktop-file-utils shared-mime-info libglib2.0-bin
 )

@@ -742,7 +742,9 @@ const QImage &MsgBoxStrip() {
 }
 
 namespace {
-QImage CaptionBox(bool pressed, bool close) {
+// `mark`: 'x' the close box (red), '-' the minimise box, '?' the help box, '.' a browse box.
+QImage CaptionBox(bool pressed, char mark) {
+  const bool close = mark == 'x';
   QImage i = Blank(21, 19, Qt::white);
   QPainter p(&i);
   // The box sits on the caption bar at y 7: show the bar's colours around its round corners.
@@ -753,23 +755,41 @@ QImage CaptionBox(bool pressed, bool close) {
   GlossBar(p, QRectF(0, 0, 21, 19), 4, top, bottom, Rgb(250, 250, 255, 220), pressed ? 30 : 100);
   const qreal d = pressed ? 1 : 0;
   p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
-  if (close) {
+  if (mark == 'x') {
     p.drawLine(QPointF(6.5 + d, 5.5 + d), QPointF(14.5 + d, 13.5 + d));
     p.drawLine(QPointF(14.5 + d, 5.5 + d), QPointF(6.5 + d, 13.5 + d));
-  } else {
+  } else if (mark == '-') {
     p.drawLine(QPointF(6 + d, 13 + d), QPointF(15 + d, 13 + d));
+  } else if (mark == '.') {
+    for (int k = 0; k < 3; ++k) p.drawPoint(QPointF(6 + 4.5 * k + d, 12.5 + d));
+  } else {
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(14);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRectF(d, d, 21, 19), Qt::AlignCenter, QStringLiteral("?"));
   }
   return i;
 }
 }  // namespace
 
 const QImage &CloseBox(bool pressed) {
-  static const QImage normal = CaptionBox(false, true), down = CaptionBox(true, true);
+  static const QImage normal = CaptionBox(false, 'x'), down = CaptionBox(true, 'x');
   return pressed ? down : normal;
 }
 
 const QImage &MiniBox(bool pressed) {
-  static const QImage normal = CaptionBox(false, false), down = CaptionBox(true, false);
+  static const QImage normal = CaptionBox(false, '-'), down = CaptionBox(true, '-');
+  return pressed ? down : normal;
+}
+
+const QImage &HelpBox(bool pressed) {
+  static const QImage normal = CaptionBox(false, '?'), down = CaptionBox(true, '?');
+  return pressed ? down : normal;
+}
+
+const QImage &BrowseBox(bool pressed) {
+  static const QImage normal = CaptionBox(false, '.'), down = CaptionBox(true, '.');
   return pressed ? down : normal;
 }
 

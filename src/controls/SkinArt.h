@@ -10,6 +10,8 @@ const QImage &CaptionStrip();          // 783 x 29, the caption bar of every win
 const QImage &MsgBoxStrip();           // 397 x 32, the message box's background picture
 const QImage &CloseBox(bool pressed);  // 21 x 19
 const QImage &MiniBox(bool pressed);   // 21 x 19
+const QImage &HelpBox(bool pressed);   // 21 x 19, a question mark
+const QImage &BrowseBox(bool pressed); // 21 x 19, three dots
 const QImage &ButtonSprite();          // 129 x 56: row 0 disabled (grey), row 1 enabled (red)
 const QImage &CheckCells();            // 39 x 13: empty, checked, pressed checked
 const QImage &MenuIcons();             // 189 x 20: nine 21-px icons

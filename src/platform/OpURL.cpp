@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <QUrl>
 
@@ -48,7 +49,10 @@ bool OpURL(const QString &target) {
   if (!MayOpen(target)) return false;
   const QUrl url = IsWebAddress(target) ? QUrl(target)
                                         : QUrl::fromLocalFile(QFileInfo(PathLookup::Resolve(LocalPath(target))).absoluteFilePath());
-  QDesktopServices::openUrl(url);
+  // A session whose platform has no desktop service hands the address to the
+  // freedesktop opener, as an argument, never through a shell.
+  if (!QDesktopServices::openUrl(url))
+    QProcess::startDetached(QStringLiteral("xdg-open"), {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   return true;
 }
 

@@ -96,7 +96,7 @@ WebView::~WebView() = default;
 
 QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) {
   static const QRegularExpression object(
-      QStringLiteral("<OBJECT style='WIDTH: (\\d+)px; HEIGHT: (\\d+)px' "
+      QStringLiteral("<OBJECT style='(display:none; )?WIDTH: (\\d+)px; HEIGHT: (\\d+)px' "
                      "classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT>"
                      "<PARAM NAME='URL' VALUE='([^']*)'>.*?<PARAM NAME='autoStart' VALUE='([^']*)'>.*?</OBJECT>"),
       QRegularExpression::DotMatchesEverythingOption);
@@ -106,13 +106,18 @@ QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) 
     const QRegularExpressionMatch m = it.next();
     out += html.mid(from, m.capturedStart() - from);
     from = m.capturedEnd();
-    const bool video = m.captured(1) == QStringLiteral("480");
-    const QString path = m.captured(3);
-    const bool autoplay = m.captured(4) == QStringLiteral("-1");
-    const QString local = PathLookup::Resolve(PathLookup::FromWindows(path));
+    const bool hidden = m.capturedLength(1) > 0;
+    const bool video = m.captured(2) == QStringLiteral("480");
+    const QString path = m.captured(4);
+    const bool autoplay = m.captured(5) == QStringLiteral("-1");
+    // A file URL (the closing sound) names any file, quotes included, without breaking the markup.
+    const QString local = path.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)
+                              ? QUrl(path).toLocalFile()
+                              : PathLookup::Resolve(PathLookup::FromWindows(path));
     const QString url = Attr(QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded));
     if (Playable(path)) {
       out += video ? QStringLiteral("<video width='480' height='360' controls") : QStringLiteral("<audio controls style='width:468px'");
+      if (hidden) out += QStringLiteral(" hidden");
       if (autoplay) out += QStringLiteral(" autoplay");
       out += QStringLiteral(" src='") + url + QStringLiteral("'></") + (video ? QStringLiteral("video>") : QStringLiteral("audio>"));
     } else {

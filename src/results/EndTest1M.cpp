@@ -8,11 +8,13 @@
 #include "model/ZamenaBukvM.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
+#include "platform/PathLookup.h"
 #include "platform/SettingsStore.h"
 #include "app/ResultsState.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 
+#include <QFileInfo>
 #include <vector>
 
 namespace {
@@ -30,6 +32,14 @@ QString Shown(const QString &text) {
 int GradeNumber(const QString &grade) { return NumberText::LeadingInt(grade); }
 
 QString Setting(const QString &key) { return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), key); }
+
+// The sound file as a file URL with every character that could end or break a markup
+// value percent-encoded, so any file name chosen in the options stays inside the player.
+QString SoundUrl(const QString &file) {
+  if (file.isEmpty()) return QString();
+  const QString path = PathLookup::Resolve(PathLookup::FromWindows(file));
+  return QStringLiteral("file://") + QString::fromLatin1(QFileInfo(path).absoluteFilePath().toUtf8().toPercentEncoding("/"));
+}
 
 // The invisible player of the closing sound, or nothing.
 QString ClosingSound() {
@@ -57,7 +67,7 @@ QString ClosingSound() {
   QString object = QStringLiteral(
                        "<OBJECT style='display:none; WIDTH: 468px; HEIGHT: 70px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' "
                        "VIEWASTEXT><PARAM NAME='URL' VALUE='") +
-                   file + QStringLiteral("'>");
+                   SoundUrl(file) + QStringLiteral("'>");
   for (const Param &p : kParams)
     object += QStringLiteral("<PARAM NAME='") + QLatin1String(p.name) + QStringLiteral("' VALUE='") + QLatin1String(p.value) + QStringLiteral("'>");
   return object + QStringLiteral("<PARAM NAME='SMALLCONSOLE'></OBJECT>");

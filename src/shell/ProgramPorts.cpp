@@ -22,6 +22,7 @@
 #include "model/AddTestM.h"
 #include "model/MorzeLoadM.h"
 #include "model/NewTestM.h"
+#include "model/ReplaceParamsM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
 #include "platform/OpURL.h"
@@ -34,6 +35,8 @@
 #include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/SaveFileUrlm.h"
+#include "shell/frmOprog.h"
+#include "shell/frmOptions.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -100,8 +103,20 @@ void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
 void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
 
 void ProgramBrowserSteps::AddTest(const QString &path) { AddTestM::AddTest(path); }
+bool ProgramBrowserSteps::ReplaceParameters(const QString &path) {
+  return ReplaceParamsM::ReplaceParamsInFile(path) == ReplaceParamsM::kRewritten;
+}
 QString ProgramBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
+}
+
+void ProgramShellDialogs::OptionsDialog() {
+  frmOptions dialog;
+  dialog.ShowModal();
+}
+void ProgramShellDialogs::AboutBox() {
+  frmOprog dialog;
+  dialog.ShowModal();
 }
 
 namespace ProgramPorts {
@@ -114,6 +129,7 @@ void Install() {
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;
+  static ProgramShellDialogs shellDialogs;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
   Port<RunResults>::Install(&runResults);
@@ -121,6 +137,7 @@ void Install() {
   Port<VvodSteps>::Install(&vvod);
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
+  Port<ShellDialogs>::Install(&shellDialogs);
   frmRezultat::Install();
 }
 

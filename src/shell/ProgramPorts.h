@@ -1,6 +1,7 @@
 // The program's own implementations of the ports through which lower floors reach the
 // run, the pages, the results and the shell, and the one call that installs them all.
 #pragma once
+#include "app/CommandPorts.h"
 #include "app/LinkTargets.h"
 #include "app/ModelScreens.h"
 #include "app/StartupSteps.h"
@@ -71,11 +72,20 @@ class ProgramVvod : public VvodSteps {
   void SetFirstParamPage() override;
 };
 
-// The file browser's adding of a test and the collection dialog's caption.
+// The file browser's adding of a test, its rewriting of marked files and the collection
+// dialog's caption.
 class ProgramBrowserSteps : public FileBrowserSteps {
  public:
   void AddTest(const QString &path) override;
+  bool ReplaceParameters(const QString &path) override;
   QString CollectionCaption() override;
+};
+
+// The options dialog and the about box, each shown modally.
+class ProgramShellDialogs : public ShellDialogs {
+ public:
+  void OptionsDialog() override;
+  void AboutBox() override;
 };
 
 namespace ProgramPorts {

@@ -80,6 +80,12 @@ QString Click(const QString &caption) {
     PostClick(k, QPointF(k->width() / 2.0, 15));
     return QStringLiteral("ok");
   }
+  // A picture button has no caption: it is found by its name.
+  for (QWidget *w : top->findChildren<QWidget *>(caption)) {
+    if (!w->isVisible() || !w->isEnabled()) continue;
+    PostClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
+    return QStringLiteral("ok");
+  }
   return QStringLiteral("error no button ") + caption;
 }
 

@@ -12,7 +12,8 @@ void StartFromEnvironment();
 //   "state"            the shared state, then the message box's text and the active
 //                      window's menu titles: "…;message=…;bar=…"
 //   "click <caption>"  a press and release on the shown skinned button with that caption
-//                      in the modal window, or else in the active window
+//                      (or else the shown widget of that name) in the modal window, or
+//                      else in the active window
 //   "menu <caption>"   a click on that title of the active window's menu bar
 //   "pick <caption>"   a click on the row of that caption in the open drop-down
 //   "unbuilt"          the calls that reached windows the program does not have yet

@@ -727,12 +727,19 @@ void frmOpen::kOK_Click() {
       Finish();
       return;
     case FileBrowserMode::ReplaceParameters:
+      // The window is disabled meanwhile, its highlight on the row being rewritten.
+      setEnabled(false);
       for (int p = 0; p < order_.size(); ++p) {
         if (marks_[p] != 0) continue;
+        Select(1 + folderCount_ + p);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const bool done = Port<FileBrowserSteps>::Get().ReplaceParameters(s.DialogFolder + entries_[order_[p]].text[1]);
         rowTiles_[1 + folderCount_ + p] = done ? 7 : 8;
+        list_->update();
       }
-      list_->update();
+      setEnabled(true);
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+      list_->setFocus();
       return;
     default:
       if (!driveList_ && pos >= 0 && pos < order_.size()) OpenEntry(order_[pos]);

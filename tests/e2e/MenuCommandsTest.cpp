@@ -12,22 +12,6 @@ using namespace PupilRun;
 
 namespace {
 
-bool Shown(Classroom &room, const QString &window) {
-  return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window); });
-}
-
-// Opens the drop-down of `title` on the active window's bar and picks `item` in it.
-::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item) {
-  const QString opened = room.Drive(QStringLiteral("menu ") + title);
-  if (opened != u"ok") return ::testing::AssertionFailure() << opened.toStdString();
-  if (!Shown(room, QStringLiteral("frmMenu"))) return ::testing::AssertionFailure() << "no drop-down under " << title.toStdString();
-  // Rows can be picked once the drop-down has taken the focus.
-  QString picked;
-  if (!WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10))
-    return ::testing::AssertionFailure() << picked.toStdString();
-  return ::testing::AssertionSuccess();
-}
-
 // In the file browser, from the program folder: into the class's folder, its last file.
 void PickInClassFolder(Classroom &room) {
   room.Drive(QStringLiteral("key Down"));

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "Classroom.h"
 
@@ -22,6 +23,10 @@ QStringList RowsOnDisk(const Classroom &room);
 bool HasRowOf(const QStringList &rows, const QString &surname);
 bool EndPage(const QString &page);
 bool QuestionPage(const QString &page);
+// Whether the top-level window `window` comes to be shown.
+bool Shown(Classroom &room, const QString &window);
+// Opens the drop-down of `title` on the active window's bar and picks `item` in it.
+::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item);
 }
 
 struct Pupil {

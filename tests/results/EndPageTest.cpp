@@ -8,6 +8,10 @@
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
+#include "platform/WebView.h"
+#include "TestSupport.h"
+#include <QRegularExpression>
+#include <QUrl>
 #include "results/EndTest1M.h"
 #include "app/ResultsState.h"
 #include "app/LanguageTexts.h"
@@ -182,7 +186,7 @@ TEST_F(EndPage, HiddenResultShowsOnlyTheSheetButtonAndTheSound) {
   const QString area = EndTest1M::ShowItogTesta();
   EXPECT_EQ(area, QStringLiteral("Информация засекречена</td></table>") + kSheet +
                       QStringLiteral("<OBJECT style='display:none; WIDTH: 468px; HEIGHT: 70px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' "
-                                     "VIEWASTEXT><PARAM NAME='URL' VALUE='/p/Help/konec.mp3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' "
+                                     "VIEWASTEXT><PARAM NAME='URL' VALUE='file:///p/Help/konec.mp3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' "
                                      "VALUE='0'><PARAM NAME='currentPosition' VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' "
                                      "VALUE='1'><PARAM NAME='autoStart' VALUE='-1'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='invokeURLs' "
                                      "VALUE='-1'><PARAM NAME='baseURL' VALUE=''><PARAM NAME='volume' VALUE='100'><PARAM NAME='mute' VALUE='0'>"
@@ -194,12 +198,32 @@ TEST_F(EndPage, HiddenResultShowsOnlyTheSheetButtonAndTheSound) {
   EXPECT_EQ(Results().ProcentText, QStringLiteral("50")) << "the outcome is computed all the same";
 }
 
+TEST_F(EndPage, ASoundFileWithAQuoteInItsNameStaysInsideThePlayer) {
+  TempFolder music;
+  const QString file = music.File(QStringLiteral("it's done <1>.mp3"));
+  ASSERT_TRUE(WriteBytes(file, "ID3"));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("PlayWav"), QStringLiteral("1"));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NameFileWav0"), file);
+  Run(2, 1);
+  QSet<QString> outside;
+  const QString page = WebView::MediaToHtml5(EndTest1M::ShowItogTesta(), &outside);
+  static const QRegularExpression audio(QStringLiteral("<audio controls style='width:468px' hidden autoplay src='([^'<>]*)'></audio>"));
+  const QRegularExpressionMatch m = audio.match(page);
+  ASSERT_TRUE(m.hasMatch()) << page.toStdString();
+  EXPECT_FALSE(page.contains(QStringLiteral("it's")));
+  EXPECT_FALSE(page.contains(QStringLiteral("<1>")));
+  QString src = m.captured(1);
+  src.replace(QStringLiteral("&#39;"), QStringLiteral("'")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  EXPECT_EQ(QUrl(src).toLocalFile(), file);
+}
+
 TEST_F(EndPage, SoundPerGrade) {
   const QString app = QStringLiteral("Brivel"), ini = QStringLiteral("INI");
   SettingsStore::SaveSetting(app, ini, QStringLiteral("PlayWav"), QStringLiteral("2"));
   for (int i = 0; i < 5; ++i) SettingsStore::SaveSetting(app, ini, QStringLiteral("NameFileWav%1").arg(i), QStringLiteral("sound%1.mp3").arg(i));
   Run(3, 1);
-  EXPECT_TRUE(EndTest1M::ShowItogTesta().contains(QStringLiteral("VALUE='sound1.mp3'"))) << "grade 2 plays the second sound";
+  EXPECT_TRUE(EndTest1M::ShowItogTesta().contains(QStringLiteral("/sound1.mp3'"))) << "grade 2 plays the second sound";
+  EXPECT_TRUE(EndTest1M::ShowItogTesta().contains(QStringLiteral("VALUE='file:///"))) << "as a file URL";
   TheTest().TipOcenok = 1;
   EXPECT_FALSE(EndTest1M::ShowItogTesta().contains(QStringLiteral("<OBJECT"))) << "a letter grade plays nothing";
   TheTest().TipOcenok = 0;

@@ -325,9 +325,7 @@ TEST_F(MenuCommandsTest, TextSizeMovesItsMarksStoresTheSettingAndRebuildsThePage
 TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
   // Each issue that builds one of these windows installs its family and shortens the list.
   EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ParamsWindows"),
-                                                   QStringLiteral("ViewerWindows"), QStringLiteral("ShellDialogs")}));
+                                                   QStringLiteral("ViewerWindows")}));
   Port<ViewerWindows>::Get().HeaderDialog();
-  Port<ShellDialogs>::Get().AboutBox();
-  EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()),
-            Lines({QStringLiteral("ViewerWindows.HeaderDialog"), QStringLiteral("ShellDialogs.AboutBox")}));
+  EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()), Lines({QStringLiteral("ViewerWindows.HeaderDialog")}));
 }

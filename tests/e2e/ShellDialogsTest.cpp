@@ -1,0 +1,91 @@
+// The options dialog, the about box and the help index reached through the real
+// program's Settings and Help menus, with the desktop's opener recorded; the sound chosen
+// in the options playing at the end of a pupil's run.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include "Classroom.h"
+#include "PupilRun.h"
+#include "TestSupport.h"
+
+using namespace PupilRun;
+
+namespace {
+// An `xdg-open` first on PATH that writes its arguments to `record`.
+void RecordOpener(Classroom &room, const QString &folder, const QString &record) {
+  QDir().mkpath(folder);
+  QFile script(folder + QStringLiteral("/xdg-open"));
+  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+  script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(record).toUtf8());
+  script.close();
+  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  room.SetEnvironment(QStringLiteral("PATH"), folder + u':' + qEnvironmentVariable("PATH"));
+}
+}  // namespace
+
+TEST(ShellDialogs, HelpIndexAboutBoxAndOptionsThroughTheMenus) {
+  Classroom room;
+  const QString record = room.File(QStringLiteral("opened.txt"));
+  RecordOpener(room, room.File(QStringLiteral("bin")), record);
+  ASSERT_TRUE(room.StartBrivel({}));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Справка"), QStringLiteral("Вызов справки")));
+  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(record); }, 20));
+  EXPECT_TRUE(QString::fromUtf8(ReadBytes(record)).trimmed().endsWith(QStringLiteral("/Help_Ru.htm")));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Справка"), QStringLiteral("О программе")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOprog")));
+  room.Drive(QStringLiteral("key Escape"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Настройки"), QStringLiteral("Опции")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOptions")));
+  EXPECT_EQ(room.Drive(QStringLiteral("click Принять")), QStringLiteral("ok"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  EXPECT_EQ(room.Drive(QStringLiteral("unbuilt")), QString()) << "no shell dialog call reached a default";
+}
+
+TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  const QString sound = room.File(QStringLiteral("Музыка/it's done.mp3"));
+  QDir().mkpath(QFileInfo(sound).path());
+  ASSERT_TRUE(QFile::copy(room.File(QStringLiteral("Help/konec.mp3")), sound));
+  ASSERT_TRUE(room.StartBrivel({}));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Настройки"), QStringLiteral("Опции")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOptions")));
+  // "Один звук": the sound list, one step down from "Не издавать звук".
+  ASSERT_TRUE(WaitUntil([&] {
+    if (room.State(QStringLiteral("focus")) == u"lstTypSound") return true;
+    room.Drive(QStringLiteral("key Tab"));
+    return false;
+  }, 20));
+  room.Drive(QStringLiteral("key Down"));
+  // Its file row shows; its browse button asks for the file.
+  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("click kObzor0")) == u"ok"; }, 20));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
+  room.Drive(QStringLiteral("type ") + sound);
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == sound; }));
+  ASSERT_TRUE(WaitUntil([&] {
+    if (room.State(QStringLiteral("modal")) == u"frmOptions") return true;
+    room.Drive(QStringLiteral("key Return"));
+    return false;
+  }, 20));
+  EXPECT_EQ(room.Drive(QStringLiteral("click Принять")), QStringLiteral("ok"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+
+  // The choice is stored: a pupil's double-click on the class's test, a run to its end.
+  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
+  const QString taken = Pupil{room}.TakeTheTest();
+  ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
+  static const QRegularExpression audio(QStringLiteral("<audio[^>]*\\ssrc=\"([^\"]*)\""));
+  const QRegularExpressionMatch m = audio.match(room.TestPage());
+  ASSERT_TRUE(m.hasMatch()) << room.TestPage().toStdString();
+  const QString src = m.captured(1).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+  EXPECT_EQ(QUrl(src).toLocalFile(), sound) << src.toStdString();
+}
