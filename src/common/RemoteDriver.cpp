@@ -149,8 +149,7 @@ QString Run(const QString &command, const Commands &own) {
   const QString verb = command.section(QLatin1Char(' '), 0, 0);
   const QString rest = command.section(QLatin1Char(' '), 1);
   if (own) {
-    const QString answer = own(verb, rest);
-    if (!answer.isNull()) return answer;
+    if (const std::optional<QString> answer = own(verb, rest)) return *answer;
   }
   if (verb == u"state") return WindowState();
   if (verb == u"type") return Type(rest);

@@ -4,14 +4,15 @@
 #include <QPointF>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QObject;
 class QWidget;
 
 namespace RemoteDriver {
-// A program's own commands: the answer line to `verb` with `rest`, or a null string when
-// the verb is not one of them.
-using Commands = std::function<QString(const QString &verb, const QString &rest)>;
+// A program's own commands: the answer line to `verb` with `rest`, or nothing when the
+// verb is not one of them.
+using Commands = std::function<std::optional<QString>(const QString &verb, const QString &rest)>;
 
 // Listens on the socket that BRIVEL_DRIVER names (only the user who started the program
 // can connect) and answers each line through Run. The variable is taken out of this

@@ -61,12 +61,12 @@ QString CloseBox() {
   return QStringLiteral("ok");
 }
 
-QString Own(const QString &verb, const QString &rest) {
+std::optional<QString> Own(const QString &verb, const QString &rest) {
   if (verb == u"state") return State();
   if (verb == u"click") return Click(rest);
   if (verb == u"check") return Check();
   if (verb == u"closebox") return CloseBox();
-  return QString();
+  return std::nullopt;
 }
 
 }  // namespace

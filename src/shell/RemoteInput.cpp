@@ -89,14 +89,14 @@ QString Click(const QString &caption) {
   return QStringLiteral("error no button ") + caption;
 }
 
-// The program's own commands; a null answer leaves the line to the shared ones.
-QString Own(const QString &verb, const QString &rest) {
+// The program's own commands; no answer leaves the line to the shared ones.
+std::optional<QString> Own(const QString &verb, const QString &rest) {
   if (verb == u"state") return State();
   if (verb == u"click") return Click(rest);
   if (verb == u"menu") return OpenMenu(rest);
   if (verb == u"pick") return PickItem(rest);
   if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
-  return QString();
+  return std::nullopt;
 }
 
 }  // namespace
