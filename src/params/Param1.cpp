@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/EditorWindow.h"
 #include "app/LanguageTexts.h"
+#include "app/ModelScreens.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
@@ -210,6 +212,8 @@ void Param1::NewParametry() {
     if (TestType::IsPsychological(t.TypTesta)) t.Rezultaty.resize(outcomes);
   }
   t.KolVoprosov = t.KolVoprosovZadat;
+  Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
+  Port<ModelScreens>::Get().ShowResultsButton(t.KolRezultatov >= 1);
   t.SostavitelTesta = txtSostavitel_->text();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/PageView.h"
 #include "model/MainM.h"
+#include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "platform/AppTimer.h"
 #include "controls/CaptionButton.h"
@@ -41,7 +42,13 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
     picToolK_ << b;
   }
   kRezultat_ = new usrKnopka(this);
+  // Right of the toolbar, above the editor.
+  kRezultat_->setGeometry(330, 52, 105, 34);
   kRezultat_->hide();
+  connect(kRezultat_, &usrKnopka::Click, this, [] {
+    Shell().FormMode = 1;
+    Port<ModelScreens>::Get().OpenOutcomeEditor();
+  });
   picInfo_ = new SurfaceWidget(this);
   picInfo_->SetBackground(Bgr::kWhite);
   usrWeb1_ = new usrWeb(this);

@@ -27,6 +27,7 @@
 #include "params/frmParam.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
+#include "shell/ProgramPorts.h"
 
 namespace {
 
@@ -69,7 +70,11 @@ QString Refusal(const QString &name) { return QStringLiteral("Вы не ввел
 
 TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
   auto d = Open(ParamDialogMode::NewTest);
-  EXPECT_EQ(d->lstParam(0)->count(), 24);
+  // Empty lines part page 1's parameters from page 2's and, in list 0, page 2's from page 3's.
+  EXPECT_EQ(d->lstParam(0)->count(), 25);
+  EXPECT_TRUE(d->lstParam(0)->item(7)->text().isEmpty());
+  EXPECT_TRUE(d->lstParam(0)->item(16)->text().isEmpty());
+  EXPECT_EQ(d->lstParam(0)->item(17)->text(), QStringLiteral("Тип оценок"));
   EXPECT_EQ(d->lstParam(1)->count(), 15);
   EXPECT_EQ(d->lstParam(2)->count(), 14);
   EXPECT_EQ(d->lstParam(0)->item(0)->text(), Txt().TxtTipTesta);
@@ -86,7 +91,7 @@ TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
   TheTest().TypTesta = TestType::Training;
   TheTest().KolVoprosov = 4;
   auto open = Open(ParamDialogMode::OpenTest);
-  EXPECT_EQ(open->lstParam(0)->count(), 23);
+  EXPECT_EQ(open->lstParam(0)->count(), 24);
   EXPECT_EQ(open->lstParam(1)->count(), 14);
   EXPECT_EQ(open->lstParam(2)->count(), 13);
   EXPECT_FALSE(open->Param11()->selTypTesta()->isEnabled());
@@ -202,6 +207,11 @@ TEST_F(ParamDialog, PageOneRefusesAndStores) {
 }
 
 TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
+  struct ResultsButton : ProgramScreens {
+    void ShowResultsButton(bool visible) override { shown = visible; }
+    bool shown = false;
+  } button;
+  ScopedPort<ModelScreens> port(&button);
   auto d = Open(ParamDialogMode::NewTest);
   FillValid(*d);
   Param1 &p = *d->Param11();
@@ -212,6 +222,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalLetters);
   EXPECT_EQ(TheTest().KolRezultatov, 10);
   EXPECT_EQ(TheTest().Rezultaty.size(), 11u);
+  EXPECT_TRUE(button.shown);
 
   p.selTypTesta()->setCurrentIndex(1);
   p.txtKRezultat()->setText(QStringLiteral("0"));
@@ -219,6 +230,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   p.NewParametry();
   EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalPoints);
   EXPECT_EQ(TheTest().KolRezultatov, 0);
+  EXPECT_FALSE(button.shown) << "only the sum of points: no outcome texts to edit";
 
   // An open letters test with a count the list lacks keeps it.
   TheTest() = OpenTest();
@@ -231,6 +243,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(open->Param11()->selKolRezultat()->currentIndex(), -1);
   open->Param11()->NewParametry();
   EXPECT_EQ(TheTest().KolRezultatov, 12);
+  EXPECT_TRUE(button.shown);
 }
 
 TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
@@ -250,6 +263,10 @@ TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
   EXPECT_EQ(t.Voprosy.size(), 41u);
   EXPECT_EQ(t.Voprosy[40].Vopros, QStringLiteral("last"));
   EXPECT_EQ(t.NomerVoprosa, 1);
+  EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")), QStringList{"ShowQuestionChooser 1"});
+  d->Param11()->txtVsegoWpr()->setText(QStringLiteral("1"));
+  d->Param11()->NewParametry();
+  EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")).last(), QStringLiteral("ShowQuestionChooser 0"));
 }
 
 TEST_F(ParamDialog, MissingSubjectListIsReportedAndThePageStillWorks) {
@@ -441,13 +458,18 @@ TEST_F(ParamDialog, RefusalsAndCancelStoreNothing) {
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_TRUE(d->IsUnloaded());
   }
-  for (int how : {0, 1}) {
-    auto d = Open(ParamDialogMode::NewTest);
-    FillValid(*d);
-    if (how == 0) d->close();  // the window manager's close request, as Alt+F4
-    else d->kNO()->Click();
-    EXPECT_TRUE(d->IsUnloaded());
-  }
+  for (int mode : {ParamDialogMode::NewTest, ParamDialogMode::OpenTest})
+    for (int how : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", way " << how);
+      auto d = Open(mode);
+      FillValid(*d);
+      d->Param21()->tMinuty()->setText(QStringLiteral("20"));
+      if (how == 0) d->close();  // the window manager's close request
+      else if (how == 1) QTest::keyClick(d.get(), Qt::Key_F4, Qt::AltModifier);
+      else d->kNO()->Click();
+      EXPECT_TRUE(d->IsUnloaded());
+      EXPECT_EQ(TheTest().Minuty, 0);
+    }
   EXPECT_EQ(TheTest().NameTest, QStringLiteral("kept"));
   EXPECT_FALSE(Model().TestModified);
 }
