@@ -154,14 +154,17 @@ class Computer {
     return at < 0 ? out : out.mid(at + 24).section(u'\n', 0, 0).trimmed();
   }
 
-  // Every file under the computer's home, settings and data, with its content and time.
+  // Every file under the computer's home, settings and data, with its content and time;
+  // the settings file by its content only, as the Brivel each run starts stores its own.
   QStringList Snapshot() const {
     QStringList files;
     for (const QString &top : {Home(), Config(), Data()}) {
       QDirIterator it(top, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
       while (it.hasNext()) {
         const QString path = it.next();
-        files << path.mid(root_.size()) + u' ' + QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch()) + u' ' +
+        const bool settings = path.endsWith(QStringLiteral("/Brivel/Brivel.ini"));
+        files << path.mid(root_.size()) + u' ' +
+                     (settings ? QString() : QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch())) + u' ' +
                      QString::fromLatin1(ReadBytes(path).toBase64());
       }
     }
