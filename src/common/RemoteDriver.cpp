@@ -35,8 +35,12 @@ int KeyOf(const QString &name) {
       {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
       {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
       {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
-      {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("F4"), Qt::Key_F4},
-      {QStringLiteral("F10"), Qt::Key_F10}};
+      {QStringLiteral("Space"), Qt::Key_Space}};
+  // A letter names its key, for the Ctrl hotkeys.
+  if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
+    return Qt::Key_A + (name.at(0).toUpper().unicode() - u'A');
+  const int f = name.startsWith(u'F') ? name.mid(1).toInt() : 0;
+  if (f >= 1 && f <= 12) return Qt::Key_F1 + f - 1;
   return keys.value(name, 0);
 }
 

@@ -24,7 +24,8 @@ void Listen(const Commands &own);
 //   "state"            WindowState()
 //   "type <text>"      the characters as key presses to the widget with the focus
 //   "key <name>[+alt][+ctrl]" one key (Return, Escape, Up, Down, Home, End, Backspace,
-//                      Tab, Space, F4, F10) to the widget with the focus, or the active window
+//                      Tab, Space, a Latin letter, F1 to F12) to the widget with the focus, or
+//                      the active window
 //   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 //   "grabscreen <path>" the whole screen as it shows, into a PNG picture
 //   "toscreen <window> <n>" puts the shown window on screen n of the screens

@@ -3,6 +3,8 @@
 #include "shell/RemoteInput.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
 #include <QWidget>
 
 #include "app/CommandPorts.h"
@@ -10,6 +12,7 @@
 #include "common/RemoteDriver.h"
 #include "controls/frmMenu.h"
 #include "controls/frmMsgBox.h"
+#include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 
@@ -17,6 +20,35 @@ namespace {
 
 using RemoteDriver::NameOf;
 using RemoteDriver::PostClick;
+
+// The shown control named `name` in the modal window, or else in the active window.
+QWidget *NamedControl(const QString &name) {
+  QWidget *top = QApplication::activeModalWidget();
+  if (!top) top = QApplication::activeWindow();
+  if (!top) return nullptr;
+  for (QWidget *w : top->findChildren<QWidget *>(name))
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+// A click at (x, y) of the control `name`: "<name> <x> <y>".
+QString ClickAt(const QString &rest) {
+  const QStringList parts = rest.split(u' ');
+  QWidget *w = NamedControl(parts.value(0));
+  if (!w) return QStringLiteral("error no control ") + parts.value(0);
+  PostClick(w, QPointF(parts.value(1).toDouble(), parts.value(2).toDouble()));
+  return QStringLiteral("ok");
+}
+
+// Entry `index` of the drop-down list `name`, chosen as a user chooses it: "<name> <index>".
+QString ChooseInList(const QString &rest) {
+  auto *list = qobject_cast<QComboBox *>(NamedControl(rest.section(u' ', 0, 0)));
+  const int index = rest.section(u' ', 1, 1).toInt();
+  if (!list || index < 0 || index >= list->count()) return QStringLiteral("error no list entry ") + rest;
+  list->setCurrentIndex(index);
+  Q_EMIT list->activated(index);
+  return QStringLiteral("ok");
+}
 
 // The shown menu bar of the active window; before any window was activated, that of the
 // testing window or else of the main window.
@@ -71,9 +103,41 @@ QString State() {
   return RemoteDriver::WindowState() + QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
-QString Click(const QString &caption) {
+QWidget *TopWindow() {
   QWidget *top = QApplication::activeModalWidget();
-  if (!top) top = QApplication::activeWindow();
+  return top ? top : QApplication::activeWindow();
+}
+
+// A real click on the row that shows `text` in a list of the active window.
+QString Row(const QString &text) {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (QListWidget *list : top->findChildren<QListWidget *>()) {
+    if (!list->isVisible()) continue;
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) continue;
+    list->scrollToItem(found[0]);
+    const QRect r = list->visualItemRect(found[0]);
+    PostClick(list->viewport(), QPointF(r.center()));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no row ") + text;
+}
+
+// A real click on the check box captioned `caption` of the active window.
+QString Tick(const QString &caption) {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (usrCheck *c : top->findChildren<usrCheck *>()) {
+    if (!c->isVisible() || !c->isEnabled() || c->Caption() != caption) continue;
+    PostClick(c, QPointF(8, c->height() / 2.0));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no check box ") + caption;
+}
+
+QString Click(const QString &caption) {
+  QWidget *top = TopWindow();
   if (!top) return QStringLiteral("error no window");
   for (usrKnopka *k : top->findChildren<usrKnopka *>()) {
     if (!k->isVisible() || !k->isEnabled() || k->Caption() != caption) continue;
@@ -95,6 +159,10 @@ std::optional<QString> Own(const QString &verb, const QString &rest) {
   if (verb == u"click") return Click(rest);
   if (verb == u"menu") return OpenMenu(rest);
   if (verb == u"pick") return PickItem(rest);
+  if (verb == u"row") return Row(rest);
+  if (verb == u"tick") return Tick(rest);
+  if (verb == u"at") return ClickAt(rest);
+  if (verb == u"choose") return ChooseInList(rest);
   if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
   return std::nullopt;
 }
