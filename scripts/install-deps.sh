@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   lame
-  xvfb xauth
+  xvfb xauth openbox
   desktop-file-utils shared-mime-info libglib2.0-bin
 )
 

@@ -19,6 +19,7 @@
 #include "controls/FormCaptionM.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
+#include "controls/ScreenFit.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
@@ -149,7 +150,7 @@ class frmTest::Presenter : public TestingWindowView {
     g_window = w;
     // Modal to its owner only: the main window takes no input under it, the rest runs.
     w->setWindowModality(Qt::WindowModal);
-    w->showMaximized();
+    ScreenFit::ShowMaximized(w);
     w->raise();
     w->activateWindow();
     w->Sync();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "install/InstallDriver.h"
 #include "install/InstallState.h"
 #include "install/frmForma.h"
 #include "platform/PathLookup.h"
@@ -11,8 +12,11 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   install::SetAppPath(PathLookup::ExecutableFolder());
   install::frmForma window;
+  // The window is hidden before it closes, so its closing alone would not end the program.
+  QObject::connect(&window, &install::frmForma::Done, &app, &QCoreApplication::quit, Qt::QueuedConnection);
   if (QScreen *screen = QGuiApplication::primaryScreen())
     window.move(screen->geometry().center() - window.rect().center());
   window.show();
+  install::InstallDriver::StartFromEnvironment();
   return app.exec();
 }

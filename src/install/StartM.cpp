@@ -41,6 +41,13 @@ bool CopyFile(const QString &from, const QString &to) {
   return WriteIfChanged(to, content) == 0;
 }
 
+// A setting stored only when it is missing or holds another value, so a second run
+// leaves the settings file as it was.
+void Store(const QString &key, const QString &value) {
+  const QString missing(QChar(0));
+  if (SettingsStore::GetSetting(kApp, kIni, key, missing) != value) SettingsStore::SaveSetting(kApp, kIni, key, value);
+}
+
 QString SpecialFolder(int number) {
   switch (number) {
     case 0: return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -200,12 +207,11 @@ void CreateShortcut(int folderNumber, const QString &displayName, const QString 
 
 void FinishInstall(bool shortcut) {
   const InstallGlobals &g = Globals();
-  SettingsStore::SaveSetting(kApp, kIni, QStringLiteral("NmJazik"), QString::number(g.NmJazik));
-  SettingsStore::SaveSetting(kApp, kIni, QStringLiteral("AppPath"), g.AppPath.toLower());
-  SettingsStore::SaveSetting(kApp, kIni, QStringLiteral("PlayWav"), QStringLiteral("1"));
-  SettingsStore::SaveSetting(kApp, kIni, QStringLiteral("NameFileWav0"),
-                             g.AppPath + QStringLiteral("Help") + g.PathSep + QStringLiteral("konec.mp3"));
-  for (int i = 1; i <= 4; ++i) SettingsStore::SaveSetting(kApp, kIni, QStringLiteral("NameFileWav%1").arg(i), QString());
+  Store(QStringLiteral("NmJazik"), QString::number(g.NmJazik));
+  Store(QStringLiteral("AppPath"), g.AppPath.toLower());
+  Store(QStringLiteral("PlayWav"), QStringLiteral("1"));
+  Store(QStringLiteral("NameFileWav0"), g.AppPath + QStringLiteral("Help") + g.PathSep + QStringLiteral("konec.mp3"));
+  for (int i = 1; i <= 4; ++i) Store(QStringLiteral("NameFileWav%1").arg(i), QString());
 
   const QString program = g.AppPath + QStringLiteral("Brivel");
   const QString icon = g.AppPath + QStringLiteral("Install") + g.PathSep + QLatin1String(kProgramIcon) + QStringLiteral(".png");

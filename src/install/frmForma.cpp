@@ -30,6 +30,7 @@ QFont ProgressFont() {
 }  // namespace
 
 frmForma::frmForma(QWidget *parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::Window) {
+  setObjectName(QStringLiteral("frmForma"));
   setFixedSize(455, 168);
   setFocusPolicy(Qt::StrongFocus);
   setWindowTitle(DisplayName(Globals().NmJazik));

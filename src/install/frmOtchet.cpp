@@ -99,6 +99,7 @@ void SearchWeb(const QString &name) {
 }
 
 frmOtchet::frmOtchet(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog) {
+  setObjectName(QStringLiteral("frmOtchet"));
   setModal(true);
   setFixedSize(788, 500);
   const InstallGlobals &g = Globals();

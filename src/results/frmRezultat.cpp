@@ -19,6 +19,7 @@
 #include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
+#include "controls/ScreenFit.h"
 #include "controls/SkinArt.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
@@ -122,8 +123,12 @@ void frmRezultat::Load() {
   ResultsState &r = Results();
   nRaznoe = s.FormMode;
   s.ActiveFormName = QStringLiteral("frmRezultat");
-  if (QWidget *main = TopLevel(QStringLiteral("frmForma"))) setGeometry(0, 0, main->width(), main->height());
+  if (QWidget *main = TopLevel(QStringLiteral("frmForma"))) setGeometry(main->geometry());
   else resize(800, 600);
+  // The main window follows its screen; the viewer follows the main window.
+  ScreenFit::Follow(this, [this](const QRect &) {
+    if (QWidget *main = TopLevel(QStringLiteral("frmForma"))) setGeometry(main->geometry());
+  });
   MenuRecord &record = Record();
   record.Enabled[0] = true;
   for (int i = 1; i <= 8; ++i) record.Enabled[static_cast<size_t>(i)] = false;

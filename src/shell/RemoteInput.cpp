@@ -4,18 +4,12 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QLocalServer>
-#include <QLocalSocket>
-#include <QMouseEvent>
-#include <QPixmap>
-#include <QPointer>
 #include <QWidget>
 
 #include "app/CommandPorts.h"
 #include "app/ShellState.h"
+#include "common/RemoteDriver.h"
 #include "controls/frmMenu.h"
 #include "controls/frmMsgBox.h"
 #include "controls/usrCheck.h"
@@ -24,46 +18,8 @@
 
 namespace {
 
-QString NameOf(const QObject *o) {
-  if (!o) return QStringLiteral("-");
-  return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
-}
-
-QWidget *Target() {
-  if (QWidget *f = QApplication::focusWidget()) return f;
-  if (QWidget *m = QApplication::activeModalWidget()) return m;
-  return QApplication::activeWindow();
-}
-
-void PostKey(QWidget *w, int key, const QString &text, Qt::KeyboardModifiers mods) {
-  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyPress, key, mods, text));
-  QCoreApplication::postEvent(w, new QKeyEvent(QEvent::KeyRelease, key, mods, text));
-}
-
-int KeyOf(const QString &name) {
-  static const QHash<QString, int> keys = {
-      {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
-      {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
-      {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
-      {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
-      {QStringLiteral("Space"), Qt::Key_Space}};
-  // A letter names its key, for the Ctrl hotkeys.
-  if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
-    return Qt::Key_A + (name.at(0).toUpper().unicode() - u'A');
-  const int f = name.startsWith(u'F') ? name.mid(1).toInt() : 0;
-  if (f >= 1 && f <= 12) return Qt::Key_F1 + f - 1;
-  return keys.value(name, 0);
-}
-
-
-// A press and release of the left button at `at` of `w`, as a real click delivers them.
-void PostClick(QWidget *w, const QPointF &at) {
-  const QPointF global = w->mapToGlobal(at);
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                                 Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                                                 Qt::NoModifier));
-}
+using RemoteDriver::NameOf;
+using RemoteDriver::PostClick;
 
 // The shown control named `name` in the modal window, or else in the active window.
 QWidget *NamedControl(const QString &name) {
@@ -141,19 +97,10 @@ QString PickItem(const QString &caption) {
 }
 
 QString State() {
-  QStringList shown;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->isVisible()) shown << NameOf(w);
   QString message;
   if (auto *box = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget()))
     message = box->Lines().join(QLatin1Char(' '));
-  // A text box shows what it shows on screen: a password only as "*".
-  QString text;
-  if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) text = edit->displayText();
-  return QStringLiteral("active=") + NameOf(QApplication::activeWindow()) + QStringLiteral(";modal=") +
-         NameOf(QApplication::activeModalWidget()) + QStringLiteral(";focus=") + NameOf(QApplication::focusWidget()) +
-         QStringLiteral(";windows=") + shown.join(QLatin1Char(',')) + QStringLiteral(";text=") + text +
-         QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
+  return RemoteDriver::WindowState() + QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
 QWidget *TopWindow() {
@@ -206,70 +153,26 @@ QString Click(const QString &caption) {
   return QStringLiteral("error no button ") + caption;
 }
 
-// The shown top-level window `name` as it is painted, into the PNG picture `path`.
-QString Grab(const QString &name, const QString &path) {
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->isVisible() && NameOf(w) == name)
-      return w->grab().save(path, "PNG") ? QStringLiteral("ok") : QStringLiteral("error not saved ") + path;
-  return QStringLiteral("error no window ") + name;
+// The program's own commands; no answer leaves the line to the shared ones.
+std::optional<QString> Own(const QString &verb, const QString &rest) {
+  if (verb == u"state") return State();
+  if (verb == u"click") return Click(rest);
+  if (verb == u"menu") return OpenMenu(rest);
+  if (verb == u"pick") return PickItem(rest);
+  if (verb == u"row") return Row(rest);
+  if (verb == u"tick") return Tick(rest);
+  if (verb == u"at") return ClickAt(rest);
+  if (verb == u"choose") return ChooseInList(rest);
+  if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
+  return std::nullopt;
 }
 
 }  // namespace
 
 namespace RemoteInput {
 
-QString Run(const QString &command) {
-  const QString verb = command.section(QLatin1Char(' '), 0, 0);
-  const QString rest = command.section(QLatin1Char(' '), 1);
-  if (verb == u"state") return State();
-  if (verb == u"click") return Click(rest);
-  if (verb == u"row") return Row(rest);
-  if (verb == u"tick") return Tick(rest);
-  if (verb == u"menu") return OpenMenu(rest);
-  if (verb == u"pick") return PickItem(rest);
-  if (verb == u"at") return ClickAt(rest);
-  if (verb == u"choose") return ChooseInList(rest);
-  if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
-  if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
-  QWidget *target = Target();
-  if (!target) return QStringLiteral("error no window");
-  if (verb == u"type") {
-    for (const QChar c : rest) PostKey(target, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    return QStringLiteral("ok");
-  }
-  if (verb == u"key") {
-    const QStringList parts = rest.split(QLatin1Char('+'));
-    const int key = KeyOf(parts.value(0));
-    if (!key) return QStringLiteral("error no key ") + parts.value(0);
-    Qt::KeyboardModifiers mods;
-    if (parts.contains(QStringLiteral("alt"))) mods |= Qt::AltModifier;
-    if (parts.contains(QStringLiteral("ctrl"))) mods |= Qt::ControlModifier;
-    const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : key == Qt::Key_Space ? QStringLiteral(" ")
-                         : key == Qt::Key_Escape ? QString(QChar(27)) : QString();
-    PostKey(target, key, text, mods);
-    return QStringLiteral("ok");
-  }
-  return QStringLiteral("error unknown ") + verb;
-}
+QString Run(const QString &command) { return RemoteDriver::Run(command, Own); }
 
-void StartFromEnvironment() {
-  const QString path = qEnvironmentVariable("BRIVEL_DRIVER");
-  if (path.isEmpty()) return;
-  auto *server = new QLocalServer(qApp);
-  server->setSocketOptions(QLocalServer::UserAccessOption);
-  QLocalServer::removeServer(path);
-  if (!server->listen(path)) return;
-  QObject::connect(server, &QLocalServer::newConnection, server, [server] {
-    while (QLocalSocket *s = server->nextPendingConnection()) {
-      QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-      QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
-        while (s->canReadLine()) {
-          const QString line = QString::fromUtf8(s->readLine()).trimmed();
-          s->write((Run(line) + QLatin1Char('\n')).toUtf8());
-        }
-      });
-    }
-  });
-}
+void StartFromEnvironment() { RemoteDriver::Listen(Own); }
 
 }  // namespace RemoteInput

@@ -7,13 +7,10 @@ namespace RemoteInput {
 // Listens on the socket that BRIVEL_DRIVER names (only the user who started the program
 // can connect); does nothing when the variable is not set.
 void StartFromEnvironment();
-// Runs one command line and returns its answer line:
-//   "state"            the windows: active, modal, focus and its text as shown, visible
-//                      windows, the message box's text, the active window's menu titles
-//   "type <text>"      the characters as key presses to the widget with the focus
-//   "key <name>[+alt][+ctrl]" one key (Return, Escape, Up, Down, Home, End, Backspace,
-//                      Tab, Space, a Latin letter, F1 to F12) to the widget with the focus,
-//                      or to the active window
+// Runs one command line and returns its answer line: the shared commands of
+// RemoteDriver::Run, with these of the main program:
+//   "state"            the shared state, then the message box's text and the active
+//                      window's menu titles: "…;message=…;bar=…"
 //   "click <caption>"  a press and release on the shown skinned button with that caption
 //                      (or else the shown widget of that name) in the modal window, or
 //                      else in the active window
@@ -24,6 +21,5 @@ void StartFromEnvironment();
 //   "at <name> <x> <y>" a click at that point of the shown control of that object name
 //   "choose <name> <i>" entry i of the shown drop-down list of that object name, chosen
 //   "unbuilt"          the calls that reached windows the program does not have yet
-//   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 QString Run(const QString &command);
 }

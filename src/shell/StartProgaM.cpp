@@ -4,8 +4,6 @@
 #include "shell/StartProgaM.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QStorageInfo>
 
 #include "app/ModelState.h"
@@ -19,6 +17,7 @@
 #include "shell/NewJazykM.h"
 #include "app/ShellState.h"
 #include "shell/frmForma.h"
+#include "controls/ScreenFit.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 
@@ -115,9 +114,10 @@ bool StartProga(frmForma &form) {
   if (!installed.isEmpty()) MsgBox::Show(installed, 1);
 
   s.TwipsX = s.TwipsY = 15;
-  QSize screen(1024, 768);
-  if (QScreen *sc = QGuiApplication::primaryScreen()) screen = sc->geometry().size();
-  form.LayOut(screen);
+  // The screen less its panels, followed when it changes.
+  const QRect screen = ScreenFit::AvailableOf(&form);
+  form.LayOut(screen.size(), screen.topLeft());
+  ScreenFit::Follow(&form, [&form](const QRect &r) { form.LayOut(r.size(), r.topLeft()); });
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   form.show();
 

@@ -76,11 +76,11 @@ bool frmForma::Load() {
   return loaded_;
 }
 
-void frmForma::LayOut(const QSize &screen) {
+void frmForma::LayOut(const QSize &screen, const QPoint &origin) {
   const int twips = qMax(1, Shell().TwipsX);
   const int W = screen.width() * twips - 4 * twips;
   const int H = screen.height() * Shell().TwipsY;
-  setGeometry(0, 0, W / twips, (H - 6 * Shell().TwipsY) / Shell().TwipsY);
+  setGeometry(origin.x(), origin.y(), W / twips, (H - 6 * Shell().TwipsY) / Shell().TwipsY);
   PlaceCaptionBoxes();
   const int Wp = W / twips;
   const int C = Wp - twips;

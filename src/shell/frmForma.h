@@ -42,9 +42,9 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void StartAfterFirstPaint();
   QString Title() const { return title_; }
 
-  // Layout of the window over a screen of `screen` pixels: pixels of the content width
-  // C, the web view, the note and the caption boxes.
-  void LayOut(const QSize &screen);
+  // Layout of the window over a screen of `screen` pixels whose top left is `origin`:
+  // pixels of the content width C, the web view, the note and the caption boxes.
+  void LayOut(const QSize &screen, const QPoint &origin = QPoint());
   // Prints the start-up note on picInfo.
   void ShowStartNote();
   // Paints toolbar button i with the strip cell that starts at x.

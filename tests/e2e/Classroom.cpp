@@ -30,9 +30,8 @@ bool WaitUntil(const std::function<bool()> &ok, int seconds) {
   return true;
 }
 
-namespace {
-// Copies the program folder that the build assembled.
 void CopyFolder(const QString &from, const QString &to) {
+  QDir().mkpath(to);
   QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
@@ -41,8 +40,6 @@ void CopyFolder(const QString &from, const QString &to) {
     else QFile::copy(path, target);
   }
 }
-
-}  // namespace
 
 QProcessEnvironment ProgramEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -110,45 +107,20 @@ bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
   if (!brivel_.waitForStarted()) return false;
   tools_ = std::make_unique<DevTools>(debugPort_);
   testTarget_.clear();
-  driver_ = std::make_unique<QLocalSocket>();
-  if (!WaitUntil([&] {
-        driver_->connectToServer(driverPath_);
-        return driver_->waitForConnected(500);
-      }))
-    return false;
+  if (!driver_.Connect(driverPath_)) return false;
   if (!WaitUntil([&] { return !tools_->Pages().isEmpty(); })) return false;
   mainTarget_ = tools_->Pages().last();
   return WaitPage(false, [](const QString &page) { return page.contains(QStringLiteral("http://www.")); });
 }
 
 void Classroom::KillBrivel() {
-  driver_.reset();
+  driver_.Close();
   if (brivel_.state() == QProcess::NotRunning) return;
   brivel_.kill();
   brivel_.waitForFinished();
 }
 
 bool Classroom::BrivelRunning() const { return brivel_.state() == QProcess::Running; }
-
-QString Classroom::Drive(const QString &command) {
-  if (!driver_) return QString();
-  driver_->write((command + QLatin1Char('\n')).toUtf8());
-  driver_->flush();
-  while (!driver_->canReadLine())
-    if (!driver_->waitForReadyRead(10000)) return QString();
-  return QString::fromUtf8(driver_->readLine()).trimmed();
-}
-
-QString Classroom::State(const QString &field) {
-  const QStringList parts = Drive(QStringLiteral("state")).split(QLatin1Char(';'));
-  for (const QString &p : parts)
-    if (p.startsWith(field + QLatin1Char('='))) return p.mid(field.size() + 1);
-  return QString();
-}
-
-bool Classroom::WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
-  return WaitUntil([&] { return ok(State(field)); });
-}
 
 QString Classroom::TestTarget() {
   for (const QString &id : tools_->Pages())

@@ -10,8 +10,7 @@
 #include <memory>
 
 #include "DevTools.h"
-
-class QLocalSocket;
+#include "DriverLink.h"
 
 class Classroom {
  public:
@@ -35,11 +34,13 @@ class Classroom {
   bool BrivelRunning() const;
 
   // The driver: one command, its answer line.
-  QString Drive(const QString &command);
+  QString Drive(const QString &command) { return driver_.Drive(command); }
   // The value of `field` ("modal", "focus", "text", "message", "windows") of the state.
-  QString State(const QString &field);
+  QString State(const QString &field) { return driver_.State(field); }
   // Waits until `field` of the state satisfies `ok`; false after a minute.
-  bool WaitState(const QString &field, const std::function<bool(const QString &)> &ok);
+  bool WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
+    return driver_.WaitState(field, ok);
+  }
   bool WaitModal(const QString &window) {
     return WaitState(QStringLiteral("modal"), [&](const QString &v) { return v == window; });
   }
@@ -68,7 +69,7 @@ class Classroom {
   quint16 debugPort_ = 0;
   quint16 serverPort_ = 0;
   QString driverPath_;
-  std::unique_ptr<QLocalSocket> driver_;
+  DriverLink driver_;
   std::unique_ptr<DevTools> tools_;
   QString mainTarget_;
   QString testTarget_;
@@ -77,6 +78,8 @@ class Classroom {
 
 // What the programs run with: the offscreen platform, the web engine without sandbox and GPU.
 QProcessEnvironment ProgramEnvironment();
+// Copies the folder `from` with all it holds to `to`.
+void CopyFolder(const QString &from, const QString &to);
 // A free TCP port on 127.0.0.1.
 quint16 FreePort();
 // Waits until `ok` holds, letting events run; false after `seconds`.

@@ -87,7 +87,14 @@ QString Pupil::Begin(const QString &start) {
   room.Drive(QStringLiteral("key End"));
   room.Drive(QStringLiteral("key Return"));
   if (!room.WaitModal(QStringLiteral("frmVvod"))) return Failed(room, QStringLiteral("no surname dialog"));
-  room.Drive(QStringLiteral("type ") + PupilRun::Surname());
+  // Under a window manager the focus can reach the new box after the first keys: they
+  // are typed again until the box holds them.
+  bool typed = false;
+  for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
+    if (room.State(QStringLiteral("text")).isEmpty()) room.Drive(QStringLiteral("type ") + PupilRun::Surname());
+    typed = WaitUntil([&] { return room.State(QStringLiteral("text")) == PupilRun::Surname(); }, 5);
+  }
+  if (!typed) return Failed(room, QStringLiteral("the surname is not in its box"));
   room.Drive(QStringLiteral("key Return"));
   // The exam sheet's run opens on a page of its own.
   const bool sheet = start == u"pusk1";

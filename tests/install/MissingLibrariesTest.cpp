@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "InstallHome.h"
+#include "TestSupport.h"
 #include "install/FoundFileM.h"
 #include "install/frmOtchet.h"
 
@@ -56,6 +57,7 @@ TEST(MissingReport, FifteenRowsScrollWithinBoundsByKeys) {
   Missing(15);
   frmOtchet r;
   r.show();
+  EXPECT_TRUE(r.grab().save(ScreenshotPath(QStringLiteral("installer-4-report.png"))));
   EXPECT_EQ(r.size(), QSize(788, 500));
   EXPECT_EQ(r.HeadingLines().size(), 1);
   EXPECT_EQ(r.ListTop(), 30);

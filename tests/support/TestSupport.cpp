@@ -7,6 +7,11 @@
 
 QString Fixture(const QString &name) { return QStringLiteral(BRIVEL_FIXTURES "/") + name; }
 
+QString ScreenshotPath(const QString &name) {
+  QDir().mkpath(QStringLiteral(BRIVEL_SCREENSHOTS));
+  return QStringLiteral(BRIVEL_SCREENSHOTS "/") + name;
+}
+
 QByteArray ReadBytes(const QString &path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};

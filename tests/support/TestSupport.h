@@ -12,6 +12,9 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 QString Fixture(const QString &name);
 // The bytes of a file, or an empty array when it cannot be read.
 QByteArray ReadBytes(const QString &path);
+// Where a test saves the screenshot `name` for people to look at (the build's
+// screenshots folder, made when missing).
+QString ScreenshotPath(const QString &name);
 // Writes bytes to a file, creating its folder; false on failure.
 bool WriteBytes(const QString &path, const QByteArray &bytes);
 

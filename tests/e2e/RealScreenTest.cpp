@@ -1,0 +1,150 @@
+// The windows on a real X screen (a virtual one the test starts), with no window manager
+// and with one: the main window and the testing window cover the screen's available
+// geometry, and the accept button of a question lies on the screen and answers a click.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRect>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "Classroom.h"
+#include "PupilRun.h"
+#include "TestSupport.h"
+
+namespace {
+
+QRect RectOf(const QString &text) {
+  const QStringList n = text.split(u',');
+  if (n.size() != 4) return QRect();
+  return QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+}
+
+// "x,y,w,h;screen=…;view=…" of the driver's geometry command.
+struct Placement {
+  QRect window, screen, view;
+  explicit Placement(const QString &answer) {
+    const QStringList parts = answer.split(u';');
+    window = RectOf(parts.value(0));
+    for (const QString &p : parts) {
+      if (p.startsWith(QStringLiteral("screen="))) screen = RectOf(p.mid(7));
+      if (p.startsWith(QStringLiteral("view="))) view = RectOf(p.mid(5));
+    }
+  }
+};
+
+// A virtual X screen of 1024 x 768, with openbox managing it when asked.
+class XScreen {
+ public:
+  explicit XScreen(bool windowManager) {
+    x_.setProcessChannelMode(QProcess::SeparateChannels);
+    x_.setStandardErrorFile(QProcess::nullDevice());
+    // The server picks a free display and writes its number.
+    x_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                      QStringLiteral("tcp")});
+    if (!x_.waitForStarted() || !WaitUntil([&] { return x_.canReadLine(); }, 30)) return;
+    display_ = u':' + QString::fromLatin1(x_.readLine()).trimmed();
+    if (!windowManager) return;
+    // openbox runs its start-up command once it manages the screen.
+    const QString ready = dir_.path() + QStringLiteral("/ready");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), display_);
+    wm_.setProcessEnvironment(env);
+    wm_.setStandardOutputFile(QProcess::nullDevice());
+    wm_.setStandardErrorFile(QProcess::nullDevice());
+    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                         QStringLiteral("touch ") + ready});
+    if (!wm_.waitForStarted() || !WaitUntil([&] { return QFile::exists(ready); }, 30)) display_.clear();
+  }
+  ~XScreen() {
+    for (QProcess *p : {&wm_, &x_}) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->kill();
+      p->waitForFinished();
+    }
+  }
+  // ":N", or empty when the screen did not come up.
+  QString Display() const { return display_; }
+
+ private:
+  QTemporaryDir dir_;
+  QProcess x_;
+  QProcess wm_;
+  QString display_;
+};
+
+void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) {
+  XScreen x(windowManager);
+  ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+  Classroom room;
+  room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  room.SetEnvironment(QStringLiteral("DISPLAY"), x.Display());
+  ASSERT_TRUE(PupilRun::PrepareClass(room));
+  ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
+
+  // The main window: the screen less 4 pixels across and 6 down, from its top left.
+  const Placement main(room.Drive(QStringLiteral("geometry frmForma")));
+  ASSERT_FALSE(main.screen.isEmpty());
+  EXPECT_EQ(main.window, QRect(main.screen.topLeft(), main.screen.size() - QSize(4, 6)));
+
+  Pupil pupil{room};
+  const QString begun = pupil.Begin();
+  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+  const Placement test(room.Drive(QStringLiteral("geometry frmTest")));
+  EXPECT_EQ(test.window, test.screen) << room.Drive(QStringLiteral("geometry frmTest")).toStdString();
+  // The page view fills the window below its buttons.
+  EXPECT_TRUE(test.screen.contains(test.view)) << room.Drive(QStringLiteral("geometry frmTest")).toStdString();
+  EXPECT_GT(test.view.width(), test.screen.width() - 40);
+  EXPECT_GT(test.view.height(), test.screen.height() - 140);
+
+  // The accept button of the question lies on the screen, inside the view.
+  ASSERT_TRUE(room.WaitPage(true, PupilRun::QuestionPage));
+  double ax = 0, ay = 0;
+  ASSERT_TRUE(room.Tools().Locate(room.TestTargetId(), QStringLiteral("a[href='http://www.prio']"), &ax, &ay));
+  const QPoint accept = test.view.topLeft() + QPoint(qRound(ax), qRound(ay));
+  EXPECT_TRUE(test.view.contains(accept)) << ax << "," << ay;
+  EXPECT_TRUE(test.screen.contains(accept));
+  EXPECT_EQ(room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(picture)), u"ok");
+
+  // A real click on it answers: the right answer's feedback follows.
+  const QString answered = pupil.AnswerRightly();
+  ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
+  EXPECT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }));
+}
+
+}  // namespace
+
+TEST(RealScreen, WithoutAWindowManagerTheTestingWindowFillsTheScreen) {
+  TheTestingWindowFillsTheScreen(false, QStringLiteral("testing-window-bare-x.png"));
+}
+
+TEST(RealScreen, UnderOpenboxTheTestingWindowFillsTheScreen) {
+  TheTestingWindowFillsTheScreen(true, QStringLiteral("testing-window-openbox.png"));
+}
+
+TEST(RealScreen, TheWindowsFollowTheirScreen) {
+  // Two screens of different sizes side by side.
+  QTemporaryDir dir;
+  const QString config = dir.path() + QStringLiteral("/screens.json");
+  ASSERT_TRUE(WriteBytes(config, R"({"screens": [
+      {"name": "left", "x": 0, "y": 0, "width": 1024, "height": 768, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1},
+      {"name": "right", "x": 1024, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})"));
+  Classroom room;
+  room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+  ASSERT_TRUE(PupilRun::PrepareClass(room));
+  ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
+  const QString begun = Pupil{room}.Begin();
+  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+  EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmTest"))).window, QRect(0, 0, 1024, 768));
+
+  for (const char *window : {"frmTest", "frmForma"})
+    ASSERT_EQ(room.Drive(QStringLiteral("toscreen %1 1").arg(QLatin1String(window))), u"ok");
+  const QRect right(1024, 0, 1280, 1024);
+  ASSERT_TRUE(WaitUntil([&] { return Placement(room.Drive(QStringLiteral("geometry frmTest"))).window == right; }))
+      << room.Drive(QStringLiteral("geometry frmTest")).toStdString();
+  const Placement test(room.Drive(QStringLiteral("geometry frmTest")));
+  EXPECT_GT(test.view.width(), right.width() - 40) << "the page view follows the window";
+  EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmForma"))).window, QRect(right.topLeft(), right.size() - QSize(4, 6)));
+}
