@@ -56,7 +56,7 @@ namespace CommandPorts {
 QStringList Pending() {
   QStringList pending;
   if (!Port<EditorCommands>::IsInstalled()) pending << QStringLiteral("EditorCommands");
-  if (!Port<ParamsWindows>::IsInstalled()) pending << QStringLiteral("ParamsWindows");
+  if (!Port<ParamsWindows>::IsInstalled() || !Port<ParamsWindows>::Get().Whole()) pending << QStringLiteral("ParamsWindows");
   if (!Port<ViewerWindows>::IsInstalled() || !Port<ViewerWindows>::Get().Whole()) pending << QStringLiteral("ViewerWindows");
   if (!Port<ShellDialogs>::IsInstalled()) pending << QStringLiteral("ShellDialogs");
   return pending;

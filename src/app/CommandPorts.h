@@ -43,6 +43,8 @@ class ParamsWindows {
   virtual void CollectionDialog();   // frmSbornik, modal, in FormMode
   virtual void OutcomePreview();     // frmEditRez.Prosmotr(-1)
   virtual void CloseOutcomeEditor(); // frmEditRez unloaded
+  // Whether the installed family has every window above.
+  virtual bool Whole() const { return false; }
 };
 
 // The results viewer and its dialogs.

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "app/EditorWindow.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
@@ -210,6 +211,7 @@ void Param1::NewParametry() {
     if (TestType::IsPsychological(t.TypTesta)) t.Rezultaty.resize(outcomes);
   }
   t.KolVoprosov = t.KolVoprosovZadat;
+  Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
   t.SostavitelTesta = txtSostavitel_->text();
 }
 

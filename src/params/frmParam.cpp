@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTime>
 
@@ -83,6 +84,7 @@ const CaptionRow kRows[] = {
      u"Help will be shown only after the student did not give the correct answer"},
     {16, kTraining, u"После прохождения теста появится надпись: «Результаты тестирования: Информация засекречена»",
      u"After passing the test will be displayed: «Test results: Information classified»"},
+    {0, kTraining, nullptr, nullptr},
     {17, kTraining, u"Выберите один из трёх пунктов: 1) Тип оценок: цифры - 5, 4, 3...  2) Тип оценок: буквы - A, B, C... 3) Баллы - Для каждого вопроса установить соответствующий балл",
      u"Select one of three points: 1) Type of assessment: figures - 5, 4. 3...; 2) Type of assessment: letters - A, B, C...; 3) Scores"},
     {18, kTraining, u"Нажмите «Изменить оценки» и наберите количество оценок, от 1 до 26 и их критерии в процентном выражении. Числа должны идти по возрастающей",
@@ -185,6 +187,10 @@ frmParam::frmParam() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMod
   lblInfo_->setGeometry(0, 0, 729, 41);
   lblInfo_->setWordWrap(true);
   lblInfo_->setFont(SkinFont::Sans(13, true));
+  // The strip takes no input, yet its help reads in the normal text colour.
+  QPalette infoPalette = lblInfo_->palette();
+  infoPalette.setColor(QPalette::Disabled, QPalette::WindowText, infoPalette.color(QPalette::Active, QPalette::WindowText));
+  lblInfo_->setPalette(infoPalette);
 
   kYouTube_ = ParamControls::Button(this, 8, 508, 97, 34, QStringLiteral("YouTube"));
   kOK_ = ParamControls::Button(this, 224, 508, 97, 34, t.TxtPrinyat);

@@ -25,6 +25,7 @@
 #include "model/ReplaceParamsM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
+#include "params/frmEditRez.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
 #include "results/AutoSaveRezM.h"
@@ -83,6 +84,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
   else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
 void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
@@ -139,6 +141,7 @@ void Install() {
   Port<MenuCommands>::Install(&menuCommands);
   Port<ShellDialogs>::Install(&shellDialogs);
   frmRezultat::Install();
+  frmEditRez::Install();
 }
 
 }  // namespace ProgramPorts

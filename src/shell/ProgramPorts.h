@@ -43,6 +43,7 @@ class ProgramScreens : public ModelScreens {
   void ShowStartPage() override;
   void LoadLetterTables(int kodirovkaTexta) override;
   void NewTest(int mode) override;
+  void OpenOutcomeEditor() override;
   void NewWebKod() override;
   void ShowSelBiletWpr() override;
   void ShowWeb() override;

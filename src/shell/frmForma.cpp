@@ -4,6 +4,7 @@
 
 #include "app/PageView.h"
 #include "model/MainM.h"
+#include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "platform/AppTimer.h"
 #include "controls/CaptionButton.h"
@@ -42,6 +43,10 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   }
   kRezultat_ = new usrKnopka(this);
   kRezultat_->hide();
+  connect(kRezultat_, &usrKnopka::Click, this, [] {
+    Shell().FormMode = 1;
+    Port<ModelScreens>::Get().OpenOutcomeEditor();
+  });
   picInfo_ = new SurfaceWidget(this);
   picInfo_->SetBackground(Bgr::kWhite);
   usrWeb1_ = new usrWeb(this);

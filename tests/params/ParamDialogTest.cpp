@@ -69,7 +69,11 @@ QString Refusal(const QString &name) { return QStringLiteral("Вы не ввел
 
 TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
   auto d = Open(ParamDialogMode::NewTest);
-  EXPECT_EQ(d->lstParam(0)->count(), 24);
+  // Empty lines part page 1's parameters from page 2's and, in list 0, page 2's from page 3's.
+  EXPECT_EQ(d->lstParam(0)->count(), 25);
+  EXPECT_TRUE(d->lstParam(0)->item(7)->text().isEmpty());
+  EXPECT_TRUE(d->lstParam(0)->item(16)->text().isEmpty());
+  EXPECT_EQ(d->lstParam(0)->item(17)->text(), QStringLiteral("Тип оценок"));
   EXPECT_EQ(d->lstParam(1)->count(), 15);
   EXPECT_EQ(d->lstParam(2)->count(), 14);
   EXPECT_EQ(d->lstParam(0)->item(0)->text(), Txt().TxtTipTesta);
@@ -86,7 +90,7 @@ TEST_F(ParamDialog, CaptionListsFollowPurposeAndType) {
   TheTest().TypTesta = TestType::Training;
   TheTest().KolVoprosov = 4;
   auto open = Open(ParamDialogMode::OpenTest);
-  EXPECT_EQ(open->lstParam(0)->count(), 23);
+  EXPECT_EQ(open->lstParam(0)->count(), 24);
   EXPECT_EQ(open->lstParam(1)->count(), 14);
   EXPECT_EQ(open->lstParam(2)->count(), 13);
   EXPECT_FALSE(open->Param11()->selTypTesta()->isEnabled());
@@ -250,6 +254,10 @@ TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
   EXPECT_EQ(t.Voprosy.size(), 41u);
   EXPECT_EQ(t.Voprosy[40].Vopros, QStringLiteral("last"));
   EXPECT_EQ(t.NomerVoprosa, 1);
+  EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")), QStringList{"ShowQuestionChooser 1"});
+  d->Param11()->txtVsegoWpr()->setText(QStringLiteral("1"));
+  d->Param11()->NewParametry();
+  EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")).last(), QStringLiteral("ShowQuestionChooser 0"));
 }
 
 TEST_F(ParamDialog, MissingSubjectListIsReportedAndThePageStillWorks) {
@@ -441,13 +449,18 @@ TEST_F(ParamDialog, RefusalsAndCancelStoreNothing) {
     QTest::keyClick(d.get(), Qt::Key_Escape);
     EXPECT_TRUE(d->IsUnloaded());
   }
-  for (int how : {0, 1}) {
-    auto d = Open(ParamDialogMode::NewTest);
-    FillValid(*d);
-    if (how == 0) d->close();  // the window manager's close request, as Alt+F4
-    else d->kNO()->Click();
-    EXPECT_TRUE(d->IsUnloaded());
-  }
+  for (int mode : {ParamDialogMode::NewTest, ParamDialogMode::OpenTest})
+    for (int how : {0, 1, 2}) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << ", way " << how);
+      auto d = Open(mode);
+      FillValid(*d);
+      d->Param21()->tMinuty()->setText(QStringLiteral("20"));
+      if (how == 0) d->close();  // the window manager's close request
+      else if (how == 1) QTest::keyClick(d.get(), Qt::Key_F4, Qt::AltModifier);
+      else d->kNO()->Click();
+      EXPECT_TRUE(d->IsUnloaded());
+      EXPECT_EQ(TheTest().Minuty, 0);
+    }
   EXPECT_EQ(TheTest().NameTest, QStringLiteral("kept"));
   EXPECT_FALSE(Model().TestModified);
 }
