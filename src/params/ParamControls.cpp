@@ -5,8 +5,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 
+#include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
@@ -56,6 +58,16 @@ usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QS
 }
 
 int WholeValue(const QLineEdit *box) { return NumberText::LeadingInt(box->text()); }
+
+QImage HelpBox(bool pressed) {
+  QImage box = SkinArt::CloseBox(pressed).copy();
+  QPainter p(&box);
+  p.fillRect(box.rect().adjusted(2, 2, -2, -2), QColor(0xD4, 0xD0, 0xC8));
+  p.setFont(SkinFont::Sans(13, true));
+  p.setPen(Qt::black);
+  p.drawText(box.rect().translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, QStringLiteral("?"));
+  return box;
+}
 
 void Fill(QComboBox *list, const QStringList &items) {
   list->clear();

@@ -1,6 +1,7 @@
 // The controls the parameter pages are made of, in the pages' fonts, and the typing
 // rules of their boxes, which hold for pasted text as for typed text.
 #pragma once
+#include <QImage>
 #include <QString>
 
 class QComboBox;
@@ -24,6 +25,8 @@ QLineEdit *PasswordBox(QWidget *page, int x, int y, int width);
 usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QString &caption = QString());
 // The whole-number value of a box by the leading-number rule.
 int WholeValue(const QLineEdit *box);
+// The caption bar's help box, a "?" on the close box's frame, normal or pressed.
+QImage HelpBox(bool pressed);
 // Fills a list with `items`, replacing what it held.
 void Fill(QComboBox *list, const QStringList &items);
 }

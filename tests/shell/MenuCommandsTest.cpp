@@ -324,8 +324,7 @@ TEST_F(MenuCommandsTest, TextSizeMovesItsMarksStoresTheSettingAndRebuildsThePage
 
 TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
   // Each issue that builds one of these windows installs its family and shortens the list.
-  EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ParamsWindows"),
-                                                   QStringLiteral("ViewerWindows")}));
+  EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ViewerWindows")}));
   Port<ViewerWindows>::Get().HeaderDialog();
   EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()), Lines({QStringLiteral("ViewerWindows.HeaderDialog")}));
 }
