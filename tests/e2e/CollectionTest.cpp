@@ -90,10 +90,15 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   room.Drive(QStringLiteral("key Return"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"NameT"; }));
   grab("collection-page2");
-  room.Drive(QStringLiteral("click lstParam"));
-  for (int i = 0; i < 10; ++i) room.Drive(QStringLiteral("key Down"));
+  // Closed and opened again, the dialog starts on page 1 with the list focused.
+  room.Drive(QStringLiteral("click Закрыть"));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Сборник учебных вопросов")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"lstParam"; }));
+  for (int i = 0; i < 17; ++i) room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
-  EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"selTipOcenok" || f == u"QComboBox"; }));
+  EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"selTipOcenok"; }));
   grab("collection-page3");
   room.Drive(QStringLiteral("click Закрыть"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
