@@ -30,6 +30,8 @@ class ModelScreens {
   virtual void SelectEditQuestion() {}
   // Disables the main window and opens the outcome editor at outcome FormMode.
   virtual void OpenOutcomeEditor() {}
+  // The main window's results button, which opens the outcome editor.
+  virtual void ShowResultsButton(bool visible) {}
   // After questions were appended from `firstNew` on: the question list, the ticket and
   // question selectors and the question-choice control follow the new count.
   virtual void QuestionsAppended(int firstNew) {}

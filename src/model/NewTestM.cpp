@@ -69,7 +69,9 @@ void NewTest(int mode) {
   }
   t.KolVoprosovZadat = t.KolVoprosov;
 
-  Port<EditorWindow>::Get().ApplyLayout(Layout());
+  const EditorLayout layout = Layout();
+  Port<EditorWindow>::Get().ApplyLayout(layout);
+  ui.ShowResultsButton(layout.resultsButtonVisible);
   Port<EditorWindow>::Get().DrawToolBar();
   SetMenuFlags(t.TypTesta);
   Port<ModelScreens>::Get().ShowSelBiletWpr();

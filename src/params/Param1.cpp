@@ -9,6 +9,7 @@
 
 #include "app/EditorWindow.h"
 #include "app/LanguageTexts.h"
+#include "app/ModelScreens.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
@@ -212,6 +213,7 @@ void Param1::NewParametry() {
   }
   t.KolVoprosov = t.KolVoprosovZadat;
   Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
+  Port<ModelScreens>::Get().ShowResultsButton(t.KolRezultatov >= 1);
   t.SostavitelTesta = txtSostavitel_->text();
 }
 

@@ -6,6 +6,7 @@
 #include "app/LanguageTexts.h"
 #include "shell/ProverkaKnopokM.h"
 #include "controls/SurfaceWidget.h"
+#include "controls/usrKnopka.h"
 #include "app/WebLinks.h"
 #include "shell/frmForma.h"
 #include "controls/usrMenu.h"
@@ -28,9 +29,12 @@ void MainWindowSteps::Screens::LeaveEditor() {
   form_.Menu()->SetItemEnabled(1, false);
   form_.Menu()->SetItemEnabled(2, false);
   for (int i = 3; i <= 8; ++i) form_.SetToolButtonEnabled(i, false);
+  form_.Rezultat()->hide();
 }
 
 void MainWindowSteps::Screens::ShowCaption(const QString &captionTest) { form_.NewCaption(captionTest + Txt().NameProgi); }
+
+void MainWindowSteps::Screens::ShowResultsButton(bool visible) { form_.Rezultat()->setVisible(visible); }
 
 void MainWindowSteps::Screens::SetWaitCursor(bool on) {
   if (on) form_.setCursor(Qt::WaitCursor);

@@ -30,6 +30,7 @@ class MainWindowSteps {
     void LeaveEditor() override;
     void ShowCaption(const QString &captionTest) override;
     void SetWaitCursor(bool on) override;
+    void ShowResultsButton(bool visible) override;
 
    private:
     frmForma &form_;

@@ -42,6 +42,8 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
     picToolK_ << b;
   }
   kRezultat_ = new usrKnopka(this);
+  // Right of the toolbar, above the editor.
+  kRezultat_->setGeometry(330, 52, 105, 34);
   kRezultat_->hide();
   connect(kRezultat_, &usrKnopka::Click, this, [] {
     Shell().FormMode = 1;

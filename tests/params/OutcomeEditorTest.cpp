@@ -27,8 +27,10 @@
 #include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
 #include "engine/PoiskPlayeraM.h"
+#include "model/NewTestM.h"
 #include "model/ProverkaTestaM.h"
 #include "params/frmEditRez.h"
+#include "shell/MainWindowSteps.h"
 #include "shell/frmForma.h"
 
 namespace {
@@ -296,6 +298,17 @@ TEST_F(OutcomeEditor, CheckingATestOpensTheEditorAtTheFaultyOutcome) {
 
 TEST_F(OutcomeEditor, TheMainWindowsResultButtonOpensItAtTheFirstOutcome) {
   frmForma main;
+  MainWindowSteps steps(main);
+  // The editor state of a test with outcomes shows the button; leaving it hides it.
+  NewTestM::NewTest(1);
+  EXPECT_FALSE(main.Rezultat()->isHidden());
+  Port<ModelScreens>::Get().LeaveEditor();
+  EXPECT_TRUE(main.Rezultat()->isHidden());
+  TheTest().KolRezultatov = 0;
+  NewTestM::NewTest(1);
+  EXPECT_TRUE(main.Rezultat()->isHidden());
+
+  TheTest().KolRezultatov = 3;
   Shell().FormMode = 3;
   Q_EMIT main.Rezultat()->Click();
   QApplication::processEvents();

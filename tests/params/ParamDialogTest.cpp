@@ -27,6 +27,7 @@
 #include "params/frmParam.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
+#include "shell/ProgramPorts.h"
 
 namespace {
 
@@ -206,6 +207,11 @@ TEST_F(ParamDialog, PageOneRefusesAndStores) {
 }
 
 TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
+  struct ResultsButton : ProgramScreens {
+    void ShowResultsButton(bool visible) override { shown = visible; }
+    bool shown = false;
+  } button;
+  ScopedPort<ModelScreens> port(&button);
   auto d = Open(ParamDialogMode::NewTest);
   FillValid(*d);
   Param1 &p = *d->Param11();
@@ -216,6 +222,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalLetters);
   EXPECT_EQ(TheTest().KolRezultatov, 10);
   EXPECT_EQ(TheTest().Rezultaty.size(), 11u);
+  EXPECT_TRUE(button.shown);
 
   p.selTypTesta()->setCurrentIndex(1);
   p.txtKRezultat()->setText(QStringLiteral("0"));
@@ -223,6 +230,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   p.NewParametry();
   EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalPoints);
   EXPECT_EQ(TheTest().KolRezultatov, 0);
+  EXPECT_FALSE(button.shown) << "only the sum of points: no outcome texts to edit";
 
   // An open letters test with a count the list lacks keeps it.
   TheTest() = OpenTest();
@@ -235,6 +243,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(open->Param11()->selKolRezultat()->currentIndex(), -1);
   open->Param11()->NewParametry();
   EXPECT_EQ(TheTest().KolRezultatov, 12);
+  EXPECT_TRUE(button.shown);
 }
 
 TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
