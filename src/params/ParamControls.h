@@ -8,6 +8,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class usrCheck;
 class usrKnopka;
 
 namespace ParamControls {
@@ -27,6 +28,12 @@ usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QS
 int WholeValue(const QLineEdit *box);
 // The caption bar's help box, a "?" on the close box's frame, normal or pressed.
 QImage HelpBox(bool pressed);
+// The three text displays (letters, Morse, semaphore) in the interface language.
+void FillTextCodings(QComboBox *list);
+// Adds `text` to a sorted list after the items that sort before or equal to it.
+void InsertSorted(QComboBox *list, const QString &text);
+// A skinned check box 24 pixels high at 0, y.
+usrCheck *CheckBox(QWidget *page, int y, int width = 353);
 // Fills a list with `items`, replacing what it held.
 void Fill(QComboBox *list, const QStringList &items);
 }

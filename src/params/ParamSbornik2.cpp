@@ -18,14 +18,6 @@
 
 using namespace ParamControls;
 
-namespace {
-usrCheck *Check(QWidget *page, int y, int width = 353) {
-  auto *box = new usrCheck(page);
-  box->setGeometry(0, y, width, 24);
-  return box;
-}
-}  // namespace
-
 ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("ParamSbornik21"));
   setFixedSize(355, 439);
@@ -41,19 +33,19 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
   lblVvodParol_->setWordWrap(true);
   lblVvodParol_->resize(186, 32);
   tpw_ = PasswordBox(this, 192, 152, 161);
-  naugad_ = Check(this, 184);
-  chIndex_ = Check(this, 216);
+  naugad_ = CheckBox(this, 184);
+  chIndex_ = CheckBox(this, 216);
   lblTimer_ = Label(this, 0, 251, 250);
   tChasy_ = DigitsBox(this, 256, 248, 29, 2);
   Label(this, 288, 251, 9)->setText(QStringLiteral(":"));
   txtMinuty_ = DigitsBox(this, 297, 248, 29, 2);
   Label(this, 328, 251, 26)->setText(QStringLiteral(":00"));
-  chObSaveRez_ = Check(this, 280);
-  chParolDostupa_ = Check(this, 312, 217);
+  chObSaveRez_ = CheckBox(this, 280);
+  chParolDostupa_ = CheckBox(this, 312, 217);
   tpw2_ = TextBox(this, 224, 312, 129);
   selKodeText_ = DropDown(this, 0, 344, 353);
-  chPeresdacha_ = Check(this, 376);
-  chNoShowRez_ = Check(this, 408);
+  chPeresdacha_ = CheckBox(this, 376);
+  chNoShowRez_ = CheckBox(this, 408);
   tChasy_->setText(QStringLiteral("00"));
   txtMinuty_->setText(QStringLiteral("00"));
 
@@ -73,9 +65,7 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
 }
 
 void ParamSbornik2::AddPredmety(const QString &s) {
-  int at = 0;
-  while (at < selPredmet_->count() && QString::localeAwareCompare(selPredmet_->itemText(at), s) <= 0) ++at;
-  selPredmet_->insertItem(at, s);
+  InsertSorted(selPredmet_, s);
 }
 
 void ParamSbornik2::Load() {
@@ -96,12 +86,7 @@ void ParamSbornik2::Load() {
   selPredmet_->clear();
   OpenPredmetyM::OpenPredmety([this](const QString &s) { AddPredmety(s); });
   Fill(selTypShkoly_, {t.TxtTypShkoly.begin(), t.TxtTypShkoly.end()});
-  if (Shell().NmJazik == 0)
-    Fill(selKodeText_, {QStringLiteral("Не кодировать текст"), QStringLiteral("Кодировать текст в азбуку Морзе"),
-                        QStringLiteral("Кодировать текст в семафорную азбуку")});
-  else
-    Fill(selKodeText_, {QStringLiteral("Do not encode text"), QStringLiteral("Encode text into Morse code"),
-                        QStringLiteral("Encode text into semaphore code")});
+  FillTextCodings(selKodeText_);
 
   int chasy = m.ChasyDefault, minuty = m.MinutyDefault;
   chParolDostupa_->SetValue(0);

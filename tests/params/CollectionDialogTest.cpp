@@ -59,6 +59,7 @@ class CollectionDialog : public ::testing::Test {
  protected:
   void SetUp() override {
     LaguageRuM::LaguageRu();
+    Shell().NmJazik = 0;
     Shell().AppPath = app.Path();
     Shell().DialogFolder = folder.Path();
     ModelState &m = Model();
