@@ -327,7 +327,7 @@ void Param3::FocusParam(const QString &caption) {
   const LanguageTexts &t = Txt();
   QWidget *target = nullptr;
   auto visible = [](QWidget *w) { return !w->isHidden(); };
-  if (caption == QLatin1String("Тип оценок") || caption == QLatin1String("Type of assessment")) {
+  if (caption == QStringLiteral("Тип оценок") || caption == QLatin1String("Type of assessment")) {
     if (visible(selTipOcenok_)) target = selTipOcenok_;
   } else if (caption == t.TxtOcenka) {
     if (visible(lstOcenka_)) target = lstOcenka_;
