@@ -80,5 +80,9 @@ class EditorWindow {
   // The same, then the caret moved `back` characters to the left of the insertion's end
   // and the focus given to the box.
   virtual void InsertSnippet(const QString &box, const QString &text, int back) {}
+  // The same as InsertAtCaret, then the inserted text selected and the box focused.
+  virtual void InsertSelected(const QString &box, const QString &text) {}
+  // The selected text of a box named as for InsertAtCaret.
+  virtual QString SelectedText(const QString &box) const { return QString(); }
 };
 

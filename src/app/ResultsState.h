@@ -18,6 +18,13 @@ struct PrintOptions {
   int NomerBileta = 0;     // the ticket, from 0
 };
 
+// What the results viewer shows, for the links that act only on their own page.
+namespace ViewerPage {
+constexpr int Other = 0;
+constexpr int Table = 1;      // the results table: its check links
+constexpr int CheckPage = 2;  // a typed answer to mark: right, wrong, back
+}  // namespace ViewerPage
+
 struct ResultsState {
   // The open results file.
   int RezTypTesta = 0;
@@ -60,6 +67,17 @@ struct ResultsState {
   // options of the printable test.
   QString ViewerHtml;
   PrintOptions PrintParam;
+  int ViewerPageShown = ViewerPage::Other;
+  QString PassedTestsHtml;  // the sheet that the passed-tests browser shows (its txtHTML)
+  // The table holds merges, marks, header edits or surnames that no save has written yet.
+  bool ViewerUnsaved = false;
+
+  // The teacher's marking of one pupil's typed answers, kept from one click to the next:
+  // the record (from 1), the answer shown (from 1), the percent (points) and right count.
+  int ProvNomerUchenika = 0;
+  int ProvNomerOtveta = 0;
+  float ProvProcentUspeha = 0;
+  int ProvKolVernyhOtvetov = 0;
 
   // The open file as plain data, and back: the reader and writer work on that.
   ResultsFileContent FileContent() const;

@@ -20,5 +20,7 @@ class ResultsViewer {
   virtual void MiniNameRezultat() {}
   // Rebuilds the results table page from the rows held.
   virtual void ShowRezultat() {}
+  // The mode of the open viewer (frmRezultat.nRaznoe); without one a mode without a page.
+  virtual int Mode() { return -4; }
 };
 

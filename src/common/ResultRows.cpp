@@ -2,6 +2,8 @@
 // collation, case folded), whole-surname matching and the placeholder of a listed pupil.
 #include "common/ResultRows.h"
 
+#include "platform/Cp1251.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <algorithm>
@@ -73,6 +75,28 @@ qsizetype Insert(QStringList &rows, const QString &row) {
 QString Placeholder(const QString &surname, int rezTypTesta) {
   const QString dash = QStringLiteral("</b></td><td align='center'><b>-");
   return surname + dash.repeated(rezTypTesta == 0 ? 3 : 2);
+}
+
+QString LinkCodes(const QString &surname) {
+  QString codes;
+  for (char c : Cp1251::Encode(surname)) codes += QStringLiteral("%1").arg(static_cast<unsigned char>(c), 3, 10, QChar(u'0'));
+  return codes;
+}
+
+QString SurnameFromCodes(const QString &codes) {
+  if (codes.size() % 3 != 0) return QString();
+  QByteArray bytes;
+  for (qsizetype i = 0; i < codes.size(); i += 3) {
+    int code = 0;
+    for (qsizetype j = i; j < i + 3; ++j) {
+      const char16_t c = codes.at(j).unicode();
+      if (c < u'0' || c > u'9') return QString();
+      code = code * 10 + (c - u'0');
+    }
+    if (code > 255) return QString();
+    bytes += static_cast<char>(code);
+  }
+  return Cp1251::Decode(bytes);
 }
 
 }  // namespace ResultRows

@@ -21,6 +21,11 @@ QString SurnameKey(const QString &name);
 int Compare(const QString &a, const QString &b);
 // Inserts `row` at its sorted place, after the rows that sort equal to it; returns its index.
 qsizetype Insert(QStringList &rows, const QString &row);
+// The parameter of a pupil's check link: the Windows-1251 code of each character of the
+// surname in three digits ("Ab" gives "065098").
+QString LinkCodes(const QString &surname);
+// The surname that `codes` spell; empty unless every group of three digits is a code.
+QString SurnameFromCodes(const QString &codes);
 // The placeholder row of `surname`: three dash cells for a training test (type 0), two otherwise.
 QString Placeholder(const QString &surname, int rezTypTesta);
 }

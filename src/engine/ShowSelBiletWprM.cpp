@@ -17,7 +17,8 @@ void ShowSelBiletWpr() {
     for (int i = 1; i <= count; ++i) s.AddToList(which, QString::number(i));
     s.ShowList(which, true);
   };
-  if (test.KWpr >= 0) {
+  // Fewer questions than tickets is no split.
+  if (test.KWpr >= 0 || test.KolVoprosov < -test.KWpr) {
     s.SetLabelLeft(W::Question, 8);
     s.ShowLabel(W::Ticket, false);
     s.ShowList(W::Ticket, false);

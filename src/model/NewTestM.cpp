@@ -33,12 +33,13 @@ EditorLayout Layout() {
   EditorLayout l;
   l.questionChooserVisible = t.KolVoprosov >= 2;
   l.resultsButtonVisible = t.KolRezultatov > 0;
-  l.answersBoxHeight = t.TypTesta == TestType::PsychologicalLetters ? std::max(0, t.KolRezultatov * 21 - 1) : 213;
+  l.answersBoxHeight = t.TypTesta == TestType::PsychologicalLetters ? std::max(0, std::min(t.KolRezultatov, 10) * 21 - 1) : 213;
   l.pointsColumnVisible = t.TypTesta == TestType::PsychologicalPoints;
   l.timerVisible = t.Chasy + t.Minuty > 0;
   l.timerText = TimerText(t.Chasy, t.Minuty);
   l.answerKindSelectorVisible = t.TypTesta == TestType::Training;
-  if (t.KWpr < 0) {
+  // Fewer questions than tickets is no split.
+  if (t.KWpr < 0 && t.KolVoprosov >= -t.KWpr) {
     l.ticketCount = -t.KWpr;
     l.questionsPerTicket = t.KolVoprosov / l.ticketCount;
   }

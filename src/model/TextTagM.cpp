@@ -20,10 +20,9 @@ QString Coded(const QString &text) {
   return out;
 }
 
-void TextTag(const QString &text) {
-  EditorWindow &editor = Port<EditorWindow>::Get();
+QString TargetBox(int popupMenu) {
   QString box;
-  switch (editor.PopupMenu()) {
+  switch (popupMenu) {
     case 2: box = QStringLiteral("frmForma.Txt"); break;
     case 5: box = QStringLiteral("frmEditRez.txtText"); break;
     case 6: {
@@ -34,6 +33,12 @@ void TextTag(const QString &text) {
     }
     default: break;
   }
+  return box;
+}
+
+void TextTag(const QString &text) {
+  EditorWindow &editor = Port<EditorWindow>::Get();
+  const QString box = TargetBox(editor.PopupMenu());
   if (!box.isEmpty()) editor.InsertAtCaret(box, Coded(text));
 }
 

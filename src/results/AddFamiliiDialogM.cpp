@@ -55,7 +55,9 @@ void AddFamiliiDialog() {
     listed.insert(ResultRows::SurnameKey(surname));
     ++added;
   }
-  if (added > 0) Port<ResultsViewer>::Get().ShowRezultat();
+  if (added == 0) return;
+  s.ViewerUnsaved = true;
+  Port<ResultsViewer>::Get().ShowRezultat();
 }
 
 }  // namespace AddFamiliiDialogM

@@ -5,7 +5,6 @@
 
 #include "engine/AddDataM.h"
 #include "app/ModelState.h"
-#include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/FoundFIOm.h"
 #include "results/OpenRezultatM.h"
@@ -23,12 +22,6 @@
 namespace {
 // A run that ended without a result (the window closed, new parameters) records "-".
 bool Aborted() { return Results().ProcentText == u"-"; }
-
-QString LinkCodes(const QString &surname) {
-  QString codes;
-  for (char c : Cp1251::Encode(surname)) codes += QStringLiteral("%1").arg(static_cast<unsigned char>(c), 3, 10, QChar(u'0'));
-  return codes;
-}
 }  // namespace
 
 namespace AddRezultatM {
@@ -46,7 +39,7 @@ QString ResultRow(bool checkLink) {
   if (!Aborted() && s.RezTestSdan > 0)
     result += u' ' + (static_cast<double>(s.ProcentUspeha) >= s.RezTestSdan ? Txt().TxtTestSdan : Txt().TxtTestNeSdan);
   if (checkLink && !Aborted())
-    result += QStringLiteral(" <a class='lnk' href='http://www.prov") + LinkCodes(s.FIOUchenika) + QStringLiteral("'>") +
+    result += QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(s.FIOUchenika) + QStringLiteral("'>") +
               (Shell().NmJazik == 0 ? QStringLiteral("Проверить ответ(ы)") : QStringLiteral("Check the answer(s)")) + QStringLiteral("</a>");
   QString row = s.FIOUchenika + cell + result;
   if (!points) row += cell + s.ProcentText;

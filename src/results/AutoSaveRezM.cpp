@@ -72,6 +72,7 @@ int Read(const QString &path, AnswersFileContent *sheet) {
   const TextScrambler table = MakeScrambleTable(s.Seed);
   s.Parol = Cp1251::Decode(table.Unscramble(line(4)));
   s.Sheet = Cp1251::Decode(table.Unscramble(line(5)));
+  s.Complete = lines.size() >= 6;
   *sheet = s;
   return 0;
 }

@@ -12,6 +12,7 @@ struct AnswersFileContent {
   int Seed = 0;       // the scrambler's seed, at least 1
   QString Parol;      // the results file's password
   QString Sheet;      // the answer sheet page, one line of HTML
+  bool Complete = true;  // the file held all six lines
 };
 
 namespace AutoSaveRezM {

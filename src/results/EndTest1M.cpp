@@ -76,6 +76,13 @@ QString ClosingSound() {
 
 namespace EndTest1M {
 
+QString PercentText(float percent) {
+  QString text = NumberText::Single(percent, NumberText::RegionalSeparator());
+  const qsizetype comma = text.indexOf(u',');
+  if (comma >= 0 && text.size() - comma - 1 > 2) text.truncate(comma + 3);
+  return text;
+}
+
 QString GradeFromPercent(float result) {
   const OpenTest &t = TheTest();
   for (int i = t.KolOcenok; i >= 0; --i) {
@@ -129,12 +136,10 @@ void ScoreRun() {
 
   // 4-6: the texts, the grade and whether marking could change the verdict.
   r.ProcentUspeha = score;
-  r.ProcentText = NumberText::Single(score, NumberText::RegionalSeparator());
+  r.ProcentText = points ? NumberText::Single(score, NumberText::RegionalSeparator()) : PercentText(score);
   r.OcenkaText.clear();
   bool belowTop = false;
   if (!points) {
-    const qsizetype comma = r.ProcentText.indexOf(u',');
-    if (comma >= 0 && r.ProcentText.size() - comma - 1 > 2) r.ProcentText.truncate(comma + 3);
     if (t.BezOcenok == 0) {
       r.OcenkaText = GradeFromPercent(score);
       belowTop = GradeFromPercent(100) != r.OcenkaText;

@@ -13,6 +13,8 @@ void ScoreRun();
 QString ResultArea();
 // ScoreRun, then ResultArea.
 QString ShowItogTesta();
+// The percent as the row shows it: regional separator, cut two places after a ",".
+QString PercentText(float percent);
 // The grade of a result by the open test's grade table: " 4" for digits, " B" for
 // letters, empty below every threshold or without a table.
 QString GradeFromPercent(float result);

@@ -14,9 +14,14 @@ namespace OpenRezultatM {
 int OpenRezultat(const QString &path, int mode) {
   ResultsState &s = Results();
   ResultsFileContent content = s.TakeFileContent();
+  const int result = ReadRezultat(path, mode, content);
+  s.PutFileContent(std::move(content));
+  return result;
+}
+
+int ReadRezultat(const QString &path, int mode, ResultsFileContent &content) {
   ResultsReadReport report;
   const int err = ResultsFile::Read(path, mode, content, &report);
-  s.PutFileContent(std::move(content));
   if (err != 0) {
     ShowMsgBoxM::ShowMsgBox(err == ResultsFile::kBadHeader ? QStringLiteral("FileNoProgram") : FileError::ReadKey(err), path);
     return 1;

@@ -1,10 +1,14 @@
 // Opens a results file into the results state in one of the reader's modes and tells the
 // user why when it cannot.
 #pragma once
+#include "common/ResultsFile.h"
+
 #include <QString>
 
 namespace OpenRezultatM {
 // Reads `path` by `mode` (0 open, 1 open and verify, 2 header and rows, 3 append); returns
 // 0, or 1 after showing the keyed message.
 int OpenRezultat(const QString &path, int mode);
+// The same read into `content` in place of the results state.
+int ReadRezultat(const QString &path, int mode, ResultsFileContent &content);
 }

@@ -22,11 +22,18 @@ int SaveRezultat(const QString &path) {
     ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(err), path);
     return err;
   }
+  Results().ViewerUnsaved = false;
   if (Results().ResultsViewOpen != 0) Port<ResultsViewer>::Get().MiniNameRezultat();
   return 0;
 }
 
-void SaveRezultatAs() {
+bool Save() {
+  const QString name = Results().NameFileRez;
+  if (name.isEmpty()) return SaveRezultatAs();
+  return SaveRezultat(name) == 0;
+}
+
+bool SaveRezultatAs() {
   ResultsState &s = Results();
   const QString sep = Shell().PathSep;
   QString proposed = s.ResultsViewOpen == 1 && !s.NameFileRez.isEmpty() ? s.NameFileRez : TheTest().NameFileTest;
@@ -35,11 +42,11 @@ void SaveRezultatAs() {
   const QString filter = Txt().frmForma.kRezultat + QStringLiteral(" (*.rez)") + QChar(0) + QStringLiteral("*.rez");
 
   QString name = Port<ModalWindows>::Get().OpenSaveDialog(1, proposed, filter);
-  if (name.isEmpty()) return;
+  if (name.isEmpty()) return false;
   if (PoiskTochkiM::PoiskTochki(name) == 0) name += QStringLiteral(".rez");
-  if (QFileInfo::exists(name) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), name) != 6) return;
+  if (QFileInfo::exists(name) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), name) != 6) return false;
   s.NameFileRez = name;
-  SaveRezultat(name);
+  return SaveRezultat(name) == 0;
 }
 
 }  // namespace SaveRezultatM

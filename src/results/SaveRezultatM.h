@@ -6,6 +6,9 @@ namespace SaveRezultatM {
 // Writes the results state to `path`; returns 0, or the error number after its keyed
 // message (the old file is then unchanged).
 int SaveRezultat(const QString &path);
-// Asks for a file name (and whether to replace an existing file) and writes it there.
-void SaveRezultatAs();
+// The viewer's Save: to NameFileRez, or as SaveRezultatAs when it is empty; true when
+// the results were written.
+bool Save();
+// Asks for a file name (and whether to replace an existing file) and writes it there; true when written.
+bool SaveRezultatAs();
 }

@@ -88,6 +88,7 @@ QString TablicaRezHtml() {
 void ShowTablicaRez() {
   ResultsState &r = Results();
   r.ViewerHtml = TablicaRezHtml();
+  r.ViewerPageShown = ViewerPage::Table;
   PageViews::Of(QStringLiteral("frmRezultat")).LoadHtml(r.ViewerHtml);
 }
 

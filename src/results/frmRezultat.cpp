@@ -22,7 +22,14 @@
 #include "controls/SkinArt.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
+#include "app/MsgBox.h"
 #include "results/ResultsViewerPages.h"
+#include "results/SaveExcelM.h"
+#include "results/SaveInHTMLM.h"
+#include "results/SaveRezultatM.h"
+#include "results/frmAddRez.h"
+#include "results/frmChangeRezultat.h"
+#include "results/frmProydenyeTesty.h"
 #include "results/ShowNevernyeOtvetyM.h"
 #include "results/ShowTablicaRezM.h"
 
@@ -43,7 +50,13 @@ bool FromTestingWindow(int mode) { return mode >= 0 || mode == -6; }
 
 class Commands : public ViewerWindows {
  public:
+  void HeaderDialog() override { frmChangeRezultat::ShowDialog(); }
   void ShowViewer() override { frmRezultat::Open(QString()); }
+  void PassedTestsDialog() override { frmProydenyeTesty::ShowDialog(); }
+  void MergeDialog() override { frmAddRez::ShowDialog(); }
+  void SaveInHTML() override { SaveInHTMLM::SaveInHTML(); }
+  void SaveExcelDialog() override { SaveExcelM::SaveExcelDialog(); }
+  bool Whole() const override { return true; }
   void MenuEnabled() override {
     if (frmRezultat *w = frmRezultat::Current()) w->MenuEnabled();
   }
@@ -76,7 +89,8 @@ void frmRezultat::Open(const QString &ownerForm) {
   w->web_->setFocus();
 }
 
-frmRezultat::frmRezultat(QWidget *owner) : SkinnedWindow(owner, Qt::Window), port_(this) {
+frmRezultat::frmRezultat(QWidget *owner) : SkinnedWindow(owner, Qt::Window) {
+  port_.emplace(this);
   setObjectName(QStringLiteral("frmRezultat"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetBackground(0xC8D0D4);
@@ -114,6 +128,8 @@ void frmRezultat::Load() {
   record.Enabled[0] = true;
   for (int i = 1; i <= 8; ++i) record.Enabled[static_cast<size_t>(i)] = false;
   lstNameFile << r.NameFileRez.section(u'/', -1).toLower();
+  r.ViewerPageShown = ViewerPage::Other;
+  r.ViewerUnsaved = false;
   switch (nRaznoe) {
     case -1: ShowTablicaRezM::ShowTablicaRez(); break;
     case -2:
@@ -235,9 +251,22 @@ void frmRezultat::keyPressEvent(QKeyEvent *e) {
 
 void frmRezultat::EscapePressed() { RequestClose(); }
 
+bool frmRezultat::AskSaveChanges() {
+  if (!Results().ViewerUnsaved || (nRaznoe != -1 && nRaznoe != -3)) return true;
+  const QString question = Shell().NmJazik == 0 ? QStringLiteral("Результаты изменены. Сохранить изменения?")
+                                                : QStringLiteral("The results have been changed. Save the changes?");
+  switch (MsgBox::Show(question, 3)) {
+    case 6: return SaveRezultatM::Save();
+    case 7: return true;
+    default: return false;
+  }
+}
+
 bool frmRezultat::QueryUnload() {
   ShellState &s = Shell();
   ResultsState &r = Results();
+  if (!AskSaveChanges()) return false;
+  r.ViewerPageShown = ViewerPage::Other;
   r.ResultsViewOpen = 0;
   closing_ = true;
   hide();
@@ -251,6 +280,7 @@ bool frmRezultat::QueryUnload() {
   }
   r.lstAlfavit.clear();
   PageViews::Set(QStringLiteral("frmRezultat"), nullptr);
+  port_.reset();
   if (g_viewer == this) g_viewer = nullptr;
   if (owner) owner->activateWindow();
   deleteLater();

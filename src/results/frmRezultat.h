@@ -2,6 +2,7 @@
 // pupil's answer sheet, the printable or the whole test, with the results menu.
 #pragma once
 #include <QPointer>
+#include <optional>
 #include <QStringList>
 
 #include "app/ResultsViewer.h"
@@ -28,6 +29,7 @@ class frmRezultat : public SkinnedWindow, public ResultsViewer {
   void MenuEnabled();
   void MiniNameRezultat() override;
   void ShowRezultat() override;
+  int Mode() override { return nRaznoe; }
 
   int nRaznoe = 0;
   QStringList lstNameFile;
@@ -50,11 +52,15 @@ class frmRezultat : public SkinnedWindow, public ResultsViewer {
   void FillWrongAnswers();
   void SelNmWprClick();
   void RunIfEnabled(int item);
+  // Closing with unsaved changes of the table: save, discard or stay; true to close.
+  bool AskSaveChanges();
 
   usrMenu *menu_;
   usrMyWeb *web_;
   QComboBox *selNmWpr_;
   QLabel *lblNmWpr_;
   bool closing_ = false;
-  ScopedPort<ResultsViewer> port_;
+  // Given back when the window closes, not when it is deleted later: the next viewer
+  // may be open by then.
+  std::optional<ScopedPort<ResultsViewer>> port_;
 };

@@ -11,6 +11,7 @@
 #include "shell/frmForma.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
+#include "editor/frmFormaEditor.h"
 
 MainWindowSteps::MainWindowSteps(frmForma &form) : startup_(form), screens_(form), targets_(form) {
   WebLinks::SetDispatcher(VyborOtvetaM::DispatchLink);
@@ -25,6 +26,7 @@ void MainWindowSteps::Startup::ShowMainView() { form_.Web()->show(); }
 void MainWindowSteps::Startup::HideStartNote() { form_.Info()->hide(); }
 
 void MainWindowSteps::Screens::LeaveEditor() {
+  form_.Editor()->LeaveEditor();
   form_.Web()->show();
   form_.Menu()->SetItemEnabled(1, false);
   form_.Menu()->SetItemEnabled(2, false);

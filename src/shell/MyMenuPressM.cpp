@@ -205,11 +205,7 @@ const std::array kCommands = {
       Viewer().HeaderDialog();
     }},
     Command{8, 3, [](int) { AddFamiliiDialogM::AddFamiliiDialog(); }},
-    Command{8, 4, [](int) {
-      const QString &name = Results().NameFileRez;
-      if (!name.isEmpty()) SaveRezultatM::SaveRezultat(name);
-      else SaveRezultatM::SaveRezultatAs();
-    }},
+    Command{8, 4, [](int) { SaveRezultatM::Save(); }},
     Command{8, 5, [](int) { SaveRezultatM::SaveRezultatAs(); }},
     Command{8, 6, [](int) { Viewer().SaveInHTML(); }},
     Command{8, 7, [](int) { Viewer().SaveExcelDialog(); }},

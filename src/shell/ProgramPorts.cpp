@@ -2,8 +2,11 @@
 // run, the pages, the results and the shell, and the one call that installs them all.
 #include "shell/ProgramPorts.h"
 
+#include "app/EditorState.h"
 #include "app/ShellState.h"
 #include "editor/OpenFileM.h"
+#include "editor/ProgramEditorCommands.h"
+#include "editor/SelEditVoprosM.h"
 #include "engine/DaleeM.h"
 #include "engine/EGEShowM.h"
 #include "engine/EndTest0m.h"
@@ -33,6 +36,8 @@
 #include "results/AutoSaveRezM.h"
 #include "results/EndTest1M.h"
 #include "results/EndTestShowWoprOtvM.h"
+#include "results/PoiskOtvetaUchenikaM.h"
+#include "results/ProverkaOtvetaUchenikaM.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/VvodFIOm.h"
 #include "results/frmRezultat.h"
@@ -69,6 +74,9 @@ void ProgramLinks::HideKeyPanel() {
 void ProgramLinks::Show1WoprosSOtv() { Show1WoprosSOtvM::Show1WoprosSOtv(); }
 bool ProgramLinks::VvodFIO() { return VvodFIOm::VvodFIO(); }
 void ProgramLinks::AddRezultat() { AddRezultatM::AddRezultat(); }
+void ProgramLinks::FindAnswersToCheck(const QString &link) { PoiskOtvetaUchenikaM::FindAnswersToCheck(link); }
+void ProgramLinks::MarkAnswer(bool correct) { ProverkaOtvetaUchenikaM::MarkAnswer(correct); }
+void ProgramLinks::ShowTablicaRez() { PoiskOtvetaUchenikaM::BackToTable(); }
 void ProgramLinks::ShowResultsViewer(const QString &ownerForm) { frmRezultat::Open(ownerForm); }
 void ProgramLinks::OpenTestDialog() { OpenFileM::OpenTestDialog(); }
 void ProgramLinks::OpenOutside(const QString &address) {
@@ -86,6 +94,7 @@ void ProgramScreens::LoadLetterTables(int kodirovkaTexta) {
   else if (kodirovkaTexta == 2) SemaforLoadM::SemaforLoad();
 }
 void ProgramScreens::NewTest(int mode) { NewTestM::NewTest(mode); }
+void ProgramScreens::SelectEditQuestion() { SelEditVoprosM::SelectEditQuestion(); }
 void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
@@ -100,9 +109,11 @@ void ProgramRunResults::SaveAnswerSheet() { AutoSaveRezM::AutoSaveRez(EndTestSho
 void ProgramRunResults::AddRezultat() { AddRezultatM::AddRezultat(); }
 
 void ProgramStartup::EndProgram() { QCoreApplication::exit(0); }
+void ProgramStartup::ResetWindowState() { Editor().CurOtvet = EditedRow::None; }
 QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments().mid(1).join(u' '); }
 
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
+QString ProgramVvod::TextToEncode() { return ProgramEditorCommands::TextToEncode(); }
 
 void ProgramVvod::SetFirstParamPage() { Shell().StranicaParam = 0; }
 
@@ -139,6 +150,7 @@ void Install() {
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;
+  static ProgramEditorCommands editorCommands;
   static ProgramShellDialogs shellDialogs;
   Port<LinkTargets>::Install(&links);
   Port<ModelScreens>::Install(&screens);
@@ -147,6 +159,7 @@ void Install() {
   Port<VvodSteps>::Install(&vvod);
   Port<FileBrowserSteps>::Install(&browserSteps);
   Port<MenuCommands>::Install(&menuCommands);
+  Port<EditorCommands>::Install(&editorCommands);
   Port<ShellDialogs>::Install(&shellDialogs);
   frmRezultat::Install();
   frmEditRez::Install();

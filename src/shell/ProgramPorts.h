@@ -28,7 +28,10 @@ class ProgramLinks : public LinkTargets {
   void Show1WoprosSOtv() override;
   bool VvodFIO() override;
   void AddRezultat() override;
-  // The viewer window is not there yet: its page is built into its view.
+  void FindAnswersToCheck(const QString &link) override;
+  void MarkAnswer(bool correct) override;
+  // "back" of the check page only.
+  void ShowTablicaRez() override;
   void ShowResultsViewer(const QString &ownerForm) override;
   void OpenTestDialog() override;
   void OpenOutside(const QString &address) override;
@@ -43,6 +46,7 @@ class ProgramScreens : public ModelScreens {
   void ShowStartPage() override;
   void LoadLetterTables(int kodirovkaTexta) override;
   void NewTest(int mode) override;
+  void SelectEditQuestion() override;
   void OpenOutcomeEditor() override;
   void NewWebKod() override;
   void ShowSelBiletWpr() override;
@@ -64,12 +68,14 @@ class ProgramStartup : public StartupSteps {
  public:
   void EndProgram() override;
   QString CommandLine() const override;
+  void ResetWindowState() override;
 };
 
 // The input dialog's coding of text into references and the parameters dialog's page.
 class ProgramVvod : public VvodSteps {
  public:
   void TextTag(const QString &text) override;
+  QString TextToEncode() override;
   void SetFirstParamPage() override;
 };
 

@@ -3,8 +3,10 @@
 #include "shell/RemoteInput.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMouseEvent>
@@ -16,6 +18,7 @@
 #include "app/ShellState.h"
 #include "controls/frmMenu.h"
 #include "controls/frmMsgBox.h"
+#include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 
@@ -43,10 +46,15 @@ int KeyOf(const QString &name) {
       {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
       {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
       {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
-      {QStringLiteral("Space"), Qt::Key_Space},   {QStringLiteral("F4"), Qt::Key_F4},
-      {QStringLiteral("F10"), Qt::Key_F10}};
+      {QStringLiteral("Space"), Qt::Key_Space}};
+  // A letter names its key, for the Ctrl hotkeys.
+  if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
+    return Qt::Key_A + (name.at(0).toUpper().unicode() - u'A');
+  const int f = name.startsWith(u'F') ? name.mid(1).toInt() : 0;
+  if (f >= 1 && f <= 12) return Qt::Key_F1 + f - 1;
   return keys.value(name, 0);
 }
+
 
 // A press and release of the left button at `at` of `w`, as a real click delivers them.
 void PostClick(QWidget *w, const QPointF &at) {
@@ -55,6 +63,35 @@ void PostClick(QWidget *w, const QPointF &at) {
                                                  Qt::NoModifier));
   QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
                                                  Qt::NoModifier));
+}
+
+// The shown control named `name` in the modal window, or else in the active window.
+QWidget *NamedControl(const QString &name) {
+  QWidget *top = QApplication::activeModalWidget();
+  if (!top) top = QApplication::activeWindow();
+  if (!top) return nullptr;
+  for (QWidget *w : top->findChildren<QWidget *>(name))
+    if (w->isVisible()) return w;
+  return nullptr;
+}
+
+// A click at (x, y) of the control `name`: "<name> <x> <y>".
+QString ClickAt(const QString &rest) {
+  const QStringList parts = rest.split(u' ');
+  QWidget *w = NamedControl(parts.value(0));
+  if (!w) return QStringLiteral("error no control ") + parts.value(0);
+  PostClick(w, QPointF(parts.value(1).toDouble(), parts.value(2).toDouble()));
+  return QStringLiteral("ok");
+}
+
+// Entry `index` of the drop-down list `name`, chosen as a user chooses it: "<name> <index>".
+QString ChooseInList(const QString &rest) {
+  auto *list = qobject_cast<QComboBox *>(NamedControl(rest.section(u' ', 0, 0)));
+  const int index = rest.section(u' ', 1, 1).toInt();
+  if (!list || index < 0 || index >= list->count()) return QStringLiteral("error no list entry ") + rest;
+  list->setCurrentIndex(index);
+  Q_EMIT list->activated(index);
+  return QStringLiteral("ok");
 }
 
 // The shown menu bar of the active window; before any window was activated, that of the
@@ -119,9 +156,41 @@ QString State() {
          QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
-QString Click(const QString &caption) {
+QWidget *TopWindow() {
   QWidget *top = QApplication::activeModalWidget();
-  if (!top) top = QApplication::activeWindow();
+  return top ? top : QApplication::activeWindow();
+}
+
+// A real click on the row that shows `text` in a list of the active window.
+QString Row(const QString &text) {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (QListWidget *list : top->findChildren<QListWidget *>()) {
+    if (!list->isVisible()) continue;
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    if (found.isEmpty()) continue;
+    list->scrollToItem(found[0]);
+    const QRect r = list->visualItemRect(found[0]);
+    PostClick(list->viewport(), QPointF(r.center()));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no row ") + text;
+}
+
+// A real click on the check box captioned `caption` of the active window.
+QString Tick(const QString &caption) {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  for (usrCheck *c : top->findChildren<usrCheck *>()) {
+    if (!c->isVisible() || !c->isEnabled() || c->Caption() != caption) continue;
+    PostClick(c, QPointF(8, c->height() / 2.0));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no check box ") + caption;
+}
+
+QString Click(const QString &caption) {
+  QWidget *top = TopWindow();
   if (!top) return QStringLiteral("error no window");
   for (usrKnopka *k : top->findChildren<usrKnopka *>()) {
     if (!k->isVisible() || !k->isEnabled() || k->Caption() != caption) continue;
@@ -154,8 +223,12 @@ QString Run(const QString &command) {
   const QString rest = command.section(QLatin1Char(' '), 1);
   if (verb == u"state") return State();
   if (verb == u"click") return Click(rest);
+  if (verb == u"row") return Row(rest);
+  if (verb == u"tick") return Tick(rest);
   if (verb == u"menu") return OpenMenu(rest);
   if (verb == u"pick") return PickItem(rest);
+  if (verb == u"at") return ClickAt(rest);
+  if (verb == u"choose") return ChooseInList(rest);
   if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
   if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   QWidget *target = Target();

@@ -17,14 +17,17 @@
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
+#include "editor/frmFormaEditor.h"
+#include "app/EditorState.h"
+#include "shell/MainWindowKeys.h"
+#include "shell/ToolBarM.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 
 #include <algorithm>
-
-namespace {
-void (*g_editorLayout)(frmForma &) = nullptr;
-}  // namespace
-
-void frmForma::SetEditorLayout(void (*layout)(frmForma &)) { g_editorLayout = layout; }
 
 frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The testing window finds its owner by this name.
@@ -38,7 +41,9 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   picToolBox_->setGeometry(8, 58, 28 * 10 + 4 + 26, 22);
   for (int i = 0; i <= 10; ++i) {
     auto *b = new SurfaceWidget(picToolBox_);
+    b->setObjectName(QStringLiteral("picToolK%1").arg(i));
     b->setGeometry(28 * i + 4, 0, 26, 22);
+    b->installEventFilter(this);
     picToolK_ << b;
   }
   kRezultat_ = new usrKnopka(this);
@@ -54,6 +59,10 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   usrWeb1_ = new usrWeb(this);
   usrWeb1_->hide();
   PageViews::Set(QString(), usrWeb1_);
+  editor_ = new frmFormaEditor(this, MainWindowParts{usrMenu1_, usrWeb1_, picToolK_});
+  // The window sees its hotkeys before the edit boxes do.
+  editor_->QuestionBox()->installEventFilter(this);
+  editor_->AnswerBox()->installEventFilter(this);
   tmrStart_ = new AppTimer(QStringLiteral("frmForma.tmrStart"), 200, true, [this] { StartTimerFired(); }, this);
 }
 
@@ -80,7 +89,7 @@ void frmForma::LayOut(const QSize &screen) {
   picInfo_->setGeometry(8, 87, C, S - 91);
   Draw().Clear(Bgr::kFace);
   NewCaption(title_.isEmpty() ? Txt().NameProgi : title_);
-  if (g_editorLayout) g_editorLayout(*this);
+  editor_->LayOut(QRect(8, 87, C, S - 95));
 }
 
 void frmForma::PlaceCaptionBoxes() {
@@ -91,6 +100,42 @@ void frmForma::PlaceCaptionBoxes() {
 void frmForma::resizeEvent(QResizeEvent *e) {
   SkinnedWindow::resizeEvent(e);
   if (loaded_) NewCaption(title_);
+}
+
+void frmForma::keyPressEvent(QKeyEvent *e) {
+  if (MainWindowKeys::KeyDown(e->key(), e->modifiers(), e->text(), *usrMenu1_)) return;
+  SkinnedWindow::keyPressEvent(e);
+}
+
+bool frmForma::eventFilter(QObject *watched, QEvent *e) {
+  const QEvent::Type type = e->type();
+  if (type == QEvent::KeyPress && (watched == editor_->QuestionBox() || watched == editor_->AnswerBox())) {
+    auto *k = static_cast<QKeyEvent *>(e);
+    return MainWindowKeys::KeyDown(k->key(), k->modifiers(), k->text(), *usrMenu1_);
+  }
+  const int k = picToolK_.indexOf(static_cast<SurfaceWidget *>(watched));
+  if (k < 0 || !picToolK_[k]->isEnabled()) return SkinnedWindow::eventFilter(watched, e);
+  EditorState &ed = ::Editor();
+  if (type == QEvent::MouseButtonPress) {
+    ed.SaveFocus = ed.TxtHasFocus;
+    ed.PressedItem = 1;
+    PaintToolButtonState(k, true);
+  } else if (type == QEvent::MouseButtonRelease) {
+    PaintToolButtonState(k, false);
+    const QPointF p = static_cast<QMouseEvent *>(e)->position();
+    const bool inside = p.x() >= 0 && p.x() <= 25 && p.y() >= 0 && p.y() <= 25;
+    if (ed.PressedItem == 1 && inside) {
+      ed.PressedItem = 0;
+      ToolBarM::ToolBarPress(k, *editor_);
+    }
+    ed.PressedItem = 0;
+  }
+  return SkinnedWindow::eventFilter(watched, e);
+}
+
+void frmForma::PaintToolButtonState(int k, bool pressed) {
+  const int normal = k == 10 ? (Shell().NmJazik == 1 ? 572 : 520) : 52 * k;
+  PaintToolButton(k, normal + (pressed ? 26 : 0));
 }
 
 void frmForma::NewCaption(const QString &title) {
@@ -124,6 +169,8 @@ void frmForma::ApplyMainWindowTexts() {
   for (int i = 0; i <= 10; ++i) picToolK_[i]->setToolTip(t.picToolK[static_cast<size_t>(i)]);
   for (int i = 0; i < 5; ++i) usrMenu1_->SetCaption(i, t.usrMenu[static_cast<size_t>(i)]);
 }
+
+void frmForma::LayoutEditorLabels() { editor_->LayoutEditorLabels(); }
 
 void frmForma::PaintHelpToolButton(int lang) { PaintToolButton(10, lang == 0 ? 520 : 572); }
 

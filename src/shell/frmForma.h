@@ -8,6 +8,7 @@
 
 class AppTimer;
 class CaptionButton;
+class frmFormaEditor;
 class SurfaceWidget;
 class usrKnopka;
 class usrMenu;
@@ -26,13 +27,12 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void NewCaption(const QString &title) override;
   void ApplyMainWindowTexts() override;
   void PaintHelpToolButton(int lang) override;
+  void LayoutEditorLabels() override;
   int ListTextWidth(const QString &text) override;
-
-  // What lays out the editor's own controls when the window is resized (the editor's).
-  static void SetEditorLayout(void (*layout)(frmForma &));
 
   usrMenu *Menu() const { return usrMenu1_; }
   usrWeb *Web() const { return usrWeb1_; }
+  frmFormaEditor *Editor() const { return editor_; }
   SurfaceWidget *Info() const { return picInfo_; }
   CaptionButton *MiniBox() const { return picMini_; }
   usrKnopka *Rezultat() const { return kRezultat_; }
@@ -55,9 +55,13 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void EscapePressed() override {}
   void PlaceCaptionBoxes() override;
   void resizeEvent(QResizeEvent *e) override;
+  void keyPressEvent(QKeyEvent *e) override;
+  bool eventFilter(QObject *watched, QEvent *e) override;
 
  private:
   void StartTimerFired();
+  // Paints toolbar button k pressed or in its normal look.
+  void PaintToolButtonState(int k, bool pressed);
 
   CaptionButton *picMini_;
   usrMenu *usrMenu1_;
@@ -66,6 +70,7 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   SurfaceWidget *picToolBox_;
   QList<SurfaceWidget *> picToolK_;
   usrKnopka *kRezultat_;
+  frmFormaEditor *editor_;
   AppTimer *tmrStart_;
   QString title_;
   bool loaded_ = false;

@@ -322,9 +322,8 @@ TEST_F(MenuCommandsTest, TextSizeMovesItsMarksStoresTheSettingAndRebuildsThePage
   PageViews::Set(QString(), nullptr);
 }
 
-TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
-  // Each issue that builds one of these windows installs its family and shortens the list.
-  EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("EditorCommands"), QStringLiteral("ViewerWindows")}));
-  Port<ViewerWindows>::Get().HeaderDialog();
-  EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()), Lines({QStringLiteral("ViewerWindows.HeaderDialog")}));
+TEST(CommandPortsTest, EveryFamilyHasItsWindowsInTheProgramsWiring) {
+  EXPECT_TRUE(CommandPorts::Pending().isEmpty()) << Lines(CommandPorts::Pending()).toStdString();
+  Port<ParamsWindows>::Get().OutcomePreview();
+  EXPECT_TRUE(CommandPorts::UnbuiltCalls().isEmpty());
 }

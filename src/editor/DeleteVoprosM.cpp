@@ -1,0 +1,34 @@
+// Deletes the shown question of the open test after asking: the later questions move up
+// whole, the test loses its ticket split and the editor shows the question now there.
+#include "editor/DeleteVoprosM.h"
+
+#include "app/EditorWindow.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
+
+namespace DeleteVoprosM {
+
+void RemoveQuestion(OpenTest &test, int n) {
+  if (n < 1 || n > test.KolVoprosov) return;
+  if (static_cast<int>(test.Voprosy.size()) > n)
+    test.Voprosy.erase(test.Voprosy.begin() + n);
+  --test.KolVoprosov;
+  test.ResizeQuestions(test.KolVoprosov);
+  if (test.KolVoprosovZadat > test.KolVoprosov) test.KolVoprosovZadat = test.KolVoprosov;
+}
+
+void DeleteQuestion() {
+  OpenTest &t = TheTest();
+  if (t.KolVoprosov < 2) return;
+  if (MsgBox::Show(Shell().MenuBar[1].Caption[5] + u'?', 2) == 7) return;
+  RemoveQuestion(t, t.NomerVoprosa);
+  t.NomerVoprosa = qBound(1, t.NomerVoprosa, t.KolVoprosov);
+  t.KWpr = 0;
+  Model().TestModified = true;
+  Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
+  Port<ModelScreens>::Get().ShowSelBiletWpr();
+}
+
+}  // namespace DeleteVoprosM

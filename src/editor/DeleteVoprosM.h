@@ -1,0 +1,13 @@
+// Deletes the shown question of the open test after asking: the later questions move up
+// whole, the test loses its ticket split and the editor shows the question now there.
+#pragma once
+
+struct OpenTest;
+
+namespace DeleteVoprosM {
+// Removes question `n` (1 to KolVoprosov): every later question moves up one place with
+// all its fields, KolVoprosovZadat stays within the count.
+void RemoveQuestion(OpenTest &test, int n);
+// Asks with the Test menu's caption; No leaves the test as it was.
+void DeleteQuestion();
+}

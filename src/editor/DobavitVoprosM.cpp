@@ -1,0 +1,22 @@
+// Adds an empty question at the end of the open test and shows it in the editor; a test
+// split into tickets is no longer split.
+#include "editor/DobavitVoprosM.h"
+
+#include "app/EditorWindow.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+
+namespace DobavitVoprosM {
+
+void AddQuestion() {
+  OpenTest &t = TheTest();
+  t.ResizeQuestions(t.KolVoprosov + 1);
+  ++t.KolVoprosov;
+  t.NomerVoprosa = t.KolVoprosov;
+  t.KWpr = 0;
+  Model().TestModified = true;
+  Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
+  Port<ModelScreens>::Get().ShowSelBiletWpr();
+}
+
+}  // namespace DobavitVoprosM

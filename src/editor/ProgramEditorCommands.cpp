@@ -1,0 +1,36 @@
+// The editor's answers to the menus and the toolbar: the row being edited and the question
+// list commands, over the open test and the editor window's port.
+#include "editor/ProgramEditorCommands.h"
+
+#include "app/EditorState.h"
+#include "app/EditorWindow.h"
+#include "editor/DeleteVoprosM.h"
+#include "editor/FoundFileM.h"
+#include "editor/frmFormaEditor.h"
+#include "model/TextTagM.h"
+#include "editor/DobavitVoprosM.h"
+#include "editor/KopirovatBallyVoVseVoprosyM.h"
+#include "editor/KopirovatOtvetyVoVseVoprosyM.h"
+
+int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
+void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
+void ProgramEditorCommands::DeleteQuestion() { DeleteVoprosM::DeleteQuestion(); }
+void ProgramEditorCommands::CopyAnswersToAll() {
+  KopirovatOtvetyVoVseVoprosyM::CopyAnswersToAll();
+  Port<EditorWindow>::Get().LoadQuestionIntoEditor();
+}
+void ProgramEditorCommands::CopyScoresToAll() {
+  KopirovatBallyVoVseVoprosyM::CopyScoresToAll();
+  Port<EditorWindow>::Get().LoadQuestionIntoEditor();
+}
+void ProgramEditorCommands::TogglePreview() {
+  if (frmFormaEditor *e = frmFormaEditor::Current()) e->ProsmotrVoprosa(0);
+}
+void ProgramEditorCommands::InsertFileName(int target) { FoundFileM::InsertFileName(target); }
+void ProgramEditorCommands::ScoresDialog() {
+  if (frmFormaEditor *e = frmFormaEditor::Current()) e->ScoresDialog();
+}
+QString ProgramEditorCommands::TextToEncode() {
+  EditorWindow &w = Port<EditorWindow>::Get();
+  return w.SelectedText(TextTagM::TargetBox(w.PopupMenu()));
+}

@@ -1,0 +1,771 @@
+// The main window as the test editor: the question box, the answer rows with their
+// markers and points, the help row, the kind, points, ticket and question selectors.
+#include "editor/frmFormaEditor.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QRegularExpressionValidator>
+
+#include "app/EditorState.h"
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "app/CommandPorts.h"
+#include "app/ShellState.h"
+#include "engine/PerestanovkaOtvetovM.h"
+#include "results/Show1WoprosSOtvM.h"
+#include "editor/frmBally.h"
+#include "controls/SkinArt.h"
+#include "controls/SurfaceWidget.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
+#include "model/BR_DobavitM.h"
+#include "model/BR_UdalitM.h"
+#include "editor/ChangeVoprosM.h"
+#include "editor/EditorRowKeys.h"
+#include "editor/SelEditVoprosM.h"
+#include "engine/DaleeM.h"
+#include "engine/NazadDalee.h"
+
+namespace {
+constexpr quint32 kRowColour = 0xC0C0FF;
+constexpr quint32 kEditedColour = 0xC0FFC0;
+constexpr int kRowHeight = 21;
+
+void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+QFont RowFont() { return SkinFont::Sans(13, false); }
+
+// The two marker cells of picVerOtvety: a red ball (not correct) and a green one.
+const QImage &Markers() {
+  static const QImage markers = [] {
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(QColor(0xFF, 0xC0, 0xC0));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor faces[2] = {QColor(0xD0, 0x20, 0x20), QColor(0x20, 0xA0, 0x30)};
+    for (int i = 0; i < 2; ++i) {
+      QRadialGradient g(20 * i + 8, 7, 9);
+      g.setColorAt(0, Qt::white);
+      g.setColorAt(1, faces[i]);
+      p.setBrush(g);
+      p.setPen(faces[i].darker(140));
+      p.drawEllipse(QRectF(20 * i + 2.5, 2.5, 15, 15));
+    }
+    return img;
+  }();
+  return markers;
+}
+
+// The Back and Next faces of picNazadDalee2: a white arrow on a red button face.
+const QImage &NavFaces() {
+  static const QImage faces = [] {
+    QImage img(41, 56, QImage::Format_RGB32);
+    img.fill(QColor(0xC0, 0x30, 0x30));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const QPointF back[3] = {{12, 14}, {28, 6}, {28, 22}};
+    const QPointF next[3] = {{29, 42}, {13, 34}, {13, 50}};
+    p.drawPolygon(back, 3);
+    p.drawPolygon(next, 3);
+    return img;
+  }();
+  return faces;
+}
+
+QString LabelOf(int n) {
+  if (TheTest().TypTesta == TestType::PsychologicalLetters) return QString(QChar(64 + n)) + QStringLiteral(") ");
+  return QString::number(n) + QStringLiteral(") ");
+}
+
+QString PointsText(int value) {
+  return Txt().frmForma.lblBally + u' ' + (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
+}
+
+clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
+
+frmFormaEditor *g_editor = nullptr;
+
+const QString kMainBox = QStringLiteral("frmForma.Txt");
+}  // namespace
+
+frmFormaEditor *frmFormaEditor::Current() { return g_editor; }
+
+frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts)
+    : QWidget(mainWindow), parts_(parts) {
+  setObjectName(QStringLiteral("frmFormaEditor"));
+  const MainWindowTexts &t = Txt().frmForma;
+  auto label = [this](const QString &name, const QString &text) {
+    auto *l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->adjustSize();
+    return l;
+  };
+  auto list = [this](const QString &name) {
+    auto *c = new QComboBox(this);
+    c->setObjectName(name);
+    return c;
+  };
+  lblNmBilet_ = label(QStringLiteral("lblNmBilet"), t.lblNmBilet);
+  selNmBilet_ = list(QStringLiteral("SelNmBilet"));
+  lblNmWpr_ = label(QStringLiteral("lblNmWpr"), t.lblNmWpr);
+  selNmWpr_ = list(QStringLiteral("SelNmWpr"));
+  lblBally_ = label(QStringLiteral("lblBally"), t.lblBally);
+  selBally_ = list(QStringLiteral("selBally"));
+  selBally_->setEditable(true);
+  for (int i = 1; i <= 10; ++i) selBally_->addItem(QString::number(i));
+  // Typed or pasted, the points are digits only, at most nine of them.
+  selBally_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), selBally_));
+  selTypVoprosa_ = list(QStringLiteral("selTypVoprosa"));
+  for (const QString &kind : t.selTypVoprosa) selTypVoprosa_->addItem(kind);
+  for (int i = 0; i < 2; ++i) {
+    picNazadDalee_[i] = new SurfaceWidget(this);
+    picNazadDalee_[i]->setObjectName(QStringLiteral("picNazadDalee%1").arg(i));
+    picNazadDalee_[i]->resize(41, 28);
+    picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
+    picNazadDalee_[i]->installEventFilter(this);
+  }
+  txt0_ = new QPlainTextEdit(this);
+  txt0_->setObjectName(QStringLiteral("Txt0"));
+  txt0_->setLineWrapMode(QPlainTextEdit::NoWrap);
+  txt0_->installEventFilter(this);
+  wrOt_ = label(QStringLiteral("WrOt"), t.WrOt);
+  picOtvety_ = new SurfaceWidget(this);
+  picOtvety_->setObjectName(QStringLiteral("picOtvety"));
+  picOtvety_->SetBackground(kRowColour);
+  picOtvety_->resize(409, 213);
+  picOtvety_->installEventFilter(this);
+  picBally_ = new SurfaceWidget(picOtvety_);
+  picBally_->setObjectName(QStringLiteral("picBally"));
+  picBally_->SetBackground(Bgr::kWhite);
+  picBally_->setGeometry(309, 0, 100, 213);
+  lblHelp_ = label(QStringLiteral("lblHelp"), t.lblHelp);
+  picHelp_ = new SurfaceWidget(this);
+  picHelp_->setObjectName(QStringLiteral("picHelp"));
+  picHelp_->SetBackground(kRowColour);
+  picHelp_->resize(417, 20);
+  picHelp_->installEventFilter(this);
+  inf_ = label(QStringLiteral("INF"), Txt().TxtVvodOtveta);
+  txt1_ = new QLineEdit(this);
+  txt1_->setObjectName(QStringLiteral("Txt1"));
+  txt1_->installEventFilter(this);
+  inf_->hide();
+  txt1_->hide();
+  chooser_ = new SurfaceWidget(this);
+  chooser_->setObjectName(QStringLiteral("usrVyborVoprosa"));
+  chooser_->resize(24, 24);
+  chooser_->setToolTip(t.usrVyborVoprosa);
+  {
+    Canvas c = chooser_->Draw();
+    c.Clear(Bgr::kFace);
+    c.Box(0, 0, 23, 23, 0x808080);
+    for (int i = 0; i < 3; ++i) c.Line(6, 7 + 5 * i, 18, 7 + 5 * i, 0);
+  }
+  chooser_->installEventFilter(this);
+  chooser_->hide();
+  picBally_->installEventFilter(this);
+  g_editor = this;
+
+  connect(txt0_, &QPlainTextEdit::textChanged, this, [this] { QuestionTextChanged(); });
+  connect(txt1_, &QLineEdit::textChanged, this, [this] { AnswerTextChanged(); });
+  connect(selTypVoprosa_, &QComboBox::activated, this, [this] { KindChosen(); });
+  connect(selBally_, &QComboBox::currentTextChanged, this, [this] { PointsChanged(); });
+  connect(selNmWpr_, &QComboBox::activated, this, [this] { QuestionChosen(); });
+  connect(selNmBilet_, &QComboBox::activated, this, [this] { TicketChosen(); });
+  for (int i = 0; i < 2; ++i) DrawNavButton(i, false);
+  hide();
+}
+
+frmFormaEditor::~frmFormaEditor() {
+  if (g_editor == this) g_editor = nullptr;
+}
+
+void frmFormaEditor::LayOut(const QRect &area) {
+  setGeometry(area);
+  const int w = area.width();
+  const int top = 30;
+  picNazadDalee_[0]->move(w - 90, 0);
+  picNazadDalee_[1]->move(w - 45, 0);
+  selTypVoprosa_->setGeometry(selTypVoprosa_->x() > 0 ? selTypVoprosa_->x() : 420, 2, qMax(200, w - 520), 24);
+  const int answersTop = qMax(top + 80, area.height() - picOtvety_->height() - 80);
+  txt0_->setGeometry(0, top, w, answersTop - top - 22);
+  wrOt_->move(0, answersTop - 18);
+  picOtvety_->move(0, answersTop);
+  lblHelp_->move(0, answersTop + picOtvety_->height() + 4);
+  picHelp_->move(0, answersTop + picOtvety_->height() + 22);
+  inf_->move(430, answersTop);
+  txt1_->setGeometry(430, answersTop + 18, qMax(200, w - 430), 24);
+  if (previewOn_ && parts_.web) parts_.web->setGeometry(area.x(), area.y() + top, w, answersTop - top - 22);
+}
+
+void frmFormaEditor::LeaveEditor() {
+  Editor().CurOtvet = EditedRow::None;
+  previewOn_ = false;
+  hide();
+}
+
+void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
+  if (parts_.web) {
+    parts_.web->ClearWeb();
+    parts_.web->hide();
+  }
+  previewOn_ = false;
+  Retext();
+  show();
+  raise();
+  // The dialog that put the test into the editor has gone: the main window takes the keys.
+  if (!QApplication::activeWindow() && window()->isVisible()) window()->activateWindow();
+  inf_->hide();
+  txt1_->hide();
+  picOtvety_->resize(409, l.answersBoxHeight);
+  picBally_->setVisible(l.pointsColumnVisible);
+  picBally_->resize(100, l.answersBoxHeight);
+  selTypVoprosa_->setVisible(l.answerKindSelectorVisible);
+  pointsVisible_ = l.pointsSelectorsVisible;
+  chooser_->setVisible(l.questionChooserVisible);
+  lblBally_->setVisible(pointsVisible_);
+  selBally_->setVisible(pointsVisible_);
+  if (parts_.menu) {
+    parts_.menu->SetItemEnabled(1, true);
+    parts_.menu->SetItemEnabled(2, true);
+  }
+  LayOut(geometry());
+}
+
+void frmFormaEditor::DrawToolBar() {
+  for (int k = 0; k < parts_.toolButtons.size(); ++k) {
+    SurfaceWidget *b = parts_.toolButtons[k];
+    if (k <= 8) b->Draw().Copy(SkinArt::ToolbarStrip(), QRect(52 * k, 0, 26, 22), QPoint(0, 0));
+    b->setEnabled(true);
+  }
+}
+
+int frmFormaEditor::X0() const { return TheTest().TypTesta == TestType::Training ? 23 : 0; }
+
+void frmFormaEditor::LoadQuestionIntoEditor() {
+  OpenTest &t = TheTest();
+  EditorState &e = Editor();
+  clsTest &q = Shown();
+  if (t.TipOcenok == GradeType::Points) {
+    e.NoTxtChange = 1;
+    selBally_->setEditText(QString::number(q.Bally));
+    e.NoTxtChange = 0;
+  }
+  txt0_->setFocus();
+  LeaveRowEditing();
+  e.NoTxtChange = 1;
+  txt0_->setPlainText(QString(BR_UdalitM::RemoveBr(q.Vopros)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  e.NoTxtChange = 0;
+  DrawHelpRow(kRowColour);
+  Canvas c = picOtvety_->Draw();
+  c.Clear(kRowColour);
+  const int x0 = X0();
+  if (t.TypTesta == TestType::Training) c.Line(22, 0, 22, 209, 0);
+  if (t.TypTesta == TestType::PsychologicalPoints) picBally_->Draw().Clear(Bgr::kWhite);
+  const int last = t.TypTesta == TestType::PsychologicalLetters ? qBound(0, t.KolRezultatov, 10) - 1 : 9;
+  int n = 0;
+  for (int i = 0; i <= 9; ++i) {
+    EditorRow &row = e.Otvety[static_cast<size_t>(i)];
+    row.Text = i <= last ? q.ListOtvety(i) : QString();
+    row.Verno = q.ListNomeraOtvetov(i);
+    if (i > last) continue;
+    const int y = kRowHeight * i;
+    if (!row.Text.isEmpty()) c.Print(x0 + 2, y, LabelOf(++n) + row.Text, RowFont(), 0);
+    if (t.TypTesta == TestType::PsychologicalPoints) {
+      Canvas b = picBally_->Draw();
+      b.Print(2, y, PointsText(row.Verno), RowFont(), 0);
+      b.Line(0, y, 100, y, 0);
+    }
+    c.Line(0, y + 20, picOtvety_->width(), y + 20, 0);
+  }
+  if (t.TypTesta == TestType::Training) {
+    const int kind = qBound(0, q.PerestanovkaOtvetov, 2);
+    selTypVoprosa_->setCurrentIndex(kind);
+    SelVerOtvet(kind == KindNumber::Choice);
+  }
+  SetMainNavButton(1, selNmWpr_->currentIndex() < selNmWpr_->count() - 1);
+  SetMainNavButton(0, true);
+  if (previewOn_) ProsmotrVoprosa(1);
+}
+
+void frmFormaEditor::DrawPointsColumn() {
+  Canvas b = picBally_->Draw();
+  b.Clear(Bgr::kWhite);
+  for (int i = 0; i < 10; ++i) {
+    const int y = kRowHeight * i;
+    b.Print(2, y, PointsText(Editor().Otvety[static_cast<size_t>(i)].Verno), RowFont(), 0);
+    b.Line(0, y, 100, y, 0);
+  }
+}
+
+void frmFormaEditor::ScoresDialog() {
+  frmBally::ShowDialog([this] { DrawPointsColumn(); });
+  FocusEditor();
+}
+
+void frmFormaEditor::SetToolButton(int k, bool enabled) {
+  if (k >= parts_.toolButtons.size()) return;
+  SurfaceWidget *b = parts_.toolButtons[k];
+  b->Draw().Copy(SkinArt::ToolbarStrip(), QRect(enabled ? 52 * k : 624 + 26 * (k - 2), 0, 26, 22), QPoint(0, 0));
+  b->setEnabled(enabled);
+}
+
+void frmFormaEditor::ProsmotrVoprosa(int refresh) {
+  const int saved = Editor().CurOtvet;
+  const bool on = refresh != 0 ? true : !previewOn_;
+  if (refresh == 0) {
+    const bool edit = !on;
+    if (TheTest().KWpr < 0) {
+      selNmBilet_->setVisible(edit);
+      lblNmBilet_->setVisible(edit);
+    }
+    selNmWpr_->setVisible(edit);
+    lblNmWpr_->setVisible(edit);
+    // Training tests only: for the others the kind list stays hidden as it was.
+    if (TheTest().TypTesta == TestType::Training) selTypVoprosa_->setVisible(edit);
+    txt0_->setVisible(edit);
+    lblHelp_->setVisible(edit);
+    picHelp_->setVisible(edit);
+    inf_->setVisible(edit && saved >= 0);
+    txt1_->setVisible(edit && saved >= 0);
+    if (pointsVisible_) {
+      lblBally_->setVisible(edit);
+      selBally_->setVisible(edit);
+    }
+    if (parts_.menu) {
+      parts_.menu->SetItemEnabled(1, edit);
+      parts_.menu->SetItemEnabled(2, edit);
+    }
+    previewOn_ = on;
+    if (parts_.web) {
+      parts_.web->setVisible(on);
+      if (on) parts_.web->raise();
+    }
+    LayOut(geometry());
+  }
+  Yield();
+  if (on) {
+    OpenTest &t = TheTest();
+    PerestanovkaOtvetovM::ShuffleAnswers(t.NomerVoprosa);
+    Engine().TekVopros = t.NomerVoprosa;
+    Show1WoprosSOtvM::Show1WoprosSOtv();
+    for (int k = 4; k <= 7; ++k) SetToolButton(k, false);
+    return;
+  }
+  if (parts_.web) parts_.web->ClearWeb();
+  for (int k = 4; k <= 7; ++k) SetToolButton(k, true);
+  if (saved < EditedRow::Question) return;
+  Yield();
+  Editor().CurOtvet = saved;
+  if (saved == EditedRow::Question) {
+    txt0_->setFocus();
+  } else {
+    DrawAnswersInEditor(kEditedColour);
+    txt1_->setFocus();
+  }
+}
+
+void frmFormaEditor::Retext() {
+  const MainWindowTexts &t = Txt().frmForma;
+  const std::pair<QLabel *, QString> labels[] = {{lblNmBilet_, t.lblNmBilet}, {lblNmWpr_, t.lblNmWpr},
+                                                  {lblBally_, t.lblBally},     {wrOt_, t.WrOt},
+                                                  {lblHelp_, t.lblHelp}};
+  for (const auto &[label, text] : labels) {
+    label->setText(text);
+    label->adjustSize();
+  }
+  const int kind = selTypVoprosa_->currentIndex();
+  selTypVoprosa_->clear();
+  for (const QString &k : t.selTypVoprosa) selTypVoprosa_->addItem(k);
+  selTypVoprosa_->setCurrentIndex(kind);
+  for (int i = 0; i < 2; ++i) picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
+}
+
+void frmFormaEditor::LayoutEditorLabels() {
+  const MainWindowTexts &t = Txt().frmForma;
+  Retext();
+  chooser_->setToolTip(t.usrVyborVoprosa);
+  if (TheTest().KWpr < 0 && lblNmBilet_->isVisibleTo(this)) {
+    selNmBilet_->move(lblNmBilet_->x() + lblNmBilet_->width(), 2);
+    lblNmWpr_->move(selNmBilet_->x() + 73, 6);
+  } else {
+    lblNmWpr_->move(8, 6);
+  }
+  SetListLeft(Question, lblNmWpr_->x() + lblNmWpr_->width());
+  const int r = Editor().CurOtvet;
+  if (r >= 0 && r <= EditedRow::LastAnswer) inf_->setText(Txt().TxtVvodOtveta);
+  else if (r == EditedRow::Help) inf_->setText(Txt().TxtVvodHelp);
+  inf_->adjustSize();
+  if (parts_.web && previewOn_) ProsmotrVoprosa(1);
+}
+
+void frmFormaEditor::DrawHelpRow(quint32 colour) {
+  picHelp_->SetBackground(colour);
+  Canvas h = picHelp_->Draw();
+  h.Clear(colour);
+  h.Print(0, 0, Shown().Help, RowFont(), 0);
+}
+
+void frmFormaEditor::DrawAnswersInEditor(quint32 colour) {
+  const int r = Editor().CurOtvet;
+  if (r == EditedRow::Help) {
+    DrawHelpRow(colour);
+    return;
+  }
+  if (r < 0 || r > EditedRow::LastAnswer) return;
+  const auto &rows = Editor().Otvety;
+  int n = 0;
+  for (int i = 0; i <= r; ++i)
+    if (!rows[static_cast<size_t>(i)].Text.isEmpty()) ++n;
+  const int y = kRowHeight * r;
+  const int x0 = X0();
+  Canvas c = picOtvety_->Draw();
+  c.FillBox(x0, y, picOtvety_->width(), y + 19, colour);
+  if (!rows[static_cast<size_t>(r)].Text.isEmpty())
+    c.Print(x0 + 2, y, LabelOf(n) + rows[static_cast<size_t>(r)].Text, RowFont(), 0);
+}
+
+void frmFormaEditor::SelVerOtvet(bool show) {
+  Canvas c = picOtvety_->Draw();
+  for (int i = 0; i < 10; ++i) {
+    const int y = kRowHeight * i;
+    if (!show) c.FillBox(0, y, 21, y + 19, kRowColour);
+    else c.Copy(Markers(), QRect(Editor().Otvety[static_cast<size_t>(i)].Verno > 0 ? 20 : 0, 0, 20, 20), QPoint(0, y));
+  }
+}
+
+void frmFormaEditor::DrawNavButton(int i, bool pressed) {
+  Canvas c = picNazadDalee_[i]->Draw();
+  if (!pressed) {
+    c.Copy(NavFaces(), QRect(0, 28 * i, 41, 28), QPoint(0, 0));
+    return;
+  }
+  c.Clear(0xDADADA);
+  c.Copy(NavFaces(), QRect(0, 28 * i, 39, 26), QPoint(2, 2));
+  c.Line(0, 0, 40, 0, 0x808080);
+  c.Line(0, 0, 0, 27, 0x808080);
+  c.Line(40, 0, 40, 27, Bgr::kWhite);
+  c.Line(0, 27, 40, 27, Bgr::kWhite);
+}
+
+void frmFormaEditor::LeaveRowEditing() {
+  EditorState &e = Editor();
+  if (e.CurOtvet > EditedRow::Question) DrawAnswersInEditor(kRowColour);
+  e.CurOtvet = EditedRow::Question;
+  inf_->hide();
+  txt1_->hide();
+}
+
+void frmFormaEditor::SelectRow(int r) {
+  EditorState &e = Editor();
+  if (e.CurOtvet > EditedRow::Question) DrawAnswersInEditor(kRowColour);
+  e.CurOtvet = r;
+  inf_->show();
+  Yield();
+  DrawAnswersInEditor(kEditedColour);
+  inf_->setText(Txt().TxtVvodOtveta);
+  inf_->adjustSize();
+  e.NoTxtChange = 1;
+  txt1_->setText(e.Otvety[static_cast<size_t>(r)].Text);
+  e.NoTxtChange = 0;
+  txt1_->show();
+  txt1_->setFocus();
+}
+
+void frmFormaEditor::SelectHelpRow() {
+  EditorState &e = Editor();
+  if (e.CurOtvet == EditedRow::Help) return;
+  if (e.CurOtvet > EditedRow::Question) DrawAnswersInEditor(kRowColour);
+  e.CurOtvet = EditedRow::Help;
+  inf_->show();
+  txt1_->show();
+  Yield();
+  DrawAnswersInEditor(kEditedColour);
+  inf_->setText(Txt().TxtVvodHelp);
+  inf_->adjustSize();
+  e.NoTxtChange = 1;
+  txt1_->setText(Shown().Help);
+  e.NoTxtChange = 0;
+  txt1_->setFocus();
+}
+
+void frmFormaEditor::AnswerRowsReleased(const QPoint &at) {
+  EditorState &e = Editor();
+  const int r = at.y() / kRowHeight;
+  const int pressed = e.PressedItem;
+  e.PressedItem = 0;
+  if (r < 0 || r > 9 || pressed != -1 - r) return;
+  const OpenTest &t = TheTest();
+  if (r == e.CurOtvet && at.x() > 22) return;
+  if (at.x() < 22 && t.TypTesta == TestType::Training && selTypVoprosa_->currentIndex() == KindNumber::Choice) {
+    EditorRow &row = e.Otvety[static_cast<size_t>(r)];
+    row.Verno = row.Verno > 0 ? 0 : 1;
+    SelVerOtvet(true);
+    ChangeVoprosM::ApplyEditedAnswers(ChangeVoprosM::MarkersOnly);
+    return;
+  }
+  if (t.TypTesta == TestType::PsychologicalLetters && r + 1 > t.KolRezultatov) return;
+  SelectRow(r);
+}
+
+void frmFormaEditor::QuestionTextChanged() {
+  EditorState &e = Editor();
+  if (e.NoTxtChange == 0 && e.CurOtvet == EditedRow::Question) {
+    Shown().Vopros = BR_DobavitM::AddBr(txt0_->toPlainText());
+    Model().TestModified = true;
+  }
+  e.NoTxtChange = 0;
+}
+
+void frmFormaEditor::AnswerTextChanged() {
+  EditorState &e = Editor();
+  if (e.NoTxtChange == 0) {
+    if (e.CurOtvet >= 0 && e.CurOtvet <= EditedRow::LastAnswer) {
+      e.Otvety[static_cast<size_t>(e.CurOtvet)].Text = txt1_->text();
+      DrawAnswersInEditor(kEditedColour);
+      ChangeVoprosM::ApplyEditedAnswers(ChangeVoprosM::TextsAndMarkers);
+    } else if (e.CurOtvet == EditedRow::Help) {
+      Shown().Help = txt1_->text();
+      Model().TestModified = true;
+      DrawAnswersInEditor(kEditedColour);
+    }
+  }
+  e.NoTxtChange = 0;
+}
+
+void frmFormaEditor::KindChosen() {
+  if (!selTypVoprosa_->isVisible() || TheTest().TypTesta != TestType::Training) return;
+  const int k = selTypVoprosa_->currentIndex();
+  if (k == -1) return;
+  Shown().PerestanovkaOtvetov = k;
+  SelVerOtvet(k == KindNumber::Choice);
+  ChangeVoprosM::ApplyEditedAnswers(ChangeVoprosM::MarkersOnly);
+}
+
+void frmFormaEditor::PointsChanged() {
+  if (Editor().NoTxtChange != 0 || !pointsVisible_) return;
+  Shown().Bally = selBally_->currentText().toInt();
+  Model().TestModified = true;
+}
+
+void frmFormaEditor::QuestionChosen() {
+  if (Editor().NoSelWpr == 1) return;
+  const int j = selNmWpr_->currentIndex();
+  if (j < 0) return;
+  const int per = SelEditVoprosM::QuestionsPerTicket();
+  TheTest().NomerVoprosa = per > 0 ? per * Engine().NomerBileta + j + 1 : j + 1;
+  LoadQuestionIntoEditor();
+}
+
+void frmFormaEditor::TicketChosen() {
+  if (Editor().NoSelWpr == 1 || selNmWpr_->currentIndex() < 0) return;
+  Engine().NomerBileta = selNmBilet_->currentIndex();
+  selNmWpr_->setCurrentIndex(0);
+  QuestionChosen();
+}
+
+void frmFormaEditor::MoveByKey(bool up) {
+  const int target = EditorRowKeys::RowAfterKey(Editor().CurOtvet, up);
+  if (target == EditedRow::Question) txt0_->setFocus();
+  else if (target == EditedRow::Help) SelectHelpRow();
+  else SelectRow(target);
+}
+
+bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
+  EditorState &e = Editor();
+  const QEvent::Type type = event->type();
+  if (watched == txt0_ || watched == txt1_) {
+    if (type == QEvent::FocusIn) {
+      e.CurTxt = watched == txt0_ ? 0 : 1;
+      if (watched == txt0_) LeaveRowEditing();
+      e.TxtHasFocus = 1;
+    } else if (type == QEvent::FocusOut) {
+      e.TxtHasFocus = 0;
+    } else if (type == QEvent::KeyPress) {
+      auto *k = static_cast<QKeyEvent *>(event);
+      const bool ctrlAlone = (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+      if (ctrlAlone && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
+        InsertAtCaret(QStringLiteral("frmForma.Txt"), k->key() == Qt::Key_Space ? QStringLiteral("&nbsp;") : QStringLiteral("<br>"));
+        return true;
+      }
+      if (watched == txt1_ && !ctrlAlone && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
+        MoveByKey(k->key() == Qt::Key_Up);
+        return true;
+      }
+    }
+    return QWidget::eventFilter(watched, event);
+  }
+  auto *m = static_cast<QMouseEvent *>(event);
+  if (watched == picOtvety_) {
+    if (type == QEvent::MouseButtonPress) {
+      const int r = qRound(m->position().y()) / kRowHeight;
+      e.PressedItem = r <= 9 ? -1 - r : 0;
+    } else if (type == QEvent::MouseButtonRelease) {
+      AnswerRowsReleased(m->position().toPoint());
+    }
+  } else if (watched == picBally_ && type == QEvent::MouseButtonRelease) {
+    const double y = m->position().y();
+    if (y >= 0) {
+      const int row = qRound(y) / kRowHeight;
+      Shell().FormMode = row;
+      if (row < 10) ScoresDialog();
+    }
+    return true;
+  } else if (watched == chooser_ && type == QEvent::MouseButtonRelease) {
+    Shell().FormMode = 0;
+    Port<EditorCommands>::Get().QuestionListDialog();
+  } else if (watched == picHelp_ && type == QEvent::MouseButtonRelease) {
+    SelectHelpRow();
+  } else if (watched == picNazadDalee_[0] || watched == picNazadDalee_[1]) {
+    const int i = watched == picNazadDalee_[1] ? 1 : 0;
+    if (type == QEvent::MouseButtonPress) {
+      e.PressedNav = i;
+      DrawNavButton(i, true);
+    } else if (type == QEvent::MouseButtonRelease) {
+      DrawNavButton(i, false);
+      const QPointF p = m->position();
+      const bool inside = p.x() > -1 && p.x() < 42 && p.y() > -1 && p.y() < 29;
+      if (e.PressedNav == i && inside) {
+        if (i == 1) DaleeM::NextPressed();
+        else NazadDalee::BackPressed();
+      }
+      e.PressedNav = -1;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+int frmFormaEditor::QuestionListCount() const { return selNmWpr_->count(); }
+
+int frmFormaEditor::PopupMenu() const { return Shell().PopupMenu; }
+
+void frmFormaEditor::ShowQuestionChooser(bool visible) {
+  chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);
+  chooser_->setVisible(visible);
+}
+
+QLineEdit *frmFormaEditor::BoxFor(const QString &box) const {
+  return box == kMainBox && Editor().CurTxt == 1 && txt1_->isVisible() ? txt1_ : nullptr;
+}
+
+QString frmFormaEditor::SelectedText(const QString &box) const {
+  if (box != kMainBox) return QString();
+  if (QLineEdit *l = BoxFor(box)) return l->selectedText();
+  return txt0_->textCursor().selectedText().replace(QChar(0x2029), u'\n');
+}
+
+void frmFormaEditor::InsertSelected(const QString &box, const QString &text) {
+  if (box != kMainBox) return;
+  InsertAtCaret(box, text);
+  if (QLineEdit *l = BoxFor(box)) {
+    l->setSelection(l->cursorPosition() - text.size(), text.size());
+    l->setFocus();
+  } else {
+    QTextCursor c = txt0_->textCursor();
+    c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, text.size());
+    txt0_->setTextCursor(c);
+    txt0_->setFocus();
+  }
+}
+
+void frmFormaEditor::InsertAtCaret(const QString &box, const QString &text) {
+  if (box != QLatin1String("frmForma.Txt")) return;
+  if (Editor().CurTxt == 1 && txt1_->isVisible()) txt1_->insert(text);
+  else txt0_->insertPlainText(text);
+}
+
+void frmFormaEditor::InsertSnippet(const QString &box, const QString &text, int back) {
+  if (box != QLatin1String("frmForma.Txt")) return;
+  InsertAtCaret(box, text);
+  if (Editor().CurTxt == 1 && txt1_->isVisible()) {
+    txt1_->setCursorPosition(txt1_->cursorPosition() - back);
+    txt1_->setFocus();
+  } else {
+    QTextCursor c = txt0_->textCursor();
+    c.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, back);
+    txt0_->setTextCursor(c);
+    txt0_->setFocus();
+  }
+}
+
+int frmFormaEditor::LabelLeft(Which w) { return Label(w)->x(); }
+int frmFormaEditor::LabelWidth(Which w) { return Label(w)->width(); }
+void frmFormaEditor::SetLabelLeft(Which w, int x) {
+  Label(w)->move(x, 6);
+  PlacePoints();
+}
+void frmFormaEditor::ShowLabel(Which w, bool on) { Label(w)->setVisible(on); }
+void frmFormaEditor::ClearList(Which w) { List(w)->clear(); }
+void frmFormaEditor::AddToList(Which w, const QString &item) {
+  List(w)->addItem(item);
+  List(w)->adjustSize();
+}
+void frmFormaEditor::ShowList(Which w, bool on) { List(w)->setVisible(on); }
+int frmFormaEditor::ListLeft(Which w) { return List(w)->x(); }
+void frmFormaEditor::SetListLeft(Which w, int x) {
+  List(w)->move(x, 2);
+  PlacePoints();
+}
+
+void frmFormaEditor::SelectInList(Which w, int index) {
+  QComboBox *l = List(w);
+  l->setCurrentIndex(index);
+  if (w == Question) QuestionChosen();
+  else TicketChosen();
+}
+
+int frmFormaEditor::SelectedInList(Which w) { return List(w)->currentIndex(); }
+
+void frmFormaEditor::PlacePoints() {
+  lblBally_->move(selNmWpr_->x() + 97, 6);
+  selBally_->move(lblBally_->x() + lblBally_->width() + 8, 2);
+  selTypVoprosa_->move(selBally_->x() + (pointsVisible_ ? selBally_->width() : 0) + 16, 2);
+  chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);
+}
+
+void frmFormaEditor::SetMainWindowEnabled(bool enabled) { parentWidget()->setEnabled(enabled); }
+
+void frmFormaEditor::SetMainNavButton(int index, bool enabled) {
+  if (index < 0 || index > 1) return;
+  picNazadDalee_[index]->setEnabled(enabled);
+}
+
+void frmFormaEditor::ClipboardCommand(int k) {
+  if (Editor().SaveFocus == 0) return;
+  QClipboard *clip = QGuiApplication::clipboard();
+  const bool answerBox = Editor().CurTxt == 1 && txt1_->isVisible();
+  const QString s = answerBox ? txt1_->selectedText() : txt0_->textCursor().selectedText().replace(QChar(0x2029), u'\n');
+  if (k == 4 || k == 5) {
+    if (s.isEmpty()) return;
+    if (k == 4) {
+      if (answerBox) txt1_->del();
+      else txt0_->textCursor().removeSelectedText();
+    }
+    clip->clear();
+    clip->setText(s);
+  } else if (k == 6) {
+    const QMimeData *data = clip->mimeData();
+    if (!data || !data->hasText()) return;
+    InsertAtCaret(QStringLiteral("frmForma.Txt"), data->text());
+  }
+}
+
+void frmFormaEditor::FocusEditor() {
+  QWidget *box = Editor().CurTxt == 1 ? static_cast<QWidget *>(txt1_) : txt0_;
+  if (isVisible() && box->isVisible()) box->setFocus();
+  else if (parts_.web && parts_.web->isVisible()) parts_.web->setFocus();
+}

@@ -1,0 +1,152 @@
+// The main window as the test editor: the question box, the answer rows with their
+// markers and points, the help row, the kind, points, ticket and question selectors.
+#pragma once
+#include <QList>
+#include <QWidget>
+
+#include "app/EditorWindow.h"
+#include "app/RunNeighbours.h"
+#include "engine/ShowSelBiletWprM.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class SurfaceWidget;
+class usrMenu;
+class usrWeb;
+
+// What of the main window the editor drives besides its own controls.
+struct MainWindowParts {
+  usrMenu *menu = nullptr;
+  usrWeb *web = nullptr;
+  QList<SurfaceWidget *> toolButtons;
+};
+
+class frmFormaEditor : public QWidget,
+                       public EditorWindow,
+                       public EditorSelectors,
+                       public RunNeighbours {
+  Q_OBJECT
+ public:
+  frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts);
+  ~frmFormaEditor() override;
+
+  // Places the editor over the content area of the main window.
+  void LayOut(const QRect &area);
+  // Leaves editor state: the editor's controls hidden.
+  void LeaveEditor();
+
+  // EditorWindow.
+  void ApplyLayout(const EditorLayout &layout) override;
+  void DrawToolBar() override;
+  void LoadQuestionIntoEditor() override;
+  int QuestionListCount() const override;
+  void ShowQuestionChooser(bool visible) override;
+  int PopupMenu() const override;
+  void InsertAtCaret(const QString &box, const QString &text) override;
+  void InsertSnippet(const QString &box, const QString &text, int back) override;
+  void InsertSelected(const QString &box, const QString &text) override;
+  QString SelectedText(const QString &box) const override;
+
+  // EditorSelectors.
+  int LabelLeft(Which w) override;
+  int LabelWidth(Which w) override;
+  void SetLabelLeft(Which w, int x) override;
+  void ShowLabel(Which w, bool on) override;
+  void ClearList(Which w) override;
+  void AddToList(Which w, const QString &item) override;
+  void ShowList(Which w, bool on) override;
+  int ListLeft(Which w) override;
+  void SetListLeft(Which w, int x) override;
+  void SelectInList(Which w, int index) override;
+  int SelectedInList(Which w) override;
+
+  // RunNeighbours.
+  void SetMainWindowEnabled(bool enabled) override;
+  void SetMainNavButton(int index, bool enabled) override;
+
+  // Toolbar commands 4 to 6 on Txt(CurTxt): cut, copy and paste through the clipboard;
+  // nothing unless a text box had the focus when the button was pressed.
+  void ClipboardCommand(int k);
+  // frmForma.FocusEditor: the focus back to Txt(CurTxt), or to the web view.
+  void FocusEditor();
+  // ProsmotrVoprosaM.ProsmotrVoprosa: 0 toggles the preview of the shown question, any
+  // other value rebuilds the preview page while it stays on.
+  void ProsmotrVoprosa(int refresh);
+  bool PreviewOn() const { return previewOn_; }
+  // The scores dialog over the shown question, row FormMode preselected.
+  void ScoresDialog();
+  // The labels and lists of the selector row placed after the current language's label
+  // widths, and the caption over the answer box for the edited row.
+  void LayoutEditorLabels();
+  // The editor of the running main window, or null.
+  static frmFormaEditor *Current();
+
+  // The controls by their names, for the driver and tests.
+  QPlainTextEdit *QuestionBox() const { return txt0_; }
+  QLineEdit *AnswerBox() const { return txt1_; }
+  SurfaceWidget *AnswerRows() const { return picOtvety_; }
+  SurfaceWidget *HelpRow() const { return picHelp_; }
+  QComboBox *KindList() const { return selTypVoprosa_; }
+  QComboBox *PointsList() const { return selBally_; }
+  QComboBox *QuestionList() const { return selNmWpr_; }
+  QComboBox *TicketList() const { return selNmBilet_; }
+  SurfaceWidget *NavButton(int i) const { return picNazadDalee_[i]; }
+  SurfaceWidget *PointsColumn() const { return picBally_; }
+  SurfaceWidget *QuestionChooser() const { return chooser_; }
+  QLabel *InputCaption() const { return inf_; }
+
+ protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+ private:
+  void DrawAnswersInEditor(quint32 colour);
+  void SelVerOtvet(bool show);
+  void DrawHelpRow(quint32 colour);
+  void DrawNavButton(int i, bool pressed);
+  void AnswerRowsReleased(const QPoint &at);
+  void SelectRow(int row);
+  void SelectHelpRow();
+  void LeaveRowEditing();
+  void QuestionTextChanged();
+  void AnswerTextChanged();
+  void KindChosen();
+  void PointsChanged();
+  void QuestionChosen();
+  void TicketChosen();
+  void MoveByKey(bool up);
+  void PlacePoints();
+  void DrawPointsColumn();
+  // The labels, tool tips and kind list in the current language.
+  void Retext();
+  void SetToolButton(int k, bool enabled);
+  QLineEdit *BoxFor(const QString &box) const;
+  QComboBox *List(Which w) const { return w == Question ? selNmWpr_ : selNmBilet_; }
+  QLabel *Label(Which w) const { return w == Question ? lblNmWpr_ : lblNmBilet_; }
+  int X0() const;
+
+  MainWindowParts parts_;
+  QPlainTextEdit *txt0_;
+  QLineEdit *txt1_;
+  QLabel *inf_;
+  QLabel *wrOt_;
+  SurfaceWidget *picOtvety_;
+  SurfaceWidget *picBally_;
+  QLabel *lblHelp_;
+  SurfaceWidget *picHelp_;
+  QComboBox *selTypVoprosa_;
+  QLabel *lblBally_;
+  QComboBox *selBally_;
+  QLabel *lblNmWpr_;
+  QComboBox *selNmWpr_;
+  QLabel *lblNmBilet_;
+  QComboBox *selNmBilet_;
+  SurfaceWidget *picNazadDalee_[2];
+  SurfaceWidget *chooser_;
+  bool pointsVisible_ = false;
+  bool previewOn_ = false;
+  ScopedPort<EditorWindow> windowPort_{this};
+  ScopedPort<EditorSelectors> selectorsPort_{this};
+  ScopedPort<RunNeighbours> neighboursPort_{this};
+};

@@ -1,0 +1,16 @@
+// A spreadsheet workbook of one worksheet whose cells hold texts, written as an .xlsx
+// file safely: built aside, then put in place of the target in one rename.
+#pragma once
+#include <QString>
+#include <vector>
+
+namespace Workbook {
+struct Cell {
+  int row;     // from 0
+  int column;  // from 0: A
+  QString text;
+};
+// Writes the cells to `path`; returns 0, or the error number of FileError (the old file
+// is then unchanged).
+int Write(const QString &path, const std::vector<Cell> &cells);
+}

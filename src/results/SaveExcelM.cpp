@@ -1,0 +1,94 @@
+// The spreadsheet export of the open results table: the header, one line per row split
+// into its cells and the teacher's line, as a workbook of text cells.
+#include "results/SaveExcelM.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
+#include "common/ResultRows.h"
+#include "model/PoiskTochkiM.h"
+#include "platform/FileError.h"
+
+namespace SaveExcelM {
+
+std::vector<Workbook::Cell> ExcelCells() {
+  const ResultsState &r = Results();
+  const LanguageTexts &t = Txt();
+  const bool training = !TestType::IsPsychological(r.RezTypTesta);
+  const bool percent = training && r.RezTipOcenok != GradeType::Points;
+  // B surname, C result, D percent when there is one, then date and time.
+  const int cellColumns = percent ? 3 : 2;
+  const int dateColumn = 1 + cellColumns;
+  std::vector<Workbook::Cell> cells;
+  auto put = [&](int row, int column, const QString &text) { cells.push_back({row, column, text}); };
+  put(0, 0, t.TxtRezultatyTestirovaniya + u' ' + r.RezNomerKlassa + u' ' + r.RezNameKlassa);
+  put(1, 0, t.TxtNazvanieTesta);
+  put(1, 1, r.RezNameTest);
+  put(2, 0, QStringLiteral("№"));
+  put(2, 1, t.TxtFamiliyaTestiruemogo);
+  put(2, 2, training ? (r.RezBezOcenok != 0 ? t.frmForma.kRezultat : t.TxtOcenka) : t.frmForma.lblBally);
+  if (percent) put(2, 3, QStringLiteral("%"));
+  put(2, dateColumn, t.TxtData);
+  put(2, dateColumn + 1, t.frmForma.picTimer);
+
+  const QString cell = ResultRows::Cell();
+  const qsizetype n = r.lstAlfavit.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const int row = static_cast<int>(3 + i);
+    const QString &item = r.lstAlfavit[i];
+    put(row, 0, QString::number(i + 1));
+    if (ResultRows::IsPlaceholder(item)) {
+      // A listed pupil without a result: the surname and a dash in every other column.
+      put(row, 1, ResultRows::Surname(item));
+      for (int c = 2; c <= dateColumn + 1; ++c) put(row, c, QStringLiteral("-"));
+      continue;
+    }
+    QString rest = item;
+    for (int c = 1; c <= cellColumns; ++c) {
+      const qsizetype end = rest.indexOf(u'<');
+      put(row, c, end < 0 ? rest : rest.left(end));
+      rest = end < 0 ? QString() : rest.mid(end).startsWith(cell) ? rest.mid(end + cell.size()) : rest.mid(end);
+    }
+    const qsizetype split = rest.indexOf(QLatin1String(" / "));
+    put(row, dateColumn, split < 0 ? rest : rest.left(split));
+    put(row, dateColumn + 1, split < 0 ? QString() : rest.mid(split + 3));
+  }
+  put(static_cast<int>(3 + n), 0, t.TxtPrepodavatel);
+  put(static_cast<int>(3 + n), 1, r.RezFioUchitelya);
+  return cells;
+}
+
+void SaveExcelDialog() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const ResultsState &r = Results();
+  for (const QString &row : r.lstAlfavit) {
+    if (!row.contains(QLatin1String("<a"))) continue;
+    MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Необходимо проверить ответ(ы).")
+                                      : QStringLiteral("It is necessary to check the answer(s)."),
+                 1);
+    return;
+  }
+  QString proposed = r.NameFileRez.mid(r.NameFileRez.lastIndexOf(Shell().PathSep) + 1);
+  proposed = proposed.left(proposed.indexOf(u'.'));
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(
+      1, proposed, QStringLiteral("Excel (*.xlsx)") + QChar(0) + QStringLiteral("*.xlsx"));
+  if (path.isEmpty()) return;
+  if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".xlsx");
+  if (QFileInfo::exists(path) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), path) != 6) return;
+  SaveExcel(path);
+}
+
+int SaveExcel(const QString &path) {
+  const int err = Workbook::Write(path, ExcelCells());
+  if (err != 0) ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(err), path);
+  return err;
+}
+
+}  // namespace SaveExcelM

@@ -1,0 +1,158 @@
+// The merge dialog: the other results files of the open file's folder that belong to the
+// same class and test and are not part of the table yet, appended to it on Accept.
+#include "results/frmAddRez.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QScreen>
+#include <algorithm>
+
+#include "app/LanguageTexts.h"
+#include "app/MsgBox.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultRows.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "controls/SkinArt.h"
+#include "controls/usrKnopka.h"
+#include "platform/Cp1251.h"
+#include "results/OpenRezultatM.h"
+#include "results/ShowTablicaRezM.h"
+#include "results/frmRezultat.h"
+
+namespace {
+
+frmAddRez *g_current = nullptr;
+
+// The most rows a results table holds.
+constexpr qsizetype kMaxRows = 32767;
+// A header line longer than this is no line of a results file's header.
+constexpr qint64 kMaxHeaderLine = 4096;
+
+// The first `count` lines of `path` without their line ends; fewer when the file is shorter.
+QList<QByteArray> HeaderLines(const QString &path, int count) {
+  QList<QByteArray> lines;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return lines;
+  while (lines.size() < count && !file.atEnd()) {
+    QByteArray line = file.readLine(kMaxHeaderLine);
+    if (!line.endsWith('\n') && !file.atEnd()) return {};
+    while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
+    lines << line;
+  }
+  return lines;
+}
+
+}  // namespace
+
+QStringList frmAddRez::Candidates(const QString &folder, const QString &classNumber, const QString &testName,
+                                  const QStringList &shownNames) {
+  QDir dir(folder);
+  QStringList names = dir.entryList({QStringLiteral("*.rez")}, QDir::Files | QDir::Readable, QDir::NoSort);
+  std::sort(names.begin(), names.end());
+  QStringList found;
+  for (const QString &name : names) {
+    if (shownNames.contains(name.toLower())) continue;
+    const QList<QByteArray> lines = HeaderLines(dir.filePath(name), 7);
+    if (lines.size() < 7 || lines[0] != "[brivel_rezultat3]") continue;
+    if (Cp1251::Decode(lines[3]) != classNumber || Cp1251::Decode(lines[6]) != testName) continue;
+    found << name;
+  }
+  return found;
+}
+
+bool frmAddRez::Merge(const QString &path) {
+  ResultsState &r = Results();
+  ResultsFileContent added = r.FileContent();
+  added.Rows.clear();
+  added.Blocks.clear();
+  if (OpenRezultatM::ReadRezultat(path, 3, added) != 0) return false;
+  if (r.lstAlfavit.size() + added.Rows.size() > kMaxRows) {
+    MsgBox::Show((Shell().NmJazik == 0 ? QStringLiteral("Файл «%1» не добавлен: в таблице стало бы больше 32767 строк.")
+                                       : QStringLiteral("The file «%1» was not added: the table would hold more than 32767 rows."))
+                     .arg(path),
+                 1);
+    return false;
+  }
+  for (const QString &row : added.Rows) ResultRows::Insert(r.lstAlfavit, row);
+  for (clsProvTextOtveta &block : added.Blocks) r.RezProvText.push_back(std::move(block));
+  r.RezBezOcenok = added.RezBezOcenok;
+  r.RezTipOcenok = added.RezTipOcenok;
+  r.RezTestSdan = added.RezTestSdan;
+  // A merged file never lifts the protection or the hiding of results of the open one.
+  r.RezNoShowRez = qMax(r.RezNoShowRez, added.RezNoShowRez);
+  r.RezNoOpenBezPW = qMax(r.RezNoOpenBezPW, added.RezNoOpenBezPW);
+  r.ViewerUnsaved = true;
+  return true;
+}
+
+frmAddRez::frmAddRez(const QStringList &shownNames) : SkinnedWindow(nullptr, Qt::Dialog) {
+  setObjectName(QStringLiteral("frmAddRez"));
+  const LanguageTexts &t = Txt();
+  const ResultsState &r = Results();
+  setFixedSize(433, 350);
+  if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QRect g = screen->geometry();
+    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
+  }
+  FormCaptionM::FormCaption(*this, t.TxtDobavitRezultaty);
+  CloseBox()->setToolTip(t.frmForma.picClose);
+  CloseBox()->setFocusPolicy(Qt::NoFocus);
+
+  const qsizetype sep = r.NameFileRez.lastIndexOf(Shell().PathSep);
+  folder_ = sep >= 0 ? r.NameFileRez.left(sep + 1) : QString();
+  list_ = new QListWidget(this);
+  list_->setGeometry(8, 40, 417, 268);
+  list_->setFont(SkinFont::Sans(12, true));
+  list_->setSelectionMode(QAbstractItemView::MultiSelection);
+  if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, r.RezNomerKlassa, r.RezNameTest, shownNames));
+  list_->selectAll();
+
+  kOK_ = new usrKnopka(this);
+  kOK_->setGeometry(120, 312, 97, 28);
+  kOK_->SetCaption(t.TxtPrinyat);
+  kOK_->SetEnabled(list_->count() > 0);
+  kNO_ = new usrKnopka(this);
+  kNO_->setGeometry(224, 312, 97, 28);
+  kNO_->SetCaption(t.frmForma.picClose);
+  connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
+  connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
+  connect(this, &SkinnedWindow::Unloaded, this, [this] {
+    unloaded_ = true;
+    if (g_current == this) g_current = nullptr;
+  });
+  g_current = this;
+}
+
+void frmAddRez::ShowDialog() {
+  frmRezultat *viewer = frmRezultat::Current();
+  frmAddRez dialog(viewer ? viewer->lstNameFile : QStringList());
+  dialog.ShowModal();
+  if (frmRezultat *v = frmRezultat::Current())
+    for (const QString &name : dialog.Merged()) v->lstNameFile << name.toLower();
+}
+
+frmAddRez *frmAddRez::Current() { return g_current; }
+
+void frmAddRez::Close() {
+  if (!unloaded_) Unload();
+}
+
+void frmAddRez::kOK_Click() {
+  if (unloaded_ || !kOK_->Enabled()) return;
+  kOK_->SetEnabled(false);
+  for (int i = 0; i < list_->count(); ++i) {
+    QListWidgetItem *item = list_->item(i);
+    if (!item->isSelected()) continue;
+    if (Merge(folder_ + item->text())) merged_ << item->text();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  }
+  hide();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  ShowTablicaRezM::ShowTablicaRez();
+  Close();
+}

@@ -1,0 +1,112 @@
+// A teacher changes a test in the real program: File > Change behind the edit password,
+// a question and an answer edited, a right answer marked, an ordering question added from
+// the toolbar, Ctrl+S, and the test file read back.
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "Classroom.h"
+#include "PupilRun.h"
+#include "TestSupport.h"
+#include "app/QuestionKind.h"
+#include "model/OpenTestM.h"
+
+using namespace PupilRun;
+
+namespace {
+
+QString EditPassword() { return QStringLiteral("правка"); }
+
+bool ReadBack(const QString &path, OpenTest &test) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  return OpenTestM::ReadTestFile(f.readAll(), path, test, nullptr) == 0;
+}
+
+bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
+
+}  // namespace
+
+// The pupil answers the edited test: Париж and the newly marked Ницца, the new ordering
+// question in its order, every other question as the class test has it.
+QString AnswerTheEditedTest(Pupil &pupil, const QStringList &order) {
+  Classroom &room = pupil.room;
+  if (QString error = pupil.Begin(); !error.isEmpty()) return error;
+  for (int asked = 1; asked <= 6; ++asked) {
+    if (!room.WaitPage(true, PupilRun::QuestionPage)) return QStringLiteral("no question %1").arg(asked);
+    const QString page = room.TestPage();
+    QStringList answers;
+    if (page.contains(QStringLiteral("Столица Франции"))) answers = {QStringLiteral("Париж"), QStringLiteral("Ницца")};
+    else if (page.contains(QStringLiteral("Упорядочьте"))) answers = order;
+    QString error;
+    for (const QString &a : answers)
+      if (error.isEmpty()) error = pupil.ClickAnswer(a);
+    if (error.isEmpty()) error = answers.isEmpty() ? pupil.AnswerRightly()
+                                                   : (room.Click(true, QStringLiteral("prio")) ? QString() : QStringLiteral("no accept link"));
+    if (!error.isEmpty()) return QStringLiteral("question %1: ").arg(asked) + error;
+    if (!room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+      return QStringLiteral("question %1 not answered rightly").arg(asked);
+    if (!room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }))
+      return QStringLiteral("the feedback stays after question %1").arg(asked);
+  }
+  return room.WaitPage(true, PupilRun::EndPage) ? QString() : QStringLiteral("no end page");
+}
+
+TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  OpenTest t = ClassTests::Mixed();
+  t.ParolDostupa = Password();
+  t.ObSaveRez = 1;
+  t.Parol = EditPassword();
+  const QString path = TestFile(room);
+  ASSERT_EQ(ClassTests::Save(t, path), 0);
+  const QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_TRUE(room.StartBrivel({path}));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type ") + EditPassword()));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 5")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type !")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 10 68")));
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("at picToolK7 5 5")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Упорядочьте числа")));
+  const QStringList order = {QStringLiteral("раз"), QStringLiteral("два"), QStringLiteral("три")};
+  for (int i = 0; i < order.size(); ++i) {
+    ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 %1").arg(21 * i + 5)));
+    ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
+    ASSERT_TRUE(Ok(room, QStringLiteral("type ") + order[i]));
+  }
+  ASSERT_TRUE(Ok(room, QStringLiteral("choose selTypVoprosa 1")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).lastModified() != written; }));
+
+  OpenTest saved;
+  ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.KolVoprosov == t.KolVoprosov + 1; }));
+  const clsTest &first = saved.Vopros(1);
+  EXPECT_EQ(first.Vopros, QStringLiteral("Новая") + t.Vopros(1).Vopros);
+  EXPECT_EQ(first.ListOtvety(0), t.Vopros(1).ListOtvety(0) + u'!');
+  EXPECT_EQ(first.ListNomeraOtvetov(3), 1 - t.Vopros(1).ListNomeraOtvetov(3)) << "the marker was toggled";
+  const clsTest &added = saved.Vopros(saved.KolVoprosov);
+  EXPECT_EQ(added.Vopros, QStringLiteral("Упорядочьте числа"));
+  EXPECT_EQ(added.PerestanovkaOtvetov, KindNumber::Ordering);
+  EXPECT_EQ(added.CountOtvetov, 2);
+  EXPECT_EQ(added.CountVerOtvetov, 3);
+  for (int i = 0; i < order.size(); ++i) EXPECT_EQ(added.ListOtvety(i), order[i]);
+
+  // The test as the pupils get it: its start page, and a run to full marks.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть последний тест")));
+  ASSERT_TRUE(room.WaitPage(false, [](const QString &p) { return p.contains(QStringLiteral("pusk0")); }));
+  Pupil pupil{room};
+  ASSERT_EQ(AnswerTheEditedTest(pupil, order), QString());
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
+}

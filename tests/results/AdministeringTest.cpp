@@ -1,0 +1,581 @@
+// Administering results files: the header dialog with its pupil rows, merging the files
+// of other computers, the spreadsheet and HTML exports and the passed-tests browser.
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+#include "PagesSetup.h"
+#include "ResultsSamples.h"
+#include "app/CommandPorts.h"
+#include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
+#include "app/ShellState.h"
+#include "app/VvodSteps.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "controls/usrCheck.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrWeb.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "platform/SettingsStore.h"
+#include "results/AutoSaveRezM.h"
+#include "results/SaveExcelM.h"
+#include "results/SaveInHTMLM.h"
+#include "results/frmAddRez.h"
+#include "results/frmChangeRezultat.h"
+#include "results/frmProydenyeTesty.h"
+
+#include <cerrno>
+
+namespace {
+
+const QString kCell = ResultRows::Cell();
+
+void Hold(const ResultsFileContent &c, const QString &path = QStringLiteral("/home/t/7а.rez")) {
+  ResultsFileContent copy = c;
+  Results().PutFileContent(std::move(copy));
+  Results().NameFileRez = path;
+}
+
+// A header dialog in `mode` over the held results, not yet shown.
+std::unique_ptr<frmChangeRezultat> HeaderDialog(int mode) {
+  Shell().FormMode = mode;
+  return std::make_unique<frmChangeRezultat>();
+}
+
+void Select(QListWidget *list, const QString &text) {
+  const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1) << text.toStdString();
+  list->setCurrentItem(found[0]);
+  found[0]->setSelected(true);
+}
+
+QStringList Items(QListWidget *list) {
+  QStringList s;
+  for (int i = 0; i < list->count(); ++i) s << list->item(i)->text();
+  return s;
+}
+
+QString Setting(const char *key) {
+  return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key));
+}
+
+// The cells of the first sheet of a workbook as openpyxl reads them, by address.
+QJsonObject ReadWorkbook(const QString &path) {
+  QProcess p;
+  // The system's interpreter, into which the distribution's openpyxl is installed.
+  p.start(QStringLiteral("/usr/bin/python3"),
+          {QStringLiteral("-c"),
+           QStringLiteral("import json,sys,openpyxl\n"
+                          "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
+                          "print(json.dumps({c.coordinate:c.value for r in ws.iter_rows() for c in r if c.value is not None}))"),
+           path});
+  p.waitForFinished(30000);
+  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+}
+
+QJsonObject Cells(const QStringList &pairs) {
+  QJsonObject o;
+  for (int i = 0; i + 1 < pairs.size(); i += 2) o[pairs[i]] = pairs[i + 1];
+  return o;
+}
+
+}  // namespace
+
+TEST(HeaderDialog, NewFileShowsTheStoredNamesAndTakesTheOpenTestsGrading) {
+  RunRoom room;
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NameShkoly"), QStringLiteral("Школа №1"));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("FioUchitelya"), QStringLiteral("Иванов"));
+  OpenTest &test = TheTest();
+  test.NameTest = QStringLiteral("Дроби");
+  test.TipOcenok = GradeType::Letters;
+  test.BezOcenok = 1;
+  test.TestSdan = 40;
+  test.NoShowRez = 1;
+  Hold(Samples::GradedFile());
+  auto d = HeaderDialog(0);
+  EXPECT_EQ(d->width(), 320) << "no pupil list";
+  EXPECT_EQ(d->Field(0)->text(), QStringLiteral("Школа №1"));
+  EXPECT_EQ(d->Field(2)->text(), QStringLiteral("Иванов"));
+  EXPECT_EQ(d->Field(1)->text(), QString());
+  EXPECT_EQ(d->Field(4)->text(), QString());
+  EXPECT_EQ(d->Field(3)->text(), QStringLiteral("Дроби"));
+  EXPECT_TRUE(d->Field(3)->isReadOnly());
+  EXPECT_EQ(d->chNoOpenBezPW()->Value(), 0);
+
+  // Each empty field is named in turn and nothing is stored.
+  const QList<std::pair<int, QString>> empties = {{1, QStringLiteral("Номер класса, курса и т.п.")},
+                                                   {4, QStringLiteral("Введите пароль")}};
+  d->Field(1)->setText(QStringLiteral("   "));
+  d->kOK_Click();
+  d->Field(1)->setText(QStringLiteral(" 7 "));
+  d->kOK_Click();
+  ASSERT_EQ(room.windows.messages.size(), 2);
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(room.windows.messages[i].text,
+              QStringLiteral("Вы не ввели информацию в поле «") + empties[i].second + QStringLiteral("»"));
+  EXPECT_EQ(Results().RezParol, QStringLiteral("qwe")) << "the held file is untouched";
+  EXPECT_EQ(Shell().FormMode, 0);
+
+  d->Field(0)->setText(QStringLiteral("  Школа №2 "));
+  d->Combo1()->setEditText(QStringLiteral("класс"));
+  d->Field(4)->setText(QStringLiteral("pw"));
+  d->chNoOpenBezPW()->SetValue(1);
+  d->kOK_Click();
+  const ResultsState &r = Results();
+  EXPECT_EQ(Shell().FormMode, 1);
+  EXPECT_EQ(r.RezNameShkoly, QStringLiteral("  Школа №2 ")) << "the school keeps its blanks";
+  EXPECT_EQ(r.RezNomerKlassa, QStringLiteral("7"));
+  EXPECT_EQ(r.RezNameKlassa, QStringLiteral("класс"));
+  EXPECT_EQ(r.RezNameTest, QStringLiteral("Дроби"));
+  EXPECT_EQ(r.RezParol, QStringLiteral("pw"));
+  EXPECT_EQ(r.RezNoOpenBezPW, 1);
+  EXPECT_EQ(r.RezTipOcenok, GradeType::Letters);
+  EXPECT_EQ(r.RezBezOcenok, 1);
+  EXPECT_EQ(r.RezTestSdan, 40);
+  EXPECT_TRUE(r.RezProvText.empty());
+  EXPECT_EQ(Setting("NameShkoly"), QStringLiteral("  Школа №2 "));
+  EXPECT_EQ(Setting("FioUchitelya"), QStringLiteral("Иванов"));
+}
+
+TEST(HeaderDialog, CancelInModeZeroKeepsEverything) {
+  RunRoom room;
+  Hold(Samples::GradedFile());
+  auto d = HeaderDialog(0);
+  d->RequestClose();
+  EXPECT_EQ(Shell().FormMode, 0);
+  EXPECT_EQ(Results().RezProvText.size(), 1u) << "typed answers are dropped only for a confirmed new file";
+}
+
+TEST(HeaderDialog, ChangingTheOpenFileTrimsAndNeverTakesTheOpenTestsGrading) {
+  RunRoom room;
+  TheTest().BezOcenok = 1;
+  Hold(Samples::GradedFile());
+  auto d = HeaderDialog(1);
+  EXPECT_EQ(d->Field(0)->text(), QStringLiteral("Школа №5"));
+  EXPECT_EQ(d->Field(4)->text(), QStringLiteral("qwe"));
+  EXPECT_EQ(d->chNoOpenBezPW()->Value(), 1);
+  EXPECT_FALSE(d->Field(3)->isReadOnly());
+  EXPECT_EQ(Items(d->List1()), (QStringList{QStringLiteral("Антонов"), QStringLiteral("Ёлкина"), QStringLiteral("иванова"),
+                                            QStringLiteral("Петров")}));
+  d->Field(3)->setText(QStringLiteral("  Тест 2 "));
+  d->kOK_Click();
+  EXPECT_EQ(Results().RezNameTest, QStringLiteral("Тест 2"));
+  EXPECT_EQ(Results().RezBezOcenok, 0);
+  EXPECT_EQ(Results().lstAlfavit, Samples::Rows());
+  EXPECT_TRUE(Results().ViewerUnsaved);
+}
+
+TEST(HeaderDialog, RenamingAPupilWithTypedAnswersRewritesHisLinkAndRecord) {
+  RunRoom room;
+  Hold(Samples::GradedFile());
+  auto d = HeaderDialog(1);
+  Select(d->List1(), QStringLiteral("Ёлкина"));
+  QStringList asked;
+  room.windows.onInputDialog = [&] {
+    asked << QString::number(Shell().FormMode) + u' ' + Port<VvodSteps>::Get().SelectedPupil();
+    Port<VvodSteps>::Get().ZamenaFIO(QStringLiteral("Ab"));
+  };
+  d->kChange_Click();
+  EXPECT_EQ(asked, QStringList{QStringLiteral("-5 Ёлкина")});
+  EXPECT_EQ(Results().lstAlfavit, Samples::Rows()) << "nothing before Accept";
+  d->kOK_Click();
+  const QString row = QStringLiteral("Ab") + kCell +
+                      QStringLiteral(" 3 <a class='lnk' href='http://www.prov065098'>Проверить ответ(ы)</a>") + kCell +
+                      QStringLiteral("50") + kCell + QStringLiteral("14.12.2026 / 10:20:00");
+  EXPECT_EQ(Results().lstAlfavit.last(), row) << "Latin sorts after Cyrillic";
+  EXPECT_EQ(Results().RezProvText[0].xFIOUchenika, QStringLiteral("Ab"));
+  EXPECT_TRUE(Results().ViewerUnsaved);
+}
+
+TEST(HeaderDialog, RenamingBackOrCancellingChangesNothing) {
+  RunRoom room;
+  Hold(Samples::GradedFile());
+  {
+    auto d = HeaderDialog(1);
+    Select(d->List1(), QStringLiteral("Ёлкина"));
+    d->ZamenaFIO(QStringLiteral("Ab"));
+    Select(d->List1(), QStringLiteral("Ab"));
+    d->ZamenaFIO(QStringLiteral("Ёлкина"));
+    d->kOK_Click();
+    EXPECT_EQ(Results().lstAlfavit, Samples::Rows());
+    EXPECT_EQ(Results().RezProvText[0].xFIOUchenika, QStringLiteral("Ёлкина"));
+    EXPECT_FALSE(Results().ViewerUnsaved);
+  }
+  auto d = HeaderDialog(1);
+  Select(d->List1(), QStringLiteral("Антонов"));
+  d->ZamenaFIO(QStringLiteral("Ab"));
+  Select(d->List1(), QStringLiteral("Ёлкина"));
+  d->kDel_Click();
+  EXPECT_EQ(Items(d->List1()), (QStringList{QStringLiteral("иванова"), QStringLiteral("Петров"), QStringLiteral("Ab")}));
+  d->RequestClose();
+  EXPECT_EQ(Results().lstAlfavit, Samples::Rows());
+  EXPECT_FALSE(Results().RezProvText[0].Provereno) << "Delete marks the typed answers only at Accept";
+}
+
+TEST(HeaderDialog, DeletingAPupilDropsHisTypedAnswersAtAccept) {
+  RunRoom room;
+  Hold(Samples::GradedFile());
+  auto d = HeaderDialog(1);
+  Select(d->List1(), QStringLiteral("Ёлкина"));
+  d->ZamenaFIO(QStringLiteral("Ab"));
+  Select(d->List1(), QStringLiteral("Ab"));
+  d->kDel_Click();
+  d->kOK_Click();
+  QStringList rows = Samples::Rows();
+  rows.removeAt(1);
+  EXPECT_EQ(Results().lstAlfavit, rows);
+  EXPECT_TRUE(Results().RezProvText[0].Provereno) << "found by the name its link spells";
+  const QString path = room.folder.File(QStringLiteral("7а.rez"));
+  ASSERT_EQ(ResultsFile::Write(path, Results().FileContent()), 0);
+  ResultsFileContent back;
+  ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, back), 0);
+  EXPECT_TRUE(back.Blocks.empty());
+}
+
+TEST(HeaderDialog, NewSurnamesThatCannotBeOnesAreRefused) {
+  const QList<std::pair<QString, QString>> cases = {
+      {QString(), QStringLiteral("Вы не ввели фамилию.")},
+      {QStringLiteral("   "), QStringLiteral("Вы не ввели фамилию.")},
+      {QStringLiteral("A<b"), QStringLiteral("Фамилия не может содержать знаки «<» и «>».")},
+      {QStringLiteral("b>"), QStringLiteral("Фамилия не может содержать знаки «<» и «>».")},
+      {QStringLiteral("Иванова"), QStringLiteral("Тестируемый «Иванова» уже есть в списке.")},
+  };
+  for (const auto &[name, message] : cases) {
+    RunRoom room;
+    Hold(Samples::GradedFile());
+    auto d = HeaderDialog(1);
+    Select(d->List1(), QStringLiteral("Ёлкина"));
+    d->ZamenaFIO(name);
+    ASSERT_EQ(room.windows.messages.size(), 1) << name.toStdString();
+    EXPECT_EQ(room.windows.messages[0].text, message);
+    EXPECT_EQ(d->List2(), Samples::Rows()) << name.toStdString();
+    d->kOK_Click();
+    EXPECT_EQ(Results().lstAlfavit, Samples::Rows());
+    EXPECT_FALSE(Results().ViewerUnsaved);
+  }
+}
+
+namespace {
+// A merge folder: the open class file and its neighbours.
+struct MergeFolder {
+  explicit MergeFolder(RunRoom &room) : room(room) {
+    open = Samples::GradedFile();
+    open.Rows = {QStringLiteral("Антонов") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,5") + kCell +
+                 QStringLiteral("14.12.2026 / 10:11:12")};
+    open.Blocks.clear();
+    Put(QStringLiteral("7а.rez"), open);
+    ResultsFileContent v4 = Samples::PointsFile();
+    v4.RezNomerKlassa = open.RezNomerKlassa;
+    Put(QStringLiteral("v4.rez"), v4);
+    ResultsFileContent other = Match(QStringLiteral("Борисов"));
+    other.RezNomerKlassa = QStringLiteral("8");
+    Put(QStringLiteral("класс8.rez"), other);
+    other = Match(QStringLiteral("Борисов"));
+    other.RezNameTest = QStringLiteral("Тест 2");
+    Put(QStringLiteral("тест2.rez"), other);
+    other = Match(QStringLiteral("Борисов"));
+    other.RezNameTest = QStringLiteral("тест");
+    Put(QStringLiteral("регистр.rez"), other);
+    WriteBytes(room.folder.File(QStringLiteral("битый.rez")), "no results here\r\n");
+    Put(QStringLiteral("b.rez"), Match(QStringLiteral("Антонов")));
+    ResultsFileContent c = Match(QStringLiteral("Воронов"));
+    c.RezNoOpenBezPW = 0;
+    c.RezNoShowRez = 0;
+    c.Blocks = Samples::GradedFile().Blocks;
+    Put(QStringLiteral("c.rez"), c);
+  }
+  ResultsFileContent Match(const QString &surname) {
+    ResultsFileContent c = open;
+    c.Rows = {surname + kCell + QStringLiteral(" 5") + kCell + QStringLiteral("100") + kCell + QStringLiteral("15.12.2026 / 09:00:00")};
+    return c;
+  }
+  void Put(const QString &name, const ResultsFileContent &c) { ASSERT_EQ(ResultsFile::Write(room.folder.File(name), c), 0); }
+  RunRoom &room;
+  ResultsFileContent open;
+};
+}  // namespace
+
+TEST(Merge, OffersOnlyTheFilesOfTheSameClassAndTestAndAppendsThemInMemory) {
+  RunRoom room;
+  MergeFolder folder(room);
+  const QString path = room.folder.File(QStringLiteral("7а.rez"));
+  const QByteArray before = ReadBytes(path);
+  Hold(folder.open, path);
+  frmAddRez dialog({QStringLiteral("7а.rez")});
+  EXPECT_EQ(Items(dialog.DirT()), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez")}));
+  EXPECT_EQ(dialog.DirT()->selectedItems().size(), 2);
+  EXPECT_TRUE(dialog.kOK()->Enabled());
+  dialog.kOK_Click();
+  EXPECT_EQ(dialog.Merged(), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez")}));
+  const QStringList &rows = Results().lstAlfavit;
+  ASSERT_EQ(rows.size(), 3);
+  EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Антонов")) && ResultRows::HasSurname(rows[1], QStringLiteral("Антонов")))
+      << "a pupil in both files has two rows";
+  EXPECT_TRUE(ResultRows::HasSurname(rows[2], QStringLiteral("Воронов")));
+  EXPECT_EQ(Results().RezProvText.size(), 1u);
+  EXPECT_EQ(Results().RezNoOpenBezPW, 1) << "a merge never lifts the protection";
+  EXPECT_EQ(Results().RezNoShowRez, 1);
+  EXPECT_TRUE(Results().ViewerUnsaved);
+  EXPECT_EQ(ReadBytes(path), before) << "nothing on disk before Save";
+
+  frmAddRez again({QStringLiteral("7а.rez"), QStringLiteral("b.rez"), QStringLiteral("c.rez")});
+  EXPECT_EQ(again.DirT()->count(), 0) << "merged names are not offered again";
+  EXPECT_FALSE(again.kOK()->Enabled());
+}
+
+TEST(Merge, AFileThatWouldPassTheRowLimitIsRefusedByName) {
+  RunRoom room;
+  MergeFolder folder(room);
+  ResultsFileContent big = folder.open;
+  big.Rows.clear();
+  for (int i = 0; i < 32767; ++i) big.Rows << QStringLiteral("П%1").arg(i, 5, 10, QChar(u'0')) + kCell + QStringLiteral(" 5");
+  Hold(big, room.folder.File(QStringLiteral("7а.rez")));
+  const QString b = room.folder.File(QStringLiteral("b.rez"));
+  EXPECT_FALSE(frmAddRez::Merge(b));
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_TRUE(room.windows.messages[0].text.contains(b));
+  EXPECT_EQ(Results().lstAlfavit.size(), 32767);
+}
+
+namespace {
+ResultsFileContent ExportSample(int typTesta, int tipOcenok, int bezOcenok, const QStringList &rows) {
+  ResultsFileContent c = Samples::GradedFile();
+  c.RezTypTesta = typTesta;
+  c.RezTipOcenok = tipOcenok;
+  c.RezBezOcenok = bezOcenok;
+  c.Rows = rows;
+  return c;
+}
+}  // namespace
+
+TEST(SpreadsheetExport, CellsAsOpenpyxlReadsThem) {
+  struct Case {
+    const char *what;
+    ResultsFileContent file;
+    QStringList cells;  // address, text
+  };
+  const QString head = QStringLiteral("Результаты тестирования 7 класс");
+  const QStringList top = {QStringLiteral("A1"), head, QStringLiteral("A2"), QStringLiteral("Название теста:"),
+                           QStringLiteral("B2"), QStringLiteral("Тест"), QStringLiteral("A3"), QStringLiteral("№"),
+                           QStringLiteral("B3"), QStringLiteral("Фамилия тестируемого")};
+  const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell +
+                     QStringLiteral("14.12.2026 / 10:11:12");
+  const QList<Case> cases = {
+      {"the example", ExportSample(0, 0, 0, {ab}),
+       top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "1", "B4", "Ab", "C4", " 4", "D4",
+                         "62,5", "E4", "14.12.2026", "F4", "10:11:12", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+      {"points with a pass word",
+       ExportSample(0, 2, 1, {QStringLiteral("Ab") + kCell + QStringLiteral("12 Тест сдан") + kCell + QStringLiteral("14.12.2026 / 10:11:12")}),
+       top + QStringList{"C3", "Результат", "D3", "Дата", "E3", "Время", "A4", "1", "B4", "Ab", "C4", "12 Тест сдан", "D4",
+                         "14.12.2026", "E4", "10:11:12", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+      {"psychological",
+       ExportSample(1, 0, 0, {QStringLiteral("Ab") + kCell + QStringLiteral("Холерик") + kCell + QStringLiteral("14.12.2026 / 10:11:12")}),
+       top + QStringList{"C3", "Баллы", "D3", "Дата", "E3", "Время", "A4", "1", "B4", "Ab", "C4", "Холерик", "D4",
+                         "14.12.2026", "E4", "10:11:12", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+      {"an empty list", ExportSample(0, 0, 0, {}),
+       top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "Преподаватель:", "B4", "Петрова А.И."}},
+      {"a placeholder", ExportSample(0, 0, 0, {ResultRows::Placeholder(QStringLiteral("Петров"), 0)}),
+       top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "1", "B4", "Петров", "C4", "-", "D4",
+                         "-", "E4", "-", "F4", "-", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+  };
+  RunRoom room;
+  for (const Case &c : cases) {
+    Hold(c.file);
+    const QString path = room.folder.File(QStringLiteral("out.xlsx"));
+    ASSERT_EQ(SaveExcelM::SaveExcel(path), 0) << c.what;
+    EXPECT_EQ(ReadWorkbook(path), Cells(c.cells)) << c.what;
+  }
+  EXPECT_TRUE(room.windows.messages.isEmpty());
+}
+
+TEST(SpreadsheetExport, TheDialogRefusesChecksAddsTheExtensionAndAsksBeforeReplacing) {
+  RunRoom room;
+  const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell +
+                     QStringLiteral("14.12.2026 / 10:11:12");
+  Hold(ExportSample(0, 0, 0, Samples::Rows()));
+  SaveExcelM::SaveExcelDialog();
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_EQ(room.windows.messages[0].text, QStringLiteral("Необходимо проверить ответ(ы)."));
+  EXPECT_TRUE(room.windows.dialogCalls.isEmpty()) << "a row waiting for its check refuses the export";
+
+  Hold(ExportSample(0, 0, 0, {ab}));
+  room.windows.messages.clear();
+  const QString target = room.folder.File(QStringLiteral("класс.xlsx"));
+  room.windows.dialogPaths = {room.folder.File(QStringLiteral("класс"))};
+  SaveExcelM::SaveExcelDialog();
+  ASSERT_EQ(room.windows.dialogCalls.size(), 1);
+  EXPECT_EQ(room.windows.dialogCalls[0].name, QStringLiteral("7а"));
+  EXPECT_EQ(room.windows.dialogCalls[0].filter, QStringLiteral("Excel (*.xlsx)") + QChar(0) + QStringLiteral("*.xlsx"));
+  EXPECT_EQ(ReadWorkbook(target).value(QStringLiteral("B4")).toString(), QStringLiteral("Ab"));
+
+  ASSERT_TRUE(WriteBytes(target, "old"));
+  room.windows.answers = {7};
+  room.windows.dialogPaths = {target};
+  SaveExcelM::SaveExcelDialog();
+  EXPECT_EQ(room.windows.messages.last().text.contains(target), true);
+  EXPECT_EQ(ReadBytes(target), "old") << "No keeps the file";
+  room.windows.answers = {6};
+  room.windows.dialogPaths = {target};
+  SaveExcelM::SaveExcelDialog();
+  EXPECT_EQ(ReadWorkbook(target).value(QStringLiteral("C4")).toString(), QStringLiteral(" 4")) << "Yes replaces it";
+}
+
+TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
+  RunRoom room;
+  Hold(ExportSample(0, 0, 0, {}));
+  const QString target = room.folder.File(QStringLiteral("класс.xlsx"));
+  ASSERT_TRUE(WriteBytes(target, "old"));
+  AtomicFile::InjectFault(AtomicFile::Step::Rename, EROFS);
+  EXPECT_EQ(SaveExcelM::SaveExcel(target), 75);
+  AtomicFile::ClearFault();
+  EXPECT_EQ(ReadBytes(target), "old");
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_TRUE(room.windows.messages[0].text.contains(target));
+  EXPECT_EQ(QDir(room.folder.Path()).entryList(QDir::Files), QStringList{QStringLiteral("класс.xlsx")});
+}
+
+namespace {
+struct ViewerInMode : ResultsViewer {
+  explicit ViewerInMode(int mode) : mode(mode) {}
+  int Mode() override { return mode; }
+  int mode;
+  ScopedPort<ResultsViewer> port{this};
+};
+}  // namespace
+
+TEST(HtmlExport, ProposedNamesByTheWindowAndItsPage) {
+  struct Case {
+    QString form;
+    int mode;
+    QString proposed;
+  };
+  RunRoom room;
+  Results().NameFileRez = QStringLiteral("/home/t/7а.v2.rez");
+  TheTest().NameFileTest = QStringLiteral("/home/t/Дроби.brv");
+  Results().FIOUchenika = QStringLiteral("Иванов");
+  Shell().DialogFolder = QStringLiteral("/home/d/");
+  const QList<Case> cases = {
+      {QStringLiteral("frmRezultat"), -1, QStringLiteral("7а")},
+      {QStringLiteral("frmRezultat"), -5, QStringLiteral("Дроби")},
+      {QStringLiteral("frmRezultat"), -6, QStringLiteral("Иванов")},
+      {QStringLiteral("frmRezultat"), 0, QStringLiteral("/home/d/New")},
+      {QStringLiteral("frmProydenyeTesty"), -1, QStringLiteral("/home/d/New")},
+  };
+  for (const Case &c : cases) {
+    ViewerInMode viewer(c.mode);
+    Shell().ActiveFormName = c.form;
+    EXPECT_EQ(SaveInHTMLM::ProposedName(), c.proposed) << c.form.toStdString() << ' ' << c.mode;
+  }
+}
+
+TEST(HtmlExport, WritesThePageInWindows1251WithALineEnd) {
+  RunRoom room;
+  ViewerInMode viewer(-1);
+  Shell().ActiveFormName = QStringLiteral("frmRezultat");
+  Results().ViewerHtml = QStringLiteral("<html>\r\nРезультаты — €</html>");
+  room.windows.dialogPaths = {room.folder.File(QStringLiteral("table"))};
+  SaveInHTMLM::SaveInHTML();
+  EXPECT_EQ(room.windows.dialogCalls[0].filter, QStringLiteral("Web (*.html)") + QChar(0) + QStringLiteral("*.html"));
+  EXPECT_EQ(ReadBytes(room.folder.File(QStringLiteral("table.html"))), Cp1251::Encode(Results().ViewerHtml) + "\r\n");
+
+  room.windows.dialogPaths = {room.folder.File(QStringLiteral("table.html"))};
+  room.windows.answers = {7};
+  Results().ViewerHtml = QStringLiteral("other");
+  SaveInHTMLM::SaveInHTML();
+  EXPECT_EQ(room.windows.messages.size(), 1);
+  EXPECT_NE(ReadBytes(room.folder.File(QStringLiteral("table.html"))), "other\r\n") << "No keeps the file";
+
+  AtomicFile::InjectFault(AtomicFile::Step::Open, EACCES);
+  room.windows.dialogPaths = {room.folder.File(QStringLiteral("other.htm"))};
+  SaveInHTMLM::SaveInHTML();
+  AtomicFile::ClearFault();
+  EXPECT_FALSE(QFile::exists(room.folder.File(QStringLiteral("other.htm"))));
+  EXPECT_TRUE(room.windows.messages.last().text.contains(QStringLiteral("other.htm")));
+}
+
+namespace {
+void PutSheet(const QString &file, const QString &test, const QString &fio, const QString &password, const QString &page) {
+  const QString folder = Shell().AppPath + QStringLiteral("Data/");
+  QDir().mkpath(folder);
+  ASSERT_TRUE(WriteBytes(folder + file, AutoSaveRezM::Serialize({test, fio, 7, password, page})));
+}
+}  // namespace
+
+TEST(PassedTests, ListsTestsAndPupilsAndLeavesOutWhatIsNoSheet) {
+  RunRoom room;
+  {
+    frmProydenyeTesty empty;
+    EXPECT_EQ(empty.lstNameTest()->count(), 0) << "no Data folder";
+    EXPECT_EQ(Shell().ActiveFormName, QStringLiteral("frmProydenyeTesty"));
+  }
+  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби, часть 1"), QStringLiteral("Иванов"), QStringLiteral("a"), QStringLiteral("<p>1</p>"));
+  PutSheet(QStringLiteral("0000000002.rzt"), QStringLiteral("Дроби, часть 1"), QStringLiteral("Иванов"), QStringLiteral("a"), QStringLiteral("<p>2</p>"));
+  PutSheet(QStringLiteral("0000000003.rzt"), QStringLiteral("Степени"), QStringLiteral("Петров"), QStringLiteral("b"), QStringLiteral("<p>3</p>"));
+  WriteBytes(Shell().AppPath + QStringLiteral("Data/0000000004.rzt"), "[brivel_otvety]\r\nКороткий\r\nСидоров\r\n5\r\n");
+  WriteBytes(Shell().AppPath + QStringLiteral("Data/0000000005.rzt"), "[brivel_rezultat3]\r\nЧужой\r\nx\r\n5\r\nx\r\nx\r\n");
+  frmProydenyeTesty w;
+  EXPECT_EQ(Items(w.lstNameTest()), (QStringList{QStringLiteral("Дроби, часть 1"), QStringLiteral("Степени")}));
+  Select(w.lstNameTest(), QStringLiteral("Дроби, часть 1"));
+  EXPECT_EQ(Items(w.lstFIO()), (QStringList{QStringLiteral("Иванов"), QStringLiteral("Иванов ")}));
+  Select(w.lstFIO(), QStringLiteral("Иванов "));
+  EXPECT_EQ(w.lblFile()->text(), QStringLiteral("0000000002.rzt"));
+  EXPECT_FALSE(w.kSaveInHTML()->Enabled());
+}
+
+TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) {
+  RunRoom room;
+  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби"), QStringLiteral("Иванов"), QStringLiteral("a"), QStringLiteral("<p>1</p>"));
+  PutSheet(QStringLiteral("0000000002.rzt"), QStringLiteral("Дроби"), QStringLiteral("Петров"), QStringLiteral("a"), QStringLiteral("<p>2</p>"));
+  PutSheet(QStringLiteral("0000000003.rzt"), QStringLiteral("Дроби"), QStringLiteral("Сидоров"), QStringLiteral("b"), QStringLiteral("<p>3</p>"));
+  Results().RezParol = QStringLiteral("of the open file");
+  frmProydenyeTesty w;
+  QStringList asked;
+  bool right = false;
+  room.windows.onInputDialog = [&] {
+    asked << QString::number(Shell().FormMode) + u' ' + Results().RezParol;
+    if (right) Shell().FormMode = 1;
+  };
+  Select(w.lstNameTest(), QStringLiteral("Дроби"));
+  Select(w.lstFIO(), QStringLiteral("Иванов"));
+  w.lstFIO_DblClick();
+  EXPECT_EQ(w.Web()->Loads(), 0) << "a wrong or cancelled password shows nothing";
+  EXPECT_FALSE(w.kSaveInHTML()->Enabled());
+  right = true;
+  w.lstFIO_DblClick();
+  EXPECT_EQ(w.Web()->LastHtml(), QStringLiteral("<p>1</p>"));
+  EXPECT_TRUE(w.kSaveInHTML()->Enabled());
+  EXPECT_TRUE(w.Web()->SelCopyText());
+  EXPECT_EQ(w.CaptionText(), QStringLiteral("Пройденные тесты - 0000000001.rzt"));
+  EXPECT_EQ(Results().PassedTestsHtml, QStringLiteral("<p>1</p>"));
+  Select(w.lstFIO(), QStringLiteral("Петров"));
+  w.lstFIO_DblClick();
+  EXPECT_EQ(w.Web()->LastHtml(), QStringLiteral("<p>2</p>"));
+  Select(w.lstFIO(), QStringLiteral("Сидоров"));
+  w.lstFIO_DblClick();
+  EXPECT_EQ(asked, (QStringList{QStringLiteral("2 a"), QStringLiteral("2 a"), QStringLiteral("2 b")}))
+      << "another password is asked for";
+  EXPECT_EQ(Results().RezParol, QStringLiteral("of the open file"));
+
+  room.windows.dialogPaths = {room.folder.File(QStringLiteral("sheet"))};
+  Shell().DialogFolder = room.folder.Path();
+  w.kSaveInHTML()->Click();
+  EXPECT_EQ(room.windows.dialogCalls.last().name, room.folder.Path() + QStringLiteral("New"));
+  EXPECT_EQ(ReadBytes(room.folder.File(QStringLiteral("sheet.html"))), "<p>3</p>\r\n");
+}
+
+TEST(ViewerWindowsPort, TheResultsWindowsAreInstalled) {
+  RunRoom room;
+  EXPECT_FALSE(CommandPorts::Pending().contains(QStringLiteral("ViewerWindows")));
+}
