@@ -323,7 +323,7 @@ TEST_F(MenuCommandsTest, TextSizeMovesItsMarksStoresTheSettingAndRebuildsThePage
 }
 
 TEST(CommandPortsTest, EveryFamilyHasItsWindowsInTheProgramsWiring) {
-  EXPECT_TRUE(CommandPorts::Pending().isEmpty()) << Lines(CommandPorts::Pending()).toStdString();
+  EXPECT_TRUE(CommandPorts::Pending().isEmpty()) << Lines(CommandPorts::Pending());
   Port<ParamsWindows>::Get().OutcomePreview();
   EXPECT_TRUE(CommandPorts::UnbuiltCalls().isEmpty());
 }
