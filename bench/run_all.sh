@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs Brivel's four benchmarks on one build and prints their key figures.
+# Runs Brivel's benchmarks on one build and prints their key figures.
 #
 #   run_all.sh BUILD_DIR [SOURCE_DIR] [-o LOG_DIR] [--build] [--runs N] [--clicks N]
 #
@@ -13,12 +13,13 @@
 #
 # The benchmark programs are found by target name anywhere in BUILD_DIR, so a tree whose
 # libraries or folders were renamed works as long as bench_test_file, bench_server_record,
-# bench_click_to_page, minimal_web, bare_click_page and Brivel keep their names.
+# bench_click_to_page, bench_results_viewer, bench_save_excel, minimal_web, bare_click_page
+# and Brivel keep their names.
 # Everything runs in a network namespace of its own that has only the loopback device
 # (when unshare is usable), with a temporary HOME/XDG set, and each step under a timeout.
 set -uo pipefail
 
-usage() { sed -n 2,18p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n 2,19p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 build="" src="" logs="" do_build=0 runs=7 clicks=20
 while [ $# -gt 0 ]; do
@@ -43,7 +44,7 @@ src=$(cd "$src" && pwd) || { echo "no source folder" >&2; exit 2; }
 # namespace that has only the loopback device.
 if [ "$do_build" = 1 ] && [ -z "${BRIVEL_BENCH_NETNS:-}" ]; then
   timeout 3600 cmake --build "$build" --parallel 4 --target bench_test_file bench_server_record \
-    bench_click_to_page minimal_web bare_click_page || { echo "build failed" >&2; exit 1; }
+    bench_click_to_page bench_results_viewer bench_save_excel minimal_web bare_click_page || { echo "build failed" >&2; exit 1; }
 fi
 if [ -z "${BRIVEL_BENCH_NETNS:-}" ] && command -v unshare >/dev/null && unshare -n true 2>/dev/null; then
   args=("$build" "$src" --runs "$runs" --clicks "$clicks")
@@ -63,6 +64,8 @@ find_exe() {
 test_file=$(find_exe bench_test_file)
 server_record=$(find_exe bench_server_record)
 click_to_page=$(find_exe bench_click_to_page)
+results_viewer=$(find_exe bench_results_viewer)
+save_excel=$(find_exe bench_save_excel)
 startup_py="$src/bench/startup_bench.py"
 [ -f "$startup_py" ] || startup_py=$(find "$src" -name startup_bench.py -not -path '*/build*' | head -n 1)
 
@@ -149,6 +152,46 @@ elif timeout 900 "$click_to_page" "$clicks" >"$logs/click_to_page.txt" 2>"$logs/
 else
   fail "bench_click_to_page exited $?" "$logs/click_to_page.err"
 fi
+echo
+
+# 5 and 6. Google Benchmark programs beside their yardstick: medians of 5 repetitions.
+# gb_pair NAME EXE SUBJECT BASELINE
+gb_pair() {
+  local name=$1 exe=$2
+  if [ -z "$exe" ]; then
+    fail "$name not found in $build" "-"
+  elif timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"; then
+    python3 - "$logs/$name.json" "$3" "$4" <<'EOF'
+import json, sys
+data = json.load(open(sys.argv[1]))
+subject, baseline = sys.argv[2], sys.argv[3]
+rows = {}
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    name, arg = b["run_name"].split("/")[:2]
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+    rows[(name, int(arg))] = (b["real_time"] * factor, b.get("per_row"))
+sizes = sorted({n for (_, n) in rows})
+print(f"  {'median of 5, ms (wall)':34}" + "".join(f"{str(n) + ' rows':>14}" for n in sizes))
+for key in (subject, baseline):
+    print(f"  {key:34}" + "".join(f"{rows[(key, n)][0]:14.1f}" if (key, n) in rows else f"{'-':>14}" for n in sizes))
+    print(f"  {'  per row, us':34}" + "".join(
+        f"{rows[(key, n)][1] * 1e6:14.2f}" if rows.get((key, n), (0, None))[1] else f"{'-':>14}" for n in sizes))
+print(f"  {'ratio':34}" + "".join(
+    f"{rows[(subject, n)][0] / rows[(baseline, n)][0]:14.2f}" if (subject, n) in rows and (baseline, n) in rows else f"{'-':>14}"
+    for n in sizes))
+EOF
+  else
+    fail "$name exited $?" "$logs/$name.err"
+  fi
+}
+echo "== 5. Results file to the table loaded in the viewer, beside a bare web view (bench_results_viewer)"
+QT_QPA_PLATFORM=offscreen gb_pair results_viewer "$results_viewer" BM_OpenResultsTable BM_Baseline_ReadAndLoadPage
+echo
+echo "== 6. Spreadsheet export of 10000 rows beside libxlsxwriter alone (bench_save_excel)"
+gb_pair save_excel "$save_excel" BM_SaveExcel BM_Baseline_Libxlsxwriter
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status
