@@ -69,9 +69,7 @@ Param1::Param1(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
 
 void Param1::AddPredmety(const QString &s) {
   // The subject box is sorted; duplicates stay.
-  int at = 0;
-  while (at < selPredmet_->count() && QString::localeAwareCompare(selPredmet_->itemText(at), s) <= 0) ++at;
-  selPredmet_->insertItem(at, s);
+  InsertSorted(selPredmet_, s);
 }
 
 int Param1::ListTypTesta() const { return selTypTesta_->currentIndex(); }

@@ -18,33 +18,25 @@
 
 using namespace ParamControls;
 
-namespace {
-usrCheck *Check(QWidget *page, int y) {
-  auto *box = new usrCheck(page);
-  box->setGeometry(0, y, 353, 24);
-  return box;
-}
-}  // namespace
-
 Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("Param21"));
   setFixedSize(353, 273);
   setAutoFillBackground(true);
-  naugad_ = Check(this, 0);
-  chIndex_ = Check(this, 32);
+  naugad_ = CheckBox(this, 0);
+  chIndex_ = CheckBox(this, 32);
   lblTimer_ = Label(this, 0, 67, 240);
   tChasy_ = DigitsBox(this, 256, 64, 29, 2);
   Label(this, 286, 67, 10)->setText(QStringLiteral(":"));
   tMinuty_ = DigitsBox(this, 297, 64, 29, 2);
   Label(this, 327, 67, 26)->setText(QStringLiteral(":00"));
-  chObSaveRez_ = Check(this, 96);
-  chParolDostupa_ = Check(this, 128);
+  chObSaveRez_ = CheckBox(this, 96);
+  chParolDostupa_ = CheckBox(this, 128);
   chParolDostupa_->resize(228, 24);
   tpw2_ = PasswordBox(this, 232, 128, 121);
   selKodeText_ = DropDown(this, 0, 160, 353);
-  chPeresdacha_ = Check(this, 192);
-  chShowHelp_ = Check(this, 216);
-  chNoShowRez_ = Check(this, 240);
+  chPeresdacha_ = CheckBox(this, 192);
+  chShowHelp_ = CheckBox(this, 216);
+  chNoShowRez_ = CheckBox(this, 240);
   tChasy_->setText(QStringLiteral("00"));
   tMinuty_->setText(QStringLiteral("00"));
 
@@ -74,12 +66,7 @@ void Param2::Load() {
   chPeresdacha_->SetCaption(t.TxtPeresdachaTesta);
   chShowHelp_->SetCaption(t.TxtShowHelp);
   chNoShowRez_->SetCaption(t.TxtNoShowRez);
-  if (Shell().NmJazik == 0)
-    Fill(selKodeText_, {QStringLiteral("Не кодировать текст"), QStringLiteral("Кодировать текст в азбуку Морзе"),
-                        QStringLiteral("Кодировать текст в семафорную азбуку")});
-  else
-    Fill(selKodeText_, {QStringLiteral("Do not encode text"), QStringLiteral("Encode text into Morse code"),
-                        QStringLiteral("Encode text into semaphore code")});
+  FillTextCodings(selKodeText_);
 
   int chasy = m.ChasyDefault, minuty = m.MinutyDefault;
   chParolDostupa_->SetValue(0);

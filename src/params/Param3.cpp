@@ -14,6 +14,7 @@
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "params/ParamControls.h"
+#include "params/SbornikVars.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
 #include "params/ParamHost.h"
@@ -304,11 +305,29 @@ void Param3::NewParametry() {
   t.Indikator = t.NoShowRez == 1 ? 0 : chIndikator_->Value();
 }
 
+void Param3::NewParametrySbornika(SbornikVars &v) {
+  ModelState &m = Model();
+  v.sTestSdan = chTestSdan_->Value() == 1 ? WholeValue(txtTestSdan_) : 0;
+  v.sRegimObuchenia = qMax(0, selRegim_->currentIndex());
+  v.sPrinyatPervyjOtvet = chPrinyatPervyjOtvet_->Value();
+  m.ShowCommentOcenkiDefault = chComOcenki_->Value();
+  v.sTipOcenok = m.TipOcenokDefault;
+  v.sPodschetProcentov = qMax(0, selPodschetProcentov_->currentIndex());
+  v.sBezOcenok = chBezOcenok_->Value();
+  m.KolOcenokDefault = -1;
+  if (v.sBezOcenok == 0) {
+    m.ProcentOcenokDefault.clear();
+    for (int i = 0; i < lstOcenka_->count(); ++i) m.ProcentOcenokDefault.push_back(LineThreshold(lstOcenka_->item(i)->text()));
+    m.KolOcenokDefault = lstOcenka_->count() - 1;
+  }
+  v.sIndikator = v.sNoShowRez == 1 ? 0 : chIndikator_->Value();
+}
+
 void Param3::FocusParam(const QString &caption) {
   const LanguageTexts &t = Txt();
   QWidget *target = nullptr;
   auto visible = [](QWidget *w) { return !w->isHidden(); };
-  if (caption == QLatin1String("Тип оценок") || caption == QLatin1String("Type of assessment")) {
+  if (caption == QStringLiteral("Тип оценок") || caption == QLatin1String("Type of assessment")) {
     if (visible(selTipOcenok_)) target = selTipOcenok_;
   } else if (caption == t.TxtOcenka) {
     if (visible(lstOcenka_)) target = lstOcenka_;

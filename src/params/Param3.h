@@ -10,6 +10,7 @@ class QListWidget;
 class ParamHost;
 class usrCheck;
 class usrKnopka;
+struct SbornikVars;
 
 class Param3 : public QWidget {
   Q_OBJECT
@@ -30,6 +31,8 @@ class Param3 : public QWidget {
   // 1 valid; 0 the pass mark was refused; -1 the grade table must be edited first.
   int Proverka();
   void NewParametry();
+  // Stores the page into the collection dialog's variables and the working grade table.
+  void NewParametrySbornika(SbornikVars &v);
   void FocusParam(const QString &caption);
   void Sbros();
   // Rebuilds the grade list from the working table.

@@ -5,8 +5,12 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpressionValidator>
 
+#include "controls/SkinArt.h"
+#include "app/ShellState.h"
+#include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
@@ -56,6 +60,37 @@ usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QS
 }
 
 int WholeValue(const QLineEdit *box) { return NumberText::LeadingInt(box->text()); }
+
+QImage HelpBox(bool pressed) {
+  QImage box = SkinArt::CloseBox(pressed).copy();
+  QPainter p(&box);
+  p.fillRect(box.rect().adjusted(2, 2, -2, -2), QColor(0xD4, 0xD0, 0xC8));
+  p.setFont(SkinFont::Sans(13, true));
+  p.setPen(Qt::black);
+  p.drawText(box.rect().translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, QStringLiteral("?"));
+  return box;
+}
+
+void FillTextCodings(QComboBox *list) {
+  if (Shell().NmJazik == 0)
+    Fill(list, {QStringLiteral("Не кодировать текст"), QStringLiteral("Кодировать текст в азбуку Морзе"),
+                QStringLiteral("Кодировать текст в семафорную азбуку")});
+  else
+    Fill(list, {QStringLiteral("Do not encode text"), QStringLiteral("Encode text into Morse code"),
+                QStringLiteral("Encode text into semaphore code")});
+}
+
+void InsertSorted(QComboBox *list, const QString &text) {
+  int at = 0;
+  while (at < list->count() && QString::localeAwareCompare(list->itemText(at), text) <= 0) ++at;
+  list->insertItem(at, text);
+}
+
+usrCheck *CheckBox(QWidget *page, int y, int width) {
+  auto *box = new usrCheck(page);
+  box->setGeometry(0, y, width, 24);
+  return box;
+}
 
 void Fill(QComboBox *list, const QStringList &items) {
   list->clear();

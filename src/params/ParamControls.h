@@ -1,12 +1,14 @@
 // The controls the parameter pages are made of, in the pages' fonts, and the typing
 // rules of their boxes, which hold for pasted text as for typed text.
 #pragma once
+#include <QImage>
 #include <QString>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
+class usrCheck;
 class usrKnopka;
 
 namespace ParamControls {
@@ -24,6 +26,14 @@ QLineEdit *PasswordBox(QWidget *page, int x, int y, int width);
 usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QString &caption = QString());
 // The whole-number value of a box by the leading-number rule.
 int WholeValue(const QLineEdit *box);
+// The caption bar's help box, a "?" on the close box's frame, normal or pressed.
+QImage HelpBox(bool pressed);
+// The three text displays (letters, Morse, semaphore) in the interface language.
+void FillTextCodings(QComboBox *list);
+// Adds `text` to a sorted list after the items that sort before or equal to it.
+void InsertSorted(QComboBox *list, const QString &text);
+// A skinned check box 24 pixels high at 0, y.
+usrCheck *CheckBox(QWidget *page, int y, int width = 353);
 // Fills a list with `items`, replacing what it held.
 void Fill(QComboBox *list, const QStringList &items);
 }

@@ -1,6 +1,7 @@
 // The outcome texts editor of a psychological test: one outcome text at a time and, for a
 // test that adds up points, its threshold, edited on copies that only Accept writes back.
 #include "params/frmEditRez.h"
+#include "params/frmSbornik.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,6 +70,8 @@ int ToolCell(int tool, int look) {
 
 class Commands : public ParamsWindows {
  public:
+  void CollectionDialog() override { frmSbornik::ShowDialog(); }
+  bool Whole() const override { return true; }
   void OutcomePreview() override {
     if (frmEditRez *w = frmEditRez::Current()) w->Prosmotr(-1);
   }

@@ -146,15 +146,6 @@ const CaptionRow *RowOf(const QString &caption) {
   return nullptr;
 }
 
-QImage HelpBox(bool pressed) {
-  QImage box = SkinArt::CloseBox(pressed).copy();
-  QPainter p(&box);
-  p.fillRect(box.rect().adjusted(2, 2, -2, -2), QColor(0xD4, 0xD0, 0xC8));
-  p.setFont(SkinFont::Sans(13, true));
-  p.setPen(Qt::black);
-  p.drawText(box.rect().translated(pressed ? 1 : 0, pressed ? 1 : 0), Qt::AlignCenter, QStringLiteral("?"));
-  return box;
-}
 
 
 }  // namespace
@@ -196,7 +187,7 @@ frmParam::frmParam() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMod
   kOK_ = ParamControls::Button(this, 224, 508, 97, 34, t.TxtPrinyat);
   kNO_ = ParamControls::Button(this, 328, 508, 97, 34, t.frmForma.picClose);
   kSbros_ = ParamControls::Button(this, 432, 508, 97, 34, t.TxtSbros);
-  picHelp_ = new CaptionButton(HelpBox(false), HelpBox(true), this);
+  picHelp_ = new CaptionButton(ParamControls::HelpBox(false), ParamControls::HelpBox(true), this);
   picHelp_->setToolTip(s.MenuBar[4].Caption[2]);
   CloseBox()->setToolTip(t.frmForma.picClose);
   PlaceCaptionBoxes();

@@ -26,6 +26,8 @@
 #include "model/MorzeLoadM.h"
 #include "model/NewTestM.h"
 #include "model/ReplaceParamsM.h"
+#include "params/ParamSbornik1.h"
+#include "params/frmSbornik.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
 #include "params/frmEditRez.h"
@@ -121,6 +123,12 @@ bool ProgramBrowserSteps::ReplaceParameters(const QString &path) {
 }
 QString ProgramBrowserSteps::CollectionCaption() {
   return Shell().NmJazik == 0 ? QStringLiteral("Выбор папки") : QStringLiteral("Selecting a folder");
+}
+void ProgramBrowserSteps::NewPapka() {
+  if (frmSbornik *d = frmSbornik::Current()) d->ParamSbornik11()->NewPapka();
+}
+void ProgramBrowserSteps::AddFile(const QString &name) {
+  if (frmSbornik *d = frmSbornik::Current()) d->ParamSbornik11()->AddFile(name);
 }
 
 void ProgramShellDialogs::OptionsDialog() {

@@ -86,6 +86,8 @@ class ProgramBrowserSteps : public FileBrowserSteps {
   void AddTest(const QString &path) override;
   bool ReplaceParameters(const QString &path) override;
   QString CollectionCaption() override;
+  void NewPapka() override;
+  void AddFile(const QString &name) override;
 };
 
 // The options dialog and the about box, each shown modally.

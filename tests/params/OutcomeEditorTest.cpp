@@ -319,10 +319,8 @@ TEST_F(OutcomeEditor, TheMainWindowsResultButtonOpensItAtTheFirstOutcome) {
   EXPECT_EQ(w->windowModality(), Qt::WindowModal) << "the main window takes no input meanwhile";
 }
 
-TEST_F(OutcomeEditor, ItsFamilyStaysPendingWhileTheCollectionDialogIsMissing) {
-  Port<ParamsWindows>::Get().CollectionDialog();
-  EXPECT_EQ(CommandPorts::UnbuiltCalls().value(CommandPorts::UnbuiltCalls().size() - 1), QStringLiteral("ParamsWindows.CollectionDialog"));
-  EXPECT_TRUE(CommandPorts::Pending().contains(QStringLiteral("ParamsWindows")));
+TEST_F(OutcomeEditor, ItsFamilyIsWholeAndItsCommandsReachTheOpenEditor) {
+  EXPECT_FALSE(CommandPorts::Pending().contains(QStringLiteral("ParamsWindows")));
   // Its outcome commands are this window's.
   frmEditRez &w = Open(1);
   Port<ParamsWindows>::Get().OutcomePreview();

@@ -322,9 +322,8 @@ TEST_F(MenuCommandsTest, TextSizeMovesItsMarksStoresTheSettingAndRebuildsThePage
   PageViews::Set(QString(), nullptr);
 }
 
-TEST(CommandPortsTest, TheFamiliesStillWithoutTheirWindowsInTheProgramsWiring) {
-  // Each issue that builds one of these windows installs its family and shortens the list.
-  EXPECT_EQ(Lines(CommandPorts::Pending()), Lines({QStringLiteral("ParamsWindows")}));
-  Port<ParamsWindows>::Get().CollectionDialog();
-  EXPECT_EQ(Lines(CommandPorts::UnbuiltCalls()), Lines({QStringLiteral("ParamsWindows.CollectionDialog")}));
+TEST(CommandPortsTest, EveryFamilyHasItsWindowsInTheProgramsWiring) {
+  EXPECT_TRUE(CommandPorts::Pending().isEmpty()) << Lines(CommandPorts::Pending());
+  Port<ParamsWindows>::Get().OutcomePreview();
+  EXPECT_TRUE(CommandPorts::UnbuiltCalls().isEmpty());
 }

@@ -49,6 +49,8 @@ TEST(ProgramFolder, HoldsEveryFileTheProgramOpensByName) {
                              QStringLiteral("Help/English/Create a psychological test (a set points).htm"),
                              QStringLiteral("Help/Russian/Create a psychological test (a set letters).htm"),
                              QStringLiteral("Help/English/Create a psychological test (a set letters).htm"),
+                             QStringLiteral("Help/Russian/Create a collection of educational questions.htm"),
+                             QStringLiteral("Help/English/Create a collection of educational questions.htm"),
                              QStringLiteral("Help/konec.mp3"),
                              QStringLiteral("Install/Brivel.ini"),
                              QStringLiteral("Predmety.txt"),
