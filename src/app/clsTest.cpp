@@ -2,35 +2,101 @@
 // answer state during a run.
 #include "app/clsTest.h"
 
+#include "platform/SharedText.h"
+
+#include <algorithm>
+
 namespace {
 template <typename A>
 bool InRange(const A &a, int i) {
   return i >= 0 && static_cast<size_t>(i) < a.size();
 }
+
+// Writes `value` at `i` of a run array that is empty until its first value other than 0.
+void WriteLazy(std::vector<int> &a, size_t size, int i, int value) {
+  if (i < 0 || static_cast<size_t>(i) >= size) return;
+  if (a.empty()) {
+    if (value == 0) return;
+    a.assign(size, 0);
+  }
+  a[static_cast<size_t>(i)] = value;
+}
+
+int ReadLazy(const std::vector<int> &a, int i) { return InRange(a, i) ? a[static_cast<size_t>(i)] : 0; }
 }  // namespace
 
 void clsTest::ClearVerOtvety() {
-  VerOtvety.fill(0);
+  verOtvety_ = 0;
   VernyeOtvety = 0;
 }
 
-int clsTest::ListVerOtvety(int i) const { return InRange(VerOtvety, i) ? VerOtvety[i] : 0; }
+int clsTest::ListVerOtvety(int i) const { return i >= 0 && i < kAnswers ? (verOtvety_ >> i) & 1 : 0; }
 
 void clsTest::AddVerOtvety(int i) {
-  if (InRange(VerOtvety, i)) VerOtvety[i] = 1;
+  if (i >= 0 && i < kAnswers) verOtvety_ |= static_cast<quint16>(1u << i);
 }
 
 void clsTest::AddOtvety(int i, const QString &text) {
-  if (InRange(Otvety, i)) Otvety[i] = text;
+  if (i < 0 || i >= kAnswers) return;
+  const auto bit = static_cast<quint16>(1u << i);
+  // Answer 0 of a question with no other answers is the text itself; the next answer,
+  // read right after the last one from the same decoded file, widens the slice.
+  if (i == 0 && answerSlots_ <= 1) {
+    answers_ = text;
+    answerSlots_ = 1;
+  } else if (i != answerSlots_ || !SharedText::Join(answers_, text)) {
+    const int slots = std::max<int>(answerSlots_, i + 1);
+    QString block;
+    block.reserve(answers_.size() + text.size() + slots);
+    qsizetype from = 0;
+    for (int j = 0; j < slots; ++j) {
+      if (j > 0) block.append(QChar(0));
+      if (j == i) block.append(text);
+      else if (j < answerSlots_) block.append(QStringView(answers_).sliced(from, answerLength_[j]));
+      else answerLength_[j] = 0;
+      if (j < answerSlots_) from += answerLength_[j] + 1;
+    }
+    answers_ = std::move(block);
+    answerSlots_ = static_cast<quint8>(slots);
+  } else {
+    ++answerSlots_;
+  }
+  answerLength_[i] = text.size();
+  answerSet_ = static_cast<quint16>(text.isNull() ? answerSet_ & ~bit : answerSet_ | bit);
 }
 
-QString clsTest::ListOtvety(int i) const { return InRange(Otvety, i) ? Otvety[i] : QString(); }
-
-void clsTest::AddIndexOtvetov(int i, int value) {
-  if (InRange(IndexOtvetov, i)) IndexOtvetov[i] = value;
+void clsTest::SetOtvety(QString block, std::span<const qsizetype> lengths) {
+  const int count = static_cast<int>(std::min<size_t>(lengths.size(), kAnswers));
+  qsizetype chars = count - 1;
+  for (int j = 0; j < count; ++j) chars += lengths[static_cast<size_t>(j)];
+  if (count == 0) return;
+  // Answers past the block stay; so does everything when the block does not match.
+  if (answerSlots_ > count || chars != block.size()) {
+    qsizetype from = 0;
+    for (int j = 0; j < count; ++j) {
+      const qsizetype length = lengths[static_cast<size_t>(j)];
+      AddOtvety(j, SharedText::Slice(block, from, length));
+      from += length + 1;
+    }
+    return;
+  }
+  answers_ = std::move(block);
+  answerLength_.fill(0);
+  std::copy(lengths.begin(), lengths.begin() + count, answerLength_.begin());
+  answerSlots_ = static_cast<quint8>(count);
+  answerSet_ = static_cast<quint16>((1u << count) - 1);
 }
 
-int clsTest::ListIndexOtvetov(int i) const { return InRange(IndexOtvetov, i) ? IndexOtvetov[i] : 0; }
+QString clsTest::ListOtvety(int i) const {
+  if (i < 0 || i >= answerSlots_ || !((answerSet_ >> i) & 1)) return QString();
+  qsizetype from = 0;
+  for (int j = 0; j < i; ++j) from += answerLength_[j] + 1;
+  return SharedText::Slice(answers_, from, answerLength_[i]);
+}
+
+void clsTest::AddIndexOtvetov(int i, int value) { WriteLazy(IndexOtvetov, kIndexes, i, value); }
+
+int clsTest::ListIndexOtvetov(int i) const { return ReadLazy(IndexOtvetov, i); }
 
 void clsTest::AddNomeraOtvetov(int i, int value) {
   if (InRange(NomeraOtvetov, i)) NomeraOtvetov[i] = value;
@@ -38,20 +104,19 @@ void clsTest::AddNomeraOtvetov(int i, int value) {
 
 int clsTest::ListNomeraOtvetov(int i) const { return InRange(NomeraOtvetov, i) ? NomeraOtvetov[i] : 0; }
 
-void clsTest::AddNomeraDannyhOtvetov(int i, int value) {
-  if (InRange(NomeraDannyhOtvetov, i)) NomeraDannyhOtvetov[i] = value;
-}
+void clsTest::AddNomeraDannyhOtvetov(int i, int value) { WriteLazy(NomeraDannyhOtvetov, kAnswers, i, value); }
 
-int clsTest::ListNomeraDannyhOtvetov(int i) const {
-  return InRange(NomeraDannyhOtvetov, i) ? NomeraDannyhOtvetov[i] : 0;
-}
+int clsTest::ListNomeraDannyhOtvetov(int i) const { return ReadLazy(NomeraDannyhOtvetov, i); }
 
-void clsTest::ClearNomeraDannyhOtvetov() { NomeraDannyhOtvetov.fill(0); }
+void clsTest::ClearNomeraDannyhOtvetov() { std::fill(NomeraDannyhOtvetov.begin(), NomeraDannyhOtvetov.end(), 0); }
 
 void clsTest::ClearNomeraOtvetov() { NomeraOtvetov.fill(0); }
 
 void clsTest::ClearOtvety() {
-  for (QString &t : Otvety) t.clear();
+  answers_ = QString();
+  answerLength_.fill(0);
+  answerSlots_ = 0;
+  answerSet_ = 0;
   NomeraOtvetov.fill(0);
   CountOtvetov = 0;
   ObuchenieVoprosPeroyden = 0;

@@ -3,6 +3,8 @@
 #pragma once
 #include <QString>
 #include <array>
+#include <span>
+#include <vector>
 
 class clsTest {
  public:
@@ -24,6 +26,9 @@ class clsTest {
   int ListVerOtvety(int i) const;
   void AddVerOtvety(int i);
   void AddOtvety(int i, const QString &text);
+  // Answers 0 to lengths.size() - 1 at once, as AddOtvety of each would set them: `block`
+  // holds them one after another with a 0 character between each two, of `lengths`.
+  void SetOtvety(QString block, std::span<const qsizetype> lengths);
   QString ListOtvety(int i) const;
   void AddIndexOtvetov(int i, int value);
   int ListIndexOtvetov(int i) const;
@@ -36,11 +41,21 @@ class clsTest {
   void ClearOtvety();
 
  private:
-  std::array<int, 10> VerOtvety{};
-  std::array<QString, 10> Otvety;
-  std::array<int, 20> IndexOtvetov{};
-  std::array<int, 10> NomeraOtvetov{};
-  std::array<int, 10> NomeraDannyhOtvetov{};
+  static constexpr int kAnswers = 10;
+  static constexpr int kIndexes = 20;
+
+  // Answers 0 to answerSlots_ - 1 one after another, a 0 character between each two (when
+  // read from a file, a slice of its decoded text), with their lengths; bit i of
+  // answerSet_ tells answer i from a null one.
+  QString answers_;
+  std::array<qsizetype, kAnswers> answerLength_{};
+  quint8 answerSlots_ = 0;
+  quint16 answerSet_ = 0;
+  quint16 verOtvety_ = 0;  // bit i: VerOtvety(i) is 1
+  std::array<int, kAnswers> NomeraOtvetov{};
+  // Filled during a run only: empty until a value other than 0 is written.
+  std::vector<int> IndexOtvetov;
+  std::vector<int> NomeraDannyhOtvetov;
 };
 
 // A record of ten numbers that nothing in the program creates.

@@ -8,6 +8,9 @@
 #include "platform/NumberText.h"
 
 #include <limits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 int ReadNumberLine(QByteArrayView line) {
   // Fast path for the form the writers use: blanks, a sign, digits, blanks.
@@ -22,7 +25,10 @@ int ReadNumberLine(QByteArrayView line) {
   bool plain = p > digits;
   while (p < e && *p == ' ') ++p;
   if (!plain || p != e) return NumberText::LeadingInt(line.toByteArray());
-  return Bounded(negative ? -v : v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  v = negative ? -v : v;
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  return static_cast<int>(v);
 }
 
 bool IsTestFileHeader(const QByteArray &line) { return line == "[brivel4]" || line == "[brivel5]"; }
@@ -38,6 +44,7 @@ TestFileReader::TestFileReader(const QByteArray &content) : content_(content) {}
 int TestFileReader::Open(const QString &path) {
   int error = TextFile::Read(path, &content_, TestFileLimits::kMaxFileBytes);
   next_ = 0;
+  pool_.reset();
   ranOut_ = false;
   if (error != 0) return error;
   QByteArray header;
@@ -48,7 +55,12 @@ void TestFileReader::ReadKey() {
   int key = 0;
   Number(key);
   own_.Build(static_cast<float>(-static_cast<double>(key)));
-  table_ = &own_;
+  SetTable(&own_);
+}
+
+void TestFileReader::SetTable(const TextScrambler *table) {
+  table_ = table;
+  if (pool_) pool_->ForgetTable();
 }
 
 bool TestFileReader::Line(QByteArrayView *line) {
@@ -60,6 +72,19 @@ bool TestFileReader::Line(QByteArrayView *line) {
   // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
   const char *d = content_.constData();
   qsizetype i = next_;
+  // Sixteen bytes at a time while none of them is CR or LF.
+#ifdef __SSE2__
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
+    const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr)));
+    if (ends != 0) {
+      i += __builtin_ctz(static_cast<unsigned>(ends));
+      break;
+    }
+  }
+#endif
   while (i < n && d[i] != '\r' && d[i] != '\n') ++i;
   *line = QByteArrayView(d + next_, i - next_);
   if (i < n && d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
@@ -110,9 +135,15 @@ bool TestFileReader::ScrambledBytes(QByteArray *out) {
   return true;
 }
 
+TextPool &TestFileReader::Pool() {
+  // The lines left need at most the bytes left, each line end giving room for the 0.
+  if (!pool_) pool_.emplace(content_.size() - next_ + 1);
+  return *pool_;
+}
+
 void TestFileReader::Scrambled(QString &value) {
   QByteArrayView line;
-  if (Line(&line)) value = table_ ? Cp1251::Decode(line, table_->InverseTable()) : Cp1251::Decode(line);
+  if (Line(&line)) value = Pool().Decode(line, Inverse());
 }
 
 void TestFileReader::Question(clsTest &q, bool training) {
@@ -121,11 +152,20 @@ void TestFileReader::Question(clsTest &q, bool training) {
   Number(n);
   const int count = Bounded(n, 0, 9);
   q.CountOtvetov = count;
+  // The answers, decoded together into one text.
+  std::array<QByteArrayView, 10> lines;
+  std::array<qsizetype, 10> lengths{};
+  int got = 0;
   for (qint64 i = 0; i <= n && More(); ++i) {
-    QString answer;
-    Scrambled(answer);
-    if (i <= 9) q.AddOtvety(static_cast<int>(i), answer);
+    if (i > 9) {
+      Skip(1);
+      continue;
+    }
+    Line(&lines[static_cast<size_t>(got)]);
+    lengths[static_cast<size_t>(got)] = lines[static_cast<size_t>(got)].size();
+    ++got;
   }
+  if (got > 0) q.SetOtvety(Pool().Decode(lines.data(), got, Inverse()), std::span(lengths.data(), static_cast<size_t>(got)));
   if (count == 0) q.TextovyjOtvet = q.ListOtvety(0);
   int kind = 0;
   Number(kind);

@@ -4,10 +4,12 @@
 #pragma once
 #include "common/TextScrambler.h"
 #include "app/clsTest.h"
+#include "platform/SharedText.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <optional>
 
 namespace TestFileLimits {
 // Bounds of what a reader takes from a file; larger counts are cut to them.
@@ -38,8 +40,8 @@ class TestFileReader {
   // Reads the key line and reads scrambled lines through a table of this reader's own.
   void ReadKey();
 
-  // The table that scrambled lines are read through (not owned).
-  void SetTable(const TextScrambler *table) { table_ = table; }
+  // The table that scrambled lines are read through (not owned, unchanged while in use).
+  void SetTable(const TextScrambler *table);
   bool AtEnd() const { return next_ >= content_.size(); }
   // True while lines remain; at the end it counts as a value the file lacked.
   bool More();
@@ -63,10 +65,16 @@ class TestFileReader {
  private:
   // The next line, without its line end; false at the end.
   bool Line(QByteArrayView *line);
+  TextPool &Pool();
+  const unsigned char *Inverse() const { return table_ ? table_->InverseTable() : nullptr; }
 
   QByteArray content_;
   qsizetype next_ = 0;  // where the next line starts
   bool ranOut_ = false;
   const TextScrambler *table_ = nullptr;
   TextScrambler own_;
+  // Scrambled lines are decoded into one buffer for the rest of the file, made on the
+  // first of them: its texts (questions, answers, helps) share it instead of each
+  // allocating its own.
+  std::optional<TextPool> pool_;
 };

@@ -100,19 +100,24 @@ constexpr std::array<char16_t, 256> kChars = [] {
 }();
 }  // namespace
 
+void DecodeTo(char16_t *out, QByteArrayView bytes, const unsigned char *through) {
+  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
+  if (through) {
+    for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = kChars[through[p[i]]];
+  } else {
+    for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = kChars[p[i]];
+  }
+}
+
 QString Decode(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
-  char16_t *d = reinterpret_cast<char16_t *>(out.data());
-  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = kChars[p[i]];
+  DecodeTo(reinterpret_cast<char16_t *>(out.data()), bytes, nullptr);
   return out;
 }
 
 QString Decode(QByteArrayView bytes, const unsigned char *through) {
   QString out(bytes.size(), Qt::Uninitialized);
-  char16_t *d = reinterpret_cast<char16_t *>(out.data());
-  const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
-  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = kChars[through[p[i]]];
+  DecodeTo(reinterpret_cast<char16_t *>(out.data()), bytes, through);
   return out;
 }
 
