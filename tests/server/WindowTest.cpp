@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
+#include <memory>
+#include <optional>
 
 #include "ServerTestSupport.h"
 #include "common/usrKnopka.h"
@@ -28,20 +30,17 @@ using namespace servertest;
 using server::Srv;
 
 namespace {
-// The text the page shows once it has loaded.
+// The text the page shows once it has loaded. A reply to an earlier request may come
+// after this returns: it writes into a text of its own, never into this stack frame.
 QString PageText(server::usrMyWeb *view) {
-  QString text;
-  bool done = false;
+  auto reply = std::make_shared<std::optional<QString>>();
   QDeadlineTimer bound(30000);
-  while (!done && !bound.hasExpired()) {
-    view->page()->toPlainText([&](const QString &t) {
-      text = t;
-      done = true;
-    });
+  while (!*reply && !bound.hasExpired()) {
+    view->page()->toPlainText([reply](const QString &t) { *reply = t; });
     QDeadlineTimer step(200);
-    while (!done && !step.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!*reply && !step.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
-  return text;
+  return reply->value_or(QString());
 }
 
 QString WaitForText(server::usrMyWeb *view, const QString &needle) {

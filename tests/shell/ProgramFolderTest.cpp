@@ -9,6 +9,9 @@
 #include <QUrl>
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+
 #include "RecordingScreens.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
@@ -155,18 +158,19 @@ TEST(ProgramFolder, ClosingSoundLoadsInAnAudioElementWithADuration) {
   view.setHtml(QStringLiteral("<html><body><audio preload='auto' src='%1'></audio></body></html>").arg(sound.toString(QUrl::FullyEncoded)),
                QUrl::fromLocalFile(App()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
-  double duration = 0;
+  // A reply may come after the wait that asked for it: it writes into state of its own.
+  auto reply = std::make_shared<std::optional<double>>();
   const bool known = QTest::qWaitFor(
       [&] {
-        bool answered = false;
-        view.page()->runJavaScript(QStringLiteral("document.querySelector('audio').duration || 0"), [&](const QVariant &v) {
-          duration = v.toDouble();
-          answered = true;
-        });
-        QTest::qWaitFor([&] { return answered; }, 2000);
-        return duration > 0;
+        reply->reset();
+        auto asked = reply;
+        view.page()->runJavaScript(QStringLiteral("document.querySelector('audio').duration || 0"),
+                                   [asked](const QVariant &v) { *asked = v.toDouble(); });
+        QTest::qWaitFor([&] { return reply->has_value(); }, 2000);
+        return reply->value_or(0) > 0;
       },
       20000);
+  const double duration = reply->value_or(0);
   EXPECT_TRUE(known);
   EXPECT_GT(duration, 1.0);
   EXPECT_LT(duration, 3.0);
