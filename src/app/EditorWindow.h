@@ -41,6 +41,9 @@ struct FastLoadFields {
   int SelNomer = 1;       // the start question number
   int chBezReshotki = 0;  // 1: questions given without "#"
   int selKolOtv = 0;      // answers per question in that form
+  // The text holds the whole test (all questions edited as text, loaded from question 1):
+  // the test ends where the text ends.
+  bool wholeTest = false;
 };
 
 class EditorWindow {
