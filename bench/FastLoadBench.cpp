@@ -1,6 +1,6 @@
 // Editing all 10,000 questions of a test as text, offscreen: the fast-load window opened
 // on the whole test, Accept and the questions loaded, beside the same text set into a bare
-// text box and imported.
+// text box of the same font and imported.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "editor/frmFormaEditor.h"
 #include "editor/frmLoadVopros.h"
 #include "model/FastLoadImport.h"
+#include "platform/Canvas.h"
 #include "shell/ProgramPorts.h"
 
 namespace {
@@ -80,8 +81,11 @@ void BareBoxImport(benchmark::State &state) {
   const QString text = CopyVoprosM::AllQuestionsText();
   QWidget window;
   window.resize(687, 516);
+  // The window's box as it is, with nothing of the window around it.
   auto *box = new QPlainTextEdit(&window);
   box->setGeometry(8, 136, 669, 332);
+  box->setFont(SkinFont::Serif(19, true));
+  box->setLineWrapMode(QPlainTextEdit::NoWrap);
   window.show();
   for (auto _ : state) {
     box->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

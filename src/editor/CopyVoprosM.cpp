@@ -154,38 +154,57 @@ QString LossText(CopyVoprosM::Loss loss, bool en) {
   return QString();
 }
 
+void AppendQuestion(QString &out, OpenTest &t, int n) {
+  const clsTest &q = t.Vopros(n);
+  out += Header(t, n) + kCrLf;
+  const int last = LastAnswer(q);
+  if (t.TypTesta == TestType::Training) {
+    const bool choice = q.PerestanovkaOtvetov == KindNumber::Choice;
+    out += KindMarker(q.PerestanovkaOtvetov);
+    out += BR_UdalitM::RemoveBr(q.Vopros);
+    out += kCrLf;
+    if (q.Vopros.contains(QLatin1String("<br>"), Qt::CaseInsensitive)) out += QStringLiteral("/\r\n");
+    // Only a choice question marks its correct answers: left-over values of another kind
+    // would become answer text.
+    for (int i = 0; i <= last; ++i) {
+      if (choice && q.ListNomeraOtvetov(i) > 0) out += u'+';
+      out += q.ListOtvety(i);
+      out += kCrLf;
+    }
+  } else {
+    out += u'#';
+    out += q.Vopros;
+    out += kCrLf;
+    for (int i = 0; i <= last; ++i) {
+      out += q.ListOtvety(i);
+      out += kCrLf;
+      if (t.TypTesta == TestType::PsychologicalPoints) {
+        out += QString::number(q.ListNomeraOtvetov(i));
+        out += kCrLf;
+      }
+    }
+  }
+  if (!q.Help.isEmpty()) {
+    out += u'?';
+    out += q.Help;
+    out += kCrLf;
+  }
+  out += kCrLf;
+}
 }  // namespace
 
 namespace CopyVoprosM {
 
 QString QuestionToText(int n) {
-  OpenTest &t = TheTest();
-  const clsTest &q = t.Vopros(n);
-  QString out = Header(t, n) + kCrLf;
-  const int last = LastAnswer(q);
-  if (t.TypTesta == TestType::Training) {
-    const bool choice = q.PerestanovkaOtvetov == KindNumber::Choice;
-    out += KindMarker(q.PerestanovkaOtvetov) + BR_UdalitM::RemoveBr(q.Vopros) + kCrLf;
-    if (q.Vopros.contains(QLatin1String("<br>"), Qt::CaseInsensitive)) out += QStringLiteral("/") + kCrLf;
-    // Only a choice question marks its correct answers: left-over values of another kind
-    // would become answer text.
-    for (int i = 0; i <= last; ++i)
-      out += (choice && q.ListNomeraOtvetov(i) > 0 ? QStringLiteral("+") : QString()) + q.ListOtvety(i) + kCrLf;
-  } else {
-    out += u'#' + q.Vopros + kCrLf;
-    for (int i = 0; i <= last; ++i) {
-      out += q.ListOtvety(i) + kCrLf;
-      if (t.TypTesta == TestType::PsychologicalPoints) out += QString::number(q.ListNomeraOtvetov(i)) + kCrLf;
-    }
-  }
-  if (!q.Help.isEmpty()) out += u'?' + q.Help + kCrLf;
-  return out + kCrLf;
+  QString out;
+  AppendQuestion(out, TheTest(), n);
+  return out;
 }
 
 QString AllQuestionsText() {
   QString out;
-  const int count = TheTest().KolVoprosov;
-  for (int n = 1; n <= count; ++n) out += QuestionToText(n);
+  OpenTest &t = TheTest();
+  for (int n = 1; n <= t.KolVoprosov; ++n) AppendQuestion(out, t, n);
   return out;
 }
 

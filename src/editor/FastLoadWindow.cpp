@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
@@ -188,7 +189,8 @@ void FastLoadWindow::LoadCommon(int titleItem, int start) {
   QStringList numbers;
   numbers.reserve(count);
   for (int n = 1; n <= count; ++n) numbers << QString::number(n);
-  selNomer_->addItems(numbers);
+  // A plain list model: a test of thousands of questions fills it at once.
+  selNomer_->setModel(new QStringListModel(numbers, selNomer_));
   selNomer_->setCurrentIndex(std::clamp(start, 1, count) - 1);
 
   kOK_->SetCaption(t.TxtPrinyat);

@@ -131,7 +131,7 @@ bool frmLoadVopros::WholeTest() const { return mode_ == 1 && StartNumber() == 1;
 
 FastLoadFields frmLoadVopros::Fields() const {
   FastLoadFields f;
-  f.txtText = Text() + QStringLiteral("\r\n");
+  f.txtText = accepted_ + QStringLiteral("\r\n");
   f.SelNomer = StartNumber();
   f.chBezReshotki = chBezReshotki_->isHidden() ? 0 : chBezReshotki_->Value();
   f.selKolOtv = NumberText::LeadingInt(selKolOtv_->currentText());
@@ -140,9 +140,10 @@ FastLoadFields frmLoadVopros::Fields() const {
 }
 
 void frmLoadVopros::kOK_Click() {
+  accepted_ = Text();
   if (WholeTest()) {
     // Loading the whole test back must not lose what the text could not show.
-    const QString message = CopyVoprosM::UncarriedMessage(CopyVoprosM::UncarriedQuestions(Text()));
+    const QString message = CopyVoprosM::UncarriedMessage(CopyVoprosM::UncarriedQuestions(accepted_));
     if (!message.isEmpty() && MsgBox::Show(message, 2) != 6) return;
   }
   // The import reads the fields, closes this window and loads the questions.

@@ -40,6 +40,8 @@ class frmLoadVopros : public FastLoadWindow {
   bool WholeTest() const;
 
   int mode_;
+  // The text as Accept found it, for the import.
+  QString accepted_;
   bool toolPressed_ = false;
   SurfaceWidget *picToolBox_ = nullptr;
   QList<SurfaceWidget *> picToolK_;
