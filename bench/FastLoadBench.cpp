@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include "BenchSupport.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/ModelScreens.h"
@@ -105,8 +106,5 @@ int main(int argc, char **argv) {
   UseTemporaryHome(home.path());
   QApplication app(argc, argv);
   ProgramPorts::Install();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchSupport::RunBenchmarks(argc, argv);
 }
