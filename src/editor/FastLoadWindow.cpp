@@ -62,21 +62,10 @@ QString BoxLines(QString text) {
 
 // While the window lives, text meant for its box and the import's questions reach it;
 // everything else goes on to the editor window it stands in front of.
-class FastLoadWindow::Boxes : public EditorWindow {
+class FastLoadWindow::Boxes : public EditorWindowInFront {
  public:
-  explicit Boxes(FastLoadWindow &form) : form_(form), next_(Port<EditorWindow>::Get()) {}
+  explicit Boxes(FastLoadWindow &form) : form_(form) {}
 
-  void ApplyLayout(const EditorLayout &layout) override { next_.ApplyLayout(layout); }
-  void DrawToolBar() override { next_.DrawToolBar(); }
-  void LoadQuestionIntoEditor() override { next_.LoadQuestionIntoEditor(); }
-  void ShowQuestionChooser(bool visible) override { next_.ShowQuestionChooser(visible); }
-  int QuestionListCount() const override { return next_.QuestionListCount(); }
-  void ShowTimerPicture(bool visible) override { next_.ShowTimerPicture(visible); }
-  void ShowLearningPicture(bool visible) override { next_.ShowLearningPicture(visible); }
-  void DrawTimerText(const QString &text) override { next_.DrawTimerText(text); }
-  void ShowPointsBox(bool visible, int points) override { next_.ShowPointsBox(visible, points); }
-  void CloseInputDialog() override { next_.CloseInputDialog(); }
-  void CloseParamDialog() override { next_.CloseParamDialog(); }
   FastLoadFields FastLoadWindowFields() const override { return form_.Fields(); }
   // Closing deletes this object: nothing may follow the call.
   void CloseFastLoadWindow() override { form_.RequestClose(); }
@@ -84,24 +73,22 @@ class FastLoadWindow::Boxes : public EditorWindow {
   int PopupMenu() const override { return kMenu; }
   void InsertAtCaret(const QString &box, const QString &text) override {
     if (box == form_.BoxName()) form_.Insert(text);
-    else next_.InsertAtCaret(box, text);
+    else Next().InsertAtCaret(box, text);
   }
   void InsertSnippet(const QString &box, const QString &text, int back) override {
     if (box == form_.BoxName()) form_.Insert(text, back);
-    else next_.InsertSnippet(box, text, back);
+    else Next().InsertSnippet(box, text, back);
   }
   void InsertSelected(const QString &box, const QString &text) override {
     if (box == form_.BoxName()) form_.Insert(text, 0, true);
-    else next_.InsertSelected(box, text);
+    else Next().InsertSelected(box, text);
   }
   QString SelectedText(const QString &box) const override {
-    return box == form_.BoxName() ? form_.SelectedText() : next_.SelectedText(box);
+    return box == form_.BoxName() ? form_.SelectedText() : Next().SelectedText(box);
   }
 
  private:
   FastLoadWindow &form_;
-  EditorWindow &next_;
-  ScopedPort<EditorWindow> port_{this};
 };
 
 FastLoadWindow *FastLoadWindow::Current() { return g_window; }

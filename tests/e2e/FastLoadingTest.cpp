@@ -1,7 +1,6 @@
 // A teacher loads questions as text in the real program: the class test opened for
 // editing, the fast-load window from the Test menu, three questions pasted with LF line
 // ends, Accept, Ctrl+S, the test reopened and a pupil's run to full marks.
-#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -9,17 +8,10 @@
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TestSupport.h"
-#include "model/OpenTestM.h"
 
 using namespace PupilRun;
 
 namespace {
-
-bool ReadBack(const QString &path, OpenTest &test) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  return OpenTestM::ReadTestFile(f.readAll(), path, test, nullptr) == 0;
-}
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
@@ -41,11 +33,7 @@ TEST(FastLoading, PastedQuestionsAreSavedAndAPupilAnswersThemToFullMarks) {
   const QDateTime written = QFileInfo(path).lastModified();
   ASSERT_TRUE(room.StartBrivel({path}));
 
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("type правка")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  ASSERT_TRUE(OpenForEditing(room, t.Parol));
 
   // Three questions over the first three, as a teacher copies them from a text file.
   ASSERT_TRUE(Ok(room, QStringLiteral("clipboard #Столица Франции — какой город?\\nЛион\\n+Париж\\nРим\\n\\n"
