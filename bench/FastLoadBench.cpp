@@ -64,15 +64,20 @@ void Settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The window opened on the whole test, Accept, the questions loaded.
+void EditAll() {
+  Shell().FormMode = 1;
+  Port<EditorCommands>::Get().FastLoadWindow();
+  QApplication::processEvents();
+  Q_EMIT frmLoadVopros::Current()->kOK()->Click();
+  Settle();
+}
+
 void EditAllQuestions(benchmark::State &state) {
   Editing e;
-  for (auto _ : state) {
-    Shell().FormMode = 1;
-    Port<EditorCommands>::Get().FastLoadWindow();
-    QApplication::processEvents();
-    Q_EMIT frmLoadVopros::Current()->kOK()->Click();
-    Settle();
-  }
+  // The first window of the run loads its fonts, as the bare box below does before it is timed.
+  EditAll();
+  for (auto _ : state) EditAll();
   if (TheTest().KolVoprosov != kQuestions) state.SkipWithError("the test lost questions");
 }
 BENCHMARK(EditAllQuestions)->Unit(benchmark::kMillisecond);
