@@ -23,17 +23,15 @@ using RemoteDriver::PostClick;
 
 // The modal window, or else the active one; with neither (a dialog closed and nothing
 // took its place, as on a screen without a window manager) the shown testing window or
-// else the main window, activated as a click on it activates it.
+// else the main window. It is activated, as a click on it activates it.
 QWidget *TopWindow() {
-  if (QWidget *top = QApplication::activeModalWidget()) return top;
-  if (QWidget *top = QApplication::activeWindow()) return top;
+  QWidget *top = QApplication::activeModalWidget();
+  if (!top) top = QApplication::activeWindow();
   for (const char *name : {"frmTest", "frmForma"})
     for (QWidget *w : QApplication::topLevelWidgets())
-      if (w->isVisible() && w->isEnabled() && w->objectName() == QLatin1String(name)) {
-        w->activateWindow();
-        return w;
-      }
-  return nullptr;
+      if (!top && w->isVisible() && w->isEnabled() && w->objectName() == QLatin1String(name)) top = w;
+  if (top && !top->isActiveWindow()) top->activateWindow();
+  return top;
 }
 
 // The shown control named `name` in the window TopWindow gives.

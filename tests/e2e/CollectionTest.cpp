@@ -118,8 +118,10 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Обязательное сохранение результатов")));
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Введите пароль доступа")));
   ASSERT_TRUE(WaitUntil([&] { return SetBox(room, QStringLiteral("TPW2"), Password()); }, 10));
-  // Page 3: four grades instead of the five the settings start with.
+  // Page 3: four grades instead of the five the settings start with, and the indicator,
+  // which shows the pupil each answer's verdict.
   ASSERT_TRUE(GoTo(room, QStringLiteral("Тип оценок"), QStringLiteral("selTipOcenok")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("tick Индикатор верных ответов")));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Изменить оценки")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOcenka")));
   ASSERT_TRUE(Ok(room, QStringLiteral("click -")));
@@ -138,6 +140,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   EXPECT_EQ(saved.NameTest, kTitle);
   EXPECT_EQ(saved.KWprIzFila, 3);
   EXPECT_EQ(saved.KolOcenok, 3);
+  EXPECT_EQ(saved.Indikator, 1);
   EXPECT_EQ(saved.SbornikFiles.mid(1, saved.SbornikKolFiles),
             (QStringList{QStringLiteral("Тема 1.brv"), QStringLiteral("Тема 2.brv"), QStringLiteral("Тема 3.brv")}));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
@@ -160,7 +163,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
     ASSERT_TRUE(room.WaitPage(true, QuestionPage));
     const QString answered = pupil.AnswerRightly();
     ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
-    ASSERT_TRUE(room.WaitPage(true, Feedback));
+    ASSERT_TRUE(room.WaitPage(true, Feedback)) << room.TestPage().right(2500).toStdString();
     ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return !Feedback(p); }));
   }
   ASSERT_TRUE(room.WaitPage(true, EndPage));
@@ -168,8 +171,13 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Оценка 4")));
   ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
   EXPECT_EQ(RowsOnDisk(room).size(), 1);
-  room.Drive(QStringLiteral("key F4+alt"));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmTest")); }));
+  // The testing window closed from its menu; the run is over, so nothing is lost.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Меню"), QStringLiteral("Закрыть")));
+  ASSERT_TRUE(WaitUntil([&] {
+    if (room.State(QStringLiteral("modal")) == u"frmMsgBox") room.Drive(QStringLiteral("click Да"));
+    return !room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest"));
+  }));
+  EXPECT_EQ(RowsOnDisk(room).size(), 1);
 
   // File > Change behind the edit password: the dialog again, its members ticked, so Save
   // over the open collection's proposed name writes them again.
