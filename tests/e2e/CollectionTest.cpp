@@ -65,19 +65,12 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Сборник учебных вопросов")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"lstParam"; }));
-  // Pictures of the three pages, for looking at; BRIVEL_SHOTS keeps them.
-  const QString shots = qEnvironmentVariableIsSet("BRIVEL_SHOTS") ? qEnvironmentVariable("BRIVEL_SHOTS") : room.File(QString());
-  auto grab = [&](const char *name) {
-    const QString path = shots + u'/' + QString::fromLatin1(name) + QStringLiteral(".png");
-    EXPECT_EQ(room.Drive(QStringLiteral("grab frmSbornik ") + path), QStringLiteral("ok"));
-    EXPECT_TRUE(QFileInfo(path).size() > 0);
-  };
-  grab("collection-page1");
+  Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page1"));
   // Enter on a list item goes to its page and control: item 7 the title, item 17 the grade type.
   for (int i = 0; i < 7; ++i) room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"NameT"; }));
-  grab("collection-page2");
+  Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page2"));
   // Closed and opened again, the dialog starts on page 1 with the list focused.
   room.Drive(QStringLiteral("click Закрыть"));
   ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
@@ -87,7 +80,7 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   for (int i = 0; i < 17; ++i) room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"selTipOcenok"; }));
-  grab("collection-page3");
+  Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page3"));
   room.Drive(QStringLiteral("click Закрыть"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
 }

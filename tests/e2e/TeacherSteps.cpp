@@ -2,6 +2,8 @@
 // brought forward, a name typed in the save dialog.
 #include "TeacherSteps.h"
 
+#include <QFileInfo>
+
 namespace TeacherSteps {
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
@@ -46,6 +48,13 @@ void Clear(Classroom &room) {
     return false;
   }, 20);
   return closed ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the save dialog stays";
+}
+
+void Picture(Classroom &room, const QString &window, const QString &name) {
+  const QString folder = qEnvironmentVariableIsSet("BRIVEL_SHOTS") ? qEnvironmentVariable("BRIVEL_SHOTS") : room.File(QString());
+  const QString path = folder + u'/' + name + QStringLiteral(".png");
+  EXPECT_EQ(room.Drive(QStringLiteral("grab ") + window + u' ' + path), QStringLiteral("ok"));
+  EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
 }
 
 }  // namespace TeacherSteps

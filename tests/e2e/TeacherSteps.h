@@ -20,4 +20,7 @@ void Clear(Classroom &room);
 // In the open save dialog: the proposed name replaced by `name`, then Enter until the
 // dialog has closed. `proposed`, when given, receives the name the dialog offered.
 ::testing::AssertionResult SaveDialog(Classroom &room, const QString &name, QString *proposed = nullptr);
+// A picture of the shown window `window` as `name`.png, for looking at: in the folder
+// BRIVEL_SHOTS names (which keeps it), else in the program folder.
+void Picture(Classroom &room, const QString &window, const QString &name);
 }

@@ -4,6 +4,7 @@
 // grade or the outcome text that the teacher's settings select.
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -95,10 +96,22 @@ void TypeOutcomes(Classroom &room, const QList<std::pair<QString, int>> &outcome
   ASSERT_TRUE(Shown(room, QStringLiteral("frmEditRez")));
   for (int i = 0; i < outcomes.size(); ++i) {
     SCOPED_TRACE(i + 1);
-    if (i > 0) ASSERT_TRUE(Ok(room, QStringLiteral("choose SelNomer %1").arg(i)));
+    if (i > 0) {
+      ASSERT_TRUE(Ok(room, QStringLiteral("choose SelNomer %1").arg(i)));
+    }
     ASSERT_TRUE(SetBox(room, QStringLiteral("txtText"), outcomes[i].first));
-    if (outcomes[i].second >= 0) ASSERT_TRUE(SetBox(room, QStringLiteral("txtSummaBallov"), QString::number(outcomes[i].second)));
+    if (outcomes[i].second >= 0) {
+      ASSERT_TRUE(SetBox(room, QStringLiteral("txtSummaBallov"), QString::number(outcomes[i].second)));
+    }
   }
+  Picture(room, QStringLiteral("frmEditRez"), QStringLiteral("outcome-editor"));
+  // F8 shows the outcome as the pupil will see it, and again returns to the text.
+  ASSERT_TRUE(Ok(room, QStringLiteral("key F8")));
+  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("click txtText")) != u"ok"; }, 20));
+  QThread::msleep(500);
+  Picture(room, QStringLiteral("frmEditRez"), QStringLiteral("outcome-preview"));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key F8")));
+  ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click txtText")); }, 20));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmEditRez")); }));
 }
@@ -170,9 +183,9 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   const QString title = QStringLiteral("Счёт до десяти");
   ASSERT_TRUE(ResultsFor(room, title, 0));
   const QList<Question> questions = {
-      {QStringLiteral("Сколько будет два плюс два?"), {QStringLiteral("пять"), QStringLiteral("четыре"), QStringLiteral("три")}, 1},
-      {QStringLiteral("Сколько будет три плюс три?"), {QStringLiteral("шесть"), QStringLiteral("семь"), QStringLiteral("восемь")}, 0},
-      {QStringLiteral("Сколько будет пять плюс пять?"), {QStringLiteral("девять"), QStringLiteral("одиннадцать"), QStringLiteral("десять")}, 2},
+      {QStringLiteral("Сколько будет два плюс два?"), {QStringLiteral("пять"), QStringLiteral("четыре"), QStringLiteral("три")}, 1, {}},
+      {QStringLiteral("Сколько будет три плюс три?"), {QStringLiteral("шесть"), QStringLiteral("семь"), QStringLiteral("восемь")}, 0, {}},
+      {QStringLiteral("Сколько будет пять плюс пять?"), {QStringLiteral("девять"), QStringLiteral("одиннадцать"), QStringLiteral("десять")}, 2, {}},
   };
   ASSERT_TRUE(room.StartBrivel({}));
   ASSERT_TRUE(room.Click(false, QStringLiteral("newt")));
@@ -184,9 +197,11 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   ASSERT_GT(subjects.size(), 3);
   ASSERT_TRUE(Ok(room, QStringLiteral("choose selPredmet 2")));
   Identity(room, title, 3);
+  Picture(room, QStringLiteral("frmParam"), QStringLiteral("params-page1"));
   // Page 2: a time limit of 20 minutes, obligatory saving, the access password.
   ClassroomSettings(room);
   ASSERT_TRUE(SetBox(room, QStringLiteral("tMinuty"), QStringLiteral("20")));
+  Picture(room, QStringLiteral("frmParam"), QStringLiteral("params-page2"));
   // Page 3: four grades from 0, 20, 40 and 60 percent in the threshold editor.
   ASSERT_TRUE(GoTo(room, QStringLiteral("Тип оценок"), QStringLiteral("selTipOcenok")));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Изменить оценки")));
@@ -197,8 +212,19 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
     if (qstrcmp(threshold, "20") != 0) room.Drive(QStringLiteral("key Down"));
     ASSERT_TRUE(WaitUntil([&] { return SetBox(room, QStringLiteral("txtOcenka"), QLatin1String(threshold)); }, 10));
   }
+  Picture(room, QStringLiteral("frmOcenka"), QStringLiteral("grade-thresholds"));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+  // With comments on, the comments editor is reached from the page too; closed, and the
+  // comments off again, it changes nothing.
+  ASSERT_TRUE(Ok(room, QStringLiteral("tick Комментарий к оценкам")));
+  ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click Изменить")); }, 10));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOcenkaKoment")));
+  Picture(room, QStringLiteral("frmOcenkaKoment"), QStringLiteral("grade-comments"));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Закрыть")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("tick Комментарий к оценкам")));
+  Picture(room, QStringLiteral("frmParam"), QStringLiteral("params-page3"));
   Confirm(room);
 
   TypeQuestions(room, questions);
@@ -236,48 +262,64 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   EXPECT_TRUE(RowOf(room, Surname()).contains(ResultRows::Cell() + QStringLiteral(" 4") + ResultRows::Cell())) << RowOf(room, Surname()).toStdString();
 }
 
-TEST(WritingATest, APointsTestShowsThePupilTheOutcomeTextItsSumSelects) {
-  Classroom room;
-  const QString title = QStringLiteral("Ваш темперамент");
-  ASSERT_TRUE(ResultsFor(room, title, TestType::PsychologicalPoints));
-  const QList<Question> questions = {
-      {QStringLiteral("Как вы проводите выходные?"), {QStringLiteral("дома"), QStringLiteral("в гостях"), QStringLiteral("в походе")}, 0, {0, 5, 10}},
-      {QStringLiteral("Что вы выберете на ужин?"), {QStringLiteral("кашу"), QStringLiteral("пиццу"), QStringLiteral("шашлык")}, 0, {0, 5, 10}},
-  };
-  const QList<std::pair<QString, int>> outcomes = {{QStringLiteral("Вы спокойный человек"), 10}, {QStringLiteral("Вы бодрый человек"), 20}};
+namespace {
+using Outcomes = QList<std::pair<QString, int>>;
+
+// A psychological test of type item `item` written from the home page, with classroom
+// settings, its questions and outcomes, `outcomeCount` on page 1; saved as `path`.
+void WritePsychological(Classroom &room, int item, const QString &title, const QList<Question> &questions,
+                        const Outcomes &outcomes, const std::function<void()> &outcomeCount, const QString &path,
+                        OpenTest *saved) {
+  ASSERT_TRUE(ResultsFor(room, title, item == 1 ? TestType::PsychologicalPoints : TestType::PsychologicalLetters));
   ASSERT_TRUE(room.StartBrivel({}));
   ASSERT_TRUE(room.Click(false, QStringLiteral("newt")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("choose selTypTesta 1")));
-  Identity(room, title, 2);
-  ASSERT_TRUE(SetBox(room, QStringLiteral("txtKRezultat"), QStringLiteral("2")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("choose selTypTesta %1").arg(item)));
+  Identity(room, title, static_cast<int>(questions.size()));
+  outcomeCount();
   ClassroomSettings(room);
   Confirm(room);
-
   TypeQuestions(room, questions);
   TypeOutcomes(room, outcomes);
-  const QString path = room.File(QStringLiteral("7а/Темперамент.brv"));
-  OpenTest saved;
-  ASSERT_TRUE(SaveAs(room, path, path, &saved));
-  EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
-  ASSERT_EQ(saved.KolRezultatov, 2);
-  ASSERT_EQ(saved.Rezultaty.size(), 3u);
-  for (int i = 0; i < 2; ++i) {
-    EXPECT_EQ(saved.Rezultaty[static_cast<size_t>(i + 1)].Text, outcomes[i].first);
-    EXPECT_EQ(saved.Rezultaty[static_cast<size_t>(i + 1)].Bally, outcomes[i].second);
-  }
-  ASSERT_EQ(saved.KolVoprosov, 2);
-  for (int n = 0; n < 2; ++n)
-    for (int a = 0; a < 3; ++a) EXPECT_EQ(saved.Vopros(n + 1).ListNomeraOtvetov(a), questions[n].points[a]) << n << ' ' << a;
+  ASSERT_TRUE(SaveAs(room, path, path, saved));
+  ASSERT_EQ(saved->KolRezultatov, outcomes.size());
+  ASSERT_EQ(saved->Rezultaty.size(), static_cast<size_t>(outcomes.size()) + 1);
+  for (int i = 0; i < outcomes.size(); ++i) EXPECT_EQ(saved->Rezultaty[static_cast<size_t>(i + 1)].Text, outcomes[i].first);
+  ASSERT_EQ(saved->KolVoprosov, questions.size());
+}
 
-  // 10 and 5 points: a sum of 15 is above the first outcome's 10, within the second's 20.
+// The saved test opened again and taken with `choices`, to the outcome text `shown`.
+void TakeToOutcome(Classroom &room, const QString &path, const QList<Question> &questions, const QStringList &choices,
+                   const QString &shown) {
   ASSERT_TRUE(room.StartBrivel({path}));
   Pupil pupil{room};
   const QString begun = pupil.Begin();
   ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
-  const QString answered = Answer(pupil, questions, {QStringLiteral("в походе"), QStringLiteral("пиццу")},
-                                  [&](const QString &p) { return p.contains(outcomes[1].first); });
+  const QString answered = Answer(pupil, questions, choices, [&](const QString &p) { return p.contains(shown); });
   ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
+}
+}  // namespace
+
+TEST(WritingATest, APointsTestShowsThePupilTheOutcomeTextItsSumSelects) {
+  Classroom room;
+  const QList<Question> questions = {
+      {QStringLiteral("Как вы проводите выходные?"), {QStringLiteral("дома"), QStringLiteral("в гостях"), QStringLiteral("в походе")}, 0, {0, 5, 10}},
+      {QStringLiteral("Что вы выберете на ужин?"), {QStringLiteral("кашу"), QStringLiteral("пиццу"), QStringLiteral("шашлык")}, 0, {0, 5, 10}},
+  };
+  const Outcomes outcomes = {{QStringLiteral("Вы спокойный человек"), 10}, {QStringLiteral("Вы бодрый человек"), 20}};
+  const QString path = room.File(QStringLiteral("7а/Темперамент.brv"));
+  OpenTest saved;
+  WritePsychological(room, 1, QStringLiteral("Ваш темперамент"), questions, outcomes,
+                     [&] { ASSERT_TRUE(SetBox(room, QStringLiteral("txtKRezultat"), QStringLiteral("2"))); }, path, &saved);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(saved.Rezultaty[static_cast<size_t>(i + 1)].Bally, outcomes[i].second);
+  for (int n = 0; n < 2; ++n)
+    for (int a = 0; a < 3; ++a) EXPECT_EQ(saved.Vopros(n + 1).ListNomeraOtvetov(a), questions[n].points[a]) << n << ' ' << a;
+
+  // 10 and 5 points: a sum of 15 is above the first outcome's 10, within the second's 20.
+  TakeToOutcome(room, path, questions, {QStringLiteral("в походе"), QStringLiteral("пиццу")}, outcomes[1].first);
+  if (HasFatalFailure()) return;
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Сумма баллов: 15")));
   EXPECT_FALSE(room.TestPage().contains(outcomes[0].first));
   EXPECT_TRUE(WaitUntil([&] { return !RowOf(room, Surname()).isEmpty(); }));
@@ -285,41 +327,22 @@ TEST(WritingATest, APointsTestShowsThePupilTheOutcomeTextItsSumSelects) {
 
 TEST(WritingATest, ALettersTestEndsOnTheOutcomeOfTheMostChosenLetter) {
   Classroom room;
-  const QString title = QStringLiteral("Кто вы в команде");
-  ASSERT_TRUE(ResultsFor(room, title, TestType::PsychologicalLetters));
-  const QList<Question> questions = {
-      {QStringLiteral("Что вы делаете в споре?"), {QStringLiteral("веду"), QStringLiteral("слушаю")}},
-      {QStringLiteral("Что вы берёте в поход?"), {QStringLiteral("карту"), QStringLiteral("книгу")}},
-      {QStringLiteral("Кем вы будете в игре?"), {QStringLiteral("капитаном"), QStringLiteral("судьёй")}},
-  };
-  const QList<std::pair<QString, int>> outcomes = {{QStringLiteral("Вы лидер команды"), -1}, {QStringLiteral("Вы мыслитель команды"), -1}};
-  ASSERT_TRUE(room.StartBrivel({}));
-  ASSERT_TRUE(room.Click(false, QStringLiteral("newt")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("choose selTypTesta 2")));
-  Identity(room, title, 3);
-  ASSERT_TRUE(Ok(room, QStringLiteral("choose selKolRezultat 0")));
-  ClassroomSettings(room);
-  Confirm(room);
-
   // Each answer row is the letter of its outcome: the first row а, the second б.
-  TypeQuestions(room, questions);
-  TypeOutcomes(room, outcomes);
+  const QList<Question> questions = {
+      {QStringLiteral("Что вы делаете в споре?"), {QStringLiteral("веду"), QStringLiteral("слушаю")}, 0, {}},
+      {QStringLiteral("Что вы берёте в поход?"), {QStringLiteral("карту"), QStringLiteral("книгу")}, 0, {}},
+      {QStringLiteral("Кем вы будете в игре?"), {QStringLiteral("капитаном"), QStringLiteral("судьёй")}, 0, {}},
+  };
+  const Outcomes outcomes = {{QStringLiteral("Вы лидер команды"), -1}, {QStringLiteral("Вы мыслитель команды"), -1}};
   const QString path = room.File(QStringLiteral("7а/Команда.brv"));
   OpenTest saved;
-  ASSERT_TRUE(SaveAs(room, path, path, &saved));
+  WritePsychological(room, 2, QStringLiteral("Кто вы в команде"), questions, outcomes,
+                     [&] { ASSERT_TRUE(Ok(room, QStringLiteral("choose selKolRezultat 0"))); }, path, &saved);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(saved.TypTesta, TestType::PsychologicalLetters);
-  ASSERT_EQ(saved.KolRezultatov, 2);
-  EXPECT_EQ(saved.Rezultaty[2].Text, outcomes[1].first);
-  ASSERT_EQ(saved.KolVoprosov, 3);
 
   // б twice, а once: the second outcome.
-  ASSERT_TRUE(room.StartBrivel({path}));
-  Pupil pupil{room};
-  const QString begun = pupil.Begin();
-  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
-  const QString answered = Answer(pupil, questions, {QStringLiteral("слушаю"), QStringLiteral("карту"), QStringLiteral("судьёй")},
-                                  [&](const QString &p) { return p.contains(outcomes[1].first); });
-  ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
+  TakeToOutcome(room, path, questions, {QStringLiteral("слушаю"), QStringLiteral("карту"), QStringLiteral("судьёй")}, outcomes[1].first);
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(room.TestPage().contains(outcomes[0].first));
 }
