@@ -3,7 +3,6 @@
 // opens and takes to the end page and the row in the class results file, and changes it.
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -13,7 +12,6 @@
 #include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "common/ResultsFile.h"
-#include "model/OpenTestM.h"
 
 using namespace PupilRun;
 using namespace TeacherSteps;
@@ -47,13 +45,6 @@ bool PrepareMembers(Classroom &room) {
   c.RezFioUchitelya = QStringLiteral("Учитель");
   c.RezParol = ResultsPassword();
   return ResultsFile::Write(ClassFile(room), c) == 0;
-}
-
-bool ReadBack(const QString &path, OpenTest &test) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  test = OpenTest();
-  return OpenTestM::ReadTestFile(f.readAll(), path, test, nullptr) == 0;
 }
 
 bool Feedback(const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }
@@ -128,7 +119,10 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   EXPECT_EQ(proposed, kTitle);
   const QString path = room.File(QStringLiteral("7а/Урок.brv"));
   OpenTest saved;
-  ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    saved = OpenTest();
+    return ReadBack(path, saved);
+  }));
   EXPECT_EQ(saved.TypTesta, TestType::Collection);
   EXPECT_EQ(saved.NameTest, kTitle);
   EXPECT_EQ(saved.KWprIzFila, 3);
@@ -186,7 +180,10 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
   EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("уже существует")));
   room.Drive(QStringLiteral("click Да"));
-  ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  ASSERT_TRUE(WaitUntil([&] {
+    saved = OpenTest();
+    return QFileInfo(path).lastModified() != written && ReadBack(path, saved);
+  }));
   EXPECT_EQ(saved.SbornikKolFiles, 3);
   EXPECT_EQ(saved.KWprIzFila, 3);
   EXPECT_EQ(saved.NameTest, kTitle);

@@ -2,7 +2,6 @@
 // parameters dialog with its three pages, the grade and outcome editors, questions typed
 // in the editor, Save as, and the saved file opened again and taken by a pupil to the
 // grade or the outcome text that the teacher's settings select.
-#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include "TestSupport.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
-#include "model/OpenTestM.h"
 #include "platform/Cp1251.h"
 
 using namespace PupilRun;
@@ -120,10 +118,8 @@ void TypeOutcomes(Classroom &room, const QList<std::pair<QString, int>> &outcome
 bool SaveAs(Classroom &room, const QString &typed, const QString &path, OpenTest *saved) {
   if (!Choose(room, QStringLiteral("Файл"), QStringLiteral("Сохранить как...")) || !SaveDialog(room, typed)) return false;
   return WaitUntil([&] {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return false;
     *saved = OpenTest();
-    return OpenTestM::ReadTestFile(f.readAll(), path, *saved, nullptr) == 0;
+    return ReadBack(path, *saved);
   });
 }
 
