@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QWebEngineView>
 #include <QWidget>
@@ -165,9 +166,11 @@ QString WindowState() {
   QStringList shown;
   for (QWidget *w : QApplication::topLevelWidgets())
     if (w->isVisible()) shown << NameOf(w);
-  // A text box shows what it shows on screen: a password only as "*".
+  // A text box shows what it shows on screen: a password only as "*"; a box of several
+  // lines gives its line breaks as "\n", so the answer stays one line.
   QString text;
   if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) text = edit->displayText();
+  else if (auto *box = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget())) text = box->toPlainText().replace(u'\n', QStringLiteral("\\n"));
   return QStringLiteral("active=") + NameOf(QApplication::activeWindow()) + QStringLiteral(";modal=") +
          NameOf(QApplication::activeModalWidget()) + QStringLiteral(";focus=") + NameOf(QApplication::focusWidget()) +
          QStringLiteral(";windows=") + shown.join(QLatin1Char(',')) + QStringLiteral(";text=") + text;

@@ -46,54 +46,19 @@ Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
       {selKodeText_, "selKodeText"}, {chPeresdacha_, "chPeresdacha"}, {chShowHelp_, "chShowHelp"},
       {chNoShowRez_, "chNoShowRez"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
-  connect(naugad_, &usrCheck::Click, this, [this] { chIndex_->setVisible(naugad_->Value() == 0); });
-  connect(chParolDostupa_, &usrCheck::Click, this, [this] {
-    const bool on = chParolDostupa_->Value() == 1;
-    tpw2_->setVisible(on);
-    chPeresdacha_->setVisible(on);
-  });
+  ConnectRunFields(this, RunFields());
+}
+
+ParamControls::RunFields Param2::RunFields() const {
+  return {naugad_, chIndex_, chObSaveRez_, chParolDostupa_, chPeresdacha_, chNoShowRez_, lblTimer_, tChasy_, tMinuty_, tpw2_, selKodeText_};
 }
 
 void Param2::Load() {
-  const LanguageTexts &t = Txt();
   const ModelState &m = Model();
-  const OpenTest &test = m.Test;
-  naugad_->SetCaption(t.TxtVoprosyNaugad);
-  chIndex_->SetCaption(t.TxtIndexSluchainosti);
-  lblTimer_->setText(t.frmForma.picTimer);
-  chObSaveRez_->SetCaption(t.TxtObSaveRez);
-  chParolDostupa_->SetCaption(t.TxtVvediteParolDostupa);
-  chPeresdacha_->SetCaption(t.TxtPeresdachaTesta);
-  chShowHelp_->SetCaption(t.TxtShowHelp);
-  chNoShowRez_->SetCaption(t.TxtNoShowRez);
-  FillTextCodings(selKodeText_);
-
-  int chasy = m.ChasyDefault, minuty = m.MinutyDefault;
-  chParolDostupa_->SetValue(0);
-  chIndex_->SetValue(0);
-  chObSaveRez_->SetValue(0);
-  if (Shell().FormMode != ParamDialogMode::NewTest) {
-    chasy = test.Chasy;
-    minuty = test.Minuty;
-    naugad_->SetValue(test.VoprosyNaugad);
-    chIndex_->SetValue(test.ChIndex);
-    chObSaveRez_->SetValue(test.ObSaveRez);
-    if (!test.ParolDostupa.isEmpty()) {
-      chParolDostupa_->SetValue(1);
-      tpw2_->setText(test.ParolDostupa);
-      chPeresdacha_->SetValue(test.PeresdachaTesta);
-    }
-    chShowHelp_->SetValue(test.ShowHelp);
-    chNoShowRez_->SetValue(test.NoShowRez);
-    selKodeText_->setCurrentIndex(qBound(0, test.KodirovkaTexta, 2));
-  } else {
-    naugad_->SetValue(m.VoprosyNaugadDefault);
-    chShowHelp_->SetValue(m.ShowHelpDefault);
-    chNoShowRez_->SetValue(m.NoShowRezDefault);
-    selKodeText_->setCurrentIndex(qBound(0, m.KodirovkaTextaDefault, 2));
-  }
-  if (chasy > 0) tChasy_->setText(QString::number(chasy));
-  if (minuty > 0) tMinuty_->setText(QString::number(minuty));
+  const bool open = Shell().FormMode != ParamDialogMode::NewTest;
+  chShowHelp_->SetCaption(Txt().TxtShowHelp);
+  LoadRunFields(RunFields(), open ? &m.Test : nullptr);
+  chShowHelp_->SetValue(open ? m.Test.ShowHelp : m.ShowHelpDefault);
 }
 
 int Param2::Refuse(QWidget *field) {

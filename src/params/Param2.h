@@ -3,6 +3,8 @@
 #pragma once
 #include <QWidget>
 
+#include "params/ParamControls.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -37,6 +39,7 @@ class Param2 : public QWidget {
 
  private:
   int Refuse(QWidget *field);
+  ParamControls::RunFields RunFields() const;
 
   ParamHost &host_;
   usrCheck *naugad_, *chIndex_, *chObSaveRez_, *chParolDostupa_, *chPeresdacha_, *chShowHelp_, *chNoShowRez_;

@@ -8,8 +8,10 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
-#include "controls/SkinArt.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/ShellState.h"
+#include "controls/SkinArt.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "platform/Canvas.h"
@@ -95,6 +97,53 @@ usrCheck *CheckBox(QWidget *page, int y, int width) {
 void Fill(QComboBox *list, const QStringList &items) {
   list->clear();
   list->addItems(items);
+}
+
+void ConnectRunFields(QWidget *page, const RunFields &f) {
+  QObject::connect(f.naugad, &usrCheck::Click, page, [f] { f.chIndex->setVisible(f.naugad->Value() == 0); });
+  QObject::connect(f.chParolDostupa, &usrCheck::Click, page, [f] {
+    const bool on = f.chParolDostupa->Value() == 1;
+    f.tpw2->setVisible(on);
+    f.chPeresdacha->setVisible(on);
+  });
+}
+
+void LoadRunFields(const RunFields &f, const OpenTest *test) {
+  const LanguageTexts &t = Txt();
+  const ModelState &m = Model();
+  f.naugad->SetCaption(t.TxtVoprosyNaugad);
+  f.chIndex->SetCaption(t.TxtIndexSluchainosti);
+  f.lblTimer->setText(t.frmForma.picTimer);
+  f.chObSaveRez->SetCaption(t.TxtObSaveRez);
+  f.chParolDostupa->SetCaption(t.TxtVvediteParolDostupa);
+  f.chPeresdacha->SetCaption(t.TxtPeresdachaTesta);
+  f.chNoShowRez->SetCaption(t.TxtNoShowRez);
+  FillTextCodings(f.selKodeText);
+
+  int chasy = m.ChasyDefault, minuty = m.MinutyDefault;
+  f.chParolDostupa->SetValue(0);
+  f.chIndex->SetValue(0);
+  f.chObSaveRez->SetValue(0);
+  if (test) {
+    chasy = test->Chasy;
+    minuty = test->Minuty;
+    f.naugad->SetValue(test->VoprosyNaugad);
+    f.chIndex->SetValue(test->ChIndex);
+    f.chObSaveRez->SetValue(test->ObSaveRez);
+    if (!test->ParolDostupa.isEmpty()) {
+      f.chParolDostupa->SetValue(1);
+      f.tpw2->setText(test->ParolDostupa);
+      f.chPeresdacha->SetValue(test->PeresdachaTesta);
+    }
+    f.chNoShowRez->SetValue(test->NoShowRez);
+    f.selKodeText->setCurrentIndex(qBound(0, test->KodirovkaTexta, 2));
+  } else {
+    f.naugad->SetValue(m.VoprosyNaugadDefault);
+    f.chNoShowRez->SetValue(m.NoShowRezDefault);
+    f.selKodeText->setCurrentIndex(qBound(0, m.KodirovkaTextaDefault, 2));
+  }
+  if (chasy > 0) f.tChasy->setText(QString::number(chasy));
+  if (minuty > 0) f.tMinuty->setText(QString::number(minuty));
 }
 
 }  // namespace ParamControls

@@ -10,6 +10,7 @@ class QLineEdit;
 class QWidget;
 class usrCheck;
 class usrKnopka;
+struct OpenTest;
 
 namespace ParamControls {
 // A label in bold "MS Sans Serif" 9.75 at x, y.
@@ -36,4 +37,18 @@ void InsertSorted(QComboBox *list, const QString &text);
 usrCheck *CheckBox(QWidget *page, int y, int width = 353);
 // Fills a list with `items`, replacing what it held.
 void Fill(QComboBox *list, const QStringList &items);
+
+// The run settings that the test's and the collection's second pages both hold.
+struct RunFields {
+  usrCheck *naugad, *chIndex, *chObSaveRez, *chParolDostupa, *chPeresdacha, *chNoShowRez;
+  QLabel *lblTimer;
+  QLineEdit *tChasy, *tMinuty, *tpw2;
+  QComboBox *selKodeText;
+};
+// The randomness index shown while the order is not random; the access password and
+// retakes while an access password is asked.
+void ConnectRunFields(QWidget *page, const RunFields &f);
+// Their captions in the interface language, and the values of `test`, or with none the
+// defaults for new tests.
+void LoadRunFields(const RunFields &f, const OpenTest *test);
 }

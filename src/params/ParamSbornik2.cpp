@@ -56,12 +56,7 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
       {selKodeText_, "selKodeText"}, {chPeresdacha_, "chPeresdacha"}, {chNoShowRez_, "chNoShowRez"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
   // The randomness index is asked while the order is not random, as on the test's page 2.
-  connect(naugad_, &usrCheck::Click, this, [this] { chIndex_->setVisible(naugad_->Value() == 0); });
-  connect(chParolDostupa_, &usrCheck::Click, this, [this] {
-    const bool on = chParolDostupa_->Value() == 1;
-    tpw2_->setVisible(on);
-    chPeresdacha_->setVisible(on);
-  });
+  ConnectRunFields(this, RunFields());
 }
 
 void ParamSbornik2::AddPredmety(const QString &s) {
@@ -76,50 +71,27 @@ void ParamSbornik2::Load() {
   lblPredmet_->setText(t.TxtPredmet);
   lblNameTest_->setText(t.TxtNazvanieTesta);
   lblVvodParol_->setText(t.TxtVvediteParol);
-  naugad_->SetCaption(t.TxtVoprosyNaugad);
-  chIndex_->SetCaption(t.TxtIndexSluchainosti);
-  lblTimer_->setText(t.frmForma.picTimer);
-  chObSaveRez_->SetCaption(t.TxtObSaveRez);
-  chParolDostupa_->SetCaption(t.TxtVvediteParolDostupa);
-  chPeresdacha_->SetCaption(t.TxtPeresdachaTesta);
-  chNoShowRez_->SetCaption(t.TxtNoShowRez);
   selPredmet_->clear();
   OpenPredmetyM::OpenPredmety([this](const QString &s) { AddPredmety(s); });
   Fill(selTypShkoly_, {t.TxtTypShkoly.begin(), t.TxtTypShkoly.end()});
-  FillTextCodings(selKodeText_);
 
-  int chasy = m.ChasyDefault, minuty = m.MinutyDefault;
-  chParolDostupa_->SetValue(0);
-  chIndex_->SetValue(0);
-  chObSaveRez_->SetValue(0);
-  if (Shell().FormMode != CollectionDialogMode::NewCollection) {
+  const bool open = Shell().FormMode != CollectionDialogMode::NewCollection;
+  if (open) {
     selTypShkoly_->setCurrentIndex(qBound(0, test.TypShkoly, selTypShkoly_->count() - 1));
     nameT_->setText(test.NameTest);
     selPredmet_->setEditText(test.NamePredmet);
     tpw_->setText(test.Parol);
-    chasy = test.Chasy;
-    minuty = test.Minuty;
-    naugad_->SetValue(test.VoprosyNaugad);
-    chIndex_->SetValue(test.ChIndex);
-    chObSaveRez_->SetValue(test.ObSaveRez);
-    if (!test.ParolDostupa.isEmpty()) {
-      chParolDostupa_->SetValue(1);
-      tpw2_->setText(test.ParolDostupa);
-      chPeresdacha_->SetValue(test.PeresdachaTesta);
-    }
-    chNoShowRez_->SetValue(test.NoShowRez);
-    selKodeText_->setCurrentIndex(qBound(0, test.KodirovkaTexta, 2));
   } else {
     selTypShkoly_->setCurrentIndex(qBound(0, m.TypShkolyDefault, selTypShkoly_->count() - 1));
     nameT_->clear();
     selPredmet_->setEditText(QString());
     tpw_->clear();
-    naugad_->SetValue(m.VoprosyNaugadDefault);
-    chNoShowRez_->SetValue(m.NoShowRezDefault);
-    selKodeText_->setCurrentIndex(qBound(0, m.KodirovkaTextaDefault, 2));
   }
-  if (chasy > 0) tChasy_->setText(QString::number(chasy));
-  if (minuty > 0) txtMinuty_->setText(QString::number(minuty));
+  LoadRunFields(RunFields(), open ? &test : nullptr);
+}
+
+ParamControls::RunFields ParamSbornik2::RunFields() const {
+  return {naugad_, chIndex_, chObSaveRez_, chParolDostupa_, chPeresdacha_, chNoShowRez_, lblTimer_, tChasy_, txtMinuty_, tpw2_, selKodeText_};
 }
 
 int ParamSbornik2::Refuse(const QString &key) {

@@ -3,6 +3,8 @@
 #pragma once
 #include <QWidget>
 
+#include "params/ParamControls.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +40,7 @@ class ParamSbornik2 : public QWidget {
 
  private:
   int Refuse(const QString &key);
+  ParamControls::RunFields RunFields() const;
 
   SbornikHost &host_;
   QLabel *lblTypShkoly_, *lblPredmet_, *lblNameTest_, *lblVvodParol_, *lblTimer_;

@@ -171,6 +171,9 @@ frmEditRez::frmEditRez(QWidget *owner) : SkinnedWindow(owner, Qt::Dialog) {
   kOK_ = ParamControls::Button(this, 292, 508, 97, 28);
   kNO_ = ParamControls::Button(this, 396, 508, 97, 28);
 
+  selNomer_->setObjectName(QStringLiteral("SelNomer"));
+  txtSummaBallov_->setObjectName(QStringLiteral("txtSummaBallov"));
+  txtText_->setObjectName(QStringLiteral("txtText"));
   // The window sees the keys before its controls.
   for (QWidget *w : std::initializer_list<QWidget *>{txtText_, txtSummaBallov_, selNomer_}) w->installEventFilter(this);
 

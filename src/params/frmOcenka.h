@@ -3,51 +3,30 @@
 #pragma once
 #include <vector>
 
-#include "controls/SkinnedWindow.h"
+#include "params/GradeListEditor.h"
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class Param3;
-class usrKnopka;
-
-class frmOcenka : public SkinnedWindow {
+class frmOcenka : public GradeListEditor {
   Q_OBJECT
  public:
   explicit frmOcenka(Param3 &page);
   // Shows the editor modally over the lines of `page`.
   static void ShowDialog(Param3 &page);
 
-  QListWidget *lstOcenka() const { return lstOcenka_; }
-  QLineEdit *txtOcenka() const { return txtOcenka_; }
-  QLabel *Label1() const { return label1_; }
-  usrKnopka *kPlus() const { return kPlus_; }
-  usrKnopka *kMinus() const { return kMinus_; }
-  usrKnopka *kOK() const { return kOK_; }
-  usrKnopka *kNO() const { return kNO_; }
+  QListWidget *lstOcenka() const { return list_; }
+  QLineEdit *txtOcenka() const { return box_; }
 
-  void lstOcenka_Click(int index);
-  void kPlus_Click();
-  void kMinus_Click();
-  void kOK_Click();
+  void kPlus_Click() override;
+  void kMinus_Click() override;
+  void kOK_Click() override;
 
  protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-  // The window has no key for closing.
-  void EscapePressed() override {}
+  // lstOcenka_Click and txtOcenka_Change.
+  void RowClick(int index) override;
+  void BoxChange() override;
 
  private:
   QString Line(int i) const;
   void Rebuild();
-  void txtOcenka_Change();
 
-  Param3 &page_;
   std::vector<int> percent_;
-  int n_ = -1;
-  int selected_ = -1;
-  bool updating_ = false;
-  QListWidget *lstOcenka_;
-  QLabel *label1_;
-  QLineEdit *txtOcenka_;
-  usrKnopka *kPlus_, *kMinus_, *kOK_, *kNO_;
 };

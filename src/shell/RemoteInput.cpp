@@ -21,10 +21,22 @@ namespace {
 using RemoteDriver::NameOf;
 using RemoteDriver::PostClick;
 
-// The shown control named `name` in the modal window, or else in the active window.
-QWidget *NamedControl(const QString &name) {
+// The modal window, or else the active one; with neither (a dialog closed and nothing
+// took its place, as on a screen without a window manager) the shown testing window or
+// else the main window. It is activated, as a click on it activates it.
+QWidget *TopWindow() {
   QWidget *top = QApplication::activeModalWidget();
   if (!top) top = QApplication::activeWindow();
+  for (const char *name : {"frmTest", "frmForma"})
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (!top && w->isVisible() && w->isEnabled() && w->objectName() == QLatin1String(name)) top = w;
+  if (top && !top->isActiveWindow()) top->activateWindow();
+  return top;
+}
+
+// The shown control named `name` in the window TopWindow gives.
+QWidget *NamedControl(const QString &name) {
+  QWidget *top = TopWindow();
   if (!top) return nullptr;
   for (QWidget *w : top->findChildren<QWidget *>(name))
     if (w->isVisible()) return w;
@@ -103,11 +115,6 @@ QString State() {
   return RemoteDriver::WindowState() + QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
-QWidget *TopWindow() {
-  QWidget *top = QApplication::activeModalWidget();
-  return top ? top : QApplication::activeWindow();
-}
-
 // A real click on the row that shows `text` in a list of the active window.
 QString Row(const QString &text) {
   QWidget *top = TopWindow();
@@ -117,6 +124,7 @@ QString Row(const QString &text) {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     if (found.isEmpty()) continue;
     list->scrollToItem(found[0]);
+    if (list->focusPolicy() & Qt::ClickFocus) list->setFocus(Qt::MouseFocusReason);
     const QRect r = list->visualItemRect(found[0]);
     PostClick(list->viewport(), QPointF(r.center()));
     return QStringLiteral("ok");
@@ -144,9 +152,11 @@ QString Click(const QString &caption) {
     PostClick(k, QPointF(k->width() / 2.0, 15));
     return QStringLiteral("ok");
   }
-  // A picture button has no caption: it is found by its name.
+  // A picture button has no caption: it is found by its name. A box or list takes the
+  // focus as a click of the mouse gives it.
   for (QWidget *w : top->findChildren<QWidget *>(caption)) {
     if (!w->isVisible() || !w->isEnabled()) continue;
+    if (w->focusPolicy() & Qt::ClickFocus) w->setFocus(Qt::MouseFocusReason);
     PostClick(w, QPointF(w->width() / 2.0, w->height() / 2.0));
     return QStringLiteral("ok");
   }

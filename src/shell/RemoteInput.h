@@ -12,14 +12,17 @@ void StartFromEnvironment();
 //   "state"            the shared state, then the message box's text and the active
 //                      window's menu titles: "…;message=…;bar=…"
 //   "click <caption>"  a press and release on the shown skinned button with that caption
-//                      (or else the shown widget of that name) in the modal window, or
-//                      else in the active window
-//   "row <text>"       a click on the row showing that text in a list of that window
+//                      (or else the shown widget of that name, focused when a click gives
+//                      it the focus) in the modal window, or else in the active window
+//   "row <text>"       a click on the row showing that text in a list of that window,
+//                      which takes the focus
 //   "tick <caption>"   a click on the check box with that caption in that window
 //   "menu <caption>"   a click on that title of the active window's menu bar
 //   "pick <caption>"   a click on the row of that caption in the open drop-down
 //   "at <name> <x> <y>" a click at that point of the shown control of that object name
 //   "choose <name> <i>" entry i of the shown drop-down list of that object name, chosen
 //   "unbuilt"          the calls that reached windows the program does not have yet
+// With no modal and no active window, "that window" is the shown testing window or else
+// the main window, which the command activates as a click on it would.
 QString Run(const QString &command);
 }

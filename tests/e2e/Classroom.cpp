@@ -43,7 +43,10 @@ void CopyFolder(const QString &from, const QString &to) {
 
 QProcessEnvironment ProgramEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  // Pictures asked for (BRIVEL_SHOTS) on a screen, a virtual one as a rule, show the
+  // windows as that screen paints them.
+  const bool screen = qEnvironmentVariableIsSet("BRIVEL_SHOTS") && qEnvironmentVariableIsSet("DISPLAY");
+  env.insert(QStringLiteral("QT_QPA_PLATFORM"), screen ? QStringLiteral("xcb") : QStringLiteral("offscreen"));
   env.insert(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1"));
   env.insert(QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu"));
   return env;

@@ -76,7 +76,8 @@ class Classroom {
   QProcessEnvironment extra_;
 };
 
-// What the programs run with: the offscreen platform, the web engine without sandbox and GPU.
+// What the programs run with: the offscreen platform (the screen of DISPLAY when pictures
+// are asked for with BRIVEL_SHOTS), the web engine without sandbox and GPU.
 QProcessEnvironment ProgramEnvironment();
 // Copies the folder `from` with all it holds to `to`.
 void CopyFolder(const QString &from, const QString &to);
