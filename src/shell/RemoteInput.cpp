@@ -20,6 +20,7 @@ namespace {
 
 using RemoteDriver::NameOf;
 using RemoteDriver::PostClick;
+using RemoteDriver::TopWindow;
 
 // The shown control named `name` in the modal window, or else in the active window.
 QWidget *NamedControl(const QString &name) {
@@ -50,10 +51,11 @@ QString ChooseInList(const QString &rest) {
   return QStringLiteral("ok");
 }
 
-// The shown menu bar of the active window; before any window was activated, that of the
-// testing window or else of the main window.
+// The shown menu bar of the window the driver acts on (the modal one, else the active one);
+// before any window was activated, that of the testing window or else of the main window.
 usrMenu *ActiveBar() {
   QList<QWidget *> tops;
+  if (QWidget *top = QApplication::activeModalWidget()) tops << top;
   if (QWidget *active = QApplication::activeWindow()) tops << active;
   for (const char *name : {"frmTest", "frmForma"})
     for (QWidget *w : QApplication::topLevelWidgets())
@@ -103,11 +105,6 @@ QString State() {
   return RemoteDriver::WindowState() + QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 
-QWidget *TopWindow() {
-  QWidget *top = QApplication::activeModalWidget();
-  return top ? top : QApplication::activeWindow();
-}
-
 // A real click on the row that shows `text` in a list of the active window.
 QString Row(const QString &text) {
   QWidget *top = TopWindow();
@@ -117,6 +114,8 @@ QString Row(const QString &text) {
     const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
     if (found.isEmpty()) continue;
     list->scrollToItem(found[0]);
+    // A real click on a row gives its list the focus; a posted one would not.
+    list->setFocus(Qt::MouseFocusReason);
     const QRect r = list->visualItemRect(found[0]);
     PostClick(list->viewport(), QPointF(r.center()));
     return QStringLiteral("ok");
