@@ -112,6 +112,7 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   // The second computer's file is offered and added.
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmAddRez ") + ScreenshotPath(QStringLiteral("merge-dialog.png"))), u"ok");
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Принять"))));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Сидоров")); }));
@@ -128,6 +129,7 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   room.Drive(QStringLiteral("key Return"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmChangeRezultat")));
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Сидоров"))));
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmChangeRezultat ") + ScreenshotPath(QStringLiteral("header-dialog-renamed.png"))), u"ok");
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Удалить"))));
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Принять"))));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
