@@ -183,45 +183,110 @@ int RemoveStaleTemporaries(const QString &folder, bool subfolders) {
 
 int Write(const QString &path, const QByteArray &content) { return Write(path, {QByteArrayView(content)}); }
 
-int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int known) {
-  QFileInfo target(path);
-  QByteArray finalName = QFile::encodeName(target.absoluteFilePath());
-  QByteArray folder = QFile::encodeName(target.absolutePath());
+}  // namespace AtomicFile
 
-  // One look at the target: a folder is refused, a file passes its permissions on.
-  errno = 0;
+namespace {
+
+// The target of one write: its names, the permissions the new file takes, whether a file
+// was there, and the folder open for flushing.
+struct Target {
+  QByteArray finalName;
+  QByteArray folder;
+  QByteArray fileName;
   mode_t mode = 0666;
-  bool existed = known >= 0;
+  bool existed = false;
+  int dirFd = -1;
+  Target() = default;
+  Target(const Target &) = delete;
+  Target &operator=(const Target &) = delete;
+  ~Target() {
+    if (dirFd >= 0) ::close(dirFd);
+  }
+};
+
+// Looks at the target once (a folder is refused, a file passes its permissions on), opens
+// its folder and sweeps it; returns 0 or the error number.
+int Prepare(const QString &path, int known, Target &t) {
+  QFileInfo target(path);
+  t.finalName = QFile::encodeName(target.absoluteFilePath());
+  t.folder = QFile::encodeName(target.absolutePath());
+  t.fileName = QFile::encodeName(target.fileName());
+  errno = 0;
+  t.existed = known >= 0;
   struct stat st {};
   if (known >= 0) {
-    mode = static_cast<mode_t>(known) & 07777;
-  } else if (::stat(finalName.constData(), &st) == 0) {
+    t.mode = static_cast<mode_t>(known) & 07777;
+  } else if (::stat(t.finalName.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
-    mode = st.st_mode & 07777;
-    existed = true;
+    t.mode = st.st_mode & 07777;
+    t.existed = true;
   } else {
     mode_t mask = ::umask(0);
     ::umask(mask);
-    mode &= ~mask;
+    t.mode &= ~mask;
   }
-
   // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;
-  const int dirFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd < 0 && errno != EACCES) return Fail(-1, QByteArray());
-  struct DirCloser {
-    int fd;
-    ~DirCloser() {
-      if (fd >= 0) ::close(fd);
-    }
-  } closeDir{dirFd};
-  if (dirFd >= 0 && !Swept().contains(folder)) Sweep(folder);
+  t.dirFd = ::open(t.folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (t.dirFd < 0 && errno != EACCES) return Fail(-1, QByteArray());
+  if (t.dirFd >= 0 && !Swept().contains(t.folder)) Sweep(t.folder);
+  return 0;
+}
 
-  QByteArray tmp = folder + '/' + TemporaryPrefix(QFile::encodeName(target.fileName()), ::getpid()) + "XXXXXX";
+// Creates the temporary file beside the target, with the target's permissions; its
+// descriptor, or -1 with errno set. `tmp` receives its name.
+int CreateTemporary(const Target &t, QByteArray &tmp) {
+  tmp = t.folder + '/' + AtomicFile::TemporaryPrefix(t.fileName, ::getpid()) + "XXXXXX";
   errno = 0;
-  int fd = Fault(Step::Open) ? -1 : ::mkostemp(tmp.data(), O_CLOEXEC);
+  const int fd = Fault(AtomicFile::Step::Open) ? -1 : ::mkostemp(tmp.data(), O_CLOEXEC);
+  if (fd >= 0) ::fchmod(fd, t.mode);
+  return fd;
+}
+
+// Flushes and closes the written temporary file `fd` and puts it in place of the target;
+// returns 0 or the error number, after which neither the temporary file nor a changed
+// target is left.
+int Commit(Target &t, int fd, const QByteArray &tmp) {
+  if (Fault(AtomicFile::Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
+  if (::close(fd) != 0) return Fail(-1, tmp);
+
+  // The old file keeps a second name until the new one is safely in the folder, so a
+  // failed folder flush can put it back. Without hard links there is nothing to put back.
+  QByteArray kept;
+  if (t.existed) {
+    kept = tmp + kKept;
+    if (::link(t.finalName.constData(), kept.constData()) != 0) kept.clear();
+  }
+  errno = 0;
+  if (Fault(AtomicFile::Step::Rename) || ::rename(tmp.constData(), t.finalName.constData()) != 0) {
+    const int number = Fail(-1, tmp);
+    if (!kept.isEmpty()) ::unlink(kept.constData());
+    return number;
+  }
+  errno = 0;
+  if (!SyncFolder(t.dirFd)) {
+    const int number = FileError::FromErrno(errno ? errno : EIO);
+    if (!kept.isEmpty()) {
+      if (::rename(kept.constData(), t.finalName.constData()) != 0) ::unlink(kept.constData());
+    } else if (!t.existed) {
+      ::unlink(t.finalName.constData());
+    }
+    return number;
+  }
+  if (!kept.isEmpty()) ::unlink(kept.constData());
+  return 0;
+}
+
+}  // namespace
+
+namespace AtomicFile {
+
+int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int known) {
+  Target t;
+  if (const int err = Prepare(path, known, t)) return err;
+  QByteArray tmp;
+  const int fd = CreateTemporary(t, tmp);
   if (fd < 0) return Fail(-1, QByteArray());
-  ::fchmod(fd, mode);
 
   iovec parts[kMaxPieces];
   int count = 0;
@@ -247,34 +312,25 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int
       next->iov_len -= static_cast<size_t>(n);
     }
   }
-  if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
-  if (::close(fd) != 0) return Fail(-1, tmp);
+  return Commit(t, fd, tmp);
+}
 
-  // The old file keeps a second name until the new one is safely in the folder, so a
-  // failed folder flush can put it back. Without hard links there is nothing to put back.
-  QByteArray kept;
-  if (existed) {
-    kept = tmp + kKept;
-    if (::link(finalName.constData(), kept.constData()) != 0) kept.clear();
-  }
+int WriteByName(const QString &path, const std::function<int(const QByteArray &temporary)> &produce) {
+  Target t;
+  if (const int err = Prepare(path, -1, t)) return err;
+  QByteArray tmp;
+  const int fd = CreateTemporary(t, tmp);
+  if (fd < 0) return Fail(-1, QByteArray());
+  // The producer opens the file by its name and writes it whole; the descriptor stays
+  // open for the flush, which reaches what was written through any descriptor.
   errno = 0;
-  if (Fault(Step::Rename) || ::rename(tmp.constData(), finalName.constData()) != 0) {
-    const int number = Fail(-1, tmp);
-    if (!kept.isEmpty()) ::unlink(kept.constData());
-    return number;
+  int err = Fault(Step::Write) ? FileError::FromErrno(errno) : produce(tmp);
+  if (err != 0) {
+    ::close(fd);
+    ::unlink(tmp.constData());
+    return err;
   }
-  errno = 0;
-  if (!SyncFolder(dirFd)) {
-    const int number = FileError::FromErrno(errno ? errno : EIO);
-    if (!kept.isEmpty()) {
-      if (::rename(kept.constData(), finalName.constData()) != 0) ::unlink(kept.constData());
-    } else if (!existed) {
-      ::unlink(finalName.constData());
-    }
-    return number;
-  }
-  if (!kept.isEmpty()) ::unlink(kept.constData());
-  return 0;
+  return Commit(t, fd, tmp);
 }
 
 }  // namespace AtomicFile

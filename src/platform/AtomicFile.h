@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 
 namespace AtomicFile {
@@ -14,6 +15,11 @@ int Write(const QString &path, const QByteArray &content);
 // `mode`, the permission bits of the existing regular file `path` when the caller has just
 // taken its status, spares looking at the target again; -1 looks.
 int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int mode = -1);
+// Writes `path` through `produce`, for writers that open a file by name: it is given the
+// name of the empty temporary file beside the target and writes the whole content there,
+// returning 0 or an error number of FileError. Then the file is flushed and renamed over
+// the target as Write does; on any failure the temporary file goes and the old one stays.
+int WriteByName(const QString &path, const std::function<int(const QByteArray &temporary)> &produce);
 
 // A step of Write at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename, FolderSync };

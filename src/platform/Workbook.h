@@ -1,5 +1,5 @@
 // A spreadsheet workbook of one worksheet whose cells hold texts, written as an .xlsx
-// file safely: built aside, then put in place of the target in one rename.
+// file safely: into a temporary file beside the target, then renamed over it.
 #pragma once
 #include <QString>
 #include <vector>

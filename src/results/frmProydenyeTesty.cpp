@@ -87,7 +87,8 @@ frmProydenyeTesty::~frmProydenyeTesty() {
 
 void frmProydenyeTesty::ShowDialog() {
   frmProydenyeTesty browser;
-  browser.showMaximized();
+  // Maximised before it is shown: a window shown already would not become modal.
+  browser.setWindowState(Qt::WindowMaximized);
   browser.ShowModal();
 }
 

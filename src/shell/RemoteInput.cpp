@@ -62,10 +62,11 @@ QString ChooseInList(const QString &rest) {
   return QStringLiteral("ok");
 }
 
-// The shown menu bar of the active window; before any window was activated, that of the
-// testing window or else of the main window.
+// The shown menu bar of the window the driver acts on (the modal one, else the active one);
+// before any window was activated, that of the testing window or else of the main window.
 usrMenu *ActiveBar() {
   QList<QWidget *> tops;
+  if (QWidget *top = QApplication::activeModalWidget()) tops << top;
   if (QWidget *active = QApplication::activeWindow()) tops << active;
   for (const char *name : {"frmTest", "frmForma"})
     for (QWidget *w : QApplication::topLevelWidgets())

@@ -49,6 +49,40 @@ TEST(AtomicFile, EveryFailedStepKeepsTheOldFile) {
   EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+TEST(AtomicFile, ByNameTheProducerWritesBesideTheTargetAndItsFailureKeepsTheOldFile) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("book.xlsx"));
+  ASSERT_TRUE(WriteBytes(path, "old"));
+  ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+  const QFile::Permissions kept = QFile::permissions(path);
+  QByteArray given;
+  ASSERT_EQ(AtomicFile::WriteByName(path, [&](const QByteArray &temporary) {
+              given = temporary;
+              QFile f(QFile::decodeName(temporary));
+              return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("new") == 3 ? 0 : 57;
+            }),
+            0);
+  EXPECT_EQ(QFileInfo(QFile::decodeName(given)).absolutePath(), QFileInfo(path).absolutePath()) << "beside the target";
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(QFile::permissions(path), kept) << "the target's permissions kept";
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+  // A producer that fails half-way: its number, the old file, no temporary file.
+  const auto halfWritten = [](const QByteArray &temporary) {
+    QFile f(QFile::decodeName(temporary));
+    return f.open(QIODevice::WriteOnly) && f.write("ne") == 2 ? 61 : 57;
+  };
+  EXPECT_EQ(AtomicFile::WriteByName(path, halfWritten), 61);
+  EXPECT_EQ(ReadBytes(path), "new");
+  EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
+    return AtomicFile::WriteByName(path, [](const QByteArray &temporary) {
+             QFile f(QFile::decodeName(temporary));
+             return f.open(QIODevice::WriteOnly) && f.write("newer") == 5 ? 0 : 57;
+           }) == p.number;
+  });
+}
+
 namespace {
 // A process that has ended: its id belongs to nobody now.
 qint64 EndedProcess() {

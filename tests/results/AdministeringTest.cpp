@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <gtest/gtest.h>
 
+#include "FaultPoints.h"
 #include "PagesSetup.h"
 #include "ResultsSamples.h"
+#include "TestSupport.h"
+#include "WorkbookCells.h"
 #include "app/CommandPorts.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
@@ -68,27 +69,6 @@ QStringList Items(QListWidget *list) {
 
 QString Setting(const char *key) {
   return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key));
-}
-
-// The cells of the first sheet of a workbook as openpyxl reads them, by address.
-QJsonObject ReadWorkbook(const QString &path) {
-  QProcess p;
-  // The system's interpreter, into which the distribution's openpyxl is installed.
-  p.start(QStringLiteral("/usr/bin/python3"),
-          {QStringLiteral("-c"),
-           QStringLiteral("import json,sys,openpyxl\n"
-                          "ws=openpyxl.load_workbook(sys.argv[1]).worksheets[0]\n"
-                          "print(json.dumps({c.coordinate:c.value for r in ws.iter_rows() for c in r if c.value is not None}))"),
-           path});
-  p.waitForFinished(30000);
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-}
-
-QJsonObject Cells(const QStringList &pairs) {
-  QJsonObject o;
-  for (int i = 0; i + 1 < pairs.size(); i += 2) o[pairs[i]] = pairs[i + 1];
-  return o;
 }
 
 }  // namespace
@@ -437,13 +417,14 @@ TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
   Hold(ExportSample(0, 0, 0, {}));
   const QString target = room.folder.File(QStringLiteral("класс.xlsx"));
   ASSERT_TRUE(WriteBytes(target, "old"));
-  AtomicFile::InjectFault(AtomicFile::Step::Rename, EROFS);
-  EXPECT_EQ(SaveExcelM::SaveExcel(target), 75);
-  AtomicFile::ClearFault();
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(target, [&](const FaultPoints::Point &p) {
+    room.windows.messages.clear();
+    const int err = SaveExcelM::SaveExcel(target);
+    EXPECT_EQ(room.windows.messages.size(), 1);
+    return err == p.number && !room.windows.messages.isEmpty() &&
+           room.windows.messages[0].text == FaultPoints::SaveMessage(target, p.number);
+  });
   EXPECT_EQ(ReadBytes(target), "old");
-  ASSERT_EQ(room.windows.messages.size(), 1);
-  EXPECT_TRUE(room.windows.messages[0].text.contains(target));
-  EXPECT_EQ(QDir(room.folder.Path()).entryList(QDir::Files), QStringList{QStringLiteral("класс.xlsx")});
 }
 
 namespace {

@@ -1,0 +1,204 @@
+// The teacher administers results through the real program: the class file opened, the
+// file of a second computer added, a pupil renamed and one removed, the table saved,
+// exported to a workbook and as HTML; after a pupil's run with obligatory saving, the
+// pupil's answer sheet found among the passed tests and shown with its password.
+#include <QDir>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "Classroom.h"
+#include "PupilRun.h"
+#include "TestSupport.h"
+#include "WorkbookCells.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "platform/Cp1251.h"
+
+using namespace PupilRun;
+
+namespace {
+
+QString Row(const QString &surname, const QString &grade, const QString &percent, const QString &when) {
+  const QString cell = ResultRows::Cell();
+  return surname + cell + grade + cell + percent + cell + when;
+}
+
+// The class file of this computer and the file the second computer of the class wrote.
+QString SecondFile(const Classroom &room) { return room.File(QStringLiteral("7а/7а-2.rez")); }
+
+// The class's file with the whole header that the header dialog asks for, and `rows`.
+bool WriteRows(const QString &path, const QStringList &rows) {
+  ResultsFileContent c;
+  if (ResultsFile::Read(path, ResultsFile::kModeOpen, c) != 0) return false;
+  c.RezNameShkoly = QStringLiteral("Школа №5");
+  c.RezNomerKlassa = QStringLiteral("7");
+  c.RezNameKlassa = QStringLiteral("класс");
+  c.Rows = rows;
+  return ResultsFile::Write(path, c) == 0;
+}
+
+::testing::AssertionResult Says(const QString &answer) {
+  if (answer == u"ok") return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << answer.toStdString();
+}
+
+// Types the results password into the password dialog, which shows it as stars, and
+// waits for `then` to be the modal window.
+void GiveThePassword(Classroom &room, const QString &then) {
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f != u"-"; }));
+  room.Drive(QStringLiteral("type ") + ResultsPassword());
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t.size() == ResultsPassword().size(); }))
+      << room.Drive(QStringLiteral("state")).toStdString();
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitModal(then)) << room.Drive(QStringLiteral("state")).toStdString();
+}
+
+// Clears the focused text box of a dialog and types `text` into it.
+void TypeInto(Classroom &room, const QString &text) {
+  room.Drive(QStringLiteral("key End"));
+  for (qsizetype n = room.State(QStringLiteral("text")).size(); n > 0; --n) room.Drive(QStringLiteral("key Backspace"));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t.isEmpty(); }));
+  room.Drive(QStringLiteral("type ") + text);
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == text; }));
+}
+
+// Saves through the viewer's menu item `item` into `path` by the save dialog. The viewer
+// is modal to the main window, so it is the modal window again after each dialog.
+void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &path) {
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), item));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
+  TypeInto(room, path);
+  ASSERT_TRUE(WaitUntil([&] {
+    if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
+    room.Drive(QStringLiteral("key Return"));
+    return false;
+  }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
+}
+
+}  // namespace
+
+TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  ASSERT_TRUE(QFile::copy(ClassFile(room), SecondFile(room)));
+  ASSERT_TRUE(WriteRows(ClassFile(room), {Row(QStringLiteral("Иванова"), QStringLiteral(" 5"), QStringLiteral("100"),
+                                              QStringLiteral("14.12.2026 / 10:11:12")),
+                                          Row(QStringLiteral("Петров"), QStringLiteral(" 4"), QStringLiteral("80"),
+                                              QStringLiteral("14.12.2026 / 10:20:00"))}));
+  ASSERT_TRUE(WriteRows(SecondFile(room), {Row(QStringLiteral("Иванова"), QStringLiteral(" 3"), QStringLiteral("60"),
+                                               QStringLiteral("14.12.2026 / 11:00:00")),
+                                           Row(QStringLiteral("Сидоров"), QStringLiteral(" 2"), QStringLiteral("20"),
+                                               QStringLiteral("14.12.2026 / 11:05:00"))}));
+  ASSERT_TRUE(room.StartBrivel({}));
+
+  // The class file, through the file browser; its password unlocks the viewer's menu.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
+  room.Drive(QStringLiteral("key Down"));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
+  room.Drive(QStringLiteral("key End"));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Петров")); }));
+  EXPECT_FALSE(room.TestPage().contains(QStringLiteral("Сидоров")));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
+  GiveThePassword(room, QStringLiteral("frmRezultat"));
+
+  // The second computer's file is offered and added.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmAddRez ") + ScreenshotPath(QStringLiteral("merge-dialog.png"))), u"ok");
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Принять"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Сидоров")); }));
+  EXPECT_EQ(room.TestPage().count(QStringLiteral("Иванова")), 2) << "a pupil of both files has two rows";
+
+  // Петров becomes Петровский, Сидоров is removed.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить результаты")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmChangeRezultat")));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Петров"))));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Изменить"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"Петров"; }));
+  TypeInto(room, QStringLiteral("Петровский"));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmChangeRezultat")));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Сидоров"))));
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmChangeRezultat ") + ScreenshotPath(QStringLiteral("header-dialog-renamed.png"))), u"ok");
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Удалить"))));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Принять"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) {
+    return p.contains(QStringLiteral("Петровский")) && !p.contains(QStringLiteral("Сидоров"));
+  }));
+
+  // Saved: the class file holds the merged and changed rows; the second file is as it was.
+  const QByteArray second = ReadBytes(SecondFile(room));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("key S+ctrl"))));
+  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), QStringLiteral("Петровский")); }));
+  const QStringList rows = RowsOnDisk(room);
+  ASSERT_EQ(rows.size(), 3) << rows.join(u'\n').toStdString();
+  EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Иванова")) && ResultRows::HasSurname(rows[1], QStringLiteral("Иванова")));
+  EXPECT_EQ(rows[2], Row(QStringLiteral("Петровский"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00")));
+  EXPECT_EQ(ReadBytes(SecondFile(room)), second);
+
+  // The workbook, as an independent reader sees it.
+  const QString book = room.File(QStringLiteral("Экспорт/7а.xlsx"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(book).path()));
+  SaveThroughTheDialog(room, QStringLiteral("Сохранить в Excel"), book);
+  const QJsonObject cells = ReadWorkbook(book);
+  for (const auto &[address, text] : std::initializer_list<std::pair<const char *, QString>>{
+           {"A1", QStringLiteral("Результаты тестирования 7 класс")},
+           {"A2", QStringLiteral("Название теста:")},
+           {"B2", ClassTests::Mixed().NameTest},
+           {"B4", QStringLiteral("Иванова")},
+           {"B5", QStringLiteral("Иванова")},
+           {"A6", QStringLiteral("3")},
+           {"B6", QStringLiteral("Петровский")},
+           {"C6", QStringLiteral(" 4")},
+           {"D6", QStringLiteral("80")},
+           {"E6", QStringLiteral("14.12.2026")},
+           {"F6", QStringLiteral("10:20:00")},
+           {"B7", QStringLiteral("Учитель")}})
+    EXPECT_EQ(cells.value(QLatin1String(address)).toString(), text) << address;
+  EXPECT_EQ(QDir(QFileInfo(book).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("7а.xlsx")});
+
+  // The table as an HTML page: Windows-1251 with CR LF.
+  const QString page = room.File(QStringLiteral("Экспорт/7а.htm"));
+  SaveThroughTheDialog(room, QStringLiteral("Сохранить в HTML"), page);
+  const QByteArray html = ReadBytes(page);
+  EXPECT_TRUE(html.contains(Cp1251::Encode(QStringLiteral("Петровский"))));
+  EXPECT_FALSE(html.contains(QStringLiteral("Сидоров").toUtf8()));
+  EXPECT_TRUE(html.endsWith("\r\n"));
+  EXPECT_EQ(room.Drive(QStringLiteral("unbuilt")), QString()) << "no call reached a window the program lacks";
+}
+
+TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
+  const QString taken = Pupil{room}.TakeTheTest();
+  ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
+  ASSERT_TRUE(WaitUntil([&] { return !QDir(room.File(QStringLiteral("Data"))).entryList({QStringLiteral("*.rzt")}).isEmpty(); }));
+  room.KillBrivel();
+
+  // The teacher's session.
+  ASSERT_TRUE(room.StartBrivel({}));
+  const QString home = room.MainPage();
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("row ") + ClassTests::Mixed().NameTest) == u"ok"; }, 20));
+  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("row ") + Surname()) == u"ok"; }, 20));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QListWidget"; }));
+  room.Drive(QStringLiteral("key Return"));
+  GiveThePassword(room, QStringLiteral("frmProydenyeTesty"));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(Surname()); })) << room.TestPage().toStdString();
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Столица Франции"))) << "the questions of the run on the sheet";
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmProydenyeTesty ") + ScreenshotPath(QStringLiteral("passed-tests-sheet.png"))), u"ok");
+  EXPECT_EQ(room.MainPage(), home) << "the main window's page is not touched";
+}
