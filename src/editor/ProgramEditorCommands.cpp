@@ -11,6 +11,7 @@
 #include "editor/DobavitVoprosM.h"
 #include "editor/KopirovatBallyVoVseVoprosyM.h"
 #include "editor/KopirovatOtvetyVoVseVoprosyM.h"
+#include "editor/OpenImgVideoAudioM.h"
 
 int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
 void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
@@ -30,6 +31,10 @@ void ProgramEditorCommands::InsertFileName(int target) { FoundFileM::InsertFileN
 void ProgramEditorCommands::ScoresDialog() {
   if (frmFormaEditor *e = frmFormaEditor::Current()) e->ScoresDialog();
 }
+
+// The media picker.
+void ProgramEditorCommands::OpenImgVideoAudio(int kind) { OpenImgVideoAudioM::OpenImgVideoAudio(kind); }
+
 QString ProgramEditorCommands::TextToEncode() {
   EditorWindow &w = Port<EditorWindow>::Get();
   return w.SelectedText(TextTagM::TargetBox(w.PopupMenu()));

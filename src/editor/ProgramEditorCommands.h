@@ -13,6 +13,9 @@ class ProgramEditorCommands : public EditorCommands {
   void TogglePreview() override;
   void InsertFileName(int target) override;
   void ScoresDialog() override;
+
+  // The media picker.
+  void OpenImgVideoAudio(int kind) override;
   // The selected text of the box that the coding command works on (PopupMenu).
   static QString TextToEncode();
 };
