@@ -1,5 +1,5 @@
-// The media picker listing a folder of 5,000 pictures, beside a plain listing of the same
-// folder's names: the picker's filter, order and rows must stay within twice the listing.
+// The media picker listing a folder of 5,000 files, beside a plain unsorted listing of the
+// same folder's names: the picker's filter, order and rows must stay within twice it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -36,7 +36,7 @@ BENCHMARK(BM_PickerListing)->Unit(benchmark::kMillisecond);
 
 void BM_PlainListing(benchmark::State &state) {
   for (auto _ : state) {
-    const QStringList names = QDir(g_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    const QStringList names = QDir(g_folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::NoSort);
     benchmark::DoNotOptimize(names.size());
   }
 }
