@@ -1,11 +1,8 @@
 // The media picker listing a folder of 5,000 files, beside a plain unsorted listing of the
 // same folder's names: the picker's filter, order and rows must stay within twice it.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+
+#include "BenchSupport.h"
 
 #include "app/ModelState.h"
 #include "app/ShellState.h"
@@ -44,21 +41,15 @@ BENCHMARK(BM_PlainListing)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
+  BenchSupport::OffscreenHome home;
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  QTemporaryDir folder;
-  g_folder = folder.path() + u'/';
+  g_folder = BenchSupport::Folder().path() + u'/';
   MakeFolder();
   TheTest().NameFileTest = g_folder + QStringLiteral("test.brv");
   TheTest().TestFolder = g_folder;
   Shell().FormMode = 1;
   frmOpenImg picker;
   g_picker = &picker;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchSupport::RunBenchmarks(argc, argv);
 }

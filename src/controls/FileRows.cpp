@@ -193,6 +193,16 @@ bool Listable(const QString &folder) {
 
 }  // namespace FileListing
 
+QWidget *FileRows::Frame(QWidget *parent, const QRect &geometry) {
+  auto *frame = new QWidget(parent);
+  frame->setGeometry(geometry);
+  frame->setAutoFillBackground(true);
+  QPalette pal = frame->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  frame->setPalette(pal);
+  return frame;
+}
+
 FileRows::FileRows(QWidget *frame, const QRect &scrollBar, const QImage &tiles)
     : QWidget(frame), frame_(frame), scroll_(new QScrollBar(Qt::Vertical, frame)), strip_(tiles) {
   setObjectName(QStringLiteral("ListPicture"));

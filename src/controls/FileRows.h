@@ -55,6 +55,8 @@ class FileRows : public QWidget {
   static constexpr int kRow = 22;
   static constexpr int kVisibleRows = 18;
 
+  // The white frame that holds a list, at `geometry` in `parent`.
+  static QWidget *Frame(QWidget *parent, const QRect &geometry);
   // The list at the top left of `frame`, as wide as the frame less 4; its scroll bar in
   // the frame at `scrollBar`, hidden until needed (small change 18, large change 22).
   FileRows(QWidget *frame, const QRect &scrollBar, const QImage &tiles);

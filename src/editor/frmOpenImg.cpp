@@ -77,12 +77,7 @@ frmOpenImg::frmOpenImg() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(1, S
   }
   FormCaptionM::FormCaption(*this, s.MenuBar[2].Caption[static_cast<size_t>(3 + mode_)]);
 
-  picBox_ = new QWidget(this);
-  picBox_->setGeometry(8, 36, 225, 400);
-  picBox_->setAutoFillBackground(true);
-  QPalette pal = picBox_->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  picBox_->setPalette(pal);
+  picBox_ = FileRows::Frame(this, QRect(8, 36, 225, 400));
   list_ = new FileRows(picBox_, QRect(204, 0, 17, 396), Strip({OpenFolder, ClosedFolder, Photo, FilmStrip, Guitar}));
   connect(list_, &FileRows::Highlighted, this, [this](int row) { Highlighted(row); });
   connect(list_, &FileRows::Act, this, [this](bool byEnter) { ActOnRow(byEnter); });

@@ -111,12 +111,7 @@ frmOpen::frmOpen()
     connect(kPath_[i], &usrKnopka::Click, this, [this, i] { kPath_Click(i); });
   }
 
-  picBox_ = new QWidget(this);
-  picBox_->setGeometry(8, 76, 625, 400);
-  picBox_->setAutoFillBackground(true);
-  QPalette pal = picBox_->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  picBox_->setPalette(pal);
+  picBox_ = FileRows::Frame(this, QRect(8, 76, 625, 400));
   list_ = new FileRows(picBox_, QRect(604, 0, 17, 396), IconPicture());
   connect(list_, &FileRows::Highlighted, this, [this](int row) { Highlighted(row); });
   connect(list_, &FileRows::PressedSelected, this, [this] {
