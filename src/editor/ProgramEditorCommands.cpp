@@ -11,7 +11,10 @@
 #include "editor/DobavitVoprosM.h"
 #include "editor/KopirovatBallyVoVseVoprosyM.h"
 #include "editor/KopirovatOtvetyVoVseVoprosyM.h"
+#include "editor/MenuCopyVopros.h"
 #include "editor/OpenImgVideoAudioM.h"
+#include "editor/frmLoadOtvety.h"
+#include "editor/frmLoadVopros.h"
 
 int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
 void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
@@ -30,6 +33,19 @@ void ProgramEditorCommands::TogglePreview() {
 void ProgramEditorCommands::InsertFileName(int target) { FoundFileM::InsertFileName(target); }
 void ProgramEditorCommands::ScoresDialog() {
   if (frmFormaEditor *e = frmFormaEditor::Current()) e->ScoresDialog();
+}
+// The copy commands and the fast-load windows.
+void ProgramEditorCommands::CopyQuestion() { MenuCopyVopros::CopyQuestion(); }
+void ProgramEditorCommands::CopyAllQuestions() { MenuCopyVopros::CopyAllQuestions(); }
+void ProgramEditorCommands::FastLoadWindow() { frmLoadVopros::Open(); }
+void ProgramEditorCommands::FastLoadAnswersWindow() { frmLoadOtvety::Open(); }
+void ProgramEditorCommands::FastLoadMenu(const QString &formName, int item) {
+  ::FastLoadWindow *w = ::FastLoadWindow::Current();
+  if (w && w->objectName() == formName) w->MenuPress(item);
+}
+bool ProgramEditorCommands::HasSelection(const QString &formName) const {
+  const ::FastLoadWindow *w = ::FastLoadWindow::Current();
+  return w && w->objectName() == formName && w->HasSelection();
 }
 
 // The media picker.

@@ -1,8 +1,8 @@
-// A teacher puts a picture from a subfolder of the test's folder into a question through
-// the media picker of the real program, saves, and a pupil's page shows it loaded.
+// The teacher's whole road in the real program: three questions fast-loaded as pasted
+// text, a picture from a subfolder of the test's folder put into question 2 through the
+// media picker, Ctrl+S, the test reopened, and a pupil's page of question 2 shows it loaded.
 #include <QColor>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TestSupport.h"
-#include "model/OpenTestM.h"
 
 using namespace PupilRun;
 
@@ -19,17 +18,16 @@ namespace {
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
-bool ReadBack(const QString &path, OpenTest &test) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  return OpenTestM::ReadTestFile(f.readAll(), path, test, nullptr) == 0;
+bool Listed(Classroom &room, const QString &window, bool shown) {
+  return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window) == shown; });
 }
 
 const QString kMarkup = QStringLiteral("<img border='0' src='Рисунки/карта.png'>");
+const QString kSecond = QStringLiteral("Какие числа чётные?");
 
 }  // namespace
 
-TEST(InsertingAPicture, TheTeacherPicksAPictureAndThePupilSeesItLoaded) {
+TEST(InsertingAPicture, FastLoadedQuestionsGetAPictureThatThePupilSeesLoaded) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
   OpenTest t = ClassTests::Mixed();
@@ -46,11 +44,17 @@ TEST(InsertingAPicture, TheTeacherPicksAPictureAndThePupilSeesItLoaded) {
   const QDateTime written = QFileInfo(path).lastModified();
   ASSERT_TRUE(room.StartBrivel({path}));
 
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("type правка")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  ASSERT_TRUE(OpenForEditing(room, t.Parol));
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("clipboard #Столица Франции — какой город?\\nЛион\\n+Париж\\nРим\\n\\n#") + kSecond +
+                           QStringLiteral("\\n+двойка\\nтройка\\n+четвёрка\\nсемёрка\\n\\n#Кто говорит «мяу»?\\nкот\\n")));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Быстрая загрузка вопросов и ответов")));
+  ASSERT_TRUE(Listed(room, QStringLiteral("frmLoadVopros"), true));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmLoadVopros"; }));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Правка"), QStringLiteral("Вставить")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
+  ASSERT_TRUE(Listed(room, QStringLiteral("frmLoadVopros"), false));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmForma"; }));
   ASSERT_TRUE(Ok(room, QStringLiteral("choose SelNmWpr 1")));  // question 2
   ASSERT_TRUE(Ok(room, QStringLiteral("at Txt0 5 5")));
   ASSERT_TRUE(Ok(room, QStringLiteral("key End+ctrl")));
@@ -69,8 +73,10 @@ TEST(InsertingAPicture, TheTeacherPicksAPictureAndThePupilSeesItLoaded) {
   OpenTest saved;
   ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.Vopros(2).Vopros.contains(kMarkup); }))
       << saved.Vopros(2).Vopros.toStdString();
-  EXPECT_EQ(saved.Vopros(2).Vopros, t.Vopros(2).Vopros + kMarkup) << "put at the end of the text, where the caret was";
-  EXPECT_EQ(saved.Vopros(1).Vopros, t.Vopros(1).Vopros);
+  EXPECT_EQ(saved.Vopros(2).Vopros, kSecond + kMarkup) << "put at the end of the text, where the caret was";
+  EXPECT_EQ(saved.Vopros(2).CountOtvetov, 3) << "the fast-loaded answers stay";
+  EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Столица Франции — какой город?"));
+  EXPECT_EQ(saved.Vopros(4).Vopros, t.Vopros(4).Vopros);
 
   // Opened again as the pupils get it: question 2 shows the picture loaded.
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть последний тест")));
