@@ -12,6 +12,7 @@
 #include "editor/KopirovatBallyVoVseVoprosyM.h"
 #include "editor/KopirovatOtvetyVoVseVoprosyM.h"
 #include "editor/MenuCopyVopros.h"
+#include "editor/OpenImgVideoAudioM.h"
 #include "editor/frmLoadOtvety.h"
 #include "editor/frmLoadVopros.h"
 
@@ -46,6 +47,9 @@ bool ProgramEditorCommands::HasSelection(const QString &formName) const {
   const ::FastLoadWindow *w = ::FastLoadWindow::Current();
   return w && w->objectName() == formName && w->HasSelection();
 }
+
+// The media picker.
+void ProgramEditorCommands::OpenImgVideoAudio(int kind) { OpenImgVideoAudioM::OpenImgVideoAudio(kind); }
 
 QString ProgramEditorCommands::TextToEncode() {
   EditorWindow &w = Port<EditorWindow>::Get();

@@ -20,6 +20,9 @@ class ProgramEditorCommands : public EditorCommands {
   void FastLoadAnswersWindow() override;
   void FastLoadMenu(const QString &formName, int item) override;
   bool HasSelection(const QString &formName) const override;
+
+  // The media picker.
+  void OpenImgVideoAudio(int kind) override;
   // The selected text of the box that the coding command works on (PopupMenu).
   static QString TextToEncode();
 };

@@ -9,10 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
-#include <QScrollBar>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -32,22 +29,10 @@
 
 namespace {
 
-constexpr int kRow = 22;
-constexpr int kVisibleRows = 18;
-constexpr quint32 kSelectedBack = 0x800000;  // dark blue
-
-QFont RowFont() { return SkinFont::Sans(16, true); }
-
 bool Ru() { return Shell().NmJazik == 0; }
 
-QString WithSep(const QString &folder) {
-  return folder.endsWith(u'/') ? folder : folder + u'/';
-}
-
-QString WithoutSep(const QString &folder) {
-  if (folder.size() > 1 && folder.endsWith(u'/')) return folder.left(folder.size() - 1);
-  return folder;
-}
+using FileListing::WithSep;
+using FileListing::WithoutSep;
 
 bool IsRoot(const QString &folder) { return WithoutSep(folder) == u"/"; }
 
@@ -70,110 +55,22 @@ bool HeadLines(const QString &path, int count, QStringList *lines) {
   return true;
 }
 
-// Names in the order of a folder listing: by name without regard to case, whatever the
-// computer's locale.
-void SortAsListed(QStringList &names) {
-  std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-    const int c = QString::compare(a, b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : QString::compare(a, b, Qt::CaseSensitive) < 0;
-  });
-}
-
 // Names of the folder's files that end in `ext` in any letter case.
 QStringList FilesWithExtension(const QString &folder, const QString &ext) {
   QStringList names;
   const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::NoSort);
   for (const QString &name : all)
     if (name.endsWith(ext, Qt::CaseInsensitive)) names << name;
-  SortAsListed(names);
+  FileListing::SortAsListed(names);
   return names;
 }
 
-void PaintIcon(QPainter &p, int tile) {
-  const int x = 26 * tile;
-  p.save();
-  p.translate(x, 0);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  const QColor black(0, 0, 0);
-  auto box = [&](int x1, int y1, int x2, int y2, QColor fill) {
-    p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), fill);
-    p.setPen(black);
-    p.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
-  };
-  auto tick = [&](QColor color) {
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(color, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath path;
-    path.moveTo(7, 10);
-    path.lineTo(11, 15);
-    path.lineTo(19, 5);
-    p.drawPath(path);
-    p.setRenderHint(QPainter::Antialiasing, false);
-  };
-  auto folder = [&](bool open) {
-    const QColor yellow(240, 200, 80);
-    const QColor dark(176, 132, 32);
-    p.fillRect(QRect(3, 4, 8, 3), dark);
-    box(2, 6, 23, 18, yellow);
-    if (open) {
-      QPolygon flap;
-      flap << QPoint(5, 10) << QPoint(24, 10) << QPoint(21, 18) << QPoint(2, 18);
-      p.setBrush(QColor(252, 226, 128));
-      p.setPen(dark);
-      p.drawPolygon(flap);
-      p.setBrush(Qt::NoBrush);
-    }
-  };
-  switch (tile) {
-    case 0:  // drive
-      box(2, 6, 24, 16, QColor(192, 192, 192));
-      p.fillRect(QRect(5, 12, 12, 2), QColor(96, 96, 96));
-      p.fillRect(QRect(19, 11, 3, 3), QColor(0, 200, 0));
-      break;
-    case 1:
-      folder(true);
-      break;
-    case 2:
-      folder(false);
-      break;
-    case 3: {  // test file: a page with lines and a red mark
-      box(5, 1, 20, 20, QColor(255, 255, 255));
-      for (int y = 5; y <= 14; y += 3) p.fillRect(QRect(8, y, 9, 1), QColor(0, 64, 128));
-      p.fillRect(QRect(8, 16, 5, 2), QColor(200, 0, 0));
-      break;
-    }
-    case 4:  // computer
-      box(3, 2, 22, 14, QColor(0, 64, 128));
-      p.fillRect(QRect(5, 4, 15, 8), QColor(96, 160, 224));
-      p.fillRect(QRect(10, 14, 6, 3), QColor(128, 128, 128));
-      box(5, 17, 21, 20, QColor(192, 192, 192));
-      break;
-    case 5:
-      box(4, 2, 21, 19, QColor(255, 255, 255));
-      tick(QColor(0, 0, 0));
-      break;
-    case 6:
-      box(4, 2, 21, 19, QColor(255, 255, 255));
-      break;
-    case 7:
-      box(4, 2, 21, 19, QColor(0, 170, 0));
-      tick(QColor(255, 255, 255));
-      break;
-    case 8:
-      box(4, 2, 21, 19, QColor(204, 0, 0));
-      tick(QColor(255, 255, 255));
-      break;
-    case 9: {  // results document: a page with a table
-      box(5, 1, 20, 20, QColor(255, 255, 255));
-      p.setPen(QColor(0, 128, 0));
-      for (int y = 5; y <= 17; y += 4) p.drawLine(8, y, 17, y);
-      p.drawLine(12, 5, 12, 17);
-      break;
-    }
-    default:
-      break;
-  }
-  p.restore();
+// The icon strip: ten tiles of 26 x 21.
+const QImage &IconPicture() {
+  using namespace FileTiles;
+  static const QImage strip = Strip({Drive, OpenFolder, ClosedFolder, TestFile, Computer, TickedBox, EmptyBox,
+                                     TickOnGreen, TickOnRed, ResultsDocument});
+  return strip;
 }
 
 }  // namespace
@@ -181,66 +78,6 @@ void PaintIcon(QPainter &p, int tile) {
 frmOpen::Kept &frmOpen::Memory() {
   static Kept kept;
   return kept;
-}
-
-const QImage &frmOpen::IconPicture() {
-  static const QImage strip = [] {
-    QImage img(260, 21, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    for (int tile = 0; tile < 10; ++tile) PaintIcon(p, tile);
-    return img;
-  }();
-  return strip;
-}
-
-// ---------------------------------------------------------------------------------------
-
-FileRows::FileRows(frmOpen *owner, QWidget *parent) : QWidget(parent), owner_(owner) {
-  setFocusPolicy(Qt::StrongFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-void FileRows::paintEvent(QPaintEvent *e) {
-  QPainter p(this);
-  p.fillRect(e->rect(), Qt::white);
-  const int first = qMax(0, e->rect().top() / kRow);
-  const int last = qMin(owner_->RowCount() - 1, e->rect().bottom() / kRow);
-  const QFont font = RowFont();
-  p.setFont(font);
-  const QFontMetrics fm(font);
-  for (int r = first; r <= last; ++r) {
-    const int y = kRow * r;
-    const bool selected = r == owner_->selected_;
-    if (selected) p.fillRect(QRect(32, y, width() - 32, kRow), Bgr::Color(kSelectedBack));
-    p.drawImage(QPoint(2, y), frmOpen::IconPicture(), QRect(26 * owner_->rowTiles_[r], 0, 26, 21));
-    p.setPen(selected ? Qt::white : Qt::black);
-    p.drawText(36, y + 1 + fm.ascent(), owner_->rowTexts_[r]);
-  }
-}
-
-void FileRows::mousePressEvent(QMouseEvent *e) {
-  setFocus();
-  if (e->button() == Qt::LeftButton) owner_->ListMouseDown(static_cast<int>(e->position().y()));
-}
-
-void FileRows::mouseReleaseEvent(QMouseEvent *e) {
-  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) owner_->ListClick();
-}
-
-// A double-click acts on the row; unlike a press it does not move or mark again.
-void FileRows::mouseDoubleClickEvent(QMouseEvent *e) {
-  if (e->button() == Qt::LeftButton) owner_->ListDblClick();
-}
-
-void FileRows::keyPressEvent(QKeyEvent *e) {
-  if (e->key() == Qt::Key_Escape) return;  // closes on release
-  owner_->ListKeyDown(e->key());
-}
-
-void FileRows::keyReleaseEvent(QKeyEvent *e) {
-  if (e->isAutoRepeat()) return;
-  owner_->ListKeyUp(e->key());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -274,21 +111,18 @@ frmOpen::frmOpen()
     connect(kPath_[i], &usrKnopka::Click, this, [this, i] { kPath_Click(i); });
   }
 
-  picBox_ = new QWidget(this);
-  picBox_->setGeometry(8, 76, 625, 400);
-  picBox_->setAutoFillBackground(true);
-  QPalette pal = picBox_->palette();
-  pal.setColor(QPalette::Window, Qt::white);
-  picBox_->setPalette(pal);
-  list_ = new FileRows(this, picBox_);
-  list_->setGeometry(0, 0, picBox_->width() - 4, kRow);
-  vscroll_ = new QScrollBar(Qt::Vertical, picBox_);
-  vscroll_->setGeometry(604, 0, 17, 396);
-  vscroll_->setSingleStep(18);
-  vscroll_->setPageStep(22);
-  vscroll_->setFocusPolicy(Qt::NoFocus);
-  vscroll_->hide();
-  connect(vscroll_, &QScrollBar::valueChanged, this, [this](int v) { list_->move(0, -kRow * v); });
+  picBox_ = FileRows::Frame(this, QRect(8, 76, 625, 400));
+  list_ = new FileRows(picBox_, QRect(604, 0, 17, 396), IconPicture());
+  connect(list_, &FileRows::Highlighted, this, [this](int row) { Highlighted(row); });
+  connect(list_, &FileRows::PressedSelected, this, [this] {
+    if (Marking()) ToggleMark();
+  });
+  connect(list_, &FileRows::Act, this, [this](bool byEnter) { ActOnRow(byEnter); });
+  connect(list_, &FileRows::Backspace, this, [this] { GoUp(); });
+  connect(list_, &FileRows::Space, this, [this] {
+    if (Marking()) ToggleMark();
+  });
+  connect(list_, &FileRows::Escape, this, [this] { Finish(); });
 
   combo_ = new QComboBox(this);
   combo_->setGeometry(8, 488, 289, 24);
@@ -367,10 +201,6 @@ void frmOpen::ShowDialog() {
   browser.ShowModal();
 }
 
-int frmOpen::ScrollValue() const { return vscroll_->value(); }
-int frmOpen::ScrollMax() const { return vscroll_->maximum(); }
-bool frmOpen::ScrollShown() const { return !vscroll_->isHidden(); }
-
 bool frmOpen::eventFilter(QObject *watched, QEvent *event) {
   if (watched == combo_ && event->type() == QEvent::KeyRelease &&
       static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
@@ -394,9 +224,8 @@ void frmOpen::Finish() {
 }
 
 bool frmOpen::SetFolder(const QString &folder) {
-  if (folder.isEmpty()) return false;
+  if (!FileListing::Listable(folder)) return false;
   const QFileInfo fi(folder);
-  if (!fi.isDir() || !fi.isReadable() || !QDir(folder).isReadable()) return false;
   const QString path = WithoutSep(QDir::cleanPath(fi.absoluteFilePath()));
   // Setting the folder already shown lists nothing again.
   if (path == listDir_ && !driveList_) return true;
@@ -407,23 +236,18 @@ bool frmOpen::SetFolder(const QString &folder) {
 
 void frmOpen::ListDir_Change() {
   ShellState &s = Shell();
-  QDir dir(listDir_);
   subfolders_.clear();
-  QStringList dirs = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::NoSort);
-  SortAsListed(dirs);
-  for (const QString &name : dirs) subfolders_ << WithSep(listDir_) + name;
+  for (const QString &name : FileListing::Subfolders(listDir_)) subfolders_ << WithSep(listDir_) + name;
   folderCount_ = subfolders_.size();
   driveList_ = false;
-  rowTexts_.clear();
-  rowTiles_.clear();
-  selected_ = 0;
+  list_->Clear(1);
+  list_->SetSelected(0);
   s.DialogFolder = WithSep(listDir_);
   QString &lastFolder = Memory().lastFolder;
   const int back = subfolders_.indexOf(lastFolder);
-  if (back >= 0) selected_ = back + 1;
+  if (back >= 0) list_->SetSelected(back + 1);
   lastFolder = listDir_;
-  vscroll_->setValue(0);
-  vscroll_->setMaximum(0);
+  list_->ResetScroll();
   entries_.clear();
 
   const bool results = ListsResults();
@@ -475,155 +299,43 @@ void frmOpen::Combo1_Click() {
     order_.insert(at, i);
   }
 
-  rowTexts_.clear();
-  rowTiles_.clear();
-  list_->setGeometry(0, 0, picBox_->width() - 4, kRow * (1 + folderCount_ + entries_.size()));
-  if (!IsRoot(listDir_)) DrawRow(1, QFileInfo(listDir_).fileName());
-  else DrawRow(0, QStringLiteral("/"));
-  for (const QString &sub : subfolders_) DrawRow(2, QFileInfo(sub).fileName());
+  list_->Clear(1 + folderCount_ + entries_.size());
+  if (!IsRoot(listDir_)) list_->AddRow(1, QFileInfo(listDir_).fileName());
+  else list_->AddRow(0, QStringLiteral("/"));
+  for (const QString &sub : subfolders_) list_->AddRow(2, QFileInfo(sub).fileName());
   const int fileTile = ListsResults() ? 9 : Marking() ? 5 : 3;
-  for (int pos = 0; pos < order_.size(); ++pos) DrawRow(fileTile, entries_[order_[pos]].text[key]);
+  for (int pos = 0; pos < order_.size(); ++pos) list_->AddRow(fileTile, entries_[order_[pos]].text[key]);
   if (Marking()) marks_ = QList<int>(entries_.size(), 0);
-  if (selected_ >= RowCount()) selected_ = 0;
-  Highlight(selected_, true);
-  SetScrollRange();
+  list_->HighlightSelected();
+  list_->SetScrollRange();
 }
 
-void frmOpen::DrawRow(int tile, const QString &text) {
-  rowTexts_ << text;
-  rowTiles_ << tile;
+void frmOpen::Highlighted(int row) {
+  if (!collection_ && !Marking()) kOK_->SetEnabled(row > folderCount_);
 }
-
-void frmOpen::Highlight(int row, bool on) {
-  if (on) selected_ = row;
-  list_->update(QRect(0, kRow * row, list_->width(), kRow));
-  if (on && !collection_ && !Marking()) kOK_->SetEnabled(row > folderCount_);
-}
-
-void frmOpen::SetScrollRange() {
-  if (RowCount() < kVisibleRows + 1) {
-    vscroll_->setValue(0);
-    vscroll_->hide();
-    return;
-  }
-  vscroll_->show();
-  vscroll_->setMaximum(RowCount() - kVisibleRows);
-  if (selected_ >= kVisibleRows) vscroll_->setValue(selected_ - (kVisibleRows - 1));
-}
-
-void frmOpen::Select(int row) {
-  const int old = selected_;
-  selected_ = row;
-  Highlight(old, false);
-  Highlight(row, true);
-}
-
-void frmOpen::ListMouseDown(int y) {
-  const int row = y / kRow;
-  if (row < 0 || row >= RowCount()) return;
-  if (row != selected_) Select(row);
-  else if (Marking()) ToggleMark();
-}
-
-void frmOpen::ListClick() {
-  if (selected_ == vscroll_->value() + kVisibleRows && vscroll_->value() < vscroll_->maximum())
-    vscroll_->setValue(vscroll_->value() + 1);
-}
-
-void frmOpen::ListDblClick() { ActOnRow(false); }
 
 void frmOpen::ToggleMark() {
-  const int pos = selected_ - 1 - folderCount_;
+  const int selected = list_->Selected();
+  const int pos = selected - 1 - folderCount_;
   if (driveList_ || pos < 0 || pos >= marks_.size()) return;
   marks_[pos] = 1 - marks_[pos];
-  rowTiles_[selected_] = 5 + marks_[pos];
-  list_->update(QRect(0, kRow * selected_, list_->width(), kRow));
+  list_->SetTile(selected, 5 + marks_[pos]);
 }
 
-void frmOpen::ListKeyDown(int key) {
-  const int last = RowCount() - 1;
-  const int value = vscroll_->value();
-  const bool outside = selected_ < value || selected_ > value + kVisibleRows;
-  switch (key) {
-    case Qt::Key_Backspace:
-      if (!driveList_) {
-        const int old = selected_;
-        selected_ = 0;
-        Highlight(old, false);
-        ActOnRow(true);
-      }
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      ActOnRow(true);
-      break;
-    case Qt::Key_Space:
-      if (Marking()) ToggleMark();
-      break;
-    case Qt::Key_Up:
-      if (selected_ == 0) break;
-      if (outside) {
-        Select(value);
-      } else {
-        Select(selected_ - 1);
-        if (selected_ < vscroll_->value()) vscroll_->setValue(vscroll_->value() - 1);
-      }
-      break;
-    case Qt::Key_Down:
-      if (selected_ >= last) break;
-      if (outside) {
-        Select(value);
-      } else {
-        Select(selected_ + 1);
-        if (selected_ >= vscroll_->value() + kVisibleRows) vscroll_->setValue(vscroll_->value() + 1);
-      }
-      break;
-    case Qt::Key_PageUp:
-      if (selected_ == 0) break;
-      if (value - kVisibleRows >= 0) {
-        vscroll_->setValue(value - kVisibleRows);
-        Select(vscroll_->value());
-      } else {
-        vscroll_->setValue(0);
-        Select(0);
-      }
-      break;
-    case Qt::Key_PageDown:
-      if (selected_ >= last) break;
-      if (value + kVisibleRows <= vscroll_->maximum() && ScrollShown()) {
-        vscroll_->setValue(value + kVisibleRows);
-        Select(vscroll_->value() + kVisibleRows - 1);
-      } else {
-        Select(last);
-        if (ScrollShown()) vscroll_->setValue(vscroll_->maximum());
-      }
-      break;
-    case Qt::Key_Home:
-      if (selected_ == 0) break;
-      Select(0);
-      if (ScrollShown()) vscroll_->setValue(0);
-      break;
-    case Qt::Key_End:
-      if (selected_ >= last) break;
-      Select(last);
-      if (ScrollShown() && vscroll_->maximum() >= 1) vscroll_->setValue(vscroll_->maximum());
-      break;
-    default:
-      break;
-  }
-}
-
-void frmOpen::ListKeyUp(int key) {
-  if (key == Qt::Key_Escape) Finish();
+void frmOpen::GoUp() {
+  if (driveList_) return;
+  list_->SetSelected(0);
+  ActOnRow(true);
 }
 
 QString frmOpen::CurrentSubfolder(int row) const { return subfolders_.value(row - 1); }
 
 void frmOpen::ActOnRow(bool byEnter) {
   ShellState &s = Shell();
+  const int selected = list_->Selected();
   if (driveList_) {
-    if (selected_ == 0) return;
-    const QString drive = drives_.value(selected_ - 1);
+    if (selected == 0) return;
+    const QString drive = drives_.value(selected - 1);
     driveList_ = false;
     const QString before = listDir_;
     listDir_.clear();
@@ -633,7 +345,7 @@ void frmOpen::ActOnRow(bool byEnter) {
     }
     return;
   }
-  if (selected_ == 0) {
+  if (selected == 0) {
     if (IsRoot(s.DialogFolder)) {
       ShowDrives();
     } else {
@@ -642,8 +354,8 @@ void frmOpen::ActOnRow(bool byEnter) {
     }
     return;
   }
-  if (selected_ <= folderCount_) {
-    if (!SetFolder(CurrentSubfolder(selected_)) && byEnter) {
+  if (selected <= folderCount_) {
+    if (!SetFolder(CurrentSubfolder(selected)) && byEnter) {
       const QString again = listDir_;
       listDir_.clear();
       if (!SetFolder(again)) SetFolder(s.AppPath);
@@ -654,7 +366,7 @@ void frmOpen::ActOnRow(bool byEnter) {
     kOK_Click();
     return;
   }
-  if (mode_ == FileBrowserMode::OpenTest || mode_ == FileBrowserMode::AddTest) OpenEntry(order_.value(selected_ - 1 - folderCount_, -1));
+  if (mode_ == FileBrowserMode::OpenTest || mode_ == FileBrowserMode::AddTest) OpenEntry(order_.value(selected - 1 - folderCount_, -1));
 }
 
 void frmOpen::OpenEntry(int entry) {
@@ -673,18 +385,16 @@ void frmOpen::ShowDrives() {
     if (!drives_.contains(root)) drives_ << root;
   }
   std::sort(drives_.begin(), drives_.end());
-  rowTexts_.clear();
-  rowTiles_.clear();
-  selected_ = 0;
-  list_->setGeometry(0, 0, picBox_->width() - 4, kRow * (1 + drives_.size()));
-  DrawRow(4, kPath_[2]->Caption());
-  for (const QString &d : drives_) DrawRow(0, d);
+  list_->Clear(1 + drives_.size());
+  list_->SetSelected(0);
+  list_->AddRow(4, kPath_[2]->Caption());
+  for (const QString &d : drives_) list_->AddRow(0, d);
   folderCount_ = RowCount();
   entries_.clear();
   order_.clear();
   marks_.clear();
-  Highlight(0, true);
-  SetScrollRange();
+  list_->HighlightSelected();
+  list_->SetScrollRange();
   driveList_ = true;
 }
 
@@ -716,7 +426,7 @@ void frmOpen::kOK_Click() {
     Finish();
     return;
   }
-  const int pos = selected_ - 1 - folderCount_;
+  const int pos = list_->Selected() - 1 - folderCount_;
   switch (mode_) {
     case FileBrowserMode::ViewResults:
     case FileBrowserMode::ResultsForRun:
@@ -731,11 +441,10 @@ void frmOpen::kOK_Click() {
       setEnabled(false);
       for (int p = 0; p < order_.size(); ++p) {
         if (marks_[p] != 0) continue;
-        Select(1 + folderCount_ + p);
+        list_->Select(1 + folderCount_ + p);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         const bool done = Port<FileBrowserSteps>::Get().ReplaceParameters(s.DialogFolder + entries_[order_[p]].text[1]);
-        rowTiles_[1 + folderCount_ + p] = done ? 7 : 8;
-        list_->update();
+        list_->SetTile(1 + folderCount_ + p, done ? 7 : 8);
       }
       setEnabled(true);
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -753,9 +462,8 @@ void frmOpen::kSelTest_Click() {
     const int value = 1 - marks_[0];
     for (int p = 0; p < marks_.size(); ++p) {
       marks_[p] = value;
-      rowTiles_[1 + folderCount_ + p] = 5 + value;
+      list_->SetTile(1 + folderCount_ + p, 5 + value);
     }
-    list_->update();
     return;
   }
   hide();

@@ -7,31 +7,11 @@
 #include <QStringList>
 #include <array>
 
+#include "controls/FileRows.h"
 #include "controls/SkinnedWindow.h"
 
 class QComboBox;
-class QScrollBar;
 class usrKnopka;
-class frmOpen;
-
-// The owner-drawn list of rows: 22 pixels a row, an icon tile and a text, the selected
-// row on dark blue; it takes the keys and the mouse of the browser.
-class FileRows : public QWidget {
-  Q_OBJECT
- public:
-  explicit FileRows(frmOpen *owner, QWidget *parent);
-
- protected:
-  void paintEvent(QPaintEvent *e) override;
-  void mousePressEvent(QMouseEvent *e) override;
-  void mouseReleaseEvent(QMouseEvent *e) override;
-  void mouseDoubleClickEvent(QMouseEvent *e) override;
-  void keyPressEvent(QKeyEvent *e) override;
-  void keyReleaseEvent(QKeyEvent *e) override;
-
- private:
-  frmOpen *owner_;
-};
 
 class frmOpen : public SkinnedWindow {
   Q_OBJECT
@@ -50,24 +30,22 @@ class frmOpen : public SkinnedWindow {
   static void ShowDialog();
   // The open browser, or null.
   static frmOpen *Current();
-  // The icon strip: ten tiles of 26 x 21.
-  static const QImage &IconPicture();
 
   // The state the tests and the rows read.
   bool CollectionMode() const { return collection_; }
   int Mode() const { return mode_; }
   int FolderCount() const { return folderCount_; }
-  int RowCount() const { return rowTexts_.size(); }
-  int SelectedRow() const { return selected_; }
-  const QStringList &RowTexts() const { return rowTexts_; }
-  const QList<int> &RowTiles() const { return rowTiles_; }
+  int RowCount() const { return list_->RowCount(); }
+  int SelectedRow() const { return list_->Selected(); }
+  const QStringList &RowTexts() const { return list_->RowTexts(); }
+  const QList<int> &RowTiles() const { return list_->RowTiles(); }
   const QList<Entry> &Entries() const { return entries_; }
   const QList<int> &DisplayOrder() const { return order_; }
   const QList<int> &Marks() const { return marks_; }
   bool DriveList() const { return driveList_; }
-  int ScrollValue() const;
-  int ScrollMax() const;
-  bool ScrollShown() const;
+  int ScrollValue() const { return list_->ScrollValue(); }
+  int ScrollMax() const { return list_->ScrollMax(); }
+  bool ScrollShown() const { return list_->ScrollShown(); }
   bool IsClosed() const { return closed_; }
   FileRows *ListPicture() const { return list_; }
   usrKnopka *kOK() const { return kOK_; }
@@ -81,18 +59,12 @@ class frmOpen : public SkinnedWindow {
   void kSelTest_Click();
   void kPath_Click(int index);
   void Combo1_Click();
-  void ListMouseDown(int y);
-  void ListClick();
-  void ListDblClick();
-  void ListKeyDown(int key);
-  void ListKeyUp(int key);
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
   void showEvent(QShowEvent *e) override;
 
  private:
-  friend class FileRows;
   // What outlives one opening: the open browser and the folder listed last (without
   // trailing "/").
   struct Kept {
@@ -107,10 +79,8 @@ class frmOpen : public SkinnedWindow {
   bool Marking() const;
   bool SetFolder(const QString &folder);
   void ListDir_Change();
-  void DrawRow(int tile, const QString &text);
-  void Highlight(int row, bool on);
-  void SetScrollRange();
-  void Select(int row);
+  void Highlighted(int row);
+  void GoUp();
   void ActOnRow(bool byEnter);
   void ShowDrives();
   void ToggleMark();
@@ -124,18 +94,14 @@ class frmOpen : public SkinnedWindow {
   QStringList subfolders_;  // full paths, in listing order
   QStringList drives_;
   int folderCount_ = 0;
-  int selected_ = 0;
   QList<Entry> entries_;
   QList<int> order_;
   QList<int> marks_;
-  QStringList rowTexts_;
-  QList<int> rowTiles_;
   bool driveList_ = false;
   bool closed_ = false;
 
   FileRows *list_;
   QWidget *picBox_;
-  QScrollBar *vscroll_;
   QComboBox *combo_;
   std::array<usrKnopka *, 4> kPath_{};
   usrKnopka *kSelTest_;

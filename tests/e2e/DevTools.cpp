@@ -150,6 +150,15 @@ QString DevTools::Html(const QString &id) {
   return Call(*c, QStringLiteral("DOM.getOuterHTML"), {{QStringLiteral("nodeId"), root}})[QStringLiteral("outerHTML")].toString();
 }
 
+QJsonValue DevTools::Evaluate(const QString &id, const QString &expression) {
+  Connection *c = Open(id);
+  if (!c) return QJsonValue(QJsonValue::Undefined);
+  const QJsonObject reply = Call(*c, QStringLiteral("Runtime.evaluate"),
+                                 {{QStringLiteral("expression"), expression}, {QStringLiteral("returnByValue"), true}});
+  if (reply.contains(QStringLiteral("exceptionDetails"))) return QJsonValue(QJsonValue::Undefined);
+  return reply[QStringLiteral("result")][QStringLiteral("value")];
+}
+
 bool DevTools::Locate(const QString &id, const QString &selector, double *x, double *y) {
   Connection *c = Open(id);
   if (!c) return false;

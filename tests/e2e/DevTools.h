@@ -24,6 +24,9 @@ class DevTools {
   // release of the left button there.
   bool Locate(const QString &id, const QString &selector, double *x, double *y);
   bool ClickAt(const QString &id, double x, double y);
+  // The value of the expression `expression` in page `id`, returned by value; undefined
+  // when it could not be evaluated.
+  QJsonValue Evaluate(const QString &id, const QString &expression);
 
  private:
   struct Connection;

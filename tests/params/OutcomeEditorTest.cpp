@@ -250,9 +250,10 @@ TEST_F(OutcomeEditor, Menu5AndItsKeysActOnTheOutcomeText) {
   Port<EditorWindow>::Get().InsertAtCaret(QStringLiteral("frmForma.Txt"), QStringLiteral("q"));
   EXPECT_EQ(editor.boxes, QStringList{"frmForma.Txt"});
 
-  // The media items reach the question tools, which note the call until they are built.
+  // The media items reach the picker, which wants the test saved first.
   Port<MenuCommands>::Get().MyMenuPress(5, 4);
-  EXPECT_EQ(CommandPorts::UnbuiltCalls().value(CommandPorts::UnbuiltCalls().size() - 1), QStringLiteral("EditorCommands.OpenImgVideoAudio"));
+  ASSERT_FALSE(windows.messages.isEmpty());
+  EXPECT_EQ(windows.messages.last().text, QStringLiteral("Сперва, сохраните тест."));
 
   w.RequestClose();
   QApplication::processEvents();
