@@ -14,6 +14,10 @@
 #include "editor/MenuCopyVopros.h"
 #include "editor/frmLoadOtvety.h"
 #include "editor/frmLoadVopros.h"
+#include "editor/frmDelVoprosy.h"
+#include "editor/frmFound.h"
+#include "editor/frmNomer.h"
+#include "editor/frmPrint.h"
 
 int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
 void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
@@ -46,6 +50,11 @@ bool ProgramEditorCommands::HasSelection(const QString &formName) const {
   const ::FastLoadWindow *w = ::FastLoadWindow::Current();
   return w && w->objectName() == formName && w->HasSelection();
 }
+// The question list, search, print options and delete-by-kind dialogs.
+void ProgramEditorCommands::QuestionListDialog() { frmNomer::ShowDialog(); }
+void ProgramEditorCommands::SearchDialog() { frmFound::ShowDialog(); }
+void ProgramEditorCommands::PrintDialog() { frmPrint::ShowDialog(); }
+void ProgramEditorCommands::DeleteByKindDialog() { frmDelVoprosy::ShowDialog(); }
 
 QString ProgramEditorCommands::TextToEncode() {
   EditorWindow &w = Port<EditorWindow>::Get();

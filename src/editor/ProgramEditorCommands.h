@@ -20,6 +20,13 @@ class ProgramEditorCommands : public EditorCommands {
   void FastLoadAnswersWindow() override;
   void FastLoadMenu(const QString &formName, int item) override;
   bool HasSelection(const QString &formName) const override;
+
+  // The question list, search, print options and delete-by-kind dialogs.
+  void QuestionListDialog() override;
+  void SearchDialog() override;
+  void PrintDialog() override;
+  void DeleteByKindDialog() override;
+
   // The selected text of the box that the coding command works on (PopupMenu).
   static QString TextToEncode();
 };
