@@ -1,7 +1,7 @@
 // The search dialog over a test of 10,000 questions, offscreen, beside a plain loop that
 // lower-cases the same texts and collects the same hit rows: a text that hits about a
 // tenth of the questions and one that hits none.
-#include <benchmark/benchmark.h>
+#include "BenchSupport.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -84,8 +84,5 @@ int main(int argc, char **argv) {
   ProgramPorts::Install();
   StartProgaM::FillMenuBar(15);
   NewJazykM::NewJazyk(0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchSupport::RunBenchmarks(argc, argv);
 }
