@@ -2,6 +2,7 @@
 // the buffer of the shown question's answer rows and the guards of program-made changes.
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // One answer row of the editor as shown: its text and its number (the correct flag of a
@@ -29,6 +30,9 @@ struct EditorState {
   int PressedNav = -1;
   int PressedItem = 0;  // 1 a toolbar button, -1 - row an answer row
   int SkipKeyPress = 0;
+  // The texts searched for in this run of the program, oldest first (Model().KolFound is
+  // the index of the last one).
+  QStringList FoundHistory;
 };
 
 EditorState &Editor();

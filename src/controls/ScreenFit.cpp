@@ -81,4 +81,11 @@ void ShowMaximized(QWidget *w) {
   w->showMaximized();
 }
 
+void Centre(QWidget *w) {
+  if (QScreen *screen = QGuiApplication::primaryScreen()) {
+    const QRect r = screen->geometry();
+    w->move(r.x() + (r.width() - w->width()) / 2, r.y() + (r.height() - w->height()) / 2);
+  }
+}
+
 }  // namespace ScreenFit

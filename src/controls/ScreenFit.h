@@ -16,4 +16,6 @@ void Follow(QWidget *w, const std::function<void(const QRect &)> &apply);
 // Gives `w` the available geometry before it is shown, so its controls are laid out for
 // that size at once, shows it maximised, and keeps that geometry when the screen changes.
 void ShowMaximized(QWidget *w);
+// Moves `w` to the middle of the primary screen.
+void Centre(QWidget *w);
 }  // namespace ScreenFit

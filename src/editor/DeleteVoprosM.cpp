@@ -19,6 +19,19 @@ void RemoveQuestion(OpenTest &test, int n) {
   if (test.KolVoprosovZadat > test.KolVoprosov) test.KolVoprosovZadat = test.KolVoprosov;
 }
 
+void RemoveQuestions(OpenTest &test, const std::vector<bool> &marked) {
+  const int count = test.KolVoprosov;
+  int target = 1;
+  for (int source = 1; source <= count; ++source) {
+    if (static_cast<size_t>(source) < marked.size() && marked[static_cast<size_t>(source)]) continue;
+    if (target != source) test.Vopros(target) = std::move(test.Vopros(source));
+    ++target;
+  }
+  test.KolVoprosov = target - 1;
+  test.ResizeQuestions(test.KolVoprosov);
+  if (test.KolVoprosovZadat > test.KolVoprosov) test.KolVoprosovZadat = test.KolVoprosov;
+}
+
 void DeleteQuestion() {
   OpenTest &t = TheTest();
   if (t.KolVoprosov < 2) return;

@@ -15,6 +15,10 @@
 #include "editor/OpenImgVideoAudioM.h"
 #include "editor/frmLoadOtvety.h"
 #include "editor/frmLoadVopros.h"
+#include "editor/frmDelVoprosy.h"
+#include "editor/frmFound.h"
+#include "editor/frmNomer.h"
+#include "editor/frmPrint.h"
 
 int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
 void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
@@ -47,6 +51,11 @@ bool ProgramEditorCommands::HasSelection(const QString &formName) const {
   const ::FastLoadWindow *w = ::FastLoadWindow::Current();
   return w && w->objectName() == formName && w->HasSelection();
 }
+// The question list, search, print options and delete-by-kind dialogs.
+void ProgramEditorCommands::QuestionListDialog() { frmNomer::ShowDialog(); }
+void ProgramEditorCommands::SearchDialog() { frmFound::ShowDialog(); }
+void ProgramEditorCommands::PrintDialog() { frmPrint::ShowDialog(); }
+void ProgramEditorCommands::DeleteByKindDialog() { frmDelVoprosy::ShowDialog(); }
 
 // The media picker.
 void ProgramEditorCommands::OpenImgVideoAudio(int kind) { OpenImgVideoAudioM::OpenImgVideoAudio(kind); }

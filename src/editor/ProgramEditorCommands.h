@@ -23,6 +23,13 @@ class ProgramEditorCommands : public EditorCommands {
 
   // The media picker.
   void OpenImgVideoAudio(int kind) override;
+
+  // The question list, search, print options and delete-by-kind dialogs.
+  void QuestionListDialog() override;
+  void SearchDialog() override;
+  void PrintDialog() override;
+  void DeleteByKindDialog() override;
+
   // The selected text of the box that the coding command works on (PopupMenu).
   static QString TextToEncode();
 };

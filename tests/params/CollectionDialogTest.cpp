@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <QTimer>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "app/CommandPorts.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
+#include "editor/frmNomer.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "common/RandomSequence.h"
@@ -501,7 +503,14 @@ TEST_F(CollectionDialog, ChangingTheOpenCollectionShowsItsMembersAndProposesItsN
   EXPECT_EQ(d->ParamSbornik21()->txtMinuty()->text(), QStringLiteral("30"));
 
   // The video list in between changes nothing of the purpose.
+  int videoMode = -1;
+  QTimer::singleShot(0, [&videoMode] {
+    ASSERT_TRUE(QTest::qWaitFor([] { return frmNomer::Current() && frmNomer::Current()->isVisible(); }));
+    videoMode = frmNomer::Current()->Mode();
+    frmNomer::Current()->Unload();
+  });
   Q_EMIT d->kYouTube()->Click();
+  EXPECT_EQ(videoMode, frmNomer::HelpVideos);
   EXPECT_EQ(Shell().FormMode, CollectionDialogMode::OpenCollection);
   Q_EMIT d->kSave()->Click();
   ASSERT_EQ(windows.dialogCalls.size(), 1);
