@@ -3,13 +3,10 @@
 // its start page loaded in the main view and the window painted, each alone and both in
 // turn. Then the start of a run of each: the start link to the first question in the
 // testing window.
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 
-#include "BenchSupport.h"
+#include "WindowBench.h"
 #include "ClassTests.h"
 #include "app/EngineState.h"
 #include "app/PageSkeleton.h"
@@ -20,13 +17,13 @@
 #include "engine/frmTest.h"
 #include "model/OpenTestM.h"
 #include "platform/AppTimer.h"
-#include "platform/WebView.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
-#include "shell/ProgramPorts.h"
 #include "shell/frmForma.h"
 
 namespace {
+using BenchSupport::StepAndWaitLoaded;
+
 constexpr int kShort = 20;
 constexpr int kLong = 2 * 1024 * 1024;
 
@@ -51,26 +48,6 @@ bool Prepare(int length) {
   t.NameTest = Title(length);
   t.Minuty = 0;
   return ClassTests::Save(t, PathOf(length)) == 0;
-}
-
-// Runs `step` and waits for the next finished load of `view`; false when none comes.
-template <class Step>
-bool StepAndWaitLoaded(WebView *view, Step step) {
-  bool ok = false;
-  QEventLoop loop;
-  auto c = QObject::connect(view, &WebView::PageLoaded, &loop, [&](bool done) {
-    ok = done;
-    loop.quit();
-  });
-  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-  if (!step()) {
-    QObject::disconnect(c);
-    return false;
-  }
-  loop.exec();
-  QObject::disconnect(c);
-  QCoreApplication::processEvents();
-  return ok;
 }
 
 void BM_OpenTest(benchmark::State &state) {
@@ -146,23 +123,20 @@ BENCHMARK(BM_StartRun)->Arg(kShort)->Arg(kLong)->Unit(benchmark::kMillisecond)->
 }  // namespace
 
 int main(int argc, char **argv) {
-  BenchSupport::OffscreenHome home;
-  if (!home.IsValid()) return 2;
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  ProgramPorts::Install();
-  NewJazykM::NewJazyk(0);
-  Shell().AppPath = BenchSupport::Folder().path() + QLatin1Char('/');
-  Shell().StylePath = Shell().AppPath + QStringLiteral("Help/Style/");
-  frmTest::Install();
-  frmForma form;
-  MainWindowSteps steps(form);
-  g_form = &form;
-  form.show();
-  QCoreApplication::processEvents();
-  // The web engine's first page, before anything is timed.
-  if (!Prepare(kShort) ||
-      !StepAndWaitLoaded(form.Web()->Browser(), [] { return OpenTestM::OpenTest(PathOf(kShort)) == 0; }))
-    return 1;
-  return BenchSupport::RunBenchmarks(argc, argv);
+  return BenchSupport::WindowMain(argc, argv, [&] {
+    NewJazykM::NewJazyk(0);
+    Shell().AppPath = BenchSupport::Folder().path() + QLatin1Char('/');
+    Shell().StylePath = Shell().AppPath + QStringLiteral("Help/Style/");
+    frmTest::Install();
+    frmForma form;
+    MainWindowSteps steps(form);
+    g_form = &form;
+    form.show();
+    QCoreApplication::processEvents();
+    // The web engine's first page, before anything is timed.
+    if (!Prepare(kShort) ||
+        !StepAndWaitLoaded(form.Web()->Browser(), [] { return OpenTestM::OpenTest(PathOf(kShort)) == 0; }))
+      return 1;
+    return BenchSupport::RunBenchmarks(argc, argv);
+  });
 }
