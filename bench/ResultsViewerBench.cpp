@@ -28,18 +28,7 @@ void Prepare(int rows) {
   if (!QFile::exists(PathOf(rows))) ResultsFile::Write(PathOf(rows), ResultsBench::ClassOf(rows, true));
 }
 
-bool WaitLoaded(WebView *view) {
-  bool ok = false;
-  QEventLoop loop;
-  auto c = QObject::connect(view, &WebView::PageLoaded, &loop, [&](bool done) {
-    ok = done;
-    loop.quit();
-  });
-  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-  loop.exec();
-  QObject::disconnect(c);
-  return ok;
-}
+bool WaitLoaded(WebView *view) { return BenchSupport::StepAndWaitLoaded(view, [] { return true; }); }
 
 void BM_OpenResultsTable(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));

@@ -22,7 +22,13 @@
 #include "shell/frmForma.h"
 
 namespace {
-using BenchSupport::StepAndWaitLoaded;
+// Runs `step` and waits for the next finished load of `view` and the painting it causes.
+template <class Step>
+bool StepAndWaitLoaded(WebView *view, Step step) {
+  const bool ok = BenchSupport::StepAndWaitLoaded(view, step);
+  QCoreApplication::processEvents();
+  return ok;
+}
 
 constexpr int kShort = 20;
 constexpr int kLong = 2 * 1024 * 1024;

@@ -37,7 +37,6 @@ bool StepAndWaitLoaded(WebView *view, Step step) {
   const bool stepped = step();
   if (stepped) loop.exec();
   QObject::disconnect(c);
-  QCoreApplication::processEvents();
   return stepped && ok;
 }
 
