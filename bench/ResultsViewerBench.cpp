@@ -9,7 +9,7 @@
 #include <QWebEngineView>
 #include <map>
 
-#include "BenchSupport.h"
+#include "WindowBench.h"
 #include "ResultsBenchFile.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -18,7 +18,6 @@
 #include "platform/WebView.h"
 #include "results/OpenRezultatM.h"
 #include "results/frmRezultat.h"
-#include "shell/ProgramPorts.h"
 
 namespace {
 std::map<int, QString> g_pages;  // the viewer's page of each size, as the engine got it
@@ -29,18 +28,7 @@ void Prepare(int rows) {
   if (!QFile::exists(PathOf(rows))) ResultsFile::Write(PathOf(rows), ResultsBench::ClassOf(rows, true));
 }
 
-bool WaitLoaded(WebView *view) {
-  bool ok = false;
-  QEventLoop loop;
-  auto c = QObject::connect(view, &WebView::PageLoaded, &loop, [&](bool done) {
-    ok = done;
-    loop.quit();
-  });
-  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-  loop.exec();
-  QObject::disconnect(c);
-  return ok;
-}
+bool WaitLoaded(WebView *view) { return BenchSupport::StepAndWaitLoaded(view, [] { return true; }); }
 
 void BM_OpenResultsTable(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
@@ -118,10 +106,5 @@ BENCHMARK(BM_Baseline_ReadAndLoadPage)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(
 }  // namespace
 
 int main(int argc, char **argv) {
-  BenchSupport::OffscreenHome home;
-  if (!home.IsValid()) return 2;
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  ProgramPorts::Install();
-  return BenchSupport::RunBenchmarks(argc, argv);
+  return BenchSupport::WindowMain(argc, argv, [&] { return BenchSupport::RunBenchmarks(argc, argv); });
 }

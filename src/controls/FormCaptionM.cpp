@@ -2,6 +2,8 @@
 // stretched across the top, the title centred on it, four one-pixel boxes around the edge.
 #include "controls/FormCaptionM.h"
 
+#include <algorithm>
+
 #include "app/LanguageTexts.h"
 #include "controls/SkinArt.h"
 #include "controls/SkinnedWindow.h"
@@ -23,8 +25,11 @@ void FormCaption(SkinnedWindow &form, const QString &title) {
   c.Copy(strip, QRect(0, 0, Wc, 29), QRect(3, 3, W - 6, 29));
   const int H = form.height() - 1;
   const QFont font = form.CaptionFont();
-  const int x = static_cast<int>((W - Canvas::TextWidthF(title, font)) * 0.5);
-  c.Print(x, 5, title, font, Bgr::kWhite);
+  // A title longer than the window is wide in characters is wider than the window: only
+  // that much of it is measured and painted.
+  const QString shown = title.left(std::max(W, 0) + 1);
+  const int x = static_cast<int>((W - Canvas::TextWidthF(shown, font)) * 0.5);
+  c.Print(x, 5, shown, font, Bgr::kWhite);
   form.setWindowTitle(Txt().NameProgi);
   DrawFrame(c, W, H);
 }

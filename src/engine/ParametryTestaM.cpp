@@ -23,6 +23,13 @@ QString Entry(const std::array<QString, N> &table, int i) {
   return i >= 0 && static_cast<size_t>(i) < N ? table[static_cast<size_t>(i)] : QString();
 }
 
+// A title line is shown up to this many characters and "…": a longer one only costs the
+// page its layout time, and the test keeps it whole.
+constexpr qsizetype kShownTitle = 1000;
+QString ShownTitle(const QString &line) {
+  return line.size() <= kShownTitle ? line : line.left(kShownTitle) + QChar(0x2026);
+}
+
 QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
 
 }  // namespace
@@ -52,12 +59,12 @@ void ShowParametryTesta() {
       t.TxtParametryTesta +
       QStringLiteral("</b></td></table><center><table cellpadding='0' cellspacing='0' style='border:0px; padding:0px;'><td "
                      "style='color:#004080; font-size:28px; font-family:Times New Roman;'><b>") +
-      test.NameTest + QStringLiteral("</b></td></table>") +
+      ShownTitle(test.NameTest) + QStringLiteral("</b></td></table>") +
       QStringLiteral("<table style='border:0px; margin-top:10px' bgcolor='#004080'>");
 
   page += Row(t.TxtTipTesta, Entry(t.TxtTypTesta, test.TypTesta));
   page += Row(t.TxtTipUchrezhdeniya, Entry(t.TxtTypShkoly, test.TypShkoly));
-  page += Row(t.TxtPredmet, test.NamePredmet);
+  page += Row(t.TxtPredmet, ShownTitle(test.NamePredmet));
   page += Row(t.TxtBudetZadano, QString::number(test.KolVoprosovZadat));
   page += Row(t.frmForma.picTimer + QStringLiteral(":"),
               test.Chasy + test.Minuty < 1

@@ -7,15 +7,12 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QScreen>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
@@ -49,7 +46,6 @@ const QString kBox = QStringLiteral("frmEditRez.txtText");
 constexpr int kMenu = 5;
 constexpr int kPreviewTool = 3;
 
-QPointer<frmEditRez> g_editor;
 
 QWidget *MainWindow() {
   for (QWidget *w : QApplication::topLevelWidgets())
@@ -108,16 +104,13 @@ void frmEditRez::Install() {
   Port<ParamsWindows>::Install(&commands);
 }
 
-frmEditRez *frmEditRez::Current() { return g_editor; }
-
 void frmEditRez::Open() {
-  if (g_editor) {
-    g_editor->raise();
-    g_editor->activateWindow();
+  if (frmEditRez *open = Current()) {
+    open->raise();
+    open->activateWindow();
     return;
   }
   auto *w = new frmEditRez(MainWindow());
-  g_editor = w;
   // Modal to its owner only: the main window takes no input while the editor is open.
   w->setWindowModality(Qt::WindowModal);
   w->show();
@@ -126,13 +119,12 @@ void frmEditRez::Open() {
   w->Load();
 }
 
-frmEditRez::frmEditRez(QWidget *owner) : SkinnedWindow(owner, Qt::Dialog) {
+frmEditRez::frmEditRez(QWidget *owner) : SingleDialog(owner) {
   setObjectName(kForm);
   setAttribute(Qt::WA_DeleteOnClose, false);
   setFixedSize(786, 551);
   SetBackground(0xC8D0D4);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
-  CloseBox()->setFocusPolicy(Qt::NoFocus);
+  CentreOnScreen();
 
   usrMenu_ = new usrMenu(this);
   usrMenu_->move(3, 34);
@@ -168,8 +160,7 @@ frmEditRez::frmEditRez(QWidget *owner) : SkinnedWindow(owner, Qt::Dialog) {
   usrMyWeb1_->hide();
   PageViews::Set(kForm, usrMyWeb1_);
 
-  kOK_ = ParamControls::Button(this, 292, 508, 97, 28);
-  kNO_ = ParamControls::Button(this, 396, 508, 97, 28);
+  std::tie(kOK_, kNO_) = AcceptAndClose(292, 508, 28, [this] { kOK_Click(); });
 
   selNomer_->setObjectName(QStringLiteral("SelNomer"));
   txtSummaBallov_->setObjectName(QStringLiteral("txtSummaBallov"));
@@ -184,15 +175,12 @@ frmEditRez::frmEditRez(QWidget *owner) : SkinnedWindow(owner, Qt::Dialog) {
   connect(txtSummaBallov_, &QLineEdit::textChanged, this, [this](const QString &text) {
     if (!loading_ && current_ >= 1) thresholds_[static_cast<size_t>(current_)] = NumberText::LeadingInt(text);
   });
-  connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
-  connect(kNO_, &usrKnopka::Click, this, [this] { RequestClose(); });
   boxes_ = new Boxes(*this);
 }
 
 frmEditRez::~frmEditRez() {
   delete boxes_;
   PageViews::Set(kForm, nullptr);
-  if (g_editor == this) g_editor = nullptr;
 }
 
 void frmEditRez::Load() {
@@ -202,8 +190,6 @@ void frmEditRez::Load() {
   s.ActiveFormName = kForm;
   closing_ = false;
   FormCaptionM::FormCaption(*this, t.TxtRezultatyTestirovaniya);
-  kOK_->SetCaption(t.TxtPrinyat);
-  kNO_->SetCaption(t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
 
   lblRezultat_->setText(t.frmForma.kRezultat + QStringLiteral(" №"));
@@ -452,7 +438,6 @@ bool frmEditRez::QueryUnload() {
   hide();
   Yield();
   QWidget *owner = parentWidget();
-  if (g_editor == this) g_editor = nullptr;
   delete boxes_;
   boxes_ = nullptr;
   if (owner) {

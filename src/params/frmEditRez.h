@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "controls/SkinnedWindow.h"
+#include "controls/SkinnedDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -15,15 +15,13 @@ class usrKnopka;
 class usrMenu;
 class usrMyWeb;
 
-class frmEditRez : public SkinnedWindow {
+class frmEditRez : public SingleDialog<frmEditRez> {
   Q_OBJECT
  public:
   // Installs the parameters windows' commands that reach this window.
   static void Install();
   // Disables the main window and shows the editor modeless over it at outcome FormMode.
   static void Open();
-  // The open editor, or null.
-  static frmEditRez *Current();
 
   explicit frmEditRez(QWidget *owner);
   ~frmEditRez() override;

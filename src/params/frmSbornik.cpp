@@ -5,10 +5,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QScreen>
 
 #include "app/CommandPorts.h"
 #include "app/LanguageTexts.h"
@@ -30,8 +28,6 @@
 #include "platform/OpURL.h"
 
 namespace {
-frmSbornik *g_current = nullptr;
-
 bool Russian() { return Shell().NmJazik == 0; }
 QString RuEn(const char16_t *ru, const char16_t *en) { return QString::fromUtf16(Russian() ? ru : en); }
 
@@ -72,13 +68,13 @@ QString Folder(const QString &path) {
 }
 }  // namespace
 
-frmSbornik::frmSbornik() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode) {
+frmSbornik::frmSbornik() : mode_(Shell().FormMode) {
   setObjectName(QStringLiteral("frmSbornik"));
   ShellState &s = Shell();
   s.ActiveFormName = QStringLiteral("frmSbornik");
   setFixedSize(749, 532);
   SetBackground(0xC8D0D4);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
+  CentreOnScreen();
   FormCaptionM::FormCaption(*this, RuEn(u"Сборник учебных вопросов", u"Collection of educational issues"));
 
   lstParam_ = new QListWidget(this);
@@ -112,25 +108,15 @@ frmSbornik::frmSbornik() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().For
   s.StranicaParam = 0;
 
   connect(kSave_, &usrKnopka::Click, this, [this] { kSave_Click(); });
-  connect(kNO_, &usrKnopka::Click, this, [this] { if (!unloaded_) Unload(); });
+  connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
   connect(kYouTube_, &usrKnopka::Click, this, [this] { kYouTube_Click(); });
   connect(picHelp_, &CaptionButton::Activated, this, [this] { picHelp_Click(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    unloaded_ = true;
-    Shell().ActiveFormName.clear();
-    if (g_current == this) g_current = nullptr;
-  });
-  g_current = this;
+  connect(this, &SkinnedWindow::Unloaded, this, [] { Shell().ActiveFormName.clear(); });
 }
 
 frmSbornik::~frmSbornik() {
-  if (g_current == this) {
-    g_current = nullptr;
-    if (Shell().ActiveFormName == QLatin1String("frmSbornik")) Shell().ActiveFormName.clear();
-  }
+  if (Current() == this && Shell().ActiveFormName == QLatin1String("frmSbornik")) Shell().ActiveFormName.clear();
 }
-
-frmSbornik *frmSbornik::Current() { return g_current; }
 
 void frmSbornik::ShowDialog() {
   frmSbornik dialog;
@@ -223,10 +209,10 @@ OpenTest frmSbornik::CollectionTest(const SbornikVars &v, const QStringList &mem
 }
 
 void frmSbornik::kSave_Click() {
-  if (unloaded_ || !kSave_->isEnabled()) return;
+  if (IsUnloaded() || !kSave_->isEnabled()) return;
   kSave_->SetEnabled(false);
   Save();
-  if (!unloaded_) kSave_->SetEnabled(true);
+  if (!IsUnloaded()) kSave_->SetEnabled(true);
 }
 
 void frmSbornik::Save() {

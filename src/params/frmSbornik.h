@@ -4,7 +4,7 @@
 #include <QStringList>
 
 #include "app/ModelState.h"
-#include "controls/SkinnedWindow.h"
+#include "controls/SkinnedDialog.h"
 #include "params/SbornikVars.h"
 
 class QListWidget;
@@ -14,7 +14,7 @@ class ParamSbornik2;
 class Param3;
 class usrKnopka;
 
-class frmSbornik : public SkinnedWindow, public SbornikHost {
+class frmSbornik : public SingleDialog<frmSbornik>, public SbornikHost {
   Q_OBJECT
  public:
   // Loads the dialog for the purpose in FormMode (CollectionDialogMode).
@@ -22,7 +22,6 @@ class frmSbornik : public SkinnedWindow, public SbornikHost {
   ~frmSbornik() override;
 
   static void ShowDialog();
-  static frmSbornik *Current();
   // The collection test of the form variables, the member list (1-based, item 0 unused)
   // and the working grade and comment sets.
   static OpenTest CollectionTest(const SbornikVars &v, const QStringList &members);
@@ -46,7 +45,6 @@ class frmSbornik : public SkinnedWindow, public SbornikHost {
   usrKnopka *kYouTube() const { return kYouTube_; }
   CaptionButton *picHelp() const { return picHelp_; }
   const QStringList &Members() const { return files_; }
-  bool IsUnloaded() const { return unloaded_; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,5 +65,4 @@ class frmSbornik : public SkinnedWindow, public SbornikHost {
   Param3 *page3_;
   usrKnopka *kYouTube_, *kSave_, *kNO_;
   CaptionButton *picHelp_;
-  bool unloaded_ = false;
 };

@@ -5,9 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QListWidget>
-#include <QScreen>
 #include <algorithm>
 
 #include "app/LanguageTexts.h"
@@ -25,8 +23,6 @@
 #include "results/frmRezultat.h"
 
 namespace {
-
-frmAddRez *g_current = nullptr;
 
 // The most rows a results table holds.
 constexpr qsizetype kMaxRows = 32767;
@@ -90,18 +86,14 @@ bool frmAddRez::Merge(const QString &path) {
   return true;
 }
 
-frmAddRez::frmAddRez(const QStringList &shownNames) : SkinnedWindow(nullptr, Qt::Dialog) {
+frmAddRez::frmAddRez(const QStringList &shownNames) {
   setObjectName(QStringLiteral("frmAddRez"));
   const LanguageTexts &t = Txt();
   const ResultsState &r = Results();
   setFixedSize(433, 350);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect g = screen->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-  }
+  CentreOnScreen();
   FormCaptionM::FormCaption(*this, t.TxtDobavitRezultaty);
   CloseBox()->setToolTip(t.frmForma.picClose);
-  CloseBox()->setFocusPolicy(Qt::NoFocus);
 
   const qsizetype sep = r.NameFileRez.lastIndexOf(Shell().PathSep);
   folder_ = sep >= 0 ? r.NameFileRez.left(sep + 1) : QString();
@@ -112,20 +104,8 @@ frmAddRez::frmAddRez(const QStringList &shownNames) : SkinnedWindow(nullptr, Qt:
   if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, r.RezNomerKlassa, r.RezNameTest, shownNames));
   list_->selectAll();
 
-  kOK_ = new usrKnopka(this);
-  kOK_->setGeometry(120, 312, 97, 28);
-  kOK_->SetCaption(t.TxtPrinyat);
+  std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, 28, [this] { kOK_Click(); });
   kOK_->SetEnabled(list_->count() > 0);
-  kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(224, 312, 97, 28);
-  kNO_->SetCaption(t.frmForma.picClose);
-  connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
-  connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    unloaded_ = true;
-    if (g_current == this) g_current = nullptr;
-  });
-  g_current = this;
 }
 
 void frmAddRez::ShowDialog() {
@@ -136,14 +116,8 @@ void frmAddRez::ShowDialog() {
     for (const QString &name : dialog.Merged()) v->lstNameFile << name.toLower();
 }
 
-frmAddRez *frmAddRez::Current() { return g_current; }
-
-void frmAddRez::Close() {
-  if (!unloaded_) Unload();
-}
-
 void frmAddRez::kOK_Click() {
-  if (unloaded_ || !kOK_->Enabled()) return;
+  if (IsUnloaded() || !kOK_->Enabled()) return;
   kOK_->SetEnabled(false);
   for (int i = 0; i < list_->count(); ++i) {
     QListWidgetItem *item = list_->item(i);

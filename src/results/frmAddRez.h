@@ -3,12 +3,12 @@
 #pragma once
 #include <QStringList>
 
-#include "controls/SkinnedWindow.h"
+#include "controls/SkinnedDialog.h"
 
 class QListWidget;
 class usrKnopka;
 
-class frmAddRez : public SkinnedWindow {
+class frmAddRez : public SingleDialog<frmAddRez> {
   Q_OBJECT
  public:
   // Lists the candidates of the folder of NameFileRez, leaving out `shownNames` (the
@@ -16,7 +16,6 @@ class frmAddRez : public SkinnedWindow {
   explicit frmAddRez(const QStringList &shownNames);
   // Shows the dialog modally over the viewer; merged names are added to the viewer's list.
   static void ShowDialog();
-  static frmAddRez *Current();
 
   // The file names of `folder` whose first seven lines give a version-3 results file of
   // class `classNumber` and test `testName`, both compared exactly, in code-point order.
@@ -34,11 +33,8 @@ class frmAddRez : public SkinnedWindow {
   void kOK_Click();
 
  private:
-  void Close();
-
   QString folder_;
   QListWidget *list_;
   usrKnopka *kOK_, *kNO_;
   QStringList merged_;
-  bool unloaded_ = false;
 };

@@ -5,12 +5,10 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
@@ -28,8 +26,6 @@
 #include "results/ShowTablicaRezM.h"
 
 namespace {
-
-frmChangeRezultat *g_current = nullptr;
 
 QString Setting(const char *key) {
   return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key));
@@ -55,8 +51,7 @@ bool LinkCodesAt(const QString &row, qsizetype *start, qsizetype *end) {
 }  // namespace
 
 frmChangeRezultat::frmChangeRezultat()
-    : SkinnedWindow(nullptr, Qt::Dialog),
-      mode_(Shell().FormMode == 1 ? 1 : 0),
+    : mode_(Shell().FormMode == 1 ? 1 : 0),
       previous_(Port<VvodSteps>::IsInstalled() ? &Port<VvodSteps>::Get() : nullptr),
       port_(this) {
   setObjectName(QStringLiteral("frmChangeRezultat"));
@@ -64,13 +59,9 @@ frmChangeRezultat::frmChangeRezultat()
   const ResultsState &r = Results();
   const auto &bar = Shell().MenuBar;
   setFixedSize(mode_ == 1 ? 628 : 320, 366);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect g = screen->geometry();
-    move(g.x() + (g.width() - width()) / 2, g.y() + (g.height() - height()) / 2);
-  }
+  CentreOnScreen();
   FormCaptionM::FormCaption(*this, mode_ == 1 ? bar[8].Caption[2] : bar[0].Caption[6]);
   CloseBox()->setToolTip(t.frmForma.picClose);
-  CloseBox()->setFocusPolicy(Qt::NoFocus);
 
   const QString labels[5] = {t.TxtNazvanieUchebnogoZavedeniya, t.TxtNomerKlassaKursa, t.TxtPrepodavatel,
                              t.TxtNazvanieTesta, t.TxtVvediteParol};
@@ -115,14 +106,7 @@ frmChangeRezultat::frmChangeRezultat()
   connect(kChange_, &usrKnopka::Click, this, [this] { kChange_Click(); });
   connect(kDel_, &usrKnopka::Click, this, [this] { kDel_Click(); });
 
-  kOK_ = new usrKnopka(this);
-  kOK_->setGeometry(56, 320, 97, 34);
-  kOK_->SetCaption(t.TxtPrinyat);
-  kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(160, 320, 97, 34);
-  kNO_->SetCaption(t.frmForma.picClose);
-  connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
-  connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
+  std::tie(kOK_, kNO_) = AcceptAndClose(56, 320, 34, [this] { kOK_Click(); });
 
   if (mode_ == 1) {
     text_[0]->setText(r.RezNameShkoly);
@@ -142,22 +126,11 @@ frmChangeRezultat::frmChangeRezultat()
     text_[3]->setReadOnly(true);
     frame_->hide();
   }
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    unloaded_ = true;
-    if (g_current == this) g_current = nullptr;
-  });
-  g_current = this;
 }
 
 void frmChangeRezultat::ShowDialog() {
   frmChangeRezultat dialog;
   dialog.ShowModal();
-}
-
-frmChangeRezultat *frmChangeRezultat::Current() { return g_current; }
-
-void frmChangeRezultat::Close() {
-  if (!unloaded_) Unload();
 }
 
 void frmChangeRezultat::FillList1(int select) {
@@ -253,7 +226,7 @@ void frmChangeRezultat::RenameLinks() {
 }
 
 void frmChangeRezultat::kOK_Click() {
-  if (unloaded_) return;
+  if (IsUnloaded()) return;
   for (int i = 0; i < 5; ++i) {
     if (i == 1 || i == 3) text_[i]->setText(NoProbelM::NoProbel(text_[i]->text()));
     if (!text_[i]->text().isEmpty()) continue;

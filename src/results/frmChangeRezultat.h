@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "app/VvodSteps.h"
-#include "controls/SkinnedWindow.h"
+#include "controls/SkinnedDialog.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +14,7 @@ class QListWidget;
 class usrCheck;
 class usrKnopka;
 
-class frmChangeRezultat : public SkinnedWindow, public VvodSteps {
+class frmChangeRezultat : public SingleDialog<frmChangeRezultat>, public VvodSteps {
   Q_OBJECT
  public:
   // Loads the dialog in Shell().FormMode (0 new file, 1 the open file).
@@ -22,7 +22,6 @@ class frmChangeRezultat : public SkinnedWindow, public VvodSteps {
   // Shows the dialog modally. FormMode on return: mode 0 gives 1 after Accept, 0 after
   // Cancel; mode 1 keeps 1, or -5 after a rename.
   static void ShowDialog();
-  static frmChangeRezultat *Current();
 
   // The input dialog's rename: the selected pupil gets `surname`, unless it is empty,
   // holds "<" or ">" or is another pupil's, which a message refuses.
@@ -55,7 +54,6 @@ class frmChangeRezultat : public SkinnedWindow, public VvodSteps {
   // The surname the pupil's typed-answer record holds: the one its check link spells.
   static QString RecordName(const QString &row);
   void RenameLinks();
-  void Close();
 
   int mode_;
   QLineEdit *text_[5];
@@ -68,7 +66,6 @@ class frmChangeRezultat : public SkinnedWindow, public VvodSteps {
   QStringList deleted_;  // record names of the pupils removed, marked at Accept
   usrKnopka *kChange_, *kDel_, *kOK_, *kNO_;
   bool renamed_ = false;
-  bool unloaded_ = false;
   VvodSteps *previous_;
   ScopedPort<VvodSteps> port_;
 };

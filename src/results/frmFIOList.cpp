@@ -2,11 +2,9 @@
 // list of placeholder rows, Accept and Cancel; the surname is checked before it is taken.
 #include "results/frmFIOList.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScreen>
 
 #include "app/ResultsState.h"
 #include "results/VvodFIOm.h"
@@ -16,18 +14,11 @@
 #include "app/ShellState.h"
 #include "controls/usrKnopka.h"
 
-namespace {
-frmFIOList *g_current = nullptr;
-}
-
-frmFIOList::frmFIOList() : SkinnedWindow(nullptr, Qt::Dialog) {
+frmFIOList::frmFIOList() {
   setObjectName(QStringLiteral("frmFIOList"));
   const LanguageTexts &t = Txt();
   setFixedSize(433, 439);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect r = screen->geometry();
-    move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
-  }
+  CentreOnScreen();
   FormCaptionM::FormCaption(*this, t.TxtFamiliyaTestiruemogo);
 
   txt_ = new QLineEdit(this);
@@ -38,16 +29,9 @@ frmFIOList::frmFIOList() : SkinnedWindow(nullptr, Qt::Dialog) {
   list_->setGeometry(8, 72, 417, 324);
   list_->setFont(SkinFont::Sans(16, true));
   list_->addItems(VvodFIOm::PlaceholderSurnames());
-  kOK_ = new usrKnopka(this);
-  kOK_->setGeometry(112, 400, 97, 34);
-  kOK_->SetCaption(t.TxtPrinyat);
+  std::tie(kOK_, kNO_) = AcceptAndClose(112, 400, 34, [this] { kOK_Click(); });
   kOK_->SetEnabled(false);
-  kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(216, 400, 97, 34);
-  kNO_->SetCaption(t.frmForma.picClose);
-  kNO_->SetEnabled(true);
   CloseBox()->setToolTip(t.frmForma.picClose);
-  CloseBox()->setFocusPolicy(Qt::NoFocus);
 
   const QString &surname = Results().FIOUchenika;
   if (!surname.isEmpty()) {
@@ -59,13 +43,6 @@ frmFIOList::frmFIOList() : SkinnedWindow(nullptr, Qt::Dialog) {
     if (row >= 0) txt_->setText(list_->item(row)->text());
   });
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { txt_->setText(item->text()); });
-  connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
-  connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    unloaded_ = true;
-    if (g_current == this) g_current = nullptr;
-  });
-  g_current = this;
 }
 
 void frmFIOList::ShowDialog() {
@@ -73,15 +50,9 @@ void frmFIOList::ShowDialog() {
   dialog.ShowModal();
 }
 
-frmFIOList *frmFIOList::Current() { return g_current; }
-
 void frmFIOList::showEvent(QShowEvent *e) {
   SkinnedWindow::showEvent(e);
   txt_->setFocus();
-}
-
-void frmFIOList::Close() {
-  if (!unloaded_) Unload();
 }
 
 bool frmFIOList::eventFilter(QObject *watched, QEvent *event) {
@@ -105,7 +76,7 @@ bool frmFIOList::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void frmFIOList::kOK_Click() {
-  if (unloaded_ || !kOK_->Enabled()) return;
+  if (IsUnloaded() || !kOK_->Enabled()) return;
   int bad = -1;
   switch (VvodFIOm::AcceptSurname(txt_->text(), &bad)) {
     case VvodFIOm::SurnameCheck::BadCharacter:

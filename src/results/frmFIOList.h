@@ -1,26 +1,24 @@
 // The pick list of the pupils listed in the chosen results file: a surname box over the
 // list of placeholder rows, Accept and Cancel; the surname is checked before it is taken.
 #pragma once
-#include "controls/SkinnedWindow.h"
+#include "controls/SkinnedDialog.h"
 
 class QLineEdit;
 class QListWidget;
 class usrKnopka;
 
-class frmFIOList : public SkinnedWindow {
+class frmFIOList : public SingleDialog<frmFIOList> {
   Q_OBJECT
  public:
   // Loads the list for the results file just read: FormMode 0 in, -1 out on Accept.
   frmFIOList();
 
   static void ShowDialog();
-  static frmFIOList *Current();
 
   QLineEdit *txtFIO() const { return txt_; }
   QListWidget *lstFIO() const { return list_; }
   usrKnopka *kOK() const { return kOK_; }
   usrKnopka *kNO() const { return kNO_; }
-  bool IsUnloaded() const { return unloaded_; }
   void kOK_Click();
 
  protected:
@@ -28,11 +26,8 @@ class frmFIOList : public SkinnedWindow {
   void showEvent(QShowEvent *e) override;
 
  private:
-  void Close();
-
   QLineEdit *txt_;
   QListWidget *list_;
   usrKnopka *kOK_;
   usrKnopka *kNO_;
-  bool unloaded_ = false;
 };

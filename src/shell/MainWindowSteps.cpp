@@ -2,6 +2,8 @@
 // main window: skin check, view and note, caption, wait cursor and the start page's view.
 #include "shell/MainWindowSteps.h"
 
+#include <QStringBuilder>
+
 #include "engine/VyborOtvetaM.h"
 #include "app/LanguageTexts.h"
 #include "shell/ProverkaKnopokM.h"
@@ -34,7 +36,9 @@ void MainWindowSteps::Screens::LeaveEditor() {
   form_.Rezultat()->hide();
 }
 
-void MainWindowSteps::Screens::ShowCaption(const QString &captionTest) { form_.NewCaption(captionTest + Txt().NameProgi); }
+void MainWindowSteps::Screens::ShowCaption(const QString &captionTest) {
+  form_.NewCaption(QString(captionTest % Txt().NameProgi));
+}
 
 void MainWindowSteps::Screens::ShowResultsButton(bool visible) { form_.Rezultat()->setVisible(visible); }
 

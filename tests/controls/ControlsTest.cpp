@@ -175,6 +175,24 @@ TEST(usrCheck, DisabledCaptionIsEngravedAndShorterCaptionLeavesNoTrace) {
   EXPECT_FALSE(black);
 }
 
+TEST(SkinnedWindow, ACaptionLongerThanTheWindowPaintsOnlyWhatCanShow) {
+  // A title of more characters than the window has pixels across paints as its first
+  // width + 1 characters do, however long it is.
+  const QString words = QStringLiteral("Страны и столицы ");
+  QString title;
+  while (title.size() < 2 * 1024 * 1024) title += words;
+  const auto painted = [](const QString &caption) {
+    SkinnedWindow w;
+    w.resize(400, 122);
+    w.show();
+    FormCaptionM::FormCaption(w, caption);
+    return w.SurfaceImage().copy();
+  };
+  const QImage bounded = painted(title.left(401));
+  EXPECT_EQ(painted(title), bounded);
+  EXPECT_NE(painted(title.left(402 - words.size())), bounded) << "a shorter title is centred whole";
+}
+
 TEST(SkinnedWindow, FrameAndCloseBoxRules) {
   SkinnedWindow w;
   w.resize(400, 122);

@@ -156,3 +156,24 @@ TEST(StartPage, ParametersOfTheRows) {
   EXPECT_TRUE(page().contains(row + QStringLiteral("Тип теста:</td><td align='center'></td></tr>") + row +
                               QStringLiteral("Тип учреждения:</td><td align='center'></td></tr>")));
 }
+
+TEST(StartPage, ATitleLineOfMoreThanAThousandCharactersIsShownCut) {
+  SetUpPages(0);
+  CommonParameters();
+  Grades();
+  const QString row = QStringLiteral("<tr class='fnt' bgcolor='#FFEDED'><td>Предмет:</td><td align='center'>");
+  const QString cut = QString(1000, u'ж') + QChar(0x2026);
+  const struct {
+    qsizetype length;
+    QString shown;
+  } cases[] = {{1000, QString(1000, u'ж')}, {1001, cut}, {2 * 1024 * 1024, cut}};
+  for (const auto &c : cases) {
+    TheTest().NameTest = QString(c.length, u'ж');
+    TheTest().NamePredmet = QString(c.length, u'ж');
+    ParametryTestaM::ShowParametryTesta();
+    const QString page = PageViews::Main().LastHtml();
+    EXPECT_TRUE(page.contains(QStringLiteral("<b>") + c.shown + QStringLiteral("</b></td></table>"))) << c.length;
+    EXPECT_TRUE(page.contains(row + c.shown + QStringLiteral("</td></tr>"))) << c.length;
+    EXPECT_EQ(TheTest().NameTest.size(), c.length) << "the test keeps its title whole";
+  }
+}

@@ -1,0 +1,118 @@
+// Brivel and Brivel-Install started from a program folder and closed as a user closes
+// them, ten times each: every time the program ends by itself with status 0 and its error
+// output holds nothing of a crash or of windows that outlived the application.
+#include <QLockFile>
+#include <QProcess>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "Classroom.h"
+#include "DevTools.h"
+#include "DriverLink.h"
+#include "TestSupport.h"
+
+namespace {
+
+constexpr int kRounds = 10;
+
+// One start of a program of the folder with its driver, its error output kept in a file
+// (a program it starts inherits that file, not a pipe that closes with this test).
+class ProgramRun {
+ public:
+  ProgramRun(const QString &program, const QString &scratch, quint16 debugPort = 0)
+      : errors_(scratch + QStringLiteral("errors.txt")) {
+    const QString driver = scratch + QStringLiteral("close-driver");
+    QProcessEnvironment env = ProgramEnvironment();
+    if (debugPort) env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(debugPort));
+    env.insert(QStringLiteral("BRIVEL_DRIVER"), driver);
+    env.insert(QStringLiteral("BRIVEL_NETWORK"), QStringLiteral("0"));
+    process_.setProcessEnvironment(env);
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(errors_);
+    process_.start(program, {});
+    started_ = process_.waitForStarted() && link_.Connect(driver);
+  }
+  ~ProgramRun() {
+    link_.Close();
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished();
+  }
+  bool Started() const { return started_; }
+  DriverLink &Driver() { return link_; }
+  // Waits for the program to end by itself; its exit status, or -1 after a crash or when
+  // it did not end within a minute.
+  int Ended() {
+    link_.Close();
+    if (!process_.waitForFinished(60000)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  }
+  // What the error output holds of a crash or of a late teardown, one line each.
+  QStringList CrashLines() const {
+    QStringList found;
+    for (const QString &line : QString::fromUtf8(ReadBytes(errors_)).split(u'\n'))
+      for (const char *sign : {"still not deleted", "no QGuiApplication instance", "QApplication", "Segmentation", "Aborted",
+                               "core dumped", "terminate called", "QObject::~QObject"})
+        if (line.contains(QLatin1String(sign))) found << line;
+    return found;
+  }
+
+ private:
+  QString errors_;
+  QProcess process_;
+  DriverLink link_;
+  bool started_ = false;
+};
+
+// Ends the Brivel that holds the lock of this test's runtime folder, if one runs.
+void EndLockHolder() {
+  qint64 pid = 0;
+  QString host, app;
+  QLockFile lock(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Brivel-") + QString::number(::getuid()) +
+                 QStringLiteral(".lock"));
+  if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0) return;
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+  WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
+}
+
+}  // namespace
+
+TEST(StartAndClose, BrivelClosedByAltF4AndYesEndsCleanlyEveryTime) {
+  Classroom room;
+  for (int round = 0; round < kRounds; ++round) {
+    const quint16 port = FreePort();
+    ProgramRun brivel(room.File(QStringLiteral("Brivel")), room.File(QStringLiteral("../")), port);
+    ASSERT_TRUE(brivel.Started()) << "round " << round;
+    DriverLink &d = brivel.Driver();
+    // Up once the home page has loaded and no window of the start-up is left.
+    DevTools tools(port);
+    ASSERT_TRUE(WaitUntil([&] {
+      const QStringList pages = tools.Pages();
+      return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("http://www."));
+    }) && d.WaitState(QStringLiteral("windows"), [](const QString &w) { return w == u"frmForma"; }))
+        << "round " << round << ": " << d.Drive(QStringLiteral("state")).toStdString();
+    // Alt+F4 on the main window asks; Yes closes the program.
+    ASSERT_EQ(d.Drive(QStringLiteral("key F4+alt")), QStringLiteral("ok")) << "round " << round;
+    ASSERT_TRUE(d.WaitState(QStringLiteral("modal"), [](const QString &m) { return m == u"frmMsgBox"; })) << "round " << round;
+    EXPECT_EQ(d.State(QStringLiteral("message")).simplified(), QStringLiteral("Закрыть программу?"));
+    ASSERT_EQ(d.Drive(QStringLiteral("click Да")), QStringLiteral("ok")) << "round " << round;
+    EXPECT_EQ(brivel.Ended(), 0) << "round " << round;
+    EXPECT_EQ(brivel.CrashLines(), QStringList()) << "round " << round;
+  }
+}
+
+TEST(StartAndClose, TheInstallerClosedByItsCloseBoxEndsCleanlyEveryTime) {
+  Classroom room;
+  for (int round = 0; round < kRounds; ++round) {
+    ProgramRun installer(room.File(QStringLiteral("Brivel-Install")), room.File(QStringLiteral("../")));
+    ASSERT_TRUE(installer.Started()) << "round " << round;
+    DriverLink &d = installer.Driver();
+    ASSERT_TRUE(d.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; })) << "round " << round;
+    // The close box on the language screen installs in Russian and starts Brivel.
+    ASSERT_EQ(d.Drive(QStringLiteral("closebox")), QStringLiteral("ok")) << "round " << round;
+    EXPECT_EQ(installer.Ended(), 0) << "round " << round;
+    EXPECT_EQ(installer.CrashLines(), QStringList()) << "round " << round;
+    EndLockHolder();
+  }
+}
