@@ -1,12 +1,9 @@
 // The collection page's member check over 100 members of 10,000 questions each, beside
 // reading only the first six lines of the same files: the check must stay near the
 // baseline, so it never reads a whole member.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
+#include "BenchSupport.h"
 #include "app/ModelState.h"
 #include "model/SaveTestM.h"
 #include "params/ParamSbornik1.h"
@@ -15,9 +12,7 @@
 namespace {
 constexpr int kMembers = 100;
 constexpr int kQuestions = 10000;
-QTemporaryDir *g_folder = nullptr;
-
-QString MemberPath(int i) { return g_folder->filePath(QStringLiteral("m%1.brv").arg(i)); }
+QString MemberPath(int i) { return BenchSupport::FileIn(QStringLiteral("m%1.brv").arg(i)); }
 
 void MakeMembers() {
   OpenTest t;
@@ -63,13 +58,4 @@ void BM_FirstSixLines(benchmark::State &state) {
 BENCHMARK(BM_FirstSixLines)->Unit(benchmark::kMillisecond);
 }  // namespace
 
-int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir folder;
-  g_folder = &folder;
-  MakeMembers();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return BenchSupport::CoreMain(argc, argv, MakeMembers); }

@@ -1,8 +1,6 @@
 // The editor on a test of 10,000 questions, offscreen: Next to the question shown, deleting
 // question 1 and a character typed into a 5,000-character question, each beside the same
 // controls filled directly by plain code; each step includes the painting it causes.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QPainter>
@@ -10,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "BenchSupport.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/CommandPorts.h"
@@ -192,8 +191,5 @@ int main(int argc, char **argv) {
   UseTemporaryHome(home.path());
   QApplication app(argc, argv);
   ProgramPorts::Install();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchSupport::RunBenchmarks(argc, argv);
 }

@@ -1,7 +1,6 @@
 // The class results file of the results benchmarks, and their per-row counter.
 #pragma once
-#include <benchmark/benchmark.h>
-
+#include "BenchSupport.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 
@@ -28,8 +27,5 @@ inline ResultsFileContent ClassOf(int rows, bool links) {
 }
 
 // Time per row of the benchmark's argument.
-inline void PerRow(benchmark::State &state) {
-  state.counters["per_row"] = benchmark::Counter(static_cast<double>(state.range(0)),
-                                                 benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
+inline void PerRow(benchmark::State &state) { BenchSupport::PerItem(state, "per_row"); }
 }  // namespace ResultsBench

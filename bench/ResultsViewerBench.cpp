@@ -1,17 +1,15 @@
 // Opening a results file of 1,000, 10,000 and 30,000 rows in the results viewer, from the
 // chosen file to the table loaded in the viewer's web view, beside a bare web view that
 // reads the file's bytes and loads the same page.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEngineView>
 #include <map>
 
+#include "BenchSupport.h"
 #include "ResultsBenchFile.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -23,11 +21,10 @@
 #include "shell/ProgramPorts.h"
 
 namespace {
-QTemporaryDir *g_folder = nullptr;
 std::map<int, QString> g_pages;  // the viewer's page of each size, as the engine got it
 QSize g_viewSize(784, 538);      // the size of the viewer's web view
 
-QString PathOf(int rows) { return g_folder->filePath(QStringLiteral("class_%1.rez").arg(rows)); }
+QString PathOf(int rows) { return BenchSupport::FileIn(QStringLiteral("class_%1.rez").arg(rows)); }
 
 void Prepare(int rows) {
   if (!QFile::exists(PathOf(rows))) ResultsFile::Write(PathOf(rows), ResultsBench::ClassOf(rows, true));
@@ -124,24 +121,10 @@ BENCHMARK(BM_Baseline_ReadAndLoadPage)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(
 }  // namespace
 
 int main(int argc, char **argv) {
-  QTemporaryDir home(QDir::tempPath() + QStringLiteral("/brivel-bench-XXXXXX"));
-  if (!home.isValid()) return 2;
-  for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir(home.path()).mkpath(QString::fromLatin1(sub));
-  qputenv("HOME", QFile::encodeName(home.path() + QStringLiteral("/home")));
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-  qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
-  qputenv("XDG_CACHE_HOME", QFile::encodeName(home.path() + QStringLiteral("/cache")));
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-  if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-  qputenv("BRIVEL_NETWORK", "0");
+  BenchSupport::OffscreenHome home;
+  if (!home.IsValid()) return 2;
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   ProgramPorts::Install();
-  QTemporaryDir folder;
-  g_folder = &folder;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return BenchSupport::RunBenchmarks(argc, argv);
 }

@@ -1,24 +1,19 @@
 // Exporting a results table of 10,000 rows to a workbook through the spreadsheet export,
 // beside libxlsxwriter writing the same cells straight to a file.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 #include <xlsxwriter.h>
 
+#include "BenchSupport.h"
 #include "ResultsBenchFile.h"
 #include "app/ResultsState.h"
 #include "results/SaveExcelM.h"
 
 namespace {
-QTemporaryDir *g_folder = nullptr;
-
 void OpenTable(int rows) { Results().PutFileContent(ResultsBench::ClassOf(rows, false)); }
 
 void BM_SaveExcel(benchmark::State &state) {
   OpenTable(static_cast<int>(state.range(0)));
-  const QString path = g_folder->filePath(QStringLiteral("export.xlsx"));
+  const QString path = BenchSupport::FileIn(QStringLiteral("export.xlsx"));
   for (auto _ : state)
     if (SaveExcelM::SaveExcel(path) != 0) {
       state.SkipWithError("the export failed");
@@ -37,7 +32,7 @@ void BM_ExcelCells(benchmark::State &state) {
 void BM_WorkbookWrite(benchmark::State &state) {
   OpenTable(static_cast<int>(state.range(0)));
   const std::vector<Workbook::Cell> cells = SaveExcelM::ExcelCells();
-  const QString path = g_folder->filePath(QStringLiteral("export.xlsx"));
+  const QString path = BenchSupport::FileIn(QStringLiteral("export.xlsx"));
   for (auto _ : state)
     if (Workbook::Write(path, cells) != 0) {
       state.SkipWithError("the write failed");
@@ -53,7 +48,7 @@ void BM_Baseline_Libxlsxwriter(benchmark::State &state) {
   std::vector<std::tuple<lxw_row_t, lxw_col_t, QByteArray>> utf8;
   for (const Workbook::Cell &c : cells)
     utf8.emplace_back(static_cast<lxw_row_t>(c.row), static_cast<lxw_col_t>(c.column), c.text.toUtf8());
-  const QByteArray path = QFile::encodeName(g_folder->filePath(QStringLiteral("direct.xlsx")));
+  const QByteArray path = QFile::encodeName(BenchSupport::FileIn(QStringLiteral("direct.xlsx")));
   for (auto _ : state) {
     lxw_workbook *book = workbook_new(path.constData());
     lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
@@ -72,12 +67,4 @@ BENCHMARK(BM_WorkbookWrite)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_Baseline_Libxlsxwriter)->Arg(10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
-int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir folder;
-  g_folder = &folder;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return BenchSupport::CoreMain(argc, argv); }

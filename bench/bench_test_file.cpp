@@ -1,11 +1,7 @@
 // Opening and saving generated tests of 100 to 100,000 questions, beside the floor that
 // only reads the same file's bytes and decodes the whole buffer once, and the older
 // baseline that decodes it line by line with a copy per line.
-#include <benchmark/benchmark.h>
-
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
+#include "BenchSupport.h"
 #include "app/ModelState.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
@@ -13,8 +9,6 @@
 #include "platform/Cp1251.h"
 
 namespace {
-QTemporaryDir *g_folder = nullptr;
-
 // A training test of `count` questions of four answers, with helps and points.
 OpenTest Generated(int count) {
   OpenTest t;
@@ -38,7 +32,7 @@ OpenTest Generated(int count) {
   return t;
 }
 
-QString PathOf(int count) { return g_folder->filePath(QStringLiteral("generated_%1.brv").arg(count)); }
+QString PathOf(int count) { return BenchSupport::FileIn(QStringLiteral("generated_%1.brv").arg(count)); }
 
 void Prepare(int count) {
   if (QFile::exists(PathOf(count))) return;
@@ -46,11 +40,7 @@ void Prepare(int count) {
   SaveTestM::SaveTest(PathOf(count));
 }
 
-void PerQuestion(benchmark::State &state) {
-  state.counters["per_question"] =
-      benchmark::Counter(static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate |
-                                                                  benchmark::Counter::kInvert);
-}
+void PerQuestion(benchmark::State &state) { BenchSupport::PerItem(state, "per_question"); }
 
 void BM_Floor_ReadAndDecodeOnce(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
@@ -92,7 +82,7 @@ void BM_OpenTest(benchmark::State &state) {
 void BM_SaveTest(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   TheTest() = Generated(count);
-  const QString path = g_folder->filePath(QStringLiteral("saved_%1.brv").arg(count));
+  const QString path = BenchSupport::FileIn(QStringLiteral("saved_%1.brv").arg(count));
   TheTest().NameFileTest = path;
   for (auto _ : state) {
     int code = SaveTestM::SaveTest(path);
@@ -115,12 +105,4 @@ BENCHMARK(BM_Baseline_ReadAndDecodeLines)->Arg(100)->Arg(1000)->Arg(10000)->Arg(
 BENCHMARK(BM_ComposeTestFile)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveTest)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-int main(int argc, char **argv) {
-  QCoreApplication app(argc, argv);
-  QTemporaryDir folder;
-  g_folder = &folder;
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char **argv) { return BenchSupport::CoreMain(argc, argv); }

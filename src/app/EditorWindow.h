@@ -41,6 +41,9 @@ struct FastLoadFields {
   int SelNomer = 1;       // the start question number
   int chBezReshotki = 0;  // 1: questions given without "#"
   int selKolOtv = 0;      // answers per question in that form
+  // The text holds the whole test (all questions edited as text, loaded from question 1):
+  // the test ends where the text ends.
+  bool wholeTest = false;
 };
 
 class EditorWindow {
@@ -86,3 +89,35 @@ class EditorWindow {
   virtual QString SelectedText(const QString &box) const { return QString(); }
 };
 
+// A window that stands in front of the editor window while it lives: every call it does
+// not take itself goes on to the editor window that was installed before it.
+class EditorWindowInFront : public EditorWindow {
+ public:
+  EditorWindowInFront() : next_(Port<EditorWindow>::Get()) {}
+
+  void ApplyLayout(const EditorLayout &layout) override { next_.ApplyLayout(layout); }
+  void DrawToolBar() override { next_.DrawToolBar(); }
+  void LoadQuestionIntoEditor() override { next_.LoadQuestionIntoEditor(); }
+  void ShowQuestionChooser(bool visible) override { next_.ShowQuestionChooser(visible); }
+  int QuestionListCount() const override { return next_.QuestionListCount(); }
+  void ShowTimerPicture(bool visible) override { next_.ShowTimerPicture(visible); }
+  void ShowLearningPicture(bool visible) override { next_.ShowLearningPicture(visible); }
+  void DrawTimerText(const QString &text) override { next_.DrawTimerText(text); }
+  void ShowPointsBox(bool visible, int points) override { next_.ShowPointsBox(visible, points); }
+  void CloseInputDialog() override { next_.CloseInputDialog(); }
+  void CloseParamDialog() override { next_.CloseParamDialog(); }
+  FastLoadFields FastLoadWindowFields() const override { return next_.FastLoadWindowFields(); }
+  void CloseFastLoadWindow() override { next_.CloseFastLoadWindow(); }
+  int PopupMenu() const override { return next_.PopupMenu(); }
+  void InsertAtCaret(const QString &box, const QString &text) override { next_.InsertAtCaret(box, text); }
+  void InsertSnippet(const QString &box, const QString &text, int back) override { next_.InsertSnippet(box, text, back); }
+  void InsertSelected(const QString &box, const QString &text) override { next_.InsertSelected(box, text); }
+  QString SelectedText(const QString &box) const override { return next_.SelectedText(box); }
+
+ protected:
+  EditorWindow &Next() const { return next_; }
+
+ private:
+  EditorWindow &next_;
+  ScopedPort<EditorWindow> port_{this};
+};

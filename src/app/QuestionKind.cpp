@@ -4,6 +4,8 @@
 
 #include "app/ModelState.h"
 
+#include <algorithm>
+
 QuestionKind KindOf(const clsTest &q, int typTesta) { return KindOf(q, typTesta, q.CountOtvetov); }
 
 QuestionKind KindOf(const clsTest &q, int typTesta, int lastAnswer) {
@@ -17,4 +19,24 @@ QuestionKind KindOf(const clsTest &q, int typTesta, int lastAnswer) {
     case KindNumber::Matching: return QuestionKind::Matching;
     default: return QuestionKind::Unknown;
   }
+}
+
+void RecountAsRead(clsTest &q, int typTesta) {
+  const int last = std::clamp(q.CountOtvetov, 0, 9);
+  if (last == 0) q.TextovyjOtvet = q.ListOtvety(0);
+  if (typTesta != TestType::Training) {
+    q.CountVerOtvetov = 0;
+    return;
+  }
+  if (last == 0) {
+    q.CountVerOtvetov = 1;
+    return;
+  }
+  if (q.PerestanovkaOtvetov != KindNumber::Choice) {
+    q.CountVerOtvetov = last + 1;
+    return;
+  }
+  q.CountVerOtvetov = 0;
+  for (int i = 0; i <= last; ++i)
+    if (q.ListNomeraOtvetov(i) >= 1) ++q.CountVerOtvetov;
 }

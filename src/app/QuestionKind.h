@@ -32,6 +32,12 @@ constexpr bool IsChoice(QuestionKind kind) {
   return kind == QuestionKind::SingleChoice || kind == QuestionKind::MultipleChoice;
 }
 
+// Gives `q` what a test file of type `typTesta` gives it besides its texts: the count of
+// right answers (a training question with a single answer has that one, an ordering or
+// matching question all of its answers, a choice question those with a value above 0;
+// other types of test count none) and, for a single answer, the answer to type.
+void RecountAsRead(clsTest &q, int typTesta);
+
 // Whether the pupil writes the answer in the letters of the answers (ordering "abc...",
 // matching "1a2b..."), as for every kind number above choice.
 inline bool TakesLetterAnswer(const clsTest &q) { return q.PerestanovkaOtvetov > KindNumber::Choice; }

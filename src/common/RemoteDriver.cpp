@@ -3,6 +3,7 @@
 #include "common/RemoteDriver.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,6 +64,29 @@ QString Type(const QString &text) {
   QWidget *target = KeyTarget();
   if (!target) return QStringLiteral("error no window");
   for (const QChar c : text) PostKey(target, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  return QStringLiteral("ok");
+}
+
+// The text of a "clipboard" line: "\n" stands for a line feed and "\\" for a backslash.
+QString Unescaped(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == u'\\' && i + 1 < text.size()) {
+      const QChar next = text.at(++i);
+      out += next == u'n' ? QChar(u'\n') : next;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QString Clipboard(const QString &text) {
+  QClipboard *clipboard = QGuiApplication::clipboard();
+  clipboard->clear();
+  clipboard->setText(Unescaped(text));
   return QStringLiteral("ok");
 }
 
@@ -158,6 +182,7 @@ QString Run(const QString &command, const Commands &own) {
   if (verb == u"state") return WindowState();
   if (verb == u"type") return Type(rest);
   if (verb == u"key") return Key(rest);
+  if (verb == u"clipboard") return Clipboard(rest);
   if (verb == u"grab") return Grab(rest.section(QLatin1Char(' '), 0, 0), rest.section(QLatin1Char(' '), 1));
   if (verb == u"geometry") return Geometry(rest);
   if (verb == u"grabscreen") return GrabScreen(rest);

@@ -26,6 +26,8 @@ void Listen(const Commands &own);
 //   "key <name>[+alt][+ctrl]" one key (Return, Escape, Up, Down, Home, End, Backspace,
 //                      Tab, Space, a Latin letter, F1 to F12) to the widget with the focus, or
 //                      the active window
+//   "clipboard <text>" the text as plain text on the clipboard, "\n" in it a line feed
+//                      (LF only) and "\\" a backslash
 //   "grab <window> <path>" the shown window of that name as painted, into a PNG picture
 //   "grabscreen <path>" the whole screen as it shows, into a PNG picture
 //   "toscreen <window> <n>" puts the shown window on screen n of the screens

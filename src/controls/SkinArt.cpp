@@ -877,6 +877,37 @@ const QImage &ToolbarStrip() {
   return img;
 }
 
+const QImage &MarkerStrip() {
+  static const QImage img = [] {
+    QImage i = Blank(312, 22, kFaceRgb);
+    QPainter p(&i);
+    Smooth(p);
+    QFont font = SkinFont::Serif(17, true);
+    p.setFont(font);
+    const QString markers = QStringLiteral("#@=/+?");
+    for (int k = 0; k < 6; ++k) {
+      for (int pressed = 0; pressed <= 1; ++pressed) {
+        const int x = 52 * k + 26 * pressed;
+        // Raised: light top and left, dark bottom and right; pressed the other way round.
+        const QColor light = pressed ? Rgb(128, 128, 128) : Qt::white;
+        const QColor dark = pressed ? Qt::white : Rgb(128, 128, 128);
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(light);
+        p.drawLine(x, 0, x + 24, 0);
+        p.drawLine(x, 0, x, 20);
+        p.setPen(dark);
+        p.drawLine(x, 21, x + 25, 21);
+        p.drawLine(x + 25, 0, x + 25, 21);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Rgb(0, 64, 128));
+        p.drawText(QRectF(x + pressed, 1 + pressed, 26, 20), Qt::AlignCenter, markers.mid(k, 1));
+      }
+    }
+    return i;
+  }();
+  return img;
+}
+
 const QImage &PageButtonSprite() {
   static const QImage img = [] {
     QImage i = Blank(194, 42, Qt::white);

@@ -11,6 +11,9 @@
 #include "editor/DobavitVoprosM.h"
 #include "editor/KopirovatBallyVoVseVoprosyM.h"
 #include "editor/KopirovatOtvetyVoVseVoprosyM.h"
+#include "editor/MenuCopyVopros.h"
+#include "editor/frmLoadOtvety.h"
+#include "editor/frmLoadVopros.h"
 
 int ProgramEditorCommands::CurOtvet() const { return Editor().CurOtvet; }
 void ProgramEditorCommands::AddQuestion() { DobavitVoprosM::AddQuestion(); }
@@ -30,6 +33,20 @@ void ProgramEditorCommands::InsertFileName(int target) { FoundFileM::InsertFileN
 void ProgramEditorCommands::ScoresDialog() {
   if (frmFormaEditor *e = frmFormaEditor::Current()) e->ScoresDialog();
 }
+// The copy commands and the fast-load windows.
+void ProgramEditorCommands::CopyQuestion() { MenuCopyVopros::CopyQuestion(); }
+void ProgramEditorCommands::CopyAllQuestions() { MenuCopyVopros::CopyAllQuestions(); }
+void ProgramEditorCommands::FastLoadWindow() { frmLoadVopros::Open(); }
+void ProgramEditorCommands::FastLoadAnswersWindow() { frmLoadOtvety::Open(); }
+void ProgramEditorCommands::FastLoadMenu(const QString &formName, int item) {
+  ::FastLoadWindow *w = ::FastLoadWindow::Current();
+  if (w && w->objectName() == formName) w->MenuPress(item);
+}
+bool ProgramEditorCommands::HasSelection(const QString &formName) const {
+  const ::FastLoadWindow *w = ::FastLoadWindow::Current();
+  return w && w->objectName() == formName && w->HasSelection();
+}
+
 QString ProgramEditorCommands::TextToEncode() {
   EditorWindow &w = Port<EditorWindow>::Get();
   return w.SelectedText(TextTagM::TargetBox(w.PopupMenu()));

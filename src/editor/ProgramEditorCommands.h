@@ -13,6 +13,13 @@ class ProgramEditorCommands : public EditorCommands {
   void TogglePreview() override;
   void InsertFileName(int target) override;
   void ScoresDialog() override;
+  // The copy commands and the fast-load windows.
+  void CopyQuestion() override;
+  void CopyAllQuestions() override;
+  void FastLoadWindow() override;
+  void FastLoadAnswersWindow() override;
+  void FastLoadMenu(const QString &formName, int item) override;
+  bool HasSelection(const QString &formName) const override;
   // The selected text of the box that the coding command works on (PopupMenu).
   static QString TextToEncode();
 };

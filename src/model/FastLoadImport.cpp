@@ -17,7 +17,10 @@
 namespace {
 class Reader {
  public:
-  Reader(int start, const FastLoadImport::Grammar &g) : g_(g), q_(start - 1) {}
+  Reader(OpenTest &t, int start, const FastLoadImport::Grammar &g) : t_(t), g_(g), q_(start - 1) {}
+
+  // The last question number that this import filled, or the start less 1 when none.
+  int Last() const { return q_; }
 
   void Line(const QString &line) {
     if (!g_.markers) return BlockLine(line);
@@ -25,7 +28,7 @@ class Reader {
     if (m == u'[') return;
     if (m == u'#' || (g_.training && (m == u'@' || m == u'='))) return StartQuestion(line.mid(1), m);
     if (m == u'?') {
-      if (q_ > 0) TheTest().Vopros(q_).Help = line.mid(1);
+      if (q_ > 0) t_.Vopros(q_).Help = line.mid(1);
       return;
     }
     if (line == QLatin1String("/")) return Continuation();
@@ -35,7 +38,7 @@ class Reader {
 
  private:
   void StartQuestion(const QString &text, QChar marker) {
-    OpenTest &t = TheTest();
+    OpenTest &t = t_;
     ++q_;
     if (q_ > t.KolVoprosov) {
       t.KolVoprosov = q_;
@@ -54,7 +57,7 @@ class Reader {
 
   void TrainingAnswer(const QString &line) {
     if (!started_ || a_ >= 9) return;
-    clsTest &v = TheTest().Vopros(q_);
+    clsTest &v = t_.Vopros(q_);
     ++a_;
     v.CountOtvetov = a_;
     const bool correct = marker_ == u'#' && line.startsWith(u'+');
@@ -66,7 +69,7 @@ class Reader {
     if (!started_) return;
     if (!score_) ++a_;
     if (a_ >= g_.maxAnswers) return;
-    clsTest &v = TheTest().Vopros(q_);
+    clsTest &v = t_.Vopros(q_);
     if (score_) {
       v.AddNomeraOtvetov(a_, NumberText::LeadingInt(line));
     } else {
@@ -79,7 +82,7 @@ class Reader {
   // The lines read as answers since the question line belong to its text.
   void Continuation() {
     if (a_ == -1) return;
-    clsTest &v = TheTest().Vopros(q_);
+    clsTest &v = t_.Vopros(q_);
     for (int i = 0; i <= v.CountOtvetov; ++i) v.Vopros += QStringLiteral("<br>") + v.ListOtvety(i);
     const int kind = v.PerestanovkaOtvetov;
     v.ClearOtvety();
@@ -94,12 +97,12 @@ class Reader {
     if (a_ == -1) {
       StartQuestion(line, QChar());
       if (n >= 1) {
-        TheTest().Vopros(q_).CountOtvetov = std::max(0, std::min(n, g_.maxAnswers) - 1);
+        t_.Vopros(q_).CountOtvetov = std::max(0, std::min(n, g_.maxAnswers) - 1);
         a_ = 0;
       }
       return;
     }
-    clsTest &v = TheTest().Vopros(q_);
+    clsTest &v = t_.Vopros(q_);
     if (line.startsWith(u'?') && q_ >= 1) {
       v.Help = line.mid(1);
       return;
@@ -108,6 +111,7 @@ class Reader {
     a_ = a_ == n - 1 ? -1 : a_ + 1;
   }
 
+  OpenTest &t_;
   const FastLoadImport::Grammar &g_;
   int q_;
   int a_ = -1;
@@ -131,14 +135,46 @@ QStringList Lines(const QString &text) {
   return lines;
 }
 
-void Import(const QString &text, int start, const Grammar &grammar) {
+Grammar GrammarOf(const OpenTest &t, int chBezReshotki, int selKolOtv) {
+  Grammar g;
+  if (t.TypTesta == TestType::Training) return g;
+  g.training = false;
+  g.markers = chBezReshotki != 1;
+  g.scoreLines = g.markers && t.TypTesta == TestType::PsychologicalPoints;
+  // Answer i stands for the letter of outcome i + 1.
+  if (t.TypTesta == TestType::PsychologicalLetters) g.maxAnswers = t.KolRezultatov;
+  g.answersPerQuestion = selKolOtv;
+  return g;
+}
+
+int ImportInto(OpenTest &test, const QString &text, int start, const Grammar &grammar) {
   Grammar g = grammar;
   g.maxAnswers = std::clamp(g.maxAnswers, 0, 10);
   g.answersPerQuestion = std::clamp(g.answersPerQuestion, 0, 10);
-  start = std::clamp(start, 1, std::max(1, TheTest().KolVoprosov + 1));
-  Reader reader(start, g);
+  start = std::clamp(start, 1, std::max(1, test.KolVoprosov + 1));
+  Reader reader(test, start, g);
   for (const QString &line : Lines(text)) reader.Line(line);
+  // The run judges a question by its counts, as a test file gives them.
+  for (int n = start; n <= reader.Last(); ++n) RecountAsRead(test.Vopros(n), test.TypTesta);
+  return reader.Last();
+}
+
+int Import(const QString &text, int start, const Grammar &grammar) {
+  const int last = ImportInto(TheTest(), text, start, grammar);
   Model().TestModified = true;
+  return last;
+}
+
+void EndAt(int last) {
+  OpenTest &t = TheTest();
+  last = std::max(1, last);
+  if (last >= t.KolVoprosov) return;
+  t.KolVoprosov = last;
+  t.ResizeQuestions(last);
+  t.KolVoprosovZadat = std::min(t.KolVoprosovZadat, last);
+  t.NomerVoprosa = std::clamp(t.NomerVoprosa, 1, last);
+  Model().TestModified = true;
+  Port<ModelScreens>::Get().ShowSelBiletWpr();
 }
 
 void Finish(bool dropTickets) {

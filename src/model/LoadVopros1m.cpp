@@ -12,7 +12,8 @@ void LoadVopros1() {
   const FastLoadFields fields = Port<EditorWindow>::Get().FastLoadWindowFields();
   Port<EditorWindow>::Get().CloseFastLoadWindow();
   Port<ModelScreens>::Get().Yield();
-  FastLoadImport::Import(fields.txtText, fields.SelNomer, FastLoadImport::Grammar{});
+  const int last = FastLoadImport::Import(fields.txtText, fields.SelNomer, FastLoadImport::Grammar{});
+  if (fields.wholeTest) FastLoadImport::EndAt(last);
   FastLoadImport::Finish(true);
 }
 

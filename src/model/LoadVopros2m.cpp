@@ -11,15 +11,9 @@ namespace LoadVopros2m {
 void LoadVopros2() {
   const FastLoadFields fields = Port<EditorWindow>::Get().FastLoadWindowFields();
   Port<EditorWindow>::Get().CloseFastLoadWindow();
-  const OpenTest &t = TheTest();
-  FastLoadImport::Grammar g;
-  g.training = false;
-  g.markers = fields.chBezReshotki != 1;
-  g.scoreLines = g.markers && t.TypTesta == TestType::PsychologicalPoints;
-  // Answer i stands for the letter of outcome i + 1.
-  if (t.TypTesta == TestType::PsychologicalLetters) g.maxAnswers = t.KolRezultatov;
-  g.answersPerQuestion = fields.selKolOtv;
-  FastLoadImport::Import(fields.txtText, fields.SelNomer, g);
+  const FastLoadImport::Grammar g = FastLoadImport::GrammarOf(TheTest(), fields.chBezReshotki, fields.selKolOtv);
+  const int last = FastLoadImport::Import(fields.txtText, fields.SelNomer, g);
+  if (fields.wholeTest) FastLoadImport::EndAt(last);
   FastLoadImport::Finish(false);
 }
 

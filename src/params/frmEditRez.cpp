@@ -84,38 +84,23 @@ class Commands : public ParamsWindows {
 
 // While the editor lives, text meant for its box reaches it; everything else goes on to
 // the editor window it stands in front of.
-class frmEditRez::Boxes : public EditorWindow {
+class frmEditRez::Boxes : public EditorWindowInFront {
  public:
-  explicit Boxes(frmEditRez &form) : form_(form), next_(Port<EditorWindow>::Get()) {}
+  explicit Boxes(frmEditRez &form) : form_(form) {}
 
-  void ApplyLayout(const EditorLayout &layout) override { next_.ApplyLayout(layout); }
-  void DrawToolBar() override { next_.DrawToolBar(); }
-  void LoadQuestionIntoEditor() override { next_.LoadQuestionIntoEditor(); }
-  void ShowQuestionChooser(bool visible) override { next_.ShowQuestionChooser(visible); }
-  int QuestionListCount() const override { return next_.QuestionListCount(); }
-  void ShowTimerPicture(bool visible) override { next_.ShowTimerPicture(visible); }
-  void ShowLearningPicture(bool visible) override { next_.ShowLearningPicture(visible); }
-  void DrawTimerText(const QString &text) override { next_.DrawTimerText(text); }
-  void ShowPointsBox(bool visible, int points) override { next_.ShowPointsBox(visible, points); }
-  void CloseInputDialog() override { next_.CloseInputDialog(); }
-  void CloseParamDialog() override { next_.CloseParamDialog(); }
-  FastLoadFields FastLoadWindowFields() const override { return next_.FastLoadWindowFields(); }
-  void CloseFastLoadWindow() override { next_.CloseFastLoadWindow(); }
   // Only this window's menu can be open while it is shown.
   int PopupMenu() const override { return kMenu; }
   void InsertAtCaret(const QString &box, const QString &text) override {
     if (box == kBox) form_.InsertSnippet(text, 0);
-    else next_.InsertAtCaret(box, text);
+    else Next().InsertAtCaret(box, text);
   }
   void InsertSnippet(const QString &box, const QString &text, int back) override {
     if (box == kBox) form_.InsertSnippet(text, back);
-    else next_.InsertSnippet(box, text, back);
+    else Next().InsertSnippet(box, text, back);
   }
 
  private:
   frmEditRez &form_;
-  EditorWindow &next_;
-  ScopedPort<EditorWindow> port_{this};
 };
 
 void frmEditRez::Install() {

@@ -1,7 +1,6 @@
 // A teacher changes a test in the real program: File > Change behind the edit password,
 // a question and an answer edited, a right answer marked, an ordering question added from
 // the toolbar, Ctrl+S, and the test file read back.
-#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -10,19 +9,12 @@
 #include "PupilRun.h"
 #include "TestSupport.h"
 #include "app/QuestionKind.h"
-#include "model/OpenTestM.h"
 
 using namespace PupilRun;
 
 namespace {
 
 QString EditPassword() { return QStringLiteral("правка"); }
-
-bool ReadBack(const QString &path, OpenTest &test) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return false;
-  return OpenTestM::ReadTestFile(f.readAll(), path, test, nullptr) == 0;
-}
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
@@ -65,11 +57,7 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   const QDateTime written = QFileInfo(path).lastModified();
   ASSERT_TRUE(room.StartBrivel({path}));
 
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("type ") + EditPassword()));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  ASSERT_TRUE(OpenForEditing(room, EditPassword()));
 
   ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
   ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 5")));

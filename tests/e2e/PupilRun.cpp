@@ -3,12 +3,14 @@
 #include "PupilRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 #include "ClassTests.h"
 #include "PageClicker.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "model/OpenTestM.h"
 
 namespace PupilRun {
 
@@ -26,6 +28,22 @@ bool Shown(Classroom &room, const QString &window) {
   if (!WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10))
     return ::testing::AssertionFailure() << picked.toStdString();
   return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OpenForEditing(Classroom &room, const QString &password) {
+  if (auto chosen = Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")); !chosen) return chosen;
+  if (!room.WaitModal(QStringLiteral("frmVvod"))) return ::testing::AssertionFailure() << "no password dialog";
+  if (room.Drive(QStringLiteral("type ") + password) != u"ok" || room.Drive(QStringLiteral("key Return")) != u"ok")
+    return ::testing::AssertionFailure() << "the password was not typed";
+  if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }))
+    return ::testing::AssertionFailure() << "the editor's question box has no focus";
+  return ::testing::AssertionSuccess();
+}
+
+bool ReadBack(const QString &path, OpenTest &test) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  return OpenTestM::ReadTestFile(f.readAll(), path, test, nullptr) == 0;
 }
 
 QString Password() { return QStringLiteral("ключ"); }

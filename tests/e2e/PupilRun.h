@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Classroom.h"
+#include "app/ModelState.h"
 
 namespace PupilRun {
 QString Password();
@@ -27,6 +28,10 @@ bool QuestionPage(const QString &page);
 bool Shown(Classroom &room, const QString &window);
 // Opens the drop-down of `title` on the active window's bar and picks `item` in it.
 ::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item);
+// File > Change with the edit password `password`, up to the editor's question box.
+::testing::AssertionResult OpenForEditing(Classroom &room, const QString &password);
+// The test file at `path` as the program reads it; false when it cannot be read.
+bool ReadBack(const QString &path, OpenTest &test);
 }
 
 struct Pupil {
