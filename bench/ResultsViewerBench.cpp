@@ -21,6 +21,7 @@
 
 namespace {
 std::map<int, QString> g_pages;  // the viewer's page of each size, as the engine got it
+QSize g_viewSize(784, 538);      // the size of the viewer's web view
 
 QString PathOf(int rows) { return BenchSupport::FileIn(QStringLiteral("class_%1.rez").arg(rows)); }
 
@@ -48,6 +49,7 @@ void BM_OpenResultsTable(benchmark::State &state) {
     }
     state.PauseTiming();
     g_pages[rows] = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
+    g_viewSize = w->Web()->Browser()->size();
     w->RequestClose();
     QCoreApplication::processEvents();
     state.ResumeTiming();
@@ -56,7 +58,8 @@ void BM_OpenResultsTable(benchmark::State &state) {
 }
 
 // The yardstick: the file's bytes read, and the same page loaded by a web view of its own
-// (through a file beyond the size the viewer writes inline, as the viewer does).
+// at the size of the viewer's (through a file beyond the size the viewer writes inline, as
+// the viewer does).
 void BM_Baseline_ReadAndLoadPage(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
   Prepare(rows);
@@ -66,7 +69,7 @@ void BM_Baseline_ReadAndLoadPage(benchmark::State &state) {
   }
   const QString page = g_pages[rows];
   QWebEngineView view;
-  view.resize(784, 708);
+  view.resize(g_viewSize);
   view.show();
   for (auto _ : state) {
     QFile f(PathOf(rows));

@@ -7,7 +7,7 @@
 #include "platform/WebView.h"
 #include "app/WebLinks.h"
 
-usrWeb::usrWeb(QWidget *parent) : QWidget(parent), web_(new WebView(this)) {
+usrWeb::usrWeb(QWidget *parent, bool keepPage) : QWidget(parent), web_(new WebView(this, keepPage)) {
   web_->SetKeysBlocked(true);
   web_->SetSelectionAllowed(false);
   connect(web_, &WebView::LinkClicked, this, [](const QString &address) { WebLinks::Dispatch(address); });
@@ -24,7 +24,7 @@ void usrWeb::resizeEvent(QResizeEvent *) {
   web_->setGeometry(0, 0, width(), height());
 }
 
-usrMyWeb::usrMyWeb(QWidget *parent) : usrWeb(parent) {}
+usrMyWeb::usrMyWeb(QWidget *parent, bool keepPage) : usrWeb(parent, keepPage) {}
 
 void usrMyWeb::SetSelCopyText(bool on) {
   selCopyText_ = on;

@@ -10,7 +10,8 @@ class WebView;
 class usrWeb : public QWidget, public PageView {
   Q_OBJECT
  public:
-  explicit usrWeb(QWidget *parent = nullptr);
+  // `keepPage`: see WebView.
+  explicit usrWeb(QWidget *parent = nullptr, bool keepPage = false);
   // The empty page.
   void ClearWeb();
   void LoadURL(const QString &url);
@@ -26,7 +27,7 @@ class usrWeb : public QWidget, public PageView {
 class usrMyWeb : public usrWeb {
   Q_OBJECT
  public:
-  explicit usrMyWeb(QWidget *parent = nullptr);
+  explicit usrMyWeb(QWidget *parent = nullptr, bool keepPage = false);
   // True: keys work and text can be selected and copied (the context menu stays off).
   bool SelCopyText() const { return selCopyText_; }
   void SetSelCopyText(bool on);

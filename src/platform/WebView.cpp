@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QWebEnginePage>
@@ -43,6 +44,12 @@ QString Attr(const QString &s) {
   return out;
 }
 
+// The engine page of the views made with keepPage while none of them lives, and whether
+// the empty page it was given at parting is still loading.
+QPointer<QWebEnginePage> g_keptPage;
+bool g_keptEmptying = false;
+QMetaObject::Connection g_keptDone;
+
 // Timing and driving the real program from outside: every finished load of the
 // program's own goes to a file as the time in milliseconds and 1 or 0.
 void TraceLoad(bool ok) {
@@ -59,6 +66,8 @@ class WebView::Page : public QWebEnginePage {
 
  protected:
   bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
+    // A kept page without a view loads only the empty page it was given.
+    if (!view_) return url.scheme() == QStringLiteral("data") && type != QWebEnginePage::NavigationTypeLinkClicked;
     return view_->AcceptNavigation(url, type, isMainFrame);
   }
   // No page opens a window.
@@ -66,10 +75,21 @@ class WebView::Page : public QWebEnginePage {
   void javaScriptAlert(const QUrl &, const QString &) override {}
 
  private:
+  friend class WebView;
   WebView *view_;
 };
 
-WebView::WebView(QWidget *parent) : QWebEngineView(parent) {
+WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepPage_(keepPage) {
+  if (keepPage && g_keptPage) {
+    auto *page = static_cast<Page *>(g_keptPage.data());
+    g_keptPage = nullptr;
+    QObject::disconnect(g_keptDone);
+    emptying_ = g_keptEmptying;
+    page->setParent(this);
+    page->view_ = this;
+    Attach(page);
+    return;
+  }
   auto *page = new Page(this);
   QWebEngineSettings *s = page->settings();
   s->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -80,9 +100,21 @@ WebView::WebView(QWidget *parent) : QWebEngineView(parent) {
   s->setAttribute(QWebEngineSettings::ErrorPageEnabled, false);
   s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+  Attach(page);
+}
+
+void WebView::Attach(QWebEnginePage *page) {
   setPage(page);
   setContextMenuPolicy(Qt::NoContextMenu);
   connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (emptying_) {
+      emptying_ = false;
+      if (deferred_) {
+        const auto [html, url] = *std::exchange(deferred_, std::nullopt);
+        Navigate(html, url);
+      }
+      return;
+    }
     // A cancelled navigation also ends as a load; only the program's own loads count.
     if (!loading_) return;
     loading_ = false;
@@ -92,7 +124,23 @@ WebView::WebView(QWidget *parent) : QWebEngineView(parent) {
   WatchFocusProxy();
 }
 
-WebView::~WebView() = default;
+WebView::~WebView() {
+  if (!keepPage_ || g_keptPage) return;
+  auto *kept = static_cast<Page *>(page());
+  kept->view_ = nullptr;
+  QObject::disconnect(kept, nullptr, this, nullptr);
+  kept->setParent(nullptr);
+  static const bool removedAtExit = [] {
+    qAddPostRoutine([] { delete g_keptPage.data(); });
+    return true;
+  }();
+  Q_UNUSED(removedAtExit);
+  g_keptPage = kept;
+  // The last document's memory goes now; the next view waits for this load to end.
+  g_keptEmptying = true;
+  g_keptDone = QObject::connect(kept, &QWebEnginePage::loadFinished, kept, [] { g_keptEmptying = false; });
+  kept->setHtml(QStringLiteral("<html><body></body></html>"));
+}
 
 QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) {
   static const QRegularExpression object(
@@ -144,6 +192,16 @@ QString WebView::Prepared(const QString &html) {
 void WebView::LoadHtml(const QString &html) {
   const QString page = Prepared(html);
   loading_ = true;
+  if (emptying_) deferred_.emplace(page, std::nullopt);
+  else Navigate(page, std::nullopt);
+}
+
+void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
+  if (url) {
+    expected_ = *url;
+    load(*url);
+    return;
+  }
   const QUrl base = QUrl::fromLocalFile(QStringLiteral("/"));
   if (page.size() < kInlineLimit) {
     bigPage_.reset();
@@ -164,8 +222,8 @@ void WebView::LoadHtml(const QString &html) {
 
 void WebView::LoadURL(const QUrl &url) {
   loading_ = true;
-  expected_ = url;
-  load(url);
+  if (emptying_) deferred_.emplace(QString(), url);
+  else Navigate(QString(), url);
 }
 
 bool WebView::AcceptNavigation(const QUrl &url, int type, bool mainFrame) {

@@ -7,13 +7,17 @@
 #include <QUrl>
 #include <QWebEngineView>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QTemporaryFile;
 
 class WebView : public QWebEngineView {
   Q_OBJECT
  public:
-  explicit WebView(QWidget *parent = nullptr);
+  // With `keepPage` the view hands its engine page on when it goes, emptied, to the next
+  // view made with it: a page of its own starts a renderer with a cold heap every time.
+  explicit WebView(QWidget *parent = nullptr, bool keepPage = false);
   ~WebView() override;
 
   // Replaces the whole document; nothing else navigates.
@@ -48,10 +52,16 @@ class WebView : public QWebEngineView {
   friend class Page;
   bool AcceptNavigation(const QUrl &url, int type, bool mainFrame);
   void WatchFocusProxy();
+  void Attach(QWebEnginePage *page);
+  // Navigates now, or once the kept page has finished emptying itself.
+  void Navigate(const QString &page, const std::optional<QUrl> &url);
 
   bool keysBlocked_ = true;
   bool selectionAllowed_ = false;
   bool loading_ = false;
+  bool keepPage_ = false;
+  bool emptying_ = false;  // the kept page still loads the empty page of its last view
+  std::optional<std::pair<QString, std::optional<QUrl>>> deferred_;
   QUrl expected_;
   QSet<QString> outsideLinks_;
   std::unique_ptr<QTemporaryFile> bigPage_;

@@ -113,7 +113,8 @@ frmRezultat::frmRezultat(QWidget *owner) : SkinnedWindow(owner, Qt::Window) {
   selNmWpr_->setGeometry(lblNmWpr_->x() + lblNmWpr_->width() + 4, 58, 80, 24);
   selNmWpr_->hide();
 
-  web_ = new usrMyWeb(this);
+  // The viewer opens and closes often, on large tables: its engine page stays warm between openings.
+  web_ = new usrMyWeb(this, true);
   web_->setGeometry(8, 54, 100, 100);
   PageViews::Set(QStringLiteral("frmRezultat"), web_);
 }
