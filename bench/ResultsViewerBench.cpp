@@ -1,111 +1,197 @@
-// Opening a results file of 1,000, 10,000 and 30,000 rows in the results viewer, from the
-// chosen file to the table loaded in the viewer's web view, beside a bare web view that
-// reads the file's bytes and loads the same page.
+// The results viewer, each figure beside its yardstick measured in the same iteration:
+// - opening a results file of 1,000, 10,000 and 30,000 rows, from the chosen file to the
+//   table loaded in the viewer's web view, against a bare web view that reads the file's
+//   bytes and loads the same page;
+// - a teacher's last mark on a check page, from its click to the table loaded again, against
+//   the bare web view loading that table.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QWebEngineView>
-#include <map>
 
 #include "WindowBench.h"
 #include "ResultsBenchFile.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "common/clsProvTextOtveta.h"
 #include "controls/usrWeb.h"
-#include "platform/Cp1251.h"
+#include "engine/VyborOtvetaM.h"
 #include "platform/WebView.h"
 #include "results/OpenRezultatM.h"
 #include "results/frmRezultat.h"
 
 namespace {
-std::map<int, QString> g_pages;  // the viewer's page of each size, as the engine got it
-QSize g_viewSize(784, 538);      // the size of the viewer's web view
 
-QString PathOf(int rows) { return BenchSupport::FileIn(QStringLiteral("class_%1.rez").arg(rows)); }
+QString PathOf(const char *kind, int rows) { return BenchSupport::FileIn(QStringLiteral("%1_%2.rez").arg(QLatin1String(kind)).arg(rows)); }
 
-void Prepare(int rows) {
-  if (!QFile::exists(PathOf(rows))) ResultsFile::Write(PathOf(rows), ResultsBench::ClassOf(rows, true));
+double MsSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+bool WaitLoaded(WebView *view, const std::function<bool()> &step = [] { return true; }) {
+  return BenchSupport::StepAndWaitLoaded(view, step);
 }
 
-bool WaitLoaded(WebView *view) { return BenchSupport::StepAndWaitLoaded(view, [] { return true; }); }
+// The yardstick: the file's bytes read, and `page` loaded by a web view of its own at the
+// size of the viewer's (from a file when it does not fit inline, as the viewer does). Milliseconds, or -1 when the page did not load.
+double BareLoadMs(QWebEngineView &view, const QString &path, const QString &page, const QSize &size) {
+  view.resize(size);
+  QElapsedTimer t;
+  t.start();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  benchmark::DoNotOptimize(f.readAll());
+  QTemporaryFile big(QDir::tempPath() + QStringLiteral("/bare-page-XXXXXX.html"));
+  QEventLoop loop;
+  bool ok = false;
+  auto c = QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool done) {
+    ok = done;
+    loop.quit();
+  });
+  if (WebView::FitsInline(page)) {
+    view.setHtml(page, QUrl::fromLocalFile(QStringLiteral("/")));
+  } else {
+    big.open();
+    big.write("\xEF\xBB\xBF");
+    big.write(page.toUtf8());
+    big.flush();
+    view.load(QUrl::fromLocalFile(big.fileName()));
+  }
+  QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+  loop.exec();
+  QObject::disconnect(c);
+  return ok ? MsSince(t) : -1;
+}
+
+// Each iteration's time is the viewer's; the yardstick's mean and the ratio of the sums
+// are counters.
+struct Pair {
+  double viewer = 0, bare = 0;
+  int n = 0;
+  void Add(benchmark::State &state, double v, double b) {
+    state.SetIterationTime(v / 1000.0);
+    viewer += v;
+    bare += b;
+    ++n;
+  }
+  void Report(benchmark::State &state) const {
+    if (!n) return;
+    state.counters["bare_ms"] = bare / n;
+    state.counters["ratio"] = viewer / bare;
+  }
+};
+
+frmRezultat *OpenViewer(const QString &path) {
+  if (OpenRezultatM::OpenRezultat(path, 0) != 0) return nullptr;
+  Results().NameFileRez = path;
+  Shell().FormMode = -1;
+  frmRezultat::Open(QString());
+  frmRezultat *w = frmRezultat::Current();
+  return w && WaitLoaded(w->Web()->Browser()) ? w : nullptr;
+}
+
+void CloseViewer(frmRezultat *w) {
+  Results().ViewerUnsaved = false;  // the marks are dropped without the closing question
+  w->RequestClose();
+  QCoreApplication::processEvents();
+}
 
 void BM_OpenResultsTable(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
-  Prepare(rows);
+  const QString path = PathOf("class", rows);
+  if (!QFile::exists(path)) ResultsFile::Write(path, ResultsBench::ClassOf(rows, true));
+  QWebEngineView bare;
+  bare.show();
+  Pair pair;
   for (auto _ : state) {
-    if (OpenRezultatM::OpenRezultat(PathOf(rows), 0) != 0) {
-      state.SkipWithError("the results file did not open");
-      return;
-    }
-    Results().NameFileRez = PathOf(rows);
-    Shell().FormMode = -1;
-    frmRezultat::Open(QString());
-    frmRezultat *w = frmRezultat::Current();
-    if (!w || !WaitLoaded(w->Web()->Browser())) {
+    QElapsedTimer t;
+    t.start();
+    frmRezultat *w = OpenViewer(path);
+    if (!w) {
       state.SkipWithError("the table did not load");
       return;
     }
-    state.PauseTiming();
-    g_pages[rows] = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
-    g_viewSize = w->Web()->Browser()->size();
-    w->RequestClose();
-    QCoreApplication::processEvents();
-    state.ResumeTiming();
+    const double viewer = MsSince(t);
+    const QString page = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
+    const QSize size = w->Web()->Browser()->size();
+    CloseViewer(w);
+    const double yardstick = BareLoadMs(bare, path, page, size);
+    if (yardstick < 0) {
+      state.SkipWithError("the bare page did not load");
+      return;
+    }
+    pair.Add(state, viewer, yardstick);
   }
   ResultsBench::PerRow(state);
+  pair.Report(state);
 }
 
-// The yardstick: the file's bytes read, and the same page loaded by a web view of its own
-// at the size of the viewer's (through a file beyond the size the viewer writes inline, as
-// the viewer does).
-void BM_Baseline_ReadAndLoadPage(benchmark::State &state) {
+// A class whose first pupil's typed answer waits for its check, opened unlocked.
+ResultsFileContent MarkingClass(int rows) {
+  ResultsFileContent c = ResultsBench::ClassOf(rows, false);
+  c.RezNoOpenBezPW = 1;
+  const QString surname = QStringLiteral("Иванов0 Пётр");
+  c.Rows[0] = surname + ResultRows::Cell() + QStringLiteral(" 3 <a class='lnk' href='http://www.prov") +
+              ResultRows::LinkCodes(surname) + QStringLiteral("'>Проверить ответ(ы)</a>") + ResultRows::Cell() +
+              QStringLiteral("50") + ResultRows::Cell() + QStringLiteral("14.12.2026 / 10:11:12");
+  clsProvTextOtveta b;
+  b.xFIOUchenika = surname;
+  b.KolVoprosov = 1;
+  b.xKSelWpr = 10;
+  b.ProcentUspeha = 50;
+  b.KolVernyhOtvetov = 5;
+  b.xKolOcenok = 4;
+  b.Start();
+  const int thresholds[] = {0, 30, 50, 70, 90};
+  for (int g = 0; g <= 4; ++g) b.AddProcentOcenok(g, thresholds[g]);
+  b.AddVopros(1, QStringLiteral("Столица Франции?"));
+  b.AddTextovyjOtvet(1, QStringLiteral("Париж"));
+  b.AddOtvetUchenika(1, QStringLiteral("Париж"));
+  c.Blocks.push_back(b);
+  return c;
+}
+
+void Click(const QString &codeAndParameter) { VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + u'/'); }
+
+void BM_MarkClick(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
-  Prepare(rows);
-  if (!g_pages.count(rows)) {
-    state.SkipWithError("run BM_OpenResultsTable first");
-    return;
-  }
-  const QString page = g_pages[rows];
-  QWebEngineView view;
-  view.resize(g_viewSize);
-  view.show();
+  const QString path = PathOf("marking", rows);
+  if (!QFile::exists(path)) ResultsFile::Write(path, MarkingClass(rows));
+  const QString check = QStringLiteral("prov") + ResultRows::LinkCodes(QStringLiteral("Иванов0 Пётр"));
+  QWebEngineView bare;
+  bare.show();
+  Pair pair;
   for (auto _ : state) {
-    QFile f(PathOf(rows));
-    if (!f.open(QIODevice::ReadOnly)) {
-      state.SkipWithError("cannot read");
+    frmRezultat *w = OpenViewer(path);
+    if (!w || !WaitLoaded(w->Web()->Browser(), [&] { Click(check); return true; }) ||
+        Results().ViewerPageShown != ViewerPage::CheckPage) {
+      state.SkipWithError("no check page");
       return;
     }
-    benchmark::DoNotOptimize(f.readAll());
-    QTemporaryFile big(QDir::tempPath() + QStringLiteral("/bare-page-XXXXXX.html"));
-    QEventLoop loop;
-    bool ok = false;
-    auto c = QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool done) {
-      ok = done;
-      loop.quit();
-    });
-    if (page.size() < 1800 * 1024) {
-      view.setHtml(page, QUrl::fromLocalFile(QStringLiteral("/")));
-    } else {
-      big.open();
-      big.write(Cp1251::Encode(page));
-      big.flush();
-      view.load(QUrl::fromLocalFile(big.fileName()));
-    }
-    QTimer::singleShot(60000, &loop, &QEventLoop::quit);
-    loop.exec();
-    QObject::disconnect(c);
-    if (!ok) {
-      state.SkipWithError("the page did not load");
+    QElapsedTimer t;
+    t.start();
+    if (!WaitLoaded(w->Web()->Browser(), [] { Click(QStringLiteral("rez1")); return true; }) ||
+        Results().ViewerPageShown != ViewerPage::Table) {
+      state.SkipWithError("the table did not come back");
       return;
     }
+    const double viewer = MsSince(t);
+    const QString page = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
+    const QSize size = w->Web()->Browser()->size();
+    CloseViewer(w);
+    const double yardstick = BareLoadMs(bare, path, page, size);
+    if (yardstick < 0) {
+      state.SkipWithError("the bare page did not load");
+      return;
+    }
+    pair.Add(state, viewer, yardstick);
   }
-  ResultsBench::PerRow(state);
+  pair.Report(state);
 }
 
-BENCHMARK(BM_OpenResultsTable)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Baseline_ReadAndLoadPage)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenResultsTable)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_MarkClick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
 }  // namespace
 
 int main(int argc, char **argv) {

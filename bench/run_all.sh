@@ -191,8 +191,33 @@ EOF
     fail "$name exited $?" "$logs/$name.err"
   fi
 }
-echo "== 5. Results file to the table loaded in the viewer, beside a bare web view (bench_results_viewer)"
-QT_QPA_PLATFORM=offscreen gb_pair results_viewer "$results_viewer" BM_OpenResultsTable BM_Baseline_ReadAndLoadPage
+# gb_ratios NAME EXE: a program whose benchmarks time their subject and report the yardstick
+# of the same iterations as the counters bare_ms and ratio.
+gb_ratios() {
+  local name=$1 exe=$2
+  if [ -z "$exe" ]; then
+    fail "$name not found in $build" "-"
+  elif timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"; then
+    python3 - "$logs/$name.json" <<'EOF'
+import json, sys
+data = json.load(open(sys.argv[1]))
+print(f"  {'median of 5, ms (wall)':34}{'subject':>12}{'yardstick':>12}{'ratio':>10}{'per row, us':>14}")
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+    per_row = f"{b['per_row'] * 1e6:14.2f}" if b.get("per_row") else f"{'-':>14}"
+    print(f"  {b['run_name'].split('/manual_time')[0]:34}{b['real_time'] * factor:12.1f}{b.get('bare_ms', 0):12.1f}"
+          f"{b.get('ratio', 0):10.2f}{per_row}")
+EOF
+  else
+    fail "$name exited $?" "$logs/$name.err"
+  fi
+}
+echo "== 5. The results viewer beside a bare web view, in the same iterations (bench_results_viewer):"
+echo "   results file to the table loaded; the last mark's click to the table loaded again"
+QT_QPA_PLATFORM=offscreen gb_ratios results_viewer "$results_viewer"
 echo
 echo "== 6. Spreadsheet export of 10000 rows beside libxlsxwriter alone (bench_save_excel)"
 gb_pair save_excel "$save_excel" BM_SaveExcel BM_Baseline_Libxlsxwriter

@@ -15,13 +15,13 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
-#include "platform/Cp1251.h"
 #include "platform/OpURL.h"
 #include "platform/PathLookup.h"
 
 namespace {
-// setHtml carries a page as a data address, which the engine limits to 2 MB.
-constexpr qsizetype kInlineLimit = 1800 * 1024;
+// setHtml carries a page as a data address of its percent-encoded UTF-8, which the engine
+// refuses past 2 MB (and then loads nothing); room is left for the address's prefix.
+constexpr qsizetype kDataAddressLimit = 2 * 1024 * 1024 - 256;
 
 // Picture buttons are empty anchors sized by their style rules, the border inside the size.
 const QString kWrapperStyle = QStringLiteral(
@@ -178,6 +178,26 @@ QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) 
   return out;
 }
 
+bool WebView::FitsInline(const QString &page) {
+  if (page.size() >= kDataAddressLimit) return false;
+  if (page.size() * 9 < kDataAddressLimit) return true;
+  qsizetype size = 0;
+  for (const QChar c : page) {
+    const char16_t u = c.unicode();
+    if (u < 0x80) {
+      const bool unreserved = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
+                              u == u'-' || u == u'.' || u == u'_' || u == u'~';
+      size += unreserved ? 1 : 3;
+    } else if (u < 0x800 || (u >= 0xD800 && u < 0xE000)) {
+      size += 6;  // two bytes; a surrogate half is half of a four-byte character
+    } else {
+      size += 9;
+    }
+    if (size >= kDataAddressLimit) return false;
+  }
+  return true;
+}
+
 QString WebView::Prepared(const QString &html) {
   outsideLinks_.clear();
   QString page = html.contains(QStringLiteral("6BF52A52-394A-11D3-B153-00C04F79FAA6")) ? MediaToHtml5(html, &outsideLinks_) : html;
@@ -203,7 +223,7 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
     return;
   }
   const QUrl base = QUrl::fromLocalFile(QStringLiteral("/"));
-  if (page.size() < kInlineLimit) {
+  if (FitsInline(page)) {
     bigPage_.reset();
     expected_ = QUrl();
     setHtml(page, base);
@@ -214,7 +234,10 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
     loading_ = false;
     return;
   }
-  bigPage_->write(Cp1251::Encode(page));
+  // UTF-8 behind its byte-order mark, which the engine trusts over any charset the page
+  // names: every character arrives as it is.
+  bigPage_->write("\xEF\xBB\xBF");
+  bigPage_->write(page.toUtf8());
   bigPage_->flush();
   expected_ = QUrl::fromLocalFile(bigPage_->fileName());
   load(expected_);

@@ -35,6 +35,8 @@ class WebView : public QWebEngineView {
   QString Prepared(const QString &html);
   // Turns the media-player objects into audio and video elements, or into a link that
   // opens the file outside when the engine cannot play it.
+  // Whether `page` can go to the engine inline; a longer one is loaded from a file.
+  static bool FitsInline(const QString &page);
   static QString MediaToHtml5(const QString &html, QSet<QString> *outsideLinks = nullptr);
 
  Q_SIGNALS:

@@ -1,8 +1,11 @@
 // The web views over the real engine: a click on a pseudo-link reaches the dispatcher
-// once and never navigates; other links and redirects leave the page as it is.
+// once and never navigates; other links and redirects leave the page as it is; long
+// pages load whole.
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
+#include <memory>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include "platform/WebView.h"
@@ -97,4 +100,25 @@ TEST(WebView, MediaPlayerMarkupBecomesAudioAndVideo) {
                                 "b<audio controls style='width:468px' src='file:///t/bell.mp3'></audio>"
                                 "c<a href='file:///t/old.wmv'>old.wmv</a>"));
   EXPECT_EQ(outside, QSet<QString>{QStringLiteral("file:///t/old.wmv")});
+}
+
+// A page goes inline while its percent-encoded UTF-8 fits the engine's 2 MB address, else
+// from a file: a page of Cyrillic text far below 2 MB characters is past it.
+TEST(WebView, LongPagesLoadWholeWhateverTheirLetters) {
+  const QString cyrillic = QString(400000, QChar(0x0436));  // 400,000 characters, 4.8 MB encoded
+  const QString latin = QString(1500000, QLatin1Char('a'));
+  EXPECT_FALSE(WebView::FitsInline(cyrillic));
+  EXPECT_TRUE(WebView::FitsInline(latin));
+  EXPECT_FALSE(WebView::FitsInline(QString(700000, QLatin1Char(' '))));  // 2.1 MB encoded
+  for (const QString &text : {cyrillic, latin}) {
+    ShownView v;
+    ASSERT_TRUE(v.Load(QStringLiteral("<html><head><title>t</title></head><body><p>") + text +
+                       QStringLiteral("</p></body></html>")));
+    // The reply is kept in shared state: it may come after the test gave up on it.
+    auto length = std::make_shared<std::optional<int>>();
+    v.view->Browser()->page()->toPlainText([length](const QString &text) { *length = static_cast<int>(text.trimmed().size()); });
+    for (int i = 0; i < 200 && !length->has_value(); ++i) QTest::qWait(50);
+    ASSERT_TRUE(length->has_value());
+    EXPECT_EQ(**length, text.size());
+  }
 }
