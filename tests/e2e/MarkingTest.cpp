@@ -8,6 +8,7 @@
 #include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
@@ -82,14 +83,7 @@ TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
 
   // The teacher's session.
   ASSERT_TRUE(room.StartBrivel({}));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
-  room.Drive(QStringLiteral("key Down"));
-  room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
-  room.Drive(QStringLiteral("key End"));
-  room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
+  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
   ASSERT_TRUE(room.WaitPage(true, [&](const QString &p) { return p.contains(QStringLiteral("prov") + codes); }));
   ASSERT_TRUE(room.Click(true, QStringLiteral("prov") + codes));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod"))) << "the password at the first check link";
