@@ -8,14 +8,16 @@ void TextScrambler::Build(float restartNumber) {
   forward_.fill(0);
   inverse_.fill(0);
   RandomSequence::Restart(restartNumber);
+  RandomSequence::Steps steps{RandomSequence::State()};
   for (int c = kLow; c <= kHigh; ++c) {
     int r;
     do {
-      r = RandomSequence::Draw(kLow, kCount);
+      r = steps.Draw(kLow, kCount);
     } while (forward_[r] != 0);
     forward_[r] = static_cast<unsigned char>(c);
     inverse_[c] = static_cast<unsigned char>(r);
   }
+  RandomSequence::SetState(steps.state);
 }
 
 QByteArray TextScrambler::Scramble(const QByteArray &plain) const {

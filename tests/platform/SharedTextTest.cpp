@@ -77,3 +77,62 @@ TEST(SharedText, SlicesAndJoins) {
   QString literal = QStringLiteral("ab");    // owns no buffer
   EXPECT_FALSE(SharedText::Join(literal, QString()));
 }
+
+// A mirror of random bytes over several blocks, made with and without the wide
+// instructions: every line reads as the plain decoding of its bytes through the table in
+// use, ends in a 0, is found where a plain search finds its end, and outlives the mirror;
+// a table set part way applies from there on.
+TEST(SharedText, MirrorLinesReadAsTheirBytesDecodedThroughTheTable) {
+  QByteArray bytes(50000, Qt::Uninitialized);
+  quint32 seed = 23;
+  for (char &b : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    const unsigned v = seed >> 24;
+    b = static_cast<char>(v < 12 ? (v % 2 ? '\n' : '\r') : v);
+  }
+  bytes.replace(1000, 3000, QByteArray(3000, 'x'));  // a line longer than a word of ends
+  unsigned char first[256], second[256];
+  for (int b = 0; b < 256; ++b) {
+    first[b] = static_cast<unsigned char>(255 - b);
+    second[b] = static_cast<unsigned char>((b * 7 + 3) % 256);
+  }
+  const qsizetype switchAt = 30001;
+  auto decoded = [&](qsizetype from, qsizetype to) {
+    QByteArray through(to - from, Qt::Uninitialized);
+    for (qsizetype i = from; i < to; ++i)
+      through[i - from] = static_cast<char>((i < switchAt ? first : second)[static_cast<unsigned char>(bytes[i])]);
+    return Cp1251::Decode(through);
+  };
+  for (bool wide : {true, false}) {
+    SCOPED_TRACE(wide ? "wide" : "plain");
+    LineMirror::UseWideBlocks(wide);
+    QList<QString> texts;
+    QList<QString> expected;
+    {
+      LineMirror mirror(bytes, first);
+      qsizetype at = 0;
+      bool switched = false;
+      while (at < bytes.size()) {
+        if (!switched && at >= switchAt - 200) {
+          // Lines from here on were read ahead through the first table.
+          mirror.SetTable(second, switchAt);
+          switched = true;
+          while (at < switchAt) ++at;
+        }
+        qsizetype plainEnd = at;
+        while (plainEnd < bytes.size() && bytes[plainEnd] != '\r' && bytes[plainEnd] != '\n') ++plainEnd;
+        const qsizetype end = mirror.LineEnd(at);
+        ASSERT_EQ(end, plainEnd) << at;
+        texts.append(mirror.Line(at, end));
+        expected.append(decoded(at, end));
+        at = end + 1;
+      }
+    }
+    ASSERT_EQ(texts.size(), expected.size());
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+      ASSERT_EQ(texts[k], expected[k]) << k;
+      EXPECT_EQ(texts[k].utf16()[texts[k].size()], 0);
+    }
+  }
+  LineMirror::UseWideBlocks(true);
+}
