@@ -1,6 +1,8 @@
 // One question of the open test: its texts, answers, kind and points, and the pupil's
 // answer state during a run.
 #pragma once
+#include "platform/SharedText.h"
+
 #include <QString>
 #include <array>
 #include <span>
@@ -48,6 +50,9 @@ class clsTest {
   void ClearNomeraDannyhOtvetov();
   void ClearNomeraOtvetov();
   void ClearOtvety();
+  // Lets go of the question's texts through `release` (they are left null): for a test
+  // being replaced, whose texts mostly share one buffer.
+  void ReleaseTexts(SharedText::Release &release);
 
  private:
   static constexpr int kAnswers = 10;

@@ -9,13 +9,14 @@ void TextScrambler::Build(float restartNumber) {
   inverse_.fill(0);
   RandomSequence::Restart(restartNumber);
   RandomSequence::Steps steps{RandomSequence::State()};
-  for (int c = kLow; c <= kHigh; ++c) {
-    int r;
-    do {
-      r = steps.Draw(kLow, kCount);
-    } while (forward_[r] != 0);
-    forward_[r] = static_cast<unsigned char>(c);
-    inverse_[c] = static_cast<unsigned char>(r);
+  // Each code takes the next drawn value not taken yet; a value drawn again is passed
+  // over. Written without a branch on it, which no predictor could guess.
+  for (int c = kLow; c <= kHigh;) {
+    const int r = steps.Draw(kLow, kCount);
+    const bool fresh = forward_[r] == 0;
+    forward_[r] = fresh ? static_cast<unsigned char>(c) : forward_[r];
+    inverse_[c] = fresh ? static_cast<unsigned char>(r) : inverse_[c];
+    c += fresh ? 1 : 0;
   }
   RandomSequence::SetState(steps.state);
 }

@@ -175,12 +175,9 @@ bool TestFileReader::ScrambledBytes(QByteArray *out) {
   return true;
 }
 
-LineMirror &TestFileReader::Mirror() {
-  if (!mirror_) {
-    mirrorBase_ = std::min(next_, content_.size());
-    mirror_.emplace(QByteArrayView(content_).sliced(mirrorBase_), Inverse());
-  }
-  return *mirror_;
+void TestFileReader::MakeMirror() {
+  mirrorBase_ = std::min(next_, content_.size());
+  mirror_.emplace(QByteArrayView(content_).sliced(mirrorBase_), Inverse());
 }
 
 void TestFileReader::Scrambled(QString &value) { NextScrambled(Mirror(), value); }

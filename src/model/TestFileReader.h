@@ -73,7 +73,11 @@ class TestFileReader {
   bool LineSpan(qsizetype *from, qsizetype *to);
   void NextNumber(int &value);
   void NextScrambled(LineMirror &mirror, QString &value);
-  LineMirror &Mirror();
+  LineMirror &Mirror() {
+    if (!mirror_) MakeMirror();
+    return *mirror_;
+  }
+  void MakeMirror();
   const unsigned char *Inverse() const { return table_ ? table_->InverseTable() : nullptr; }
 
   QByteArray content_;

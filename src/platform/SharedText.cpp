@@ -35,6 +35,13 @@ bool Join(QString &text, const QString &next) {
   return true;
 }
 
+void Release::GiveBack() {
+  // The references went one by one from texts that each held one; the last frees it.
+  if (held_ > 0 && buffer_->ref_.fetchAndSubOrdered(held_) == held_) QTypedArrayData<char16_t>::deallocate(buffer_);
+  buffer_ = nullptr;
+  held_ = 0;
+}
+
 }  // namespace SharedText
 
 namespace {

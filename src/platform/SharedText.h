@@ -17,6 +17,34 @@ QString Slice(const QString &text, qsizetype from, qsizetype length);
 // When `next` starts one character after the end of `text` in the same buffer and that
 // character is 0, widens `text` over it and `next` and returns true; else changes nothing.
 bool Join(QString &text, const QString &next);
+
+// Lets go of texts one after another, giving back the references of those that share one
+// buffer in one step when it goes (or when a text of another buffer comes), instead of
+// one step each; the texts are left null.
+class Release {
+ public:
+  Release() = default;
+  Release(const Release &) = delete;
+  Release &operator=(const Release &) = delete;
+  ~Release() { GiveBack(); }
+  void Add(QString &text) {
+    QString::DataPointer &p = text.data_ptr();
+    if (!p.d) return;
+    if (p.d != buffer_) {
+      GiveBack();
+      buffer_ = p.d;
+    }
+    ++held_;
+    p.d = nullptr;
+    p.ptr = nullptr;
+    p.size = 0;
+  }
+
+ private:
+  void GiveBack();
+  QTypedArrayData<char16_t> *buffer_ = nullptr;
+  int held_ = 0;
+};
 }  // namespace SharedText
 
 // A buffer that Windows-1251 lines are decoded into one after another, each followed by a
