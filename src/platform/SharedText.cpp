@@ -45,47 +45,6 @@ void Release::GiveBack() {
 }  // namespace SharedText
 
 namespace {
-void DecodeThrough(char16_t *out, const unsigned char *in, qsizetype n, const char16_t *chars) {
-  for (qsizetype i = 0; i < n; ++i) out[i] = chars[in[i]];
-}
-}  // namespace
-
-TextPool::TextPool(qsizetype capacity) : capacity_(std::max<qsizetype>(capacity, 0)) {
-  if (capacity_ == 0) return;
-  buffer_ = QString(capacity_, Qt::Uninitialized);
-  data_ = reinterpret_cast<char16_t *>(buffer_.data());
-}
-
-QString TextPool::Decode(QByteArrayView bytes, const unsigned char *through) { return Decode(&bytes, 1, through); }
-
-QString TextPool::Decode(const QByteArrayView *lines, int count, const unsigned char *through) {
-  if (count <= 0 || (count == 1 && lines[0].isEmpty())) return QString(0, Qt::Uninitialized);
-  qsizetype chars = 0;  // the 0 after each line included
-  for (int k = 0; k < count; ++k) chars += lines[k].size() + 1;
-  QString own;
-  char16_t *out = data_ + used_;
-  if (!data_ || capacity_ - used_ < chars) {
-    own = QString(chars - 1, Qt::Uninitialized);
-    out = reinterpret_cast<char16_t *>(own.data());
-  }
-  if (!charsMade_ || charsThrough_ != through) {
-    for (int b = 0; b < 256; ++b)
-      chars_[static_cast<size_t>(b)] = static_cast<char16_t>(Cp1251::CharOf(through ? through[b] : static_cast<unsigned char>(b)));
-    charsThrough_ = through;
-    charsMade_ = true;
-  }
-  for (int k = 0; k < count; ++k) {
-    DecodeThrough(out, reinterpret_cast<const unsigned char *>(lines[k].data()), lines[k].size(), chars_.data());
-    out += lines[k].size();
-    if (own.isNull() || k + 1 < count) *out++ = u'\0';
-  }
-  if (!own.isNull()) return own;
-  QString text = SharedText::Slice(buffer_, used_, chars - 1);
-  used_ += chars;
-  return text;
-}
-
-namespace {
 // Made ahead at least this many bytes at a time, so a block is parsed while it is still
 // in the cache.
 constexpr qsizetype kMirrorBlock = 16384;

@@ -47,34 +47,6 @@ class Release {
 };
 }  // namespace SharedText
 
-// A buffer that Windows-1251 lines are decoded into one after another, each followed by a
-// 0, and handed out as slices; a line that no longer fits gets a QString of its own. The
-// buffer lives as long as the pool or any of its slices.
-class TextPool {
- public:
-  TextPool() = default;
-  // Room for `capacity` characters, the 0 after each line included.
-  explicit TextPool(qsizetype capacity);
-  // `bytes` decoded, each byte first put through `through` when that is not null.
-  QString Decode(QByteArrayView bytes, const unsigned char *through = nullptr);
-  // `count` lines decoded into one text, a 0 character between each two: one slice for
-  // all of them. One empty line gives an empty text, as Decode does.
-  QString Decode(const QByteArrayView *lines, int count, const unsigned char *through);
-  // The pool keeps the characters of the last table it decoded through: call this when
-  // the bytes of that table changed.
-  void ForgetTable() { charsMade_ = false; }
-
- private:
-  QString buffer_;
-  char16_t *data_ = nullptr;  // taken once, before the buffer is shared
-  // The character of each byte through the last table asked for.
-  std::array<char16_t, 256> chars_{};
-  const unsigned char *charsThrough_ = nullptr;
-  bool charsMade_ = false;
-  qsizetype capacity_ = 0;
-  qsizetype used_ = 0;
-};
-
 // The decoded characters of a run of Windows-1251 bytes (the rest of a file), position for
 // position, made ahead in blocks as lines are asked for, each byte through the table then
 // in use, together with where its lines end. A line handed out is a slice ended by a 0

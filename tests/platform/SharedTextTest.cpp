@@ -1,5 +1,5 @@
 // Slices that share a buffer: they read and end like any QString, a change copies them,
-// they outlive their pool, and a pool that is full decodes into texts of their own.
+// they outlive their mirror, and letting go of many gives every reference back once.
 #include <gtest/gtest.h>
 
 #include "platform/Cp1251.h"
@@ -9,13 +9,13 @@ namespace {
 bool SameBuffer(const QString &a, const QString &b) { return a.data_ptr().d && a.data_ptr().d == b.data_ptr().d; }
 }  // namespace
 
-TEST(SharedText, PoolSlicesShareOneBufferEndInZeroAndCopyOnChange) {
+TEST(SharedText, MirrorLinesShareOneBufferEndInZeroAndCopyOnChange) {
   QString first, second, empty;
   {
-    TextPool pool(32);
-    first = pool.Decode("\xCF\xF0\xE8");  // "При"
-    second = pool.Decode("abc");
-    empty = pool.Decode("");
+    LineMirror mirror("\xCF\xF0\xE8\r\nabc\n\n");  // "При", "abc", ""
+    first = mirror.Line(0, 3);
+    second = mirror.Line(5, 8);
+    empty = mirror.Line(9, 9);
   }
   EXPECT_EQ(first, QStringLiteral("При"));
   EXPECT_EQ(second, QStringLiteral("abc"));
@@ -39,16 +39,25 @@ TEST(SharedText, PoolSlicesShareOneBufferEndInZeroAndCopyOnChange) {
   EXPECT_EQ(last.utf16()[last.size()], 0);
 }
 
-TEST(SharedText, ScrambledBytesGoThroughTheTableAndAFullPoolStillDecodes) {
-  unsigned char table[256];
-  for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b == 'a' ? 'z' : b);
-  TextPool pool(6);
-  const QString fits = pool.Decode("abc", table);
-  const QString over = pool.Decode("aaaa", table);  // 3 + 1 used, 4 + 1 more do not fit
-  EXPECT_EQ(fits, QStringLiteral("zbc"));
-  EXPECT_EQ(over, QStringLiteral("zzzz"));
-  EXPECT_FALSE(SameBuffer(fits, over));
-  EXPECT_EQ(TextPool().Decode("x"), QStringLiteral("x"));
+// Texts let go together give back their buffers' references: a buffer goes with the
+// last of its texts, wherever that is, and one still held elsewhere stays.
+TEST(SharedText, ReleaseGivesBackEveryReferenceOnce) {
+  QString kept;
+  {
+    QList<QString> texts;
+    {
+      LineMirror mirror("a\nbb\nccc\n");
+      texts = {mirror.Line(0, 1), mirror.Line(2, 4), QStringLiteral("own") + QString::number(1), mirror.Line(5, 8)};
+    }
+    kept = texts[1];
+    SharedText::Release release;
+    for (QString &t : texts) release.Add(t);
+    for (const QString &t : texts) EXPECT_TRUE(t.isNull());
+  }
+  EXPECT_EQ(kept, QStringLiteral("bb"));
+  EXPECT_FALSE(kept.data_ptr().isShared());
+  kept.append(u'!');
+  EXPECT_EQ(kept, QStringLiteral("bb!"));
 }
 
 TEST(SharedText, SlicesAndJoins) {
