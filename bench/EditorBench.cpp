@@ -5,21 +5,17 @@
 #include <QComboBox>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include "BenchSupport.h"
-#include "RecordingWindows.h"
-#include "TestSupport.h"
+#include "EditorWindowBench.h"
+#include "WindowBench.h"
 #include "app/CommandPorts.h"
 #include "app/EditorState.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "controls/SurfaceWidget.h"
 #include "model/BR_DobavitM.h"
-#include "editor/frmFormaEditor.h"
 #include "engine/DaleeM.h"
-#include "shell/ProgramPorts.h"
 
 namespace {
 
@@ -42,19 +38,8 @@ OpenTest BigTest(int questionLength) {
 }
 
 // The editor in editor state over the big test.
-struct Editing {
-  explicit Editing(int questionLength = 0) {
-    host.resize(1000, 700);
-    host.show();
-    editor.LayOut(QRect(8, 87, 980, 600));
-    TheTest() = BigTest(questionLength);
-    TheTest().NomerVoprosa = 1;
-    Port<ModelScreens>::Get().NewTest(2);
-    QApplication::processEvents();
-  }
-  RecordingWindows windows;
-  QWidget host;
-  frmFormaEditor editor{&host, MainWindowParts{}};
+struct Editing : BenchSupport::Editing {
+  explicit Editing(int questionLength = 0) : BenchSupport::Editing(BigTest(questionLength)) {}
 };
 
 // The controls an editor needs, filled by plain code: a text box, the drawn answer rows
@@ -186,10 +171,5 @@ BENCHMARK(PlainTypeIntoLongQuestion)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  UseTemporaryHome(home.path());
-  QApplication app(argc, argv);
-  ProgramPorts::Install();
-  return BenchSupport::RunBenchmarks(argc, argv);
+  return BenchSupport::WindowMain(argc, argv, [&] { return BenchSupport::RunBenchmarks(argc, argv); });
 }

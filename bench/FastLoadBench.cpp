@@ -5,21 +5,16 @@
 
 #include <QApplication>
 #include <QPlainTextEdit>
-#include <QTemporaryDir>
 
-#include "BenchSupport.h"
-#include "RecordingWindows.h"
-#include "TestSupport.h"
-#include "app/ModelScreens.h"
+#include "EditorWindowBench.h"
+#include "WindowBench.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "controls/usrKnopka.h"
 #include "editor/CopyVoprosM.h"
-#include "editor/frmFormaEditor.h"
 #include "editor/frmLoadVopros.h"
 #include "model/FastLoadImport.h"
 #include "platform/Canvas.h"
-#include "shell/ProgramPorts.h"
 
 namespace {
 
@@ -43,20 +38,8 @@ OpenTest BigTest() {
 }
 
 // The main window in editor state over the big test.
-struct Editing {
-  Editing() {
-    host.setObjectName(QStringLiteral("frmForma"));
-    host.resize(1000, 700);
-    host.show();
-    editor.LayOut(QRect(8, 87, 980, 600));
-    TheTest() = BigTest();
-    TheTest().NomerVoprosa = 1;
-    Port<ModelScreens>::Get().NewTest(2);
-    QApplication::processEvents();
-  }
-  RecordingWindows windows;
-  QWidget host;
-  frmFormaEditor editor{&host, MainWindowParts{}};
+struct Editing : BenchSupport::Editing {
+  Editing() : BenchSupport::Editing(BigTest()) {}
 };
 
 void Settle() {
@@ -106,10 +89,5 @@ BENCHMARK(BareBoxImport)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  UseTemporaryHome(home.path());
-  QApplication app(argc, argv);
-  ProgramPorts::Install();
-  return BenchSupport::RunBenchmarks(argc, argv);
+  return BenchSupport::WindowMain(argc, argv, [&] { return BenchSupport::RunBenchmarks(argc, argv); });
 }

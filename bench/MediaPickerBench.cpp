@@ -1,8 +1,6 @@
 // The media picker listing a folder of 5,000 files, beside a plain unsorted listing of the
 // same folder's names: the picker's filter, order and rows must stay within twice it.
-#include <QApplication>
-
-#include "BenchSupport.h"
+#include "WindowBench.h"
 
 #include "app/ModelState.h"
 #include "app/ShellState.h"
@@ -41,15 +39,14 @@ BENCHMARK(BM_PlainListing)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  BenchSupport::OffscreenHome home;
-  QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  g_folder = BenchSupport::Folder().path() + u'/';
-  MakeFolder();
-  TheTest().NameFileTest = g_folder + QStringLiteral("test.brv");
-  TheTest().TestFolder = g_folder;
-  Shell().FormMode = 1;
-  frmOpenImg picker;
-  g_picker = &picker;
-  return BenchSupport::RunBenchmarks(argc, argv);
+  return BenchSupport::WindowMain(argc, argv, [&] {
+    g_folder = BenchSupport::Folder().path() + u'/';
+    MakeFolder();
+    TheTest().NameFileTest = g_folder + QStringLiteral("test.brv");
+    TheTest().TestFolder = g_folder;
+    Shell().FormMode = 1;
+    frmOpenImg picker;
+    g_picker = &picker;
+    return BenchSupport::RunBenchmarks(argc, argv);
+  });
 }

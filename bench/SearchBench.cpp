@@ -1,20 +1,17 @@
 // The search dialog over a test of 10,000 questions, offscreen, beside a plain loop that
 // lower-cases the same texts and collects the same hit rows: a text that hits about a
 // tenth of the questions and one that hits none.
-#include "BenchSupport.h"
+#include "WindowBench.h"
 
 #include <QApplication>
 #include <QListWidget>
 #include <QComboBox>
-#include <QTemporaryDir>
 
 #include "RecordingWindows.h"
-#include "TestSupport.h"
 #include "app/ModelState.h"
 #include "controls/usrCheck.h"
 #include "editor/frmFound.h"
 #include "shell/NewJazykM.h"
-#include "shell/ProgramPorts.h"
 #include "shell/StartProgaM.h"
 
 namespace {
@@ -77,12 +74,9 @@ BENCHMARK(PlainSearch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QTemporaryDir home;
-  UseTemporaryHome(home.path());
-  QApplication app(argc, argv);
-  ProgramPorts::Install();
-  StartProgaM::FillMenuBar(15);
-  NewJazykM::NewJazyk(0);
-  return BenchSupport::RunBenchmarks(argc, argv);
+  return BenchSupport::WindowMain(argc, argv, [&] {
+    StartProgaM::FillMenuBar(15);
+    NewJazykM::NewJazyk(0);
+    return BenchSupport::RunBenchmarks(argc, argv);
+  });
 }

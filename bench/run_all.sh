@@ -13,8 +13,8 @@
 #
 # The benchmark programs are found by target name anywhere in BUILD_DIR, so a tree whose
 # libraries or folders were renamed works as long as bench_test_file, bench_server_record,
-# bench_click_to_page, bench_results_viewer, bench_save_excel, minimal_web, bare_click_page
-# and Brivel keep their names.
+# bench_click_to_page, bench_results_viewer, bench_save_excel, bench_title_open, minimal_web,
+# bare_click_page and Brivel keep their names.
 # Everything runs in a network namespace of its own that has only the loopback device
 # (when unshare is usable), with a temporary HOME/XDG set, and each step under a timeout.
 set -uo pipefail
@@ -44,7 +44,7 @@ src=$(cd "$src" && pwd) || { echo "no source folder" >&2; exit 2; }
 # namespace that has only the loopback device.
 if [ "$do_build" = 1 ] && [ -z "${BRIVEL_BENCH_NETNS:-}" ]; then
   timeout 3600 cmake --build "$build" --parallel 4 --target bench_test_file bench_server_record \
-    bench_click_to_page bench_results_viewer bench_save_excel minimal_web bare_click_page || { echo "build failed" >&2; exit 1; }
+    bench_click_to_page bench_results_viewer bench_save_excel bench_title_open minimal_web bare_click_page || { echo "build failed" >&2; exit 1; }
 fi
 if [ -z "${BRIVEL_BENCH_NETNS:-}" ] && command -v unshare >/dev/null && unshare -n true 2>/dev/null; then
   args=("$build" "$src" --runs "$runs" --clicks "$clicks")
@@ -66,6 +66,7 @@ server_record=$(find_exe bench_server_record)
 click_to_page=$(find_exe bench_click_to_page)
 results_viewer=$(find_exe bench_results_viewer)
 save_excel=$(find_exe bench_save_excel)
+title_open=$(find_exe bench_title_open)
 startup_py="$src/bench/startup_bench.py"
 [ -f "$startup_py" ] || startup_py=$(find "$src" -name startup_bench.py -not -path '*/build*' | head -n 1)
 
@@ -196,6 +197,39 @@ QT_QPA_PLATFORM=offscreen gb_pair results_viewer "$results_viewer" BM_OpenResult
 echo
 echo "== 6. Spreadsheet export of 10000 rows beside libxlsxwriter alone (bench_save_excel)"
 gb_pair save_excel "$save_excel" BM_SaveExcel BM_Baseline_Libxlsxwriter
+echo
+
+# 7. Title lines of 2 MB beside a 20-character title: medians of 5 repetitions.
+echo "== 7. Opening a test with 2 MB title lines beside a 20-character title, and its run's start (bench_title_open)"
+if [ -z "$title_open" ]; then
+  fail "bench_title_open not found in $build" "-"
+elif QT_QPA_PLATFORM=offscreen timeout 1800 "$title_open" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$logs/title_open.json" --benchmark_out_format=json >"$logs/title_open.txt" 2>"$logs/title_open.err"; then
+  python3 - "$logs/title_open.json" <<'EOF'
+import json, sys
+data = json.load(open(sys.argv[1]))
+rows, turn = {}, None
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    parts = b["run_name"].split("/")
+    if len(parts) > 1 and parts[1].isdigit():
+        factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+        rows[(parts[0], int(parts[1]))] = b["real_time"] * factor
+    elif parts[0] == "BM_OpenTestInTurn":
+        turn = b
+sizes = sorted({n for (_, n) in rows})
+print(f"  {'median of 5, ms (wall)':34}" + "".join(f"{str(n) + ' chars':>16}" for n in sizes) + f"{'ratio':>10}")
+for key, label in (("BM_OpenTest", "open test"), ("BM_StartRun", "start of its run")):
+    vals = [rows.get((key, n)) for n in sizes]
+    ratio = f"{vals[-1] / vals[0]:10.2f}" if len(vals) > 1 and vals[0] and vals[-1] else f"{'-':>10}"
+    print(f"  {label:34}" + "".join(f"{v:16.1f}" if v is not None else f"{'-':>16}" for v in vals) + ratio)
+if turn and all(k in turn for k in ("short_ms", "long_ms", "ratio")):
+    print(f"  {'open test, both in turn':34}{turn['short_ms']:16.1f}{turn['long_ms']:16.1f}{turn['ratio']:10.2f}")
+EOF
+else
+  fail "bench_title_open exited $?" "$logs/title_open.err"
+fi
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

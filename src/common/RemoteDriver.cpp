@@ -21,8 +21,15 @@ namespace RemoteDriver {
 
 namespace {
 
+// The widget with the keyboard focus. A modal window that a window manager has not yet
+// activated leaves the focus where it was, outside it: its keys then go to the control
+// that takes the focus once it is active, as they would reach it on screen.
 QWidget *KeyTarget() {
-  if (QWidget *f = QApplication::focusWidget()) return f;
+  QWidget *f = QApplication::focusWidget();
+  QWidget *modal = QApplication::activeModalWidget();
+  if (modal && !QApplication::activePopupWidget() && (!f || f->window() != modal))
+    return modal->focusWidget() ? modal->focusWidget() : modal;
+  if (f) return f;
   return TopWindow();
 }
 

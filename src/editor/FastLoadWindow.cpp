@@ -28,17 +28,19 @@
 #include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
+#include "controls/MarkupKeys.h"
 #include "controls/frmMenu.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 #include "model/TagsM.h"
 #include "platform/Canvas.h"
-#include "platform/LatinKey.h"
 #include "platform/NumberText.h"
 
 namespace {
 
 constexpr int kMenu = 6;
+// The outcome editor's markup items stand in this menu from item 6 on.
+constexpr int kFirstMarkupItem = 6;
 constexpr int kContextMenu = 7;
 
 QPointer<FastLoadWindow> g_window;
@@ -255,32 +257,7 @@ void FastLoadWindow::MenuPress(int item) {
 }
 
 bool FastLoadWindow::WindowKey(QKeyEvent *e) {
-  const Qt::KeyboardModifiers held = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (held & Qt::ControlModifier) {
-    int item = -1;
-    switch (LatinKey::Of(e->key(), e->text())) {
-      case Qt::Key_T: item = 6; break;
-      case Qt::Key_U: item = 8; break;
-      case Qt::Key_D: item = 9; break;
-      case Qt::Key_I: item = 10; break;
-      case Qt::Key_F: item = 13; break;
-      default: return false;
-    }
-    Port<MenuCommands>::Get().MyMenuPress(kMenu, item);
-    return true;
-  }
-  switch (e->key()) {
-    case Qt::Key_Escape: RequestClose(); return true;
-    case Qt::Key_F10:
-      if (held != Qt::NoModifier) return false;
-      usrMenu_->SelectMenu(0);
-      return true;
-    case Qt::Key_F4:
-      if (held != Qt::AltModifier) return false;
-      RequestClose();
-      return true;
-    default: return false;
-  }
+  return MarkupKeys::WindowKey(*e, *this, *usrMenu_, kMenu, kFirstMarkupItem, true);
 }
 
 void FastLoadWindow::OpenContextMenu(const QPoint &global) {

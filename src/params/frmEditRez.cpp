@@ -27,6 +27,7 @@
 #include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
+#include "controls/MarkupKeys.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
@@ -36,7 +37,6 @@
 #include "model/BR_UdalitM.h"
 #include "model/ZamenaBukvM.h"
 #include "params/ParamControls.h"
-#include "platform/LatinKey.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -360,34 +360,11 @@ void frmEditRez::FocusEdit() {
 }
 
 bool frmEditRez::WindowKey(QKeyEvent *e) {
-  const Qt::KeyboardModifiers held = e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-  if (held & Qt::ControlModifier) {
-    if (preview_) return false;
-    int item = -1;
-    switch (LatinKey::Of(e->key(), e->text())) {
-      case Qt::Key_T: item = 0; break;
-      case Qt::Key_U: item = 2; break;
-      case Qt::Key_D: item = 3; break;
-      case Qt::Key_I: item = 4; break;
-      case Qt::Key_F: item = 7; break;
-      default: return false;
-    }
-    Port<MenuCommands>::Get().MyMenuPress(kMenu, item);
+  if (e->key() == Qt::Key_F8 && !(e->modifiers() & Qt::ControlModifier)) {
+    Prosmotr(-1);
     return true;
   }
-  switch (e->key()) {
-    case Qt::Key_F8: Prosmotr(-1); return true;
-    case Qt::Key_Escape: RequestClose(); return true;
-    case Qt::Key_F10:
-      if (held != Qt::NoModifier) return false;
-      usrMenu_->SelectMenu(0);
-      return true;
-    case Qt::Key_F4:
-      if (held != Qt::AltModifier) return false;
-      RequestClose();
-      return true;
-    default: return false;
-  }
+  return MarkupKeys::WindowKey(*e, *this, *usrMenu_, kMenu, 0, !preview_);
 }
 
 bool frmEditRez::eventFilter(QObject *watched, QEvent *event) {

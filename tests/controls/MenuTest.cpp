@@ -1,5 +1,6 @@
 // The menu bar and the drop-down: layout of items and rows, hover and open looks, the
-// enabling rules, keys that wrap and cross the main bar, and the pick reaching the dispatcher.
+// enabling rules, keys that wrap and cross the main bar, and the pick reaching the dispatcher;
+// the Ctrl+letter keys of the markup menus.
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -9,6 +10,8 @@
 #include "app/LanguageTexts.h"
 #include "app/MenuCommands.h"
 #include "app/ShellState.h"
+#include "controls/MarkupKeys.h"
+#include "controls/SkinnedWindow.h"
 #include "controls/frmMenu.h"
 #include "controls/usrMenu.h"
 
@@ -197,4 +200,37 @@ TEST(frmMenu, MouseReleaseOnARowChoosesIt) {
   QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(60, 150));
   ASSERT_EQ(h.commands.presses.size(), 1);
   EXPECT_EQ(h.commands.presses[0], qMakePair(0, 7));
+}
+
+TEST(MarkupKeys, CtrlLettersPressTheMarkupItemsFromTheWindowsFirstItem) {
+  RecordingCommands commands;
+  ScopedPort<MenuCommands> port(&commands);
+  SkinnedWindow window;
+  usrMenu *bar = new usrMenu(&window);
+  const struct {
+    int key;
+    const char16_t *text;
+    int item;
+  } presses[] = {
+      {Qt::Key_T, u"t", 0}, {Qt::Key_U, u"u", 2}, {Qt::Key_D, u"d", 3}, {Qt::Key_I, u"i", 4}, {Qt::Key_F, u"f", 7},
+      {0x0415, u"е", 0},  // the T key under the Russian layout
+      {Qt::Key_Q, u"q", -1}, {Qt::Key_F8, u"", -1}, {Qt::Key_Escape, u"", -1},
+  };
+  for (int first : {0, 6}) {
+    for (const auto &p : presses) {
+      const QKeyEvent e(QEvent::KeyPress, p.key, Qt::ControlModifier, QString::fromUtf16(p.text));
+      EXPECT_EQ(MarkupKeys::MenuItem(e), p.item) << p.key;
+      commands.presses.clear();
+      EXPECT_EQ(MarkupKeys::WindowKey(e, window, *bar, 5, first, true), p.item >= 0) << p.key;
+      const QList<QPair<int, int>> pressed = p.item >= 0 ? QList<QPair<int, int>>{{5, first + p.item}} : QList<QPair<int, int>>{};
+      EXPECT_EQ(commands.presses, pressed) << first << " " << p.key;
+      commands.presses.clear();
+      EXPECT_FALSE(MarkupKeys::WindowKey(e, window, *bar, 5, first, false)) << "markup off: " << p.key;
+      EXPECT_TRUE(commands.presses.isEmpty()) << p.key;
+    }
+  }
+  const QKeyEvent plain(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, QStringLiteral("t"));
+  EXPECT_EQ(MarkupKeys::MenuItem(plain), -1) << "a letter without Ctrl is text";
+  EXPECT_FALSE(MarkupKeys::WindowKey(plain, window, *bar, 5, 0, true));
+  EXPECT_TRUE(commands.presses.isEmpty());
 }

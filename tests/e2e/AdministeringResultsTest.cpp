@@ -9,6 +9,7 @@
 #include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "WorkbookCells.h"
 #include "common/ResultRows.h"
@@ -96,14 +97,7 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   ASSERT_TRUE(room.StartBrivel({}));
 
   // The class file, through the file browser; its password unlocks the viewer's menu.
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
-  room.Drive(QStringLiteral("key Down"));
-  room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
-  room.Drive(QStringLiteral("key End"));
-  room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
+  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Петров")); }));
   EXPECT_FALSE(room.TestPage().contains(QStringLiteral("Сидоров")));
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));

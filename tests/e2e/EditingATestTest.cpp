@@ -4,9 +4,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "app/QuestionKind.h"
 
@@ -47,17 +47,10 @@ QString AnswerTheEditedTest(Pupil &pupil, const QStringList &order) {
 
 TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   Classroom room;
-  ASSERT_TRUE(PrepareClass(room));
-  OpenTest t = ClassTests::Mixed();
-  t.ParolDostupa = Password();
-  t.ObSaveRez = 1;
-  t.Parol = EditPassword();
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
   const QString path = TestFile(room);
-  ASSERT_EQ(ClassTests::Save(t, path), 0);
-  const QDateTime written = QFileInfo(path).lastModified();
-  ASSERT_TRUE(room.StartBrivel({path}));
-
-  ASSERT_TRUE(OpenForEditing(room, EditPassword()));
 
   ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
   ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 5")));

@@ -4,48 +4,25 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-#include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 
 using namespace PupilRun;
-
-namespace {
-
-bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
-
-bool Listed(Classroom &room, const QString &window, bool shown) {
-  return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window) == shown; });
-}
-
-}  // namespace
+using namespace TeacherSteps;
 
 TEST(FastLoading, PastedQuestionsAreSavedAndAPupilAnswersThemToFullMarks) {
   Classroom room;
-  ASSERT_TRUE(PrepareClass(room));
-  OpenTest t = ClassTests::Mixed();
-  t.ParolDostupa = Password();
-  t.ObSaveRez = 1;
-  t.Parol = QStringLiteral("правка");
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(StartEditing(room, QStringLiteral("правка"), t, written));
   const QString path = TestFile(room);
-  ASSERT_EQ(ClassTests::Save(t, path), 0);
-  const QDateTime written = QFileInfo(path).lastModified();
-  ASSERT_TRUE(room.StartBrivel({path}));
-
-  ASSERT_TRUE(OpenForEditing(room, t.Parol));
 
   // Three questions over the first three, as a teacher copies them from a text file.
-  ASSERT_TRUE(Ok(room, QStringLiteral("clipboard #Столица Франции — какой город?\\nЛион\\n+Париж\\nРим\\n\\n"
-                                      "#Какие числа чётные?\\n+двойка\\nтройка\\n+четвёрка\\nсемёрка\\n\\n"
-                                      "#Кто говорит «мяу»?\\nкот\\n")));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Быстрая загрузка вопросов и ответов")));
-  ASSERT_TRUE(Listed(room, QStringLiteral("frmLoadVopros"), true));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmLoadVopros"; }));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Правка"), QStringLiteral("Вставить")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
-  ASSERT_TRUE(Listed(room, QStringLiteral("frmLoadVopros"), false));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmForma"; }));
+  ASSERT_TRUE(FastLoad(room, QStringLiteral("#Столица Франции — какой город?\\nЛион\\n+Париж\\nРим\\n\\n"
+                                            "#Какие числа чётные?\\n+двойка\\nтройка\\n+четвёрка\\nсемёрка\\n\\n"
+                                            "#Кто говорит «мяу»?\\nкот\\n")));
 
   ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
   ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).lastModified() != written; }));

@@ -7,20 +7,15 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 
 using namespace PupilRun;
+using namespace TeacherSteps;
 
 namespace {
-
-bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
-
-bool Listed(Classroom &room, const QString &window, bool shown) {
-  return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window) == shown; });
-}
 
 const QString kMarkup = QStringLiteral("<img border='0' src='Рисунки/карта.png'>");
 const QString kSecond = QStringLiteral("Какие числа чётные?");
@@ -29,32 +24,19 @@ const QString kSecond = QStringLiteral("Какие числа чётные?");
 
 TEST(InsertingAPicture, FastLoadedQuestionsGetAPictureThatThePupilSeesLoaded) {
   Classroom room;
-  ASSERT_TRUE(PrepareClass(room));
-  OpenTest t = ClassTests::Mixed();
-  t.ParolDostupa = Password();
-  t.ObSaveRez = 1;
-  t.Parol = QStringLiteral("правка");
+  // The picture in a subfolder of the test's folder, there before the program starts.
   const QString path = TestFile(room);
-  ASSERT_EQ(ClassTests::Save(t, path), 0);
   const QString pictures = QFileInfo(path).path() + QStringLiteral("/Рисунки/");
   ASSERT_TRUE(QDir().mkpath(pictures));
   QImage map(64, 40, QImage::Format_RGB32);
   map.fill(QColor(30, 120, 200));
   ASSERT_TRUE(map.save(pictures + QStringLiteral("карта.png"), "PNG"));
-  const QDateTime written = QFileInfo(path).lastModified();
-  ASSERT_TRUE(room.StartBrivel({path}));
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(StartEditing(room, QStringLiteral("правка"), t, written));
 
-  ASSERT_TRUE(OpenForEditing(room, t.Parol));
-
-  ASSERT_TRUE(Ok(room, QStringLiteral("clipboard #Столица Франции — какой город?\\nЛион\\n+Париж\\nРим\\n\\n#") + kSecond +
-                           QStringLiteral("\\n+двойка\\nтройка\\n+четвёрка\\nсемёрка\\n\\n#Кто говорит «мяу»?\\nкот\\n")));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Быстрая загрузка вопросов и ответов")));
-  ASSERT_TRUE(Listed(room, QStringLiteral("frmLoadVopros"), true));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmLoadVopros"; }));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Правка"), QStringLiteral("Вставить")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
-  ASSERT_TRUE(Listed(room, QStringLiteral("frmLoadVopros"), false));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &a) { return a == u"frmForma"; }));
+  ASSERT_TRUE(FastLoad(room, QStringLiteral("#Столица Франции — какой город?\\nЛион\\n+Париж\\nРим\\n\\n#") + kSecond +
+                                 QStringLiteral("\\n+двойка\\nтройка\\n+четвёрка\\nсемёрка\\n\\n#Кто говорит «мяу»?\\nкот\\n")));
   ASSERT_TRUE(Ok(room, QStringLiteral("choose SelNmWpr 1")));  // question 2
   ASSERT_TRUE(Ok(room, QStringLiteral("at Txt0 5 5")));
   ASSERT_TRUE(Ok(room, QStringLiteral("key End+ctrl")));

@@ -8,6 +8,7 @@
 #include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
@@ -58,6 +59,16 @@ QString RunWithATypedAnswerToCheck(Classroom &room, Pupil &pupil) {
   return room.WaitPage(true, EndPage) ? QString() : QStringLiteral("no end page");
 }
 
+// The class prepared, the program started on its test and that run taken by a pupil.
+::testing::AssertionResult StartAndRunWithATypedAnswerToCheck(Classroom &room) {
+  if (!PrepareClass(room)) return ::testing::AssertionFailure() << "the class was not prepared";
+  if (!room.StartBrivel({TestFile(room)})) return ::testing::AssertionFailure() << "the program did not start";
+  Pupil pupil{room};
+  const QString run = RunWithATypedAnswerToCheck(room, pupil);
+  if (!run.isEmpty()) return ::testing::AssertionFailure() << run.toStdString();
+  return ::testing::AssertionSuccess();
+}
+
 ResultsFileContent ClassFileOnDisk(const Classroom &room) {
   ResultsFileContent c;
   EXPECT_EQ(ResultsFile::Read(ClassFile(room), ResultsFile::kModeOpen, c), 0);
@@ -68,11 +79,7 @@ ResultsFileContent ClassFileOnDisk(const Classroom &room) {
 
 TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
   Classroom room;
-  ASSERT_TRUE(PrepareClass(room));
-  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
-  Pupil pupil{room};
-  const QString run = RunWithATypedAnswerToCheck(room, pupil);
-  ASSERT_TRUE(run.isEmpty()) << run.toStdString();
+  ASSERT_TRUE(StartAndRunWithATypedAnswerToCheck(room));
   const QString codes = ResultRows::LinkCodes(Surname());
   ASSERT_TRUE(WaitUntil([&] { return ClassFileOnDisk(room).Blocks.size() == 1; })) << "the typed answer is kept in the file";
   ResultsFileContent recorded = ClassFileOnDisk(room);
@@ -82,14 +89,7 @@ TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
 
   // The teacher's session.
   ASSERT_TRUE(room.StartBrivel({}));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
-  room.Drive(QStringLiteral("key Down"));
-  room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
-  room.Drive(QStringLiteral("key End"));
-  room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
+  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
   ASSERT_TRUE(room.WaitPage(true, [&](const QString &p) { return p.contains(QStringLiteral("prov") + codes); }));
   ASSERT_TRUE(room.Click(true, QStringLiteral("prov") + codes));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod"))) << "the password at the first check link";
@@ -114,11 +114,7 @@ TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
 
 TEST(TeachersMarking, TheEndPagesWrongAnswersOpenTheViewerOverTheRun) {
   Classroom room;
-  ASSERT_TRUE(PrepareClass(room));
-  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
-  Pupil pupil{room};
-  const QString run = RunWithATypedAnswerToCheck(room, pupil);
-  ASSERT_TRUE(run.isEmpty()) << run.toStdString();
+  ASSERT_TRUE(StartAndRunWithATypedAnswerToCheck(room));
   const QString end = room.TestPage();
   ASSERT_TRUE(end.contains(QStringLiteral("http://www.nvot"))) << "wrong answers listed on the end page";
   const QRegularExpression button(QStringLiteral("http://www\\.(nvot\\d+)"));

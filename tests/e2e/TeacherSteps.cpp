@@ -1,8 +1,12 @@
 // A teacher at the real program's dialogs: text boxes filled, the caption lists' pages
-// brought forward, a name typed in the save dialog.
+// brought forward, a name typed in the save dialog; the class's test opened for editing,
+// questions fast-loaded, the class's results opened in the viewer.
 #include "TeacherSteps.h"
 
 #include <QFileInfo>
+
+#include "ClassTests.h"
+#include "PupilRun.h"
 
 namespace TeacherSteps {
 
@@ -55,6 +59,53 @@ void Picture(Classroom &room, const QString &window, const QString &name) {
   const QString path = folder + u'/' + name + QStringLiteral(".png");
   EXPECT_EQ(room.Drive(QStringLiteral("grab ") + window + u' ' + path), QStringLiteral("ok"));
   EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
+}
+
+::testing::AssertionResult StartEditing(Classroom &room, const QString &password, OpenTest &test,
+                                        QDateTime &written) {
+  if (!PupilRun::PrepareClass(room)) return ::testing::AssertionFailure() << "the class was not prepared";
+  test = ClassTests::Mixed();
+  test.ParolDostupa = PupilRun::Password();
+  test.ObSaveRez = 1;
+  test.Parol = password;
+  const QString path = PupilRun::TestFile(room);
+  if (ClassTests::Save(test, path) != 0) return ::testing::AssertionFailure() << "the test was not written";
+  written = QFileInfo(path).lastModified();
+  if (!room.StartBrivel({path})) return ::testing::AssertionFailure() << "the program did not start";
+  return PupilRun::OpenForEditing(room, password);
+}
+
+::testing::AssertionResult FastLoad(Classroom &room, const QString &clipboard) {
+  const QString window = QStringLiteral("frmLoadVopros");
+  const auto listed = [&](bool shown) {
+    return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window) == shown; });
+  };
+  const auto active = [&](const QString &name) {
+    return room.WaitState(QStringLiteral("active"), [&](const QString &a) { return a == name; });
+  };
+  if (!Ok(room, QStringLiteral("clipboard ") + clipboard)) return ::testing::AssertionFailure() << "the clipboard was not set";
+  const QString item = QStringLiteral("Быстрая загрузка вопросов и ответов");
+  if (auto chosen = PupilRun::Choose(room, QStringLiteral("Тест"), item); !chosen) return chosen;
+  if (!listed(true) || !active(window)) return ::testing::AssertionFailure() << "no fast-load window";
+  if (auto chosen = PupilRun::Choose(room, QStringLiteral("Правка"), QStringLiteral("Вставить")); !chosen) return chosen;
+  if (!Ok(room, QStringLiteral("click Принять"))) return ::testing::AssertionFailure() << "no Accept button";
+  if (!listed(false) || !active(QStringLiteral("frmForma")))
+    return ::testing::AssertionFailure() << "the editor is not back: " << room.Drive(QStringLiteral("state")).toStdString();
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OpenClassResults(Classroom &room) {
+  if (auto chosen = PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")); !chosen) return chosen;
+  if (!room.WaitModal(QStringLiteral("frmOpen"))) return ::testing::AssertionFailure() << "no file browser";
+  room.Drive(QStringLiteral("key Down"));
+  room.Drive(QStringLiteral("key Return"));
+  if (!WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }))
+    return ::testing::AssertionFailure() << "the file browser left the class's folder";
+  room.Drive(QStringLiteral("key End"));
+  room.Drive(QStringLiteral("key Return"));
+  if (!room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }))
+    return ::testing::AssertionFailure() << "no results viewer: " << room.Drive(QStringLiteral("state")).toStdString();
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace TeacherSteps

@@ -1,10 +1,13 @@
 // A teacher at the real program's dialogs: text boxes filled, the caption lists' pages
-// brought forward, a name typed in the save dialog.
+// brought forward, a name typed in the save dialog; the class's test opened for editing,
+// questions fast-loaded, the class's results opened in the viewer.
 #pragma once
+#include <QDateTime>
 #include <QString>
 #include <gtest/gtest.h>
 
 #include "Classroom.h"
+#include "app/ModelState.h"
 
 namespace TeacherSteps {
 bool Ok(Classroom &room, const QString &command);
@@ -23,4 +26,16 @@ void Clear(Classroom &room);
 // A picture of the shown window `window` as `name`.png, for looking at: in the folder
 // BRIVEL_SHOTS names (which keeps it), else in the program folder.
 void Picture(Classroom &room, const QString &window, const QString &name);
+// The class prepared (PupilRun::PrepareClass) and its test written again with the edit
+// password `password`, the program started on it and the test opened for editing, up to
+// the editor's question box. `test` receives the test as written, `written` the file's
+// time of change then.
+::testing::AssertionResult StartEditing(Classroom &room, const QString &password, OpenTest &test, QDateTime &written);
+// In the editor: the fast-load window from the Test menu, the driver's clipboard set to
+// `clipboard` (as its clipboard command takes it) and pasted, Accept, up to the editor
+// active again.
+::testing::AssertionResult FastLoad(Classroom &room, const QString &clipboard);
+// From the main window: File > Open result, the class's folder and then its results file
+// chosen in the file browser, up to the results viewer active.
+::testing::AssertionResult OpenClassResults(Classroom &room);
 }
