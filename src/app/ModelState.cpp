@@ -2,7 +2,7 @@
 // test model: defaults of new tests and the start-up folders.
 #include "app/ModelState.h"
 
-clsTest &OpenTest::Vopros(int n) {
+clsTest &OpenTest::VoprosOutside(int n) {
   if (n < 1 || n > KolVoprosov) {
     static clsTest scratch;
     scratch = clsTest();

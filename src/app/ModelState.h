@@ -90,11 +90,18 @@ struct OpenTest {
 
   // Question n (1 to KolVoprosov), its slot created empty when the array is too short;
   // any other n gives a scratch question that belongs to no slot.
-  clsTest &Vopros(int n);
+  clsTest &Vopros(int n) {
+    if (n >= 1 && n <= KolVoprosov && static_cast<size_t>(n) < Voprosy.size()) return Voprosy[static_cast<size_t>(n)];
+    return VoprosOutside(n);
+  }
   // Resizes Voprosy to hold questions 1 to `count`, keeping existing ones.
   void ResizeQuestions(int count);
   // A copy of everything but the questions, which are set aside meanwhile, not copied.
   OpenTest WithoutQuestions();
+
+ private:
+  // Vopros(n) for an n without a slot yet or out of range.
+  clsTest &VoprosOutside(int n);
 };
 
 struct ModelState {

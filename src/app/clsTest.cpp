@@ -44,7 +44,8 @@ void clsTest::AddOtvety(int i, const QString &text) {
   if (i == 0 && answerSlots_ <= 1) {
     answers_ = text;
     answerSlots_ = 1;
-  } else if (i != answerSlots_ || !SharedText::Join(answers_, text)) {
+    answerGap_ = 1;
+  } else if (i != answerSlots_ || (answerSlots_ > 1 && answerGap_ != 1) || !SharedText::Join(answers_, text)) {
     const int slots = std::max<int>(answerSlots_, i + 1);
     QString block;
     block.reserve(answers_.size() + text.size() + slots);
@@ -54,29 +55,32 @@ void clsTest::AddOtvety(int i, const QString &text) {
       if (j == i) block.append(text);
       else if (j < answerSlots_) block.append(QStringView(answers_).sliced(from, answerLength_[j]));
       else answerLength_[j] = 0;
-      if (j < answerSlots_) from += answerLength_[j] + 1;
+      if (j < answerSlots_) from += answerLength_[j] + answerGap_;
     }
     answers_ = std::move(block);
     answerSlots_ = static_cast<quint8>(slots);
+    answerGap_ = 1;
   } else {
     ++answerSlots_;
+    answerGap_ = 1;
   }
   answerLength_[i] = text.size();
   answerSet_ = static_cast<quint16>(text.isNull() ? answerSet_ & ~bit : answerSet_ | bit);
 }
 
-void clsTest::SetOtvety(QString block, std::span<const qsizetype> lengths) {
+void clsTest::SetOtvety(QString block, std::span<const qsizetype> lengths, int gap) {
   const int count = static_cast<int>(std::min<size_t>(lengths.size(), kAnswers));
-  qsizetype chars = count - 1;
-  for (int j = 0; j < count; ++j) chars += lengths[static_cast<size_t>(j)];
   if (count == 0) return;
+  gap = std::clamp(gap, 1, 255);
+  qsizetype chars = static_cast<qsizetype>(count - 1) * gap;
+  for (int j = 0; j < count; ++j) chars += lengths[static_cast<size_t>(j)];
   // Answers past the block stay; so does everything when the block does not match.
   if (answerSlots_ > count || chars != block.size()) {
     qsizetype from = 0;
     for (int j = 0; j < count; ++j) {
       const qsizetype length = lengths[static_cast<size_t>(j)];
       AddOtvety(j, SharedText::Slice(block, from, length));
-      from += length + 1;
+      from += length + gap;
     }
     return;
   }
@@ -84,15 +88,21 @@ void clsTest::SetOtvety(QString block, std::span<const qsizetype> lengths) {
   answerLength_.fill(0);
   std::copy(lengths.begin(), lengths.begin() + count, answerLength_.begin());
   answerSlots_ = static_cast<quint8>(count);
+  answerGap_ = static_cast<quint8>(gap);
   answerSet_ = static_cast<quint16>((1u << count) - 1);
+}
+
+qsizetype clsTest::AnswerStart(int i) const {
+  qsizetype from = 0;
+  for (int j = 0; j < i; ++j) from += answerLength_[j] + answerGap_;
+  return from;
 }
 
 QString clsTest::ListOtvety(int i) const {
   if (i < 0 || i >= answerSlots_ || !((answerSet_ >> i) & 1)) return QString();
-  qsizetype from = 0;
-  for (int j = 0; j < i; ++j) from += answerLength_[j] + 1;
-  return SharedText::Slice(answers_, from, answerLength_[i]);
+  return SharedText::Slice(answers_, AnswerStart(i), answerLength_[i]);
 }
+
 
 void clsTest::AddIndexOtvetov(int i, int value) { WriteLazy(IndexOtvetov, kIndexes, i, value); }
 
@@ -101,8 +111,6 @@ int clsTest::ListIndexOtvetov(int i) const { return ReadLazy(IndexOtvetov, i); }
 void clsTest::AddNomeraOtvetov(int i, int value) {
   if (InRange(NomeraOtvetov, i)) NomeraOtvetov[i] = value;
 }
-
-int clsTest::ListNomeraOtvetov(int i) const { return InRange(NomeraOtvetov, i) ? NomeraOtvetov[i] : 0; }
 
 void clsTest::AddNomeraDannyhOtvetov(int i, int value) { WriteLazy(NomeraDannyhOtvetov, kAnswers, i, value); }
 
@@ -116,11 +124,16 @@ void clsTest::ClearOtvety() {
   answers_ = QString();
   answerLength_.fill(0);
   answerSlots_ = 0;
+  answerGap_ = 1;
   answerSet_ = 0;
   NomeraOtvetov.fill(0);
   CountOtvetov = 0;
   ObuchenieVoprosPeroyden = 0;
   PerestanovkaOtvetov = 0;
+}
+
+void clsTest::ReleaseTexts(SharedText::Release &release) {
+  for (QString *text : {&OtvetUchenika, &TextovyjOtvet, &AlfavitOtveta, &Vopros, &Help, &answers_}) release.Add(*text);
 }
 
 void clsIndexOtvetov::AddIndexOtvetov(int i, int value) {

@@ -1,6 +1,8 @@
 // One question of the open test: its texts, answers, kind and points, and the pupil's
 // answer state during a run.
 #pragma once
+#include "platform/SharedText.h"
+
 #include <QString>
 #include <array>
 #include <span>
@@ -8,6 +10,10 @@
 
 class clsTest {
  public:
+  // Provided, so that making one (as a vector of them grows) sets each member once
+  // instead of clearing the whole record first.
+  clsTest() noexcept {}
+
   QString OtvetUchenika;
   QString TextovyjOtvet;
   QString AlfavitOtveta;
@@ -27,29 +33,41 @@ class clsTest {
   void AddVerOtvety(int i);
   void AddOtvety(int i, const QString &text);
   // Answers 0 to lengths.size() - 1 at once, as AddOtvety of each would set them: `block`
-  // holds them one after another with a 0 character between each two, of `lengths`.
-  void SetOtvety(QString block, std::span<const qsizetype> lengths);
+  // holds them one after another, of `lengths`, with `gap` characters between each two,
+  // the first of them a 0.
+  void SetOtvety(QString block, std::span<const qsizetype> lengths, int gap = 1);
   QString ListOtvety(int i) const;
+  // The length of ListOtvety(i), without making it.
+  qsizetype OtvetLength(int i) const {
+    return i >= 0 && i < answerSlots_ && ((answerSet_ >> i) & 1) ? answerLength_[static_cast<size_t>(i)] : 0;
+  }
   void AddIndexOtvetov(int i, int value);
   int ListIndexOtvetov(int i) const;
   void AddNomeraOtvetov(int i, int value);
-  int ListNomeraOtvetov(int i) const;
+  int ListNomeraOtvetov(int i) const { return i >= 0 && i < kAnswers ? NomeraOtvetov[static_cast<size_t>(i)] : 0; }
   void AddNomeraDannyhOtvetov(int i, int value);
   int ListNomeraDannyhOtvetov(int i) const;
   void ClearNomeraDannyhOtvetov();
   void ClearNomeraOtvetov();
   void ClearOtvety();
+  // Lets go of the question's texts through `release` (they are left null): for a test
+  // being replaced, whose texts mostly share one buffer.
+  void ReleaseTexts(SharedText::Release &release);
 
  private:
   static constexpr int kAnswers = 10;
   static constexpr int kIndexes = 20;
 
-  // Answers 0 to answerSlots_ - 1 one after another, a 0 character between each two (when
-  // read from a file, a slice of its decoded text), with their lengths; bit i of
-  // answerSet_ tells answer i from a null one.
+  // Where answer i starts in answers_.
+  qsizetype AnswerStart(int i) const;
+
+  // Answers 0 to answerSlots_ - 1 one after another, answerGap_ characters between each
+  // two, the first a 0 (when read from a file, a slice of its decoded text, the line ends
+  // between them), with their lengths; bit i of answerSet_ tells answer i from a null one.
   QString answers_;
   std::array<qsizetype, kAnswers> answerLength_{};
   quint8 answerSlots_ = 0;
+  quint8 answerGap_ = 1;
   quint16 answerSet_ = 0;
   quint16 verOtvety_ = 0;  // bit i: VerOtvety(i) is 1
   std::array<int, kAnswers> NomeraOtvetov{};

@@ -16,8 +16,10 @@ uint32_t g_state = kInitial;
 float Value() { return static_cast<float>(g_state) / 16777216.0f; }
 
 float Step() {
-  g_state = (g_state * 0x43FD43FDu + 0xC39EC3u) & kMask;
-  return Value();
+  RandomSequence::Steps steps{g_state};
+  const float v = steps.Next();
+  g_state = steps.state;
+  return v;
 }
 }  // namespace
 
@@ -41,8 +43,10 @@ float Restart(float n) {
 float Next() { return Step(); }
 
 int Draw(int base, int count) {
-  float product = Next() * static_cast<float>(count);
-  return base + static_cast<int>(std::floor(product));
+  Steps steps{g_state};
+  const int v = steps.Draw(base, count);
+  g_state = steps.state;
+  return v;
 }
 
 void ReseedFromClock() { Reseed(static_cast<double>(Clock::SecondsSinceMidnight())); }

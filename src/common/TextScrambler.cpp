@@ -8,14 +8,17 @@ void TextScrambler::Build(float restartNumber) {
   forward_.fill(0);
   inverse_.fill(0);
   RandomSequence::Restart(restartNumber);
-  for (int c = kLow; c <= kHigh; ++c) {
-    int r;
-    do {
-      r = RandomSequence::Draw(kLow, kCount);
-    } while (forward_[r] != 0);
-    forward_[r] = static_cast<unsigned char>(c);
-    inverse_[c] = static_cast<unsigned char>(r);
+  RandomSequence::Steps steps{RandomSequence::State()};
+  // Each code takes the next drawn value not taken yet; a value drawn again is passed
+  // over. Written without a branch on it, which no predictor could guess.
+  for (int c = kLow; c <= kHigh;) {
+    const int r = steps.Draw(kLow, kCount);
+    const bool fresh = forward_[r] == 0;
+    forward_[r] = fresh ? static_cast<unsigned char>(c) : forward_[r];
+    inverse_[c] = fresh ? static_cast<unsigned char>(r) : inverse_[c];
+    c += fresh ? 1 : 0;
   }
+  RandomSequence::SetState(steps.state);
 }
 
 QByteArray TextScrambler::Scramble(const QByteArray &plain) const {

@@ -36,7 +36,7 @@ int QuestionFault(const OpenTest &t, const clsTest &v) {
   const int n = v.CountOtvetov;
   const int k = v.PerestanovkaOtvetov;
   if (v.Vopros.isEmpty()) return 1;
-  if (v.ListOtvety(0).isEmpty()) return 2;
+  if (v.OtvetLength(0) == 0) return 2;
   if (k == KindNumber::Choice && t.TypTesta < TestType::PsychologicalLetters && n >= 1) {
     qint64 sum = 0;
     for (int i = 0; i <= n; ++i) sum += v.ListNomeraOtvetov(i);

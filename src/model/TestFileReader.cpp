@@ -7,6 +7,7 @@
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -44,7 +45,7 @@ TestFileReader::TestFileReader(const QByteArray &content) : content_(content) {}
 int TestFileReader::Open(const QString &path) {
   int error = TextFile::Read(path, &content_, TestFileLimits::kMaxFileBytes);
   next_ = 0;
-  pool_.reset();
+  mirror_.reset();
   ranOut_ = false;
   if (error != 0) return error;
   QByteArray header;
@@ -60,18 +61,12 @@ void TestFileReader::ReadKey() {
 
 void TestFileReader::SetTable(const TextScrambler *table) {
   table_ = table;
-  if (pool_) pool_->ForgetTable();
+  if (mirror_) mirror_->SetTable(Inverse(), next_ - mirrorBase_);
 }
 
-bool TestFileReader::Line(QByteArrayView *line) {
-  const qsizetype n = content_.size();
-  if (next_ >= n) {
-    ranOut_ = true;
-    return false;
-  }
-  // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
-  const char *d = content_.constData();
-  qsizetype i = next_;
+namespace {
+// Where the line starting at `i` ends: the first CR or LF at or after `i`, or `n`.
+inline qsizetype LineEnd(const char *d, qsizetype i, qsizetype n) {
   // Sixteen bytes at a time while none of them is CR or LF.
 #ifdef __SSE2__
   const __m128i lf = _mm_set1_epi8('\n');
@@ -79,23 +74,41 @@ bool TestFileReader::Line(QByteArrayView *line) {
   for (; i + 16 <= n; i += 16) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + i));
     const int ends = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr)));
-    if (ends != 0) {
-      i += __builtin_ctz(static_cast<unsigned>(ends));
-      break;
-    }
+    if (ends != 0) return i + __builtin_ctz(static_cast<unsigned>(ends));
   }
 #endif
   while (i < n && d[i] != '\r' && d[i] != '\n') ++i;
-  *line = QByteArrayView(d + next_, i - next_);
+  return i;
+}
+
+// The start of the line after the one ending at `i` (a CR LF, a lone CR or LF, or `n`).
+inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
   if (i < n && d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
-  next_ = i + 1;
+  return i + 1;
+}
+}  // namespace
+
+[[gnu::always_inline]] inline bool TestFileReader::LineSpan(qsizetype *from, qsizetype *to) {
+  const qsizetype n = content_.size();
+  if (next_ >= n) {
+    ranOut_ = true;
+    return false;
+  }
+  // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
+  const char *d = content_.constData();
+  const qsizetype end = mirror_ && next_ >= mirrorBase_ ? mirrorBase_ + mirror_->LineEnd(next_ - mirrorBase_)
+                                                        : LineEnd(d, next_, n);
+  *from = next_;
+  *to = end;
+  next_ = NextLine(d, end, n);
   return true;
 }
 
-bool TestFileReader::More() {
-  if (!AtEnd()) return true;
-  ranOut_ = true;
-  return false;
+bool TestFileReader::Line(QByteArrayView *line) {
+  qsizetype from = 0, to = 0;
+  if (!LineSpan(&from, &to)) return false;
+  *line = QByteArrayView(content_.constData() + from, to - from);
+  return true;
 }
 
 bool TestFileReader::Raw(QByteArray *out) {
@@ -116,10 +129,37 @@ void TestFileReader::Text(QString &value) {
   if (Line(&line)) value = Cp1251::Decode(line);
 }
 
-void TestFileReader::Number(int &value) {
+[[gnu::always_inline]] inline void TestFileReader::NextNumber(int &value) {
+  const qsizetype n = content_.size();
+  if (next_ >= n) {
+    ranOut_ = true;
+    return;
+  }
+  // The form the writers use, read straight from the bytes: blanks, a sign, digits,
+  // blanks, the line end; any other line goes through ReadNumberLine.
+  const char *d = content_.constData();
+  const char *p = d + next_;
+  const char *e = d + n;
+  while (p < e && *p == ' ') ++p;
+  bool negative = false;
+  if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
+  qint64 v = 0;
+  const char *digits = p;
+  while (p < e && static_cast<unsigned char>(*p - '0') < 10 && p - digits < 12) v = v * 10 + (*p++ - '0');
+  if (p > digits) {
+    while (p < e && *p == ' ') ++p;
+    if (p == e || *p == '\r' || *p == '\n') {
+      v = negative ? -v : v;
+      value = static_cast<int>(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+      next_ = NextLine(d, p - d, n);
+      return;
+    }
+  }
   QByteArrayView line;
   if (Line(&line)) value = ReadNumberLine(line);
 }
+
+void TestFileReader::Number(int &value) { NextNumber(value); }
 
 bool TestFileReader::ScrambledBytes(QByteArray *out) {
   QByteArrayView line;
@@ -135,46 +175,77 @@ bool TestFileReader::ScrambledBytes(QByteArray *out) {
   return true;
 }
 
-TextPool &TestFileReader::Pool() {
-  // The lines left need at most the bytes left, each line end giving room for the 0.
-  if (!pool_) pool_.emplace(content_.size() - next_ + 1);
-  return *pool_;
+void TestFileReader::MakeMirror() {
+  mirrorBase_ = std::min(next_, content_.size());
+  mirror_.emplace(QByteArrayView(content_).sliced(mirrorBase_), Inverse());
 }
 
-void TestFileReader::Scrambled(QString &value) {
-  QByteArrayView line;
-  if (Line(&line)) value = Pool().Decode(line, Inverse());
+void TestFileReader::Scrambled(QString &value) { NextScrambled(Mirror(), value); }
+
+[[gnu::always_inline]] inline void TestFileReader::NextScrambled(LineMirror &mirror, QString &value) {
+  qsizetype from = 0, to = 0;
+  if (LineSpan(&from, &to)) value = mirror.Line(from - mirrorBase_, to - mirrorBase_);
 }
 
 void TestFileReader::Question(clsTest &q, bool training) {
-  Scrambled(q.Vopros);
+  LineMirror &mirror = Mirror();
+  NextScrambled(mirror, q.Vopros);
   int n = 0;
-  Number(n);
+  NextNumber(n);
   const int count = Bounded(n, 0, 9);
   q.CountOtvetov = count;
-  // The answers, decoded together into one text.
-  std::array<QByteArrayView, 10> lines;
+  // The answers: one text from the first's start to the last's end, the line ends
+  // between them left in it.
+  std::array<qsizetype, 10> ends;  // in the mirror
   std::array<qsizetype, 10> lengths{};
+  qsizetype start = 0;
+  qsizetype gap = 1;  // characters between two answers; -1 when line ends differ in width
   int got = 0;
   for (qint64 i = 0; i <= n && More(); ++i) {
     if (i > 9) {
       Skip(1);
       continue;
     }
-    Line(&lines[static_cast<size_t>(got)]);
-    lengths[static_cast<size_t>(got)] = lines[static_cast<size_t>(got)].size();
+    qsizetype from = 0, to = 0;
+    LineSpan(&from, &to);
+    from -= mirrorBase_;
+    to -= mirrorBase_;
+    const auto k = static_cast<size_t>(got);
+    if (got == 0) start = from;
+    else if (got == 1) gap = from - ends[0];
+    else if (from - ends[k - 1] != gap) gap = -1;
+    ends[k] = to;
+    lengths[k] = to - from;
     ++got;
   }
-  if (got > 0) q.SetOtvety(Pool().Decode(lines.data(), got, Inverse()), std::span(lengths.data(), static_cast<size_t>(got)));
+  if (got > 0) {
+    const auto answers = std::span(lengths.data(), static_cast<size_t>(got));
+    QString block = mirror.Lines(start, ends.data(), got);
+    if (gap > 0) {
+      q.SetOtvety(std::move(block), answers, static_cast<int>(gap));
+    } else {
+      // Line ends of different widths: the answers copied together, a 0 between each two.
+      qsizetype chars = got - 1;
+      for (qsizetype length : answers) chars += length;
+      QString packed(chars, Qt::Uninitialized);
+      QChar *out = packed.data();
+      for (int k = 0; k < got; ++k) {
+        const qsizetype length = lengths[static_cast<size_t>(k)];
+        out = std::copy_n(block.constData() + (ends[static_cast<size_t>(k)] - length - start), length, out);
+        if (k + 1 < got) *out++ = QChar(0);
+      }
+      q.SetOtvety(std::move(packed), answers, 1);
+    }
+  }
   if (count == 0) q.TextovyjOtvet = q.ListOtvety(0);
   int kind = 0;
-  Number(kind);
+  NextNumber(kind);
   q.PerestanovkaOtvetov = kind >= KindNumber::Choice && kind <= KindNumber::Matching ? kind : KindNumber::Choice;
   if (training) q.CountVerOtvetov = count == 0 ? 1 : (q.PerestanovkaOtvetov != KindNumber::Choice ? count + 1 : 0);
   if (kind != KindNumber::Choice) return;  // only choice questions carry values
   for (qint64 i = 0; i <= n && More(); ++i) {
     int v = 0;
-    Number(v);
+    NextNumber(v);
     if (v == 0 || i > 9) continue;
     if (training && count >= 1 && v >= 1) {
       v = 1;

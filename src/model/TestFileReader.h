@@ -44,7 +44,11 @@ class TestFileReader {
   void SetTable(const TextScrambler *table);
   bool AtEnd() const { return next_ >= content_.size(); }
   // True while lines remain; at the end it counts as a value the file lacked.
-  bool More();
+  bool More() {
+    if (!AtEnd()) return true;
+    ranOut_ = true;
+    return false;
+  }
   // True once a value was asked for past the end of the file.
   bool RanOut() const { return ranOut_; }
   // The next line's bytes; false at the end, `out` unchanged.
@@ -65,7 +69,15 @@ class TestFileReader {
  private:
   // The next line, without its line end; false at the end.
   bool Line(QByteArrayView *line);
-  TextPool &Pool();
+  // The next line as [from, to) of the content; false at the end.
+  bool LineSpan(qsizetype *from, qsizetype *to);
+  void NextNumber(int &value);
+  void NextScrambled(LineMirror &mirror, QString &value);
+  LineMirror &Mirror() {
+    if (!mirror_) MakeMirror();
+    return *mirror_;
+  }
+  void MakeMirror();
   const unsigned char *Inverse() const { return table_ ? table_->InverseTable() : nullptr; }
 
   QByteArray content_;
@@ -73,8 +85,9 @@ class TestFileReader {
   bool ranOut_ = false;
   const TextScrambler *table_ = nullptr;
   TextScrambler own_;
-  // Scrambled lines are decoded into one buffer for the rest of the file, made on the
-  // first of them: its texts (questions, answers, helps) share it instead of each
+  // Scrambled lines are decoded into one buffer that mirrors the rest of the file from
+  // the first of them on: its texts (questions, answers, helps) share it instead of each
   // allocating its own.
-  std::optional<TextPool> pool_;
+  std::optional<LineMirror> mirror_;
+  qsizetype mirrorBase_ = 0;  // the content position of the mirror's first character
 };

@@ -109,6 +109,8 @@ void DecodeTo(char16_t *out, QByteArrayView bytes, const unsigned char *through)
   }
 }
 
+const char16_t *Chars() { return kChars.data(); }
+
 QString Decode(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
   DecodeTo(reinterpret_cast<char16_t *>(out.data()), bytes, nullptr);

@@ -11,6 +11,8 @@ int ByteOf(char32_t c);
 // The character of byte `b`; 0x98, which has no character, decodes to U+0098 so that
 // it comes back as the same byte.
 char32_t CharOf(unsigned char b);
+// The character of every byte, as CharOf gives it: 256 entries.
+const char16_t *Chars();
 // Encodes a text; a character the code page lacks becomes "&#N;" with its code point.
 QByteArray Encode(const QString &text);
 // Encode, appended to `out`.

@@ -4,6 +4,13 @@
 #include "platform/Cp1251.h"
 
 #include <algorithm>
+#include <bit>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace SharedText {
 
@@ -28,45 +35,158 @@ bool Join(QString &text, const QString &next) {
   return true;
 }
 
+void Release::GiveBack() {
+  // The references went one by one from texts that each held one; the last frees it.
+  if (held_ > 0 && buffer_->ref_.fetchAndSubOrdered(held_) == held_) QTypedArrayData<char16_t>::deallocate(buffer_);
+  buffer_ = nullptr;
+  held_ = 0;
+}
+
 }  // namespace SharedText
 
 namespace {
-void DecodeThrough(char16_t *out, const unsigned char *in, qsizetype n, const char16_t *chars) {
+// Made ahead at least this many bytes at a time, so a block is parsed while it is still
+// in the cache.
+constexpr qsizetype kMirrorBlock = 16384;
+
+void MakeChars(std::array<char16_t, 256> &chars, const unsigned char *through) {
+  const char16_t *plain = Cp1251::Chars();
+  for (int b = 0; b < 256; ++b) chars[static_cast<size_t>(b)] = plain[through ? through[b] : b];
+}
+
+quint64 EndBitsOf(const unsigned char *in, qsizetype count) {
+  quint64 bits = 0;
+  qsizetype i = 0;
+#ifdef __SSE2__
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= count; i += 16) {
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+    bits |= static_cast<quint64>(static_cast<unsigned>(
+                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr)))))
+            << i;
+  }
+#endif
+  for (; i < count; ++i)
+    if (in[i] == '\r' || in[i] == '\n') bits |= quint64(1) << i;
+  return bits;
+}
+
+// Bytes [0, n) of `in` through `chars` into `out`, and the line-end bits of each 64 of
+// them into `ends` (n a multiple of 64 but for the last block).
+void MakeBlockPlain(char16_t *__restrict out, const unsigned char *__restrict in, qsizetype n,
+                    const char16_t *__restrict chars, quint64 *__restrict ends) {
   for (qsizetype i = 0; i < n; ++i) out[i] = chars[in[i]];
+  for (qsizetype i = 0; i < n; i += 64) ends[i / 64] = EndBitsOf(in + i, std::min<qsizetype>(64, n - i));
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same, 64 bytes at a time: the low and the high byte of each character are picked
+// from two 256-byte tables held in registers, 128 entries per pick, by the byte's highest
+// bit.
+__attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(char16_t *out, const unsigned char *in,
+                                                                            qsizetype n, const char16_t *chars,
+                                                                            quint64 *ends) {
+  alignas(64) unsigned char low[256];
+  alignas(64) unsigned char high[256];
+  for (int b = 0; b < 256; ++b) {
+    low[b] = static_cast<unsigned char>(chars[b] & 0xFF);
+    high[b] = static_cast<unsigned char>(chars[b] >> 8);
+  }
+  __m512i lt[4], ht[4];
+  for (int k = 0; k < 4; ++k) {
+    lt[k] = _mm512_load_si512(low + 64 * k);
+    ht[k] = _mm512_load_si512(high + 64 * k);
+  }
+  const __m512i lf = _mm512_set1_epi8('\n');
+  const __m512i cr = _mm512_set1_epi8('\r');
+  qsizetype i = 0;
+  for (; i + 64 <= n; i += 64) {
+    const __m512i bytes = _mm512_loadu_si512(in + i);
+    ends[i / 64] = _mm512_cmpeq_epi8_mask(bytes, lf) | _mm512_cmpeq_epi8_mask(bytes, cr);
+    const __mmask64 upper = _mm512_movepi8_mask(bytes);
+    const __m512i lo = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(lt[0], bytes, lt[1]),
+                                              _mm512_permutex2var_epi8(lt[2], bytes, lt[3]));
+    const __m512i hi = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(ht[0], bytes, ht[1]),
+                                              _mm512_permutex2var_epi8(ht[2], bytes, ht[3]));
+    // Bytes 0-31 and 32-63 widened in order: low | high << 8.
+    const __m512i lo0 = _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xF, lo, 0));
+    const __m512i hi0 = _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xF, hi, 0));
+    const __m512i lo1 = _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xF, lo, 1));
+    const __m512i hi1 = _mm512_cvtepu8_epi16(_mm512_maskz_extracti64x4_epi64(0xF, hi, 1));
+    _mm512_storeu_si512(out + i, _mm512_or_si512(lo0, _mm512_slli_epi16(hi0, 8)));
+    _mm512_storeu_si512(out + i + 32, _mm512_or_si512(lo1, _mm512_slli_epi16(hi1, 8)));
+  }
+  if (i < n) MakeBlockPlain(out + i, in + i, n - i, chars, ends + i / 64);
+}
+
+bool g_wideAllowed = true;
+
+bool WideBlocks() {
+  static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                           __builtin_cpu_supports("avx512vbmi");
+  return wide && g_wideAllowed;
+}
+#endif
+
+void MakeBlock(char16_t *out, const unsigned char *in, qsizetype n, const char16_t *chars, quint64 *ends) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (WideBlocks()) return MakeBlockWide(out, in, n, chars, ends);
+#endif
+  MakeBlockPlain(out, in, n, chars, ends);
 }
 }  // namespace
 
-TextPool::TextPool(qsizetype capacity) : capacity_(std::max<qsizetype>(capacity, 0)) {
-  if (capacity_ == 0) return;
-  buffer_ = QString(capacity_, Qt::Uninitialized);
-  data_ = reinterpret_cast<char16_t *>(buffer_.data());
+void LineMirror::UseWideBlocks(bool use) {
+#if defined(__x86_64__) && defined(__GNUC__)
+  g_wideAllowed = use;
+#else
+  (void)use;
+#endif
 }
 
-QString TextPool::Decode(QByteArrayView bytes, const unsigned char *through) { return Decode(&bytes, 1, through); }
+LineMirror::LineMirror(QByteArrayView bytes, const unsigned char *through)
+    : bytes_(bytes), buffer_(bytes.size() + 1, Qt::Uninitialized), ends_(static_cast<size_t>((bytes.size() + 63) / 64)) {
+  data_ = reinterpret_cast<char16_t *>(buffer_.data());
+  MakeChars(chars_, through);
+}
 
-QString TextPool::Decode(const QByteArrayView *lines, int count, const unsigned char *through) {
-  if (count <= 0 || (count == 1 && lines[0].isEmpty())) return QString(0, Qt::Uninitialized);
-  qsizetype chars = 0;  // the 0 after each line included
-  for (int k = 0; k < count; ++k) chars += lines[k].size() + 1;
-  QString own;
-  char16_t *out = data_ + used_;
-  if (!data_ || capacity_ - used_ < chars) {
-    own = QString(chars - 1, Qt::Uninitialized);
-    out = reinterpret_cast<char16_t *>(own.data());
+void LineMirror::SetTable(const unsigned char *through, qsizetype from) {
+  MakeChars(chars_, through);
+  const auto *in = reinterpret_cast<const unsigned char *>(bytes_.data());
+  for (qsizetype i = std::max<qsizetype>(from, 0); i < made_; ++i) data_[i] = chars_[in[i]];
+}
+
+void LineMirror::MakeAhead(qsizetype to) {
+  const qsizetype n = bytes_.size();
+  if (to < made_ || made_ >= n) return;
+  const qsizetype end = std::min(n, (std::max(to + 1, made_ + kMirrorBlock) + 63) / 64 * 64);
+  MakeBlock(data_ + made_, reinterpret_cast<const unsigned char *>(bytes_.data()) + made_, end - made_, chars_.data(),
+            ends_.data() + made_ / 64);
+  made_ = end;
+}
+
+qsizetype LineMirror::LineEndAhead(qsizetype from) {
+  const qsizetype n = bytes_.size();
+  if (from >= n) return n;
+  MakeAhead(from);
+  qsizetype w = from / 64;
+  quint64 bits = ends_[static_cast<size_t>(w)] & (~quint64(0) << (from % 64));
+  while (bits == 0) {
+    if (++w * 64 >= n) return n;
+    MakeAhead(w * 64);
+    bits = ends_[static_cast<size_t>(w)];
   }
-  if (!charsMade_ || charsThrough_ != through) {
-    for (int b = 0; b < 256; ++b)
-      chars_[static_cast<size_t>(b)] = static_cast<char16_t>(Cp1251::CharOf(through ? through[b] : static_cast<unsigned char>(b)));
-    charsThrough_ = through;
-    charsMade_ = true;
-  }
-  for (int k = 0; k < count; ++k) {
-    DecodeThrough(out, reinterpret_cast<const unsigned char *>(lines[k].data()), lines[k].size(), chars_.data());
-    out += lines[k].size();
-    if (own.isNull() || k + 1 < count) *out++ = u'\0';
-  }
-  if (!own.isNull()) return own;
-  QString text = SharedText::Slice(buffer_, used_, chars - 1);
-  used_ += chars;
-  return text;
+  return w * 64 + std::countr_zero(bits);
+}
+
+LineMirror::~LineMirror() {
+  // The buffer itself still holds its own reference, so this never frees it.
+  if (spare_ > 0) buffer_.data_ptr().d_ptr()->ref_.fetchAndSubRelaxed(spare_);
+}
+
+void LineMirror::TakeReferences() {
+  constexpr int kBatch = 4096;
+  buffer_.data_ptr().d_ptr()->ref_.fetchAndAddRelaxed(kBatch);
+  spare_ = kBatch;
 }

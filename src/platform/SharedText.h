@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 #include <array>
+#include <bit>
+#include <vector>
 
 namespace SharedText {
 // Characters [from, from + length) of `text` (cut to its range): sharing its storage when
@@ -15,32 +17,102 @@ QString Slice(const QString &text, qsizetype from, qsizetype length);
 // When `next` starts one character after the end of `text` in the same buffer and that
 // character is 0, widens `text` over it and `next` and returns true; else changes nothing.
 bool Join(QString &text, const QString &next);
-}  // namespace SharedText
 
-// A buffer that Windows-1251 lines are decoded into one after another, each followed by a
-// 0, and handed out as slices; a line that no longer fits gets a QString of its own. The
-// buffer lives as long as the pool or any of its slices.
-class TextPool {
+// Lets go of texts one after another, giving back the references of those that share one
+// buffer in one step when it goes (or when a text of another buffer comes), instead of
+// one step each; the texts are left null.
+class Release {
  public:
-  TextPool() = default;
-  // Room for `capacity` characters, the 0 after each line included.
-  explicit TextPool(qsizetype capacity);
-  // `bytes` decoded, each byte first put through `through` when that is not null.
-  QString Decode(QByteArrayView bytes, const unsigned char *through = nullptr);
-  // `count` lines decoded into one text, a 0 character between each two: one slice for
-  // all of them. One empty line gives an empty text, as Decode does.
-  QString Decode(const QByteArrayView *lines, int count, const unsigned char *through);
-  // The pool keeps the characters of the last table it decoded through: call this when
-  // the bytes of that table changed.
-  void ForgetTable() { charsMade_ = false; }
+  Release() = default;
+  Release(const Release &) = delete;
+  Release &operator=(const Release &) = delete;
+  ~Release() { GiveBack(); }
+  void Add(QString &text) {
+    QString::DataPointer &p = text.data_ptr();
+    if (!p.d) return;
+    if (p.d != buffer_) {
+      GiveBack();
+      buffer_ = p.d;
+    }
+    ++held_;
+    p.d = nullptr;
+    p.ptr = nullptr;
+    p.size = 0;
+  }
 
  private:
+  void GiveBack();
+  QTypedArrayData<char16_t> *buffer_ = nullptr;
+  int held_ = 0;
+};
+}  // namespace SharedText
+
+// The decoded characters of a run of Windows-1251 bytes (the rest of a file), position for
+// position, made ahead in blocks as lines are asked for, each byte through the table then
+// in use, together with where its lines end. A line handed out is a slice ended by a 0
+// written where its line end was; what lies between lines (line ends, bytes read as
+// numbers) is never handed out. The buffer lives as long as the mirror or any of its
+// slices.
+class LineMirror {
+ public:
+  explicit LineMirror(QByteArrayView bytes, const unsigned char *through = nullptr);
+  LineMirror(const LineMirror &) = delete;
+  LineMirror &operator=(const LineMirror &) = delete;
+  ~LineMirror();
+  // Bytes from `from` on are decoded through `through` (null: none); those before keep
+  // what they were decoded to.
+  void SetTable(const unsigned char *through, qsizetype from);
+  // The first CR or LF at or after `from`, or the end of the bytes.
+  qsizetype LineEnd(qsizetype from) {
+    if (from < made_) {
+      qsizetype w = from / 64;
+      quint64 bits = ends_[static_cast<size_t>(w)] & (~quint64(0) << (from % 64));
+      while (bits == 0 && (w + 1) * 64 < made_) bits = ends_[static_cast<size_t>(++w)];
+      if (bits != 0) return w * 64 + std::countr_zero(bits);
+    }
+    return LineEndAhead(from);
+  }
+  // Bytes [from, to) as a text, decoded if not yet; a 0 is written at `to`, so a later
+  // line must start after it.
+  QString Line(qsizetype from, qsizetype to) {
+    if (to <= from) return QString(0, Qt::Uninitialized);
+    if (to >= made_) MakeAhead(to);
+    data_[to] = u'\0';
+    return Share(from, to - from);
+  }
+  // Lines one after another as one text from the first's start to the last's end, a 0
+  // over each line's end; what lies between them stays in the text.
+  QString Lines(qsizetype from, const qsizetype *ends, int count) {
+    if (count <= 0) return QString(0, Qt::Uninitialized);
+    const qsizetype to = ends[count - 1];
+    if (to >= made_) MakeAhead(to);
+    for (int k = 0; k < count; ++k) data_[ends[k]] = u'\0';
+    if (to <= from) return QString(0, Qt::Uninitialized);
+    return Share(from, to - from);
+  }
+  // False makes the blocks without the wide instructions even where the processor has
+  // them, so that tests cover both ways; true uses them where it has.
+  static void UseWideBlocks(bool use);
+
+ private:
+  // Makes the characters and line ends ahead so that [0, to] is made.
+  void MakeAhead(qsizetype to);
+  qsizetype LineEndAhead(qsizetype from);
+  // Characters [from, from + length) as a text sharing the buffer, ended by a 0.
+  QString Share(qsizetype from, qsizetype length) {
+    if (spare_ == 0) TakeReferences();
+    --spare_;
+    return QString(QString::DataPointer(buffer_.data_ptr().d_ptr(), data_ + from, length));
+  }
+  void TakeReferences();
+
+  QByteArrayView bytes_;
   QString buffer_;
   char16_t *data_ = nullptr;  // taken once, before the buffer is shared
-  // The character of each byte through the last table asked for.
+  std::vector<quint64> ends_;  // bit i of word w: byte 64 w + i is a CR or LF
   std::array<char16_t, 256> chars_{};
-  const unsigned char *charsThrough_ = nullptr;
-  bool charsMade_ = false;
-  qsizetype capacity_ = 0;
-  qsizetype used_ = 0;
+  qsizetype made_ = 0;  // [0, made_) decoded, a multiple of 64 or the end
+  // References to the buffer taken ahead for texts yet to be handed out, so that each
+  // text does not take its own; given back when the mirror goes.
+  int spare_ = 0;
 };

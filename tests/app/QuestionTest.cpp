@@ -26,9 +26,17 @@ void ExpectSame(const clsTest &q, const Reference &r, const char *step) {
 
 TEST(Question, AnswersReadBackWhateverOrderAndSourceTheyCameFrom) {
   // Texts of a decoded file, one after another, and texts of their own, empty and null.
-  TextPool pool(4096);
+  QByteArray lines;
+  for (int i = 0; i < 40; ++i) lines += QByteArray("answer ") + QByteArray::number(i) + '\n';
   QList<QString> texts;
-  for (int i = 0; i < 40; ++i) texts.append(pool.Decode(QByteArray("answer ") + QByteArray::number(i)));
+  {
+    LineMirror file(lines);
+    for (qsizetype from = 0; from < lines.size();) {
+      const qsizetype end = file.LineEnd(from);
+      texts.append(file.Line(from, end));
+      from = end + 1;
+    }
+  }
   texts.append(QString());
   texts.append(QString(""));
   texts.append(QStringLiteral("своё"));

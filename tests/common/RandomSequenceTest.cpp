@@ -2,6 +2,7 @@
 // are permutations that depend on the key alone.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "common/RandomSequence.h"
@@ -67,6 +68,27 @@ TEST(TextScrambler, SameKeySameTableAfterAnyDraws) {
   RandomSequence::Reseed(777.125);
   b.Build(-4242.0f);
   for (int c = 0; c < 256; ++c) ASSERT_EQ(a.Forward(static_cast<unsigned char>(c)), b.Forward(static_cast<unsigned char>(c)));
+}
+
+// The tables and the point the sequence is left at are those of the plain rule: each code
+// in turn draws until a value not taken yet comes.
+TEST(TextScrambler, TablesAndSequenceFollowThePlainRule) {
+  for (int key : {1, 77, 4242, 535353, 1000000}) {
+    RandomSequence::Restart(static_cast<float>(-key));
+    std::array<int, 256> forward{};
+    for (int c = 32; c <= 255; ++c) {
+      int r;
+      do {
+        r = RandomSequence::Draw(32, 224);
+      } while (forward[static_cast<size_t>(r)] != 0);
+      forward[static_cast<size_t>(r)] = c;
+    }
+    const float next = RandomSequence::Next();
+    TextScrambler t;
+    t.Build(static_cast<float>(-key));
+    for (int b = 0; b < 256; ++b) ASSERT_EQ(t.Forward(static_cast<unsigned char>(b)), forward[static_cast<size_t>(b)]) << key;
+    EXPECT_EQ(RandomSequence::Next(), next) << key;
+  }
 }
 
 TEST(TextScrambler, ScrambleKeepsLengthAndRoundTrips) {

@@ -436,18 +436,41 @@ TEST(OpenTest, FailuresShowTheirMessageAndKeepTheOpenTest) {
   }
 }
 
-TEST(OpenTest, LfOnlyLineEndsReadLikeCrLf) {
+// LF only, CR only, and the three line ends mixed line by line (so a question's answers
+// are apart by ends of different widths) read like the CR LF file; the answers read so
+// can be changed one by one without touching the others.
+TEST(OpenTest, EveryLineEndReadsLikeCrLf) {
   TempFolder folder;
   const OpenTest sample = SampleTest(0, true);
   MakeOpen(sample);
-  const QString path = folder.File(QStringLiteral("lf.brv"));
+  const QString path = folder.File(QStringLiteral("ends.brv"));
   ASSERT_EQ(SaveTestM::SaveTest(path), 0);
-  QByteArray bytes = ReadBytes(path);
-  bytes.replace("\r\n", "\n");
-  ASSERT_TRUE(WriteBytes(path, bytes));
-  TheTest() = OpenTest();
-  ASSERT_EQ(OpenTestM::OpenTest(path), 0);
-  ExpectSameFileValues(sample, TheTest());
+  const QByteArray crlf = ReadBytes(path);
+  const QList<QByteArray> lines = crlf.split('\n');
+  const char *const ends[] = {"\r\n", "\n", "\r"};
+  for (int kind = 0; kind < 4; ++kind) {
+    SCOPED_TRACE(kind);
+    QByteArray bytes;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      QByteArray line = lines[i];
+      if (line.endsWith('\r')) line.chop(1);
+      bytes += line;
+      if (i + 1 < lines.size()) bytes += ends[kind < 3 ? kind : i % 3];
+    }
+    ASSERT_TRUE(WriteBytes(path, bytes));
+    TheTest() = OpenTest();
+    ASSERT_EQ(OpenTestM::OpenTest(path), 0);
+    ExpectSameFileValues(sample, TheTest());
+    for (int q = 1; q <= sample.KolVoprosov; ++q) {
+      clsTest changed = TheTest().Vopros(q);
+      const clsTest &was = TheTest().Vopros(q);
+      changed.AddOtvety(1, QStringLiteral("changed"));
+      for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(changed.ListOtvety(i), i == 1 ? QStringLiteral("changed") : was.ListOtvety(i)) << q << " " << i;
+        EXPECT_EQ(changed.OtvetLength(i), changed.ListOtvety(i).size());
+      }
+    }
+  }
 }
 
 // Every cut of a real file, and files with hostile counts, indices and bytes, open

@@ -1,5 +1,5 @@
 // Slices that share a buffer: they read and end like any QString, a change copies them,
-// they outlive their pool, and a pool that is full decodes into texts of their own.
+// they outlive their mirror, and letting go of many gives every reference back once.
 #include <gtest/gtest.h>
 
 #include "platform/Cp1251.h"
@@ -9,13 +9,13 @@ namespace {
 bool SameBuffer(const QString &a, const QString &b) { return a.data_ptr().d && a.data_ptr().d == b.data_ptr().d; }
 }  // namespace
 
-TEST(SharedText, PoolSlicesShareOneBufferEndInZeroAndCopyOnChange) {
+TEST(SharedText, MirrorLinesShareOneBufferEndInZeroAndCopyOnChange) {
   QString first, second, empty;
   {
-    TextPool pool(32);
-    first = pool.Decode("\xCF\xF0\xE8");  // "При"
-    second = pool.Decode("abc");
-    empty = pool.Decode("");
+    LineMirror mirror("\xCF\xF0\xE8\r\nabc\n\n");  // "При", "abc", ""
+    first = mirror.Line(0, 3);
+    second = mirror.Line(5, 8);
+    empty = mirror.Line(9, 9);
   }
   EXPECT_EQ(first, QStringLiteral("При"));
   EXPECT_EQ(second, QStringLiteral("abc"));
@@ -39,16 +39,25 @@ TEST(SharedText, PoolSlicesShareOneBufferEndInZeroAndCopyOnChange) {
   EXPECT_EQ(last.utf16()[last.size()], 0);
 }
 
-TEST(SharedText, ScrambledBytesGoThroughTheTableAndAFullPoolStillDecodes) {
-  unsigned char table[256];
-  for (int b = 0; b < 256; ++b) table[b] = static_cast<unsigned char>(b == 'a' ? 'z' : b);
-  TextPool pool(6);
-  const QString fits = pool.Decode("abc", table);
-  const QString over = pool.Decode("aaaa", table);  // 3 + 1 used, 4 + 1 more do not fit
-  EXPECT_EQ(fits, QStringLiteral("zbc"));
-  EXPECT_EQ(over, QStringLiteral("zzzz"));
-  EXPECT_FALSE(SameBuffer(fits, over));
-  EXPECT_EQ(TextPool().Decode("x"), QStringLiteral("x"));
+// Texts let go together give back their buffers' references: a buffer goes with the
+// last of its texts, wherever that is, and one still held elsewhere stays.
+TEST(SharedText, ReleaseGivesBackEveryReferenceOnce) {
+  QString kept;
+  {
+    QList<QString> texts;
+    {
+      LineMirror mirror("a\nbb\nccc\n");
+      texts = {mirror.Line(0, 1), mirror.Line(2, 4), QStringLiteral("own") + QString::number(1), mirror.Line(5, 8)};
+    }
+    kept = texts[1];
+    SharedText::Release release;
+    for (QString &t : texts) release.Add(t);
+    for (const QString &t : texts) EXPECT_TRUE(t.isNull());
+  }
+  EXPECT_EQ(kept, QStringLiteral("bb"));
+  EXPECT_FALSE(kept.data_ptr().isShared());
+  kept.append(u'!');
+  EXPECT_EQ(kept, QStringLiteral("bb!"));
 }
 
 TEST(SharedText, SlicesAndJoins) {
@@ -76,4 +85,63 @@ TEST(SharedText, SlicesAndJoins) {
   EXPECT_FALSE(SharedText::Join(copy, cd));  // another buffer
   QString literal = QStringLiteral("ab");    // owns no buffer
   EXPECT_FALSE(SharedText::Join(literal, QString()));
+}
+
+// A mirror of random bytes over several blocks, made with and without the wide
+// instructions: every line reads as the plain decoding of its bytes through the table in
+// use, ends in a 0, is found where a plain search finds its end, and outlives the mirror;
+// a table set part way applies from there on.
+TEST(SharedText, MirrorLinesReadAsTheirBytesDecodedThroughTheTable) {
+  QByteArray bytes(50000, Qt::Uninitialized);
+  quint32 seed = 23;
+  for (char &b : bytes) {
+    seed = seed * 1664525u + 1013904223u;
+    const unsigned v = seed >> 24;
+    b = static_cast<char>(v < 12 ? (v % 2 ? '\n' : '\r') : v);
+  }
+  bytes.replace(1000, 3000, QByteArray(3000, 'x'));  // a line longer than a word of ends
+  unsigned char first[256], second[256];
+  for (int b = 0; b < 256; ++b) {
+    first[b] = static_cast<unsigned char>(255 - b);
+    second[b] = static_cast<unsigned char>((b * 7 + 3) % 256);
+  }
+  const qsizetype switchAt = 30001;
+  auto decoded = [&](qsizetype from, qsizetype to) {
+    QByteArray through(to - from, Qt::Uninitialized);
+    for (qsizetype i = from; i < to; ++i)
+      through[i - from] = static_cast<char>((i < switchAt ? first : second)[static_cast<unsigned char>(bytes[i])]);
+    return Cp1251::Decode(through);
+  };
+  for (bool wide : {true, false}) {
+    SCOPED_TRACE(wide ? "wide" : "plain");
+    LineMirror::UseWideBlocks(wide);
+    QList<QString> texts;
+    QList<QString> expected;
+    {
+      LineMirror mirror(bytes, first);
+      qsizetype at = 0;
+      bool switched = false;
+      while (at < bytes.size()) {
+        if (!switched && at >= switchAt - 200) {
+          // Lines from here on were read ahead through the first table.
+          mirror.SetTable(second, switchAt);
+          switched = true;
+          while (at < switchAt) ++at;
+        }
+        qsizetype plainEnd = at;
+        while (plainEnd < bytes.size() && bytes[plainEnd] != '\r' && bytes[plainEnd] != '\n') ++plainEnd;
+        const qsizetype end = mirror.LineEnd(at);
+        ASSERT_EQ(end, plainEnd) << at;
+        texts.append(mirror.Line(at, end));
+        expected.append(decoded(at, end));
+        at = end + 1;
+      }
+    }
+    ASSERT_EQ(texts.size(), expected.size());
+    for (qsizetype k = 0; k < texts.size(); ++k) {
+      ASSERT_EQ(texts[k], expected[k]) << k;
+      EXPECT_EQ(texts[k].utf16()[texts[k].size()], 0);
+    }
+  }
+  LineMirror::UseWideBlocks(true);
 }
