@@ -97,6 +97,22 @@ void CloseViewer(frmRezultat *w) {
   QCoreApplication::processEvents();
 }
 
+// Closes the viewer, then loads the page it showed in the bare view: the iteration's pair of
+// times. False (the benchmark skipped) when the bare page did not load.
+bool CloseBesideBare(benchmark::State &state, frmRezultat *w, QWebEngineView &bare, const QString &path, double viewer,
+                     Pair &pair) {
+  const QString page = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
+  const QSize size = w->Web()->Browser()->size();
+  CloseViewer(w);
+  const double yardstick = BareLoadMs(bare, path, page, size);
+  if (yardstick < 0) {
+    state.SkipWithError("the bare page did not load");
+    return false;
+  }
+  pair.Add(state, viewer, yardstick);
+  return true;
+}
+
 void BM_OpenResultsTable(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
   const QString path = PathOf("class", rows);
@@ -113,15 +129,7 @@ void BM_OpenResultsTable(benchmark::State &state) {
       return;
     }
     const double viewer = MsSince(t);
-    const QString page = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
-    const QSize size = w->Web()->Browser()->size();
-    CloseViewer(w);
-    const double yardstick = BareLoadMs(bare, path, page, size);
-    if (yardstick < 0) {
-      state.SkipWithError("the bare page did not load");
-      return;
-    }
-    pair.Add(state, viewer, yardstick);
+    if (!CloseBesideBare(state, w, bare, path, viewer, pair)) return;
   }
   ResultsBench::PerRow(state);
   pair.Report(state);
@@ -177,15 +185,7 @@ void BM_MarkClick(benchmark::State &state) {
       return;
     }
     const double viewer = MsSince(t);
-    const QString page = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
-    const QSize size = w->Web()->Browser()->size();
-    CloseViewer(w);
-    const double yardstick = BareLoadMs(bare, path, page, size);
-    if (yardstick < 0) {
-      state.SkipWithError("the bare page did not load");
-      return;
-    }
-    pair.Add(state, viewer, yardstick);
+    if (!CloseBesideBare(state, w, bare, path, viewer, pair)) return;
   }
   pair.Report(state);
 }
