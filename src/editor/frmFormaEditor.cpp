@@ -609,6 +609,8 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
     }
     return QWidget::eventFilter(watched, event);
   }
+  // The rest acts on presses and releases of the mouse only.
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease) return QWidget::eventFilter(watched, event);
   auto *m = static_cast<QMouseEvent *>(event);
   if (watched == picOtvety_) {
     if (type == QEvent::MouseButtonPress) {
