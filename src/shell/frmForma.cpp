@@ -2,6 +2,8 @@
 // view of the pages and the start-up note; it starts the program and asks before closing.
 #include "shell/frmForma.h"
 
+#include <algorithm>
+
 #include "app/PageView.h"
 #include "model/MainM.h"
 #include "app/ModelScreens.h"
@@ -113,7 +115,9 @@ bool frmForma::eventFilter(QObject *watched, QEvent *e) {
     auto *k = static_cast<QKeyEvent *>(e);
     return MainWindowKeys::KeyDown(k->key(), k->modifiers(), k->text(), *usrMenu1_);
   }
-  const int k = picToolK_.indexOf(static_cast<SurfaceWidget *>(watched));
+  // The filter watches other objects too: the toolbar button is found by its address alone.
+  const auto at = std::find_if(picToolK_.cbegin(), picToolK_.cend(), [watched](const SurfaceWidget *b) { return b == watched; });
+  const int k = at == picToolK_.cend() ? -1 : static_cast<int>(at - picToolK_.cbegin());
   if (k < 0 || !picToolK_[k]->isEnabled()) return SkinnedWindow::eventFilter(watched, e);
   EditorState &ed = ::Editor();
   if (type == QEvent::MouseButtonPress) {
