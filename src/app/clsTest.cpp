@@ -139,10 +139,6 @@ void clsTest::ClearOtvety() {
   PerestanovkaOtvetov = 0;
 }
 
-void clsTest::ReleaseTexts(SharedText::Release &release) {
-  for (QString *text : {&OtvetUchenika, &TextovyjOtvet, &AlfavitOtveta, &Vopros, &Help, &answers_}) release.Add(*text);
-}
-
 void clsIndexOtvetov::AddIndexOtvetov(int i, int value) {
   if (InRange(IndexOtvetov, i)) IndexOtvetov[i] = value;
 }

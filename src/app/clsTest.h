@@ -52,7 +52,14 @@ class clsTest {
   void ClearOtvety();
   // Lets go of the question's texts through `release` (they are left null): for a test
   // being replaced, whose texts mostly share one buffer.
-  void ReleaseTexts(SharedText::Release &release);
+  void ReleaseTexts(SharedText::Release &release) {
+    release.Add(OtvetUchenika);
+    release.Add(TextovyjOtvet);
+    release.Add(AlfavitOtveta);
+    release.Add(Vopros);
+    release.Add(Help);
+    release.Add(answers_);
+  }
 
  private:
   static constexpr int kAnswers = 10;
