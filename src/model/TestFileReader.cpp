@@ -148,10 +148,11 @@ void TestFileReader::Text(QString &value) {
   const char *d = content_.constData();
   const char *p = d + next_;
   const char *e = d + n;
-  // Most number lines are one digit and a CR LF.
-  if (next_ + 2 < n && static_cast<unsigned char>(p[0] - '0') < 10 && p[1] == '\r' && p[2] == '\n') {
-    value = p[0] - '0';
-    next_ += 3;
+  // Most number lines are one digit between blanks, as the writers put it, and a CR LF.
+  if (next_ + 4 < n && p[0] == ' ' && static_cast<unsigned char>(p[1] - '0') < 10 && p[2] == ' ' && p[3] == '\r' &&
+      p[4] == '\n') {
+    value = p[1] - '0';
+    next_ += 5;
     return;
   }
   while (p < e && *p == ' ') ++p;
