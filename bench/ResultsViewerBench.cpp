@@ -3,7 +3,7 @@
 //   table loaded in the viewer's web view, against a bare web view that reads the file's
 //   bytes and loads the same page;
 // - a teacher's last mark on a check page, from its click to the table loaded again, against
-//   the bare web view loading that table.
+//   the bare web view going through the same pages and loading that table.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -33,15 +33,9 @@ bool WaitLoaded(WebView *view, const std::function<bool()> &step = [] { return t
   return BenchSupport::StepAndWaitLoaded(view, step);
 }
 
-// The yardstick: the file's bytes read, and `page` loaded by a web view of its own at the
-// size of the viewer's (from a file when it does not fit inline, as the viewer does). Milliseconds, or -1 when the page did not load.
-double BareLoadMs(QWebEngineView &view, const QString &path, const QString &page, const QSize &size) {
-  view.resize(size);
-  QElapsedTimer t;
-  t.start();
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly)) return -1;
-  benchmark::DoNotOptimize(f.readAll());
+// Loads `page` into a bare web view (from a file when it does not fit inline, as the
+// viewer does); false when it did not load.
+bool LoadInBare(QWebEngineView &view, const QString &page) {
   QTemporaryFile big(QDir::tempPath() + QStringLiteral("/bare-page-XXXXXX.html"));
   QEventLoop loop;
   bool ok = false;
@@ -61,7 +55,36 @@ double BareLoadMs(QWebEngineView &view, const QString &path, const QString &page
   QTimer::singleShot(60000, &loop, &QEventLoop::quit);
   loop.exec();
   QObject::disconnect(c);
-  return ok ? MsSince(t) : -1;
+  return ok;
+}
+
+void Idle(int ms) {
+  if (ms <= 0) return;
+  QEventLoop idle;
+  QTimer::singleShot(ms, &idle, &QEventLoop::quit);
+  idle.exec();
+}
+
+// The yardstick: a bare web view of its own at the size of the viewer's goes through the
+// pages the viewer showed before the timed one, in the same rhythm (`pauseMs` before the
+// last), then the file's bytes are read and the last page loaded: milliseconds of that last
+// step, or -1 when a page did not load.
+double BareLoadMs(QWebEngineView &view, const QString &path, const QStringList &pages, const QSize &size, int pauseMs = 0) {
+  view.resize(size);
+  for (qsizetype i = 0; i + 1 < pages.size(); ++i)
+    if (!LoadInBare(view, pages[i])) return -1;
+  Idle(pauseMs);
+  QElapsedTimer t;
+  t.start();
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return -1;
+  benchmark::DoNotOptimize(f.readAll());
+  const bool loaded = LoadInBare(view, pages.last());
+  const double ms = MsSince(t);
+  // Empty again, as the closed viewer leaves its page: neither holds a table while the
+  // other is timed.
+  LoadInBare(view, QStringLiteral("<html><body></body></html>"));
+  return loaded ? ms : -1;
 }
 
 // Each iteration's time is the viewer's; the yardstick's mean and the ratio of the sums
@@ -97,14 +120,17 @@ void CloseViewer(frmRezultat *w) {
   QCoreApplication::processEvents();
 }
 
-// Closes the viewer, then loads the page it showed in the bare view: the iteration's pair of
-// times. False (the benchmark skipped) when the bare page did not load.
+QString ShownPage(frmRezultat *w) { return w->Web()->Browser()->Prepared(w->Web()->LastHtml()); }
+
+// Closes the viewer, then has the bare view go through `before` and the page the viewer
+// showed last: the iteration's pair of times. False (the benchmark skipped) when a bare page
+// did not load.
 bool CloseBesideBare(benchmark::State &state, frmRezultat *w, QWebEngineView &bare, const QString &path, double viewer,
-                     Pair &pair) {
-  const QString page = w->Web()->Browser()->Prepared(w->Web()->LastHtml());
+                     Pair &pair, QStringList before = {}, int pauseMs = 0) {
+  before << ShownPage(w);
   const QSize size = w->Web()->Browser()->size();
   CloseViewer(w);
-  const double yardstick = BareLoadMs(bare, path, page, size);
+  const double yardstick = BareLoadMs(bare, path, before, size, pauseMs);
   if (yardstick < 0) {
     state.SkipWithError("the bare page did not load");
     return false;
@@ -162,8 +188,12 @@ ResultsFileContent MarkingClass(int rows) {
 
 void Click(const QString &codeAndParameter) { VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + u'/'); }
 
+// The click on the last mark comes `range(1)` ms after the check page loaded: at once, or
+// after the time a teacher takes to read the answer. The bare view goes through the same
+// three pages (table, check page, marked table) in the same rhythm.
 void BM_MarkClick(benchmark::State &state) {
   const int rows = static_cast<int>(state.range(0));
+  const int readMs = static_cast<int>(state.range(1));
   const QString path = PathOf("marking", rows);
   if (!QFile::exists(path)) ResultsFile::Write(path, MarkingClass(rows));
   const QString check = QStringLiteral("prov") + ResultRows::LinkCodes(QStringLiteral("Иванов0 Пётр"));
@@ -172,11 +202,18 @@ void BM_MarkClick(benchmark::State &state) {
   Pair pair;
   for (auto _ : state) {
     frmRezultat *w = OpenViewer(path);
-    if (!w || !WaitLoaded(w->Web()->Browser(), [&] { Click(check); return true; }) ||
+    if (!w) {
+      state.SkipWithError("the table did not load");
+      return;
+    }
+    const QString table = ShownPage(w);
+    if (!WaitLoaded(w->Web()->Browser(), [&] { Click(check); return true; }) ||
         Results().ViewerPageShown != ViewerPage::CheckPage) {
       state.SkipWithError("no check page");
       return;
     }
+    const QString checkPage = ShownPage(w);
+    Idle(readMs);
     QElapsedTimer t;
     t.start();
     if (!WaitLoaded(w->Web()->Browser(), [] { Click(QStringLiteral("rez1")); return true; }) ||
@@ -185,13 +222,13 @@ void BM_MarkClick(benchmark::State &state) {
       return;
     }
     const double viewer = MsSince(t);
-    if (!CloseBesideBare(state, w, bare, path, viewer, pair)) return;
+    if (!CloseBesideBare(state, w, bare, path, viewer, pair, {table, checkPage}, readMs)) return;
   }
   pair.Report(state);
 }
 
 BENCHMARK(BM_OpenResultsTable)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_MarkClick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_MarkClick)->ArgNames({"rows", "read_ms"})->Args({1000, 0})->Args({10000, 0})->Args({10000, 1500})->Unit(benchmark::kMillisecond)->UseManualTime();
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -217,7 +217,7 @@ EOF
   fi
 }
 echo "== 5. The results viewer beside a bare web view, in the same iterations (bench_results_viewer):"
-echo "   results file to the table loaded; the last mark's click to the table loaded again"
+echo "   results file to the table loaded; the last mark's click (at once, and 1.5 s after the check page) to the table loaded again"
 QT_QPA_PLATFORM=offscreen gb_ratios results_viewer "$results_viewer"
 echo
 echo "== 6. Spreadsheet export of 10000 rows beside libxlsxwriter alone (bench_save_excel)"

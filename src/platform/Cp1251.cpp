@@ -98,8 +98,9 @@ constexpr std::array<char16_t, 256> kChars = [] {
   for (int i = 0; i < 128; ++i) t[0x80 + i] = kUpperHalf[i] == 0 ? char16_t(0x98) : kUpperHalf[i];
   return t;
 }();
-}  // namespace
 
+// Decodes `bytes` into `out`, which has room for bytes.size() characters, each byte first
+// put through `through` when that is not null.
 void DecodeTo(char16_t *out, QByteArrayView bytes, const unsigned char *through) {
   const auto *p = reinterpret_cast<const unsigned char *>(bytes.data());
   if (through) {
@@ -108,6 +109,7 @@ void DecodeTo(char16_t *out, QByteArrayView bytes, const unsigned char *through)
     for (qsizetype i = 0; i < bytes.size(); ++i) out[i] = kChars[p[i]];
   }
 }
+}  // namespace
 
 const char16_t *Chars() { return kChars.data(); }
 

@@ -21,9 +21,6 @@ QString Decode(QByteArrayView bytes);
 // Decodes each byte after putting it through the 256-entry table `through` (a scrambled
 // line's inverse table), in one pass.
 QString Decode(QByteArrayView bytes, const unsigned char *through);
-// Decodes `bytes` into `out`, which has room for bytes.size() characters, each byte first
-// put through `through` when that is not null.
-void DecodeTo(char16_t *out, QByteArrayView bytes, const unsigned char *through);
 // The sum of the byte codes of the encoded text.
 qint64 CodeSum(const QString &text);
 }
