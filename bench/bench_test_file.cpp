@@ -1,12 +1,15 @@
 // Opening and saving generated tests of 100 to 100,000 questions, beside the floor that
 // only reads the same file's bytes and decodes the whole buffer once, and the older
-// baseline that decodes it line by line with a copy per line.
+// baseline that decodes it line by line with a copy per line. The floor and opening count
+// the page faults of an iteration, which set the time of the largest files.
 #include "BenchSupport.h"
 #include "app/ModelState.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
+
+#include <sys/resource.h>
 
 namespace {
 // A training test of `count` questions of four answers, with helps and points.
@@ -42,16 +45,31 @@ void Prepare(int count) {
 
 void PerQuestion(benchmark::State &state) { BenchSupport::PerItem(state, "per_question"); }
 
+// Minor page faults of the process so far.
+long PageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_minflt;
+}
+
+// The page faults per iteration since `before`, as counter "faults".
+void FaultsSince(benchmark::State &state, long before) {
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - before),
+                                                benchmark::Counter::kAvgIterations);
+}
+
 void BM_Floor_ReadAndDecodeOnce(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   Prepare(count);
   qsizetype bytes = 0;
+  const long faults = PageFaults();
   for (auto _ : state) {
     QByteArray content;
     TextFile::Read(PathOf(count), &content);
     bytes = content.size();
     benchmark::DoNotOptimize(Cp1251::Decode(content).size());
   }
+  FaultsSince(state, faults);
   PerQuestion(state);
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
@@ -72,10 +90,12 @@ void BM_Baseline_ReadAndDecodeLines(benchmark::State &state) {
 void BM_OpenTest(benchmark::State &state) {
   const int count = static_cast<int>(state.range(0));
   Prepare(count);
+  const long faults = PageFaults();
   for (auto _ : state) {
     int code = OpenTestM::OpenTest(PathOf(count));
     benchmark::DoNotOptimize(code);
   }
+  FaultsSince(state, faults);
   PerQuestion(state);
 }
 

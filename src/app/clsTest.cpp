@@ -12,17 +12,20 @@ bool InRange(const A &a, int i) {
   return i >= 0 && static_cast<size_t>(i) < a.size();
 }
 
-// Writes `value` at `i` of a run array that is empty until its first value other than 0.
-void WriteLazy(std::vector<int> &a, size_t size, int i, int value) {
+// Writes `value` at `i` of the run values from `offset` on, `size` of them; all `total`
+// of them are made (as 0) at the first value other than 0.
+void WriteLazy(std::vector<int> &a, size_t total, size_t offset, size_t size, int i, int value) {
   if (i < 0 || static_cast<size_t>(i) >= size) return;
   if (a.empty()) {
     if (value == 0) return;
-    a.assign(size, 0);
+    a.assign(total, 0);
   }
-  a[static_cast<size_t>(i)] = value;
+  a[offset + static_cast<size_t>(i)] = value;
 }
 
-int ReadLazy(const std::vector<int> &a, int i) { return InRange(a, i) ? a[static_cast<size_t>(i)] : 0; }
+int ReadLazy(const std::vector<int> &a, size_t offset, size_t size, int i) {
+  return !a.empty() && i >= 0 && static_cast<size_t>(i) < size ? a[offset + static_cast<size_t>(i)] : 0;
+}
 }  // namespace
 
 void clsTest::ClearVerOtvety() {
@@ -64,7 +67,7 @@ void clsTest::AddOtvety(int i, const QString &text) {
     ++answerSlots_;
     answerGap_ = 1;
   }
-  answerLength_[i] = text.size();
+  answerLength_[i] = static_cast<quint32>(text.size());
   answerSet_ = static_cast<quint16>(text.isNull() ? answerSet_ & ~bit : answerSet_ | bit);
 }
 
@@ -104,19 +107,23 @@ QString clsTest::ListOtvety(int i) const {
 }
 
 
-void clsTest::AddIndexOtvetov(int i, int value) { WriteLazy(IndexOtvetov, kIndexes, i, value); }
+void clsTest::AddIndexOtvetov(int i, int value) { WriteLazy(runValues_, kRunValues, 0, kIndexes, i, value); }
 
-int clsTest::ListIndexOtvetov(int i) const { return ReadLazy(IndexOtvetov, i); }
+int clsTest::ListIndexOtvetov(int i) const { return ReadLazy(runValues_, 0, kIndexes, i); }
 
 void clsTest::AddNomeraOtvetov(int i, int value) {
   if (InRange(NomeraOtvetov, i)) NomeraOtvetov[i] = value;
 }
 
-void clsTest::AddNomeraDannyhOtvetov(int i, int value) { WriteLazy(NomeraDannyhOtvetov, kAnswers, i, value); }
+void clsTest::AddNomeraDannyhOtvetov(int i, int value) {
+  WriteLazy(runValues_, kRunValues, kIndexes, kAnswers, i, value);
+}
 
-int clsTest::ListNomeraDannyhOtvetov(int i) const { return ReadLazy(NomeraDannyhOtvetov, i); }
+int clsTest::ListNomeraDannyhOtvetov(int i) const { return ReadLazy(runValues_, kIndexes, kAnswers, i); }
 
-void clsTest::ClearNomeraDannyhOtvetov() { std::fill(NomeraDannyhOtvetov.begin(), NomeraDannyhOtvetov.end(), 0); }
+void clsTest::ClearNomeraDannyhOtvetov() {
+  if (!runValues_.empty()) std::fill(runValues_.begin() + kIndexes, runValues_.end(), 0);
+}
 
 void clsTest::ClearNomeraOtvetov() { NomeraOtvetov.fill(0); }
 
@@ -130,10 +137,6 @@ void clsTest::ClearOtvety() {
   CountOtvetov = 0;
   ObuchenieVoprosPeroyden = 0;
   PerestanovkaOtvetov = 0;
-}
-
-void clsTest::ReleaseTexts(SharedText::Release &release) {
-  for (QString *text : {&OtvetUchenika, &TextovyjOtvet, &AlfavitOtveta, &Vopros, &Help, &answers_}) release.Add(*text);
 }
 
 void clsIndexOtvetov::AddIndexOtvetov(int i, int value) {

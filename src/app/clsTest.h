@@ -52,11 +52,19 @@ class clsTest {
   void ClearOtvety();
   // Lets go of the question's texts through `release` (they are left null): for a test
   // being replaced, whose texts mostly share one buffer.
-  void ReleaseTexts(SharedText::Release &release);
+  void ReleaseTexts(SharedText::Release &release) {
+    release.Add(OtvetUchenika);
+    release.Add(TextovyjOtvet);
+    release.Add(AlfavitOtveta);
+    release.Add(Vopros);
+    release.Add(Help);
+    release.Add(answers_);
+  }
 
  private:
   static constexpr int kAnswers = 10;
   static constexpr int kIndexes = 20;
+  static constexpr int kRunValues = kIndexes + kAnswers;
 
   // Where answer i starts in answers_.
   qsizetype AnswerStart(int i) const;
@@ -65,15 +73,16 @@ class clsTest {
   // two, the first a 0 (when read from a file, a slice of its decoded text, the line ends
   // between them), with their lengths; bit i of answerSet_ tells answer i from a null one.
   QString answers_;
-  std::array<qsizetype, kAnswers> answerLength_{};
+  std::array<quint32, kAnswers> answerLength_{};  // a text is far below 2^32 characters
   quint8 answerSlots_ = 0;
   quint8 answerGap_ = 1;
   quint16 answerSet_ = 0;
   quint16 verOtvety_ = 0;  // bit i: VerOtvety(i) is 1
   std::array<int, kAnswers> NomeraOtvetov{};
-  // Filled during a run only: empty until a value other than 0 is written.
-  std::vector<int> IndexOtvetov;
-  std::vector<int> NomeraDannyhOtvetov;
+  // Filled during a run only, empty until a value other than 0 is written: IndexOtvetov
+  // (kIndexes values) and then NomeraDannyhOtvetov (kAnswers values), one vector for both
+  // to keep the record small.
+  std::vector<int> runValues_;
 };
 
 // A record of ten numbers that nothing in the program creates.

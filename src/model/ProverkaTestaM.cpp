@@ -57,12 +57,22 @@ int QuestionFault(const OpenTest &t, const clsTest &v) {
 // Sets KodOshibki and the faulty question; returns the faulty outcome (0 none).
 int CheckContent(OpenTest &t) {
   t.KodOshibki = 0;
+  // The points of a training test by points are gathered in the same pass; a question's
+  // fault comes before them.
+  const bool byPoints = t.TypTesta == TestType::Training && t.TipOcenok == GradeType::Points;
+  int withoutPoints = 0;
+  qint64 points = 0;
   for (int q = 1; q <= t.KolVoprosov; ++q) {
-    int code = QuestionFault(t, t.Vopros(q));
+    const clsTest &v = t.Vopros(q);
+    int code = QuestionFault(t, v);
     if (code != 0) {
       t.KodOshibki = code;
       t.NomerVoprosa = q;
       return 0;
+    }
+    if (byPoints) {
+      if (v.Bally == 0 && withoutPoints == 0) withoutPoints = q;
+      points += v.Bally;
     }
   }
   bool outcomes = false;
@@ -77,17 +87,13 @@ int CheckContent(OpenTest &t) {
     outcomes = true;
   } else if (t.TypTesta == TestType::PsychologicalPoints) {
     outcomes = true;
-  } else if (t.TypTesta == TestType::Training && t.TipOcenok == GradeType::Points) {
-    qint64 sum = 0;
-    for (int q = 1; q <= t.KolVoprosov; ++q) {
-      if (t.Vopros(q).Bally == 0) {
-        t.KodOshibki = 4;
-        t.NomerVoprosa = q;
-        return 0;
-      }
-      sum += t.Vopros(q).Bally;
+  } else if (byPoints) {
+    if (withoutPoints != 0) {
+      t.KodOshibki = 4;
+      t.NomerVoprosa = withoutPoints;
+      return 0;
     }
-    if (t.TestSdan > 0 && t.TestSdan > sum) {
+    if (t.TestSdan > 0 && t.TestSdan > points) {
       t.KodOshibki = 10;
       t.NomerVoprosa = 1;
     }

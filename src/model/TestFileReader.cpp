@@ -7,7 +7,10 @@
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -83,7 +86,12 @@ inline qsizetype LineEnd(const char *d, qsizetype i, qsizetype n) {
 
 // The start of the line after the one ending at `i` (a CR LF, a lone CR or LF, or `n`).
 inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
-  if (i < n && d[i] == '\r' && i + 1 < n && d[i + 1] == '\n') ++i;
+  // Both bytes of a CR LF in one load.
+  if (i + 1 < n) {
+    quint16 pair;
+    std::memcpy(&pair, d + i, 2);
+    return pair == qFromLittleEndian<quint16>(0x0A0D) ? i + 2 : i + 1;
+  }
   return i + 1;
 }
 }  // namespace
@@ -140,6 +148,13 @@ void TestFileReader::Text(QString &value) {
   const char *d = content_.constData();
   const char *p = d + next_;
   const char *e = d + n;
+  // Most number lines are one digit between blanks, as the writers put it, and a CR LF.
+  if (next_ + 4 < n && p[0] == ' ' && static_cast<unsigned char>(p[1] - '0') < 10 && p[2] == ' ' && p[3] == '\r' &&
+      p[4] == '\n') {
+    value = p[1] - '0';
+    next_ += 5;
+    return;
+  }
   while (p < e && *p == ' ') ++p;
   bool negative = false;
   if (p < e && (*p == '-' || *p == '+')) negative = *p++ == '-';
