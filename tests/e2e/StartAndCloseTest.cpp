@@ -65,15 +65,18 @@ class ProgramRun {
   bool started_ = false;
 };
 
-// Ends the Brivel that holds the lock of this test's runtime folder, if one runs.
-void EndLockHolder() {
+// Ends the Brivel the installer started, found by the lock of this test's runtime folder
+// (the installer may end before that Brivel has taken its lock, so it is waited for).
+// False when no Brivel held the lock within 30 s.
+bool EndLockHolder() {
   qint64 pid = 0;
   QString host, app;
   QLockFile lock(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Brivel-") + QString::number(::getuid()) +
                  QStringLiteral(".lock"));
-  if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0) return;
+  if (!WaitUntil([&] { return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }, 30))
+    return false;
   ::kill(static_cast<pid_t>(pid), SIGKILL);
-  WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
+  return WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
 }
 
 }  // namespace
@@ -113,6 +116,6 @@ TEST(StartAndClose, TheInstallerClosedByItsCloseBoxEndsCleanlyEveryTime) {
     ASSERT_EQ(d.Drive(QStringLiteral("closebox")), QStringLiteral("ok")) << "round " << round;
     EXPECT_EQ(installer.Ended(), 0) << "round " << round;
     EXPECT_EQ(installer.CrashLines(), QStringList()) << "round " << round;
-    EndLockHolder();
+    EXPECT_TRUE(EndLockHolder()) << "round " << round << ": the installer started no Brivel";
   }
 }
