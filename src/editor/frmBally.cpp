@@ -2,8 +2,6 @@
 // test with point sums, stored into the editor's rows and the question on Accept.
 #include "editor/frmBally.h"
 
-#include <algorithm>
-
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,7 +85,7 @@ void frmBally::showEvent(QShowEvent *e) {
 
 bool frmBally::eventFilter(QObject *watched, QEvent *event) {
   // The filter watches other objects too: the boxes are found by their address alone.
-  if (std::any_of(txtNomer_.cbegin(), txtNomer_.cend(), [watched](const QLineEdit *box) { return box == watched; })) {
+  if (txtNomer_.contains(watched)) {
     if (event->type() == QEvent::KeyPress) {
       const int key = static_cast<QKeyEvent *>(event)->key();
       enterDown_ = key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : 0;

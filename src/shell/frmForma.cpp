@@ -29,8 +29,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 
-#include <algorithm>
-
 frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The testing window finds its owner by this name.
   setObjectName(QStringLiteral("frmForma"));
@@ -116,8 +114,7 @@ bool frmForma::eventFilter(QObject *watched, QEvent *e) {
     return MainWindowKeys::KeyDown(k->key(), k->modifiers(), k->text(), *usrMenu1_);
   }
   // The filter watches other objects too: the toolbar button is found by its address alone.
-  const auto at = std::find_if(picToolK_.cbegin(), picToolK_.cend(), [watched](const SurfaceWidget *b) { return b == watched; });
-  const int k = at == picToolK_.cend() ? -1 : static_cast<int>(at - picToolK_.cbegin());
+  const int k = static_cast<int>(picToolK_.indexOf(watched));
   if (k < 0 || !picToolK_[k]->isEnabled()) return SkinnedWindow::eventFilter(watched, e);
   EditorState &ed = ::Editor();
   if (type == QEvent::MouseButtonPress) {

@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
 #include <QLocalSocket>
 #include <QTcpServer>
 #include <QThread>
+#include <csignal>
+#include <unistd.h>
 
 #include "platform/AtomicFile.h"
 
@@ -28,6 +31,21 @@ bool WaitUntil(const std::function<bool()> &ok, int seconds) {
     QThread::msleep(50);
   }
   return true;
+}
+
+qint64 LockHolder(const QString &path, int seconds) {
+  qint64 pid = 0;
+  const bool live = WaitUntil([&] {
+    QString host, app;
+    QLockFile lock(path);
+    return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+  }, seconds);
+  return live ? pid : 0;
+}
+
+bool EndProcess(qint64 pid) {
+  ::kill(static_cast<pid_t>(pid), SIGKILL);
+  return WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
 }
 
 void CopyFolder(const QString &from, const QString &to) {

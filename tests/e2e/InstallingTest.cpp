@@ -6,7 +6,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
@@ -108,27 +107,14 @@ class Computer {
   }
 
   // The process that holds Brivel's lock, once it runs; 0 when none came within a minute.
-  qint64 BrivelPid() {
-    qint64 pid = 0;
-    const bool running = WaitUntil([&] {
-      QString host, app;
-      QLockFile lock(Lock());
-      return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
-    });
-    return running ? pid : 0;
-  }
+  qint64 BrivelPid() { return LockHolder(Lock()); }
   // The program file that process `pid` runs.
   static QString ProgramOf(qint64 pid) {
     return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
   }
   // Ends the Brivel this computer runs, by the id in its lock.
   void EndBrivel() {
-    qint64 pid = 0;
-    QString host, app;
-    QLockFile lock(Lock());
-    if (!lock.getLockInfo(&pid, &host, &app) || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) != 0) return;
-    ::kill(static_cast<pid_t>(pid), SIGKILL);
-    WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
+    if (const qint64 pid = LockHolder(Lock(), 0)) EndProcess(pid);
   }
 
   // A desktop tool run on this computer: its exit code and output. Without `output` what

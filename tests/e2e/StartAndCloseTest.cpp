@@ -1,9 +1,7 @@
 // Brivel and Brivel-Install started from a program folder and closed as a user closes
 // them, ten times each: every time the program ends by itself with status 0 and its error
 // output holds nothing of a crash or of windows that outlived the application.
-#include <QLockFile>
 #include <QProcess>
-#include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -69,14 +67,10 @@ class ProgramRun {
 // (the installer may end before that Brivel has taken its lock, so it is waited for).
 // False when no Brivel held the lock within 30 s.
 bool EndLockHolder() {
-  qint64 pid = 0;
-  QString host, app;
-  QLockFile lock(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Brivel-") + QString::number(::getuid()) +
-                 QStringLiteral(".lock"));
-  if (!WaitUntil([&] { return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0; }, 30))
-    return false;
-  ::kill(static_cast<pid_t>(pid), SIGKILL);
-  return WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
+  const qint64 pid = LockHolder(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Brivel-") +
+                                    QString::number(::getuid()) + QStringLiteral(".lock"),
+                                30);
+  return pid > 0 && EndProcess(pid);
 }
 
 }  // namespace
