@@ -103,12 +103,17 @@ inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
     return false;
   }
   // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
-  const char *d = content_.constData();
-  const qsizetype end = mirror_ && next_ >= mirrorBase_ ? mirrorBase_ + mirror_->LineEnd(next_ - mirrorBase_)
-                                                        : LineEnd(d, next_, n);
   *from = next_;
-  *to = end;
-  next_ = NextLine(d, end, n);
+  if (mirror_ && next_ >= mirrorBase_) {
+    // The mirror knows the line ends and the CR LF pairs among them.
+    const qsizetype end = mirror_->LineEnd(next_ - mirrorBase_);
+    *to = mirrorBase_ + end;
+    next_ = mirrorBase_ + mirror_->NextStart(end);
+    return true;
+  }
+  const char *d = content_.constData();
+  *to = LineEnd(d, next_, n);
+  next_ = NextLine(d, *to, n);
   return true;
 }
 

@@ -79,6 +79,12 @@ class LineMirror {
     }
     return LineEndAhead(from);
   }
+  // Where the line after the one ending at `end` (a value of LineEnd) starts: past a CR LF
+  // as one end, past a lone CR or LF, and one past the bytes at their end.
+  qsizetype NextStart(qsizetype end) const {
+    if (end >= made_) return end + 1;
+    return end + 1 + static_cast<qsizetype>((pairs_[static_cast<size_t>(end / 64)] >> (end % 64)) & 1);
+  }
   // Bytes [from, to) as a text, decoded if not yet; a 0 is written at `to`, so a later
   // line must start after it.
   QString Line(qsizetype from, qsizetype to) {
@@ -117,6 +123,7 @@ class LineMirror {
   QString buffer_;
   char16_t *data_ = nullptr;  // taken once, before the buffer is shared
   std::vector<quint64> ends_;  // bit i of word w: byte 64 w + i is a CR or LF
+  std::vector<quint64> pairs_;  // bit i of word w: byte 64 w + i is the CR of a CR LF
   std::array<char16_t, 256> chars_{};
   qsizetype made_ = 0;  // [0, made_) decoded, a multiple of 64 or the end
   // References to the buffer taken ahead for texts yet to be handed out, so that each
