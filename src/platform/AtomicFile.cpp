@@ -355,6 +355,7 @@ int Read(const QString &path, QByteArray *content, qint64 cap) {
   // The bytes go straight into the content, sized by the file and one byte more, so that
   // the end is seen without growing it; a file that grows meanwhile is read on to its end.
   qsizetype filled = 0;
+  content->reserve(static_cast<qsizetype>(st.st_size) + 1);  // exactly: resize alone would round up
   content->resize(static_cast<qsizetype>(st.st_size) + 1);
   for (;;) {
     if (filled == content->size()) content->resize(filled + 65536);
