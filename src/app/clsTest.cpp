@@ -71,28 +71,12 @@ void clsTest::AddOtvety(int i, const QString &text) {
   answerSet_ = static_cast<quint16>(text.isNull() ? answerSet_ & ~bit : answerSet_ | bit);
 }
 
-void clsTest::SetOtvety(QString block, std::span<const qsizetype> lengths, int gap) {
-  const int count = static_cast<int>(std::min<size_t>(lengths.size(), kAnswers));
-  if (count == 0) return;
-  gap = std::clamp(gap, 1, 255);
-  qsizetype chars = static_cast<qsizetype>(count - 1) * gap;
-  for (int j = 0; j < count; ++j) chars += lengths[static_cast<size_t>(j)];
-  // Answers past the block stay; so does everything when the block does not match.
-  if (answerSlots_ > count || chars != block.size()) {
-    qsizetype from = 0;
-    for (int j = 0; j < count; ++j) {
-      const qsizetype length = lengths[static_cast<size_t>(j)];
-      AddOtvety(j, SharedText::Slice(block, from, length));
-      from += length + gap;
-    }
-    return;
+void clsTest::SetOtvetyOneByOne(const QString &block, std::span<const qsizetype> lengths, int gap) {
+  qsizetype from = 0;
+  for (size_t j = 0; j < lengths.size(); ++j) {
+    AddOtvety(static_cast<int>(j), SharedText::Slice(block, from, lengths[j]));
+    from += lengths[j] + gap;
   }
-  answers_ = std::move(block);
-  answerLength_.fill(0);
-  std::copy(lengths.begin(), lengths.begin() + count, answerLength_.begin());
-  answerSlots_ = static_cast<quint8>(count);
-  answerGap_ = static_cast<quint8>(gap);
-  answerSet_ = static_cast<quint16>((1u << count) - 1);
 }
 
 qsizetype clsTest::AnswerStart(int i) const {

@@ -4,6 +4,7 @@
 #include "platform/SharedText.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -35,7 +36,20 @@ class clsTest {
   // Answers 0 to lengths.size() - 1 at once, as AddOtvety of each would set them: `block`
   // holds them one after another, of `lengths`, with `gap` characters between each two,
   // the first of them a 0.
-  void SetOtvety(QString block, std::span<const qsizetype> lengths, int gap = 1);
+  void SetOtvety(QString &&block, std::span<const qsizetype> lengths, int gap = 1) {
+    const size_t count = std::min<size_t>(lengths.size(), kAnswers);
+    if (count == 0) return;
+    gap = std::clamp(gap, 1, 255);
+    qsizetype chars = static_cast<qsizetype>(count - 1) * gap;
+    for (size_t j = 0; j < count; ++j) chars += lengths[j];
+    // Answers past the block stay; so does everything when the block does not match.
+    if (answerSlots_ > count || chars != block.size()) return SetOtvetyOneByOne(block, lengths.first(count), gap);
+    answers_ = std::move(block);
+    for (size_t j = 0; j < kAnswers; ++j) answerLength_[j] = j < count ? static_cast<quint32>(lengths[j]) : 0;
+    answerSlots_ = static_cast<quint8>(count);
+    answerGap_ = static_cast<quint8>(gap);
+    answerSet_ = static_cast<quint16>((1u << count) - 1);
+  }
   QString ListOtvety(int i) const;
   // The length of ListOtvety(i), without making it.
   qsizetype OtvetLength(int i) const {
@@ -68,6 +82,7 @@ class clsTest {
 
   // Where answer i starts in answers_.
   qsizetype AnswerStart(int i) const;
+  void SetOtvetyOneByOne(const QString &block, std::span<const qsizetype> lengths, int gap);
 
   // Answers 0 to answerSlots_ - 1 one after another, answerGap_ characters between each
   // two, the first a 0 (when read from a file, a slice of its decoded text, the line ends

@@ -7,18 +7,43 @@ namespace RandomSequence {
 // The sequence stepped from a state of its own, for a loop that draws many values without
 // a call for each: start it from State() and give its state back with SetState().
 struct Steps {
+  static constexpr unsigned kMultiplier = 0x43FD43FDu;
+  static constexpr unsigned kIncrement = 0xC39EC3u;
+  static constexpr unsigned kMask = 0xFFFFFFu;
   unsigned state;
   float Next() {
-    state = (state * 0x43FD43FDu + 0xC39EC3u) & 0xFFFFFFu;
-    return static_cast<float>(state) / 16777216.0f;
+    state = (state * kMultiplier + kIncrement) & kMask;
+    return ValueOf(state);
   }
   // As Draw below.
   int Draw(int base, int count) {
-    const float product = Next() * static_cast<float>(count);
+    Next();
+    return DrawOf(state, base, count);
+  }
+  // The value and the draw that the step to `state` gives.
+  static float ValueOf(unsigned state) { return static_cast<float>(state) / 16777216.0f; }
+  static int DrawOf(unsigned state, int base, int count) {
+    const float product = ValueOf(state) * static_cast<float>(count);
     // For a product of 0 or more the whole part is the truncation, without a call.
     return base + static_cast<int>(product >= 0 ? product : std::floor(product));
   }
 };
+
+// `n` steps taken as one: state -> (multiplier x state + increment) mod 2^24, so that a
+// loop can keep several independent steps in flight.
+struct Leap {
+  unsigned multiplier = 1;
+  unsigned increment = 0;
+  unsigned From(unsigned state) const { return (state * multiplier + increment) & Steps::kMask; }
+};
+constexpr Leap LeapOf(int n) {
+  Leap leap;
+  for (int i = 0; i < n; ++i) {
+    leap.multiplier *= Steps::kMultiplier;
+    leap.increment = leap.increment * Steps::kMultiplier + Steps::kIncrement;
+  }
+  return leap;
+}
 
 // Mixes the upper bits of `v` (as a double) into the middle of the state; the result
 // depends on the earlier state too.

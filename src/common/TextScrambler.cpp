@@ -4,21 +4,57 @@
 
 #include "common/RandomSequence.h"
 
+#include <array>
+
+namespace {
+using RandomSequence::Leap;
+using RandomSequence::Steps;
+
+// Draws are made a batch at a time, each state of a batch leapt to from the state before
+// the batch, so that no step waits for the one before it.
+constexpr int kBatch = 64;
+constexpr std::array<Leap, kBatch> kLeaps = [] {
+  std::array<Leap, kBatch> leaps{};
+  for (int i = 0; i < kBatch; ++i) leaps[static_cast<size_t>(i)] = RandomSequence::LeapOf(i + 1);
+  return leaps;
+}();
+}  // namespace
+
 void TextScrambler::Build(float restartNumber) {
   forward_.fill(0);
   inverse_.fill(0);
   RandomSequence::Restart(restartNumber);
-  RandomSequence::Steps steps{RandomSequence::State()};
-  // Each code takes the next drawn value not taken yet; a value drawn again is passed
-  // over. Written without a branch on it, which no predictor could guess.
-  for (int c = kLow; c <= kHigh;) {
-    const int r = steps.Draw(kLow, kCount);
-    const bool fresh = forward_[r] == 0;
-    forward_[r] = fresh ? static_cast<unsigned char>(c) : forward_[r];
-    inverse_[c] = fresh ? static_cast<unsigned char>(r) : inverse_[c];
-    c += fresh ? 1 : 0;
+  std::array<unsigned, kBatch> states;
+  std::array<int, kBatch> draws;
+  unsigned state = RandomSequence::State();
+  unsigned c = kLow;
+  // About 1,300 draws fill the 224 codes.
+  for (;;) {
+    for (size_t i = 0; i < kBatch; ++i) states[i] = kLeaps[i].From(state);
+    // Draws as Steps::DrawOf makes them: a state is below 2^24, so it converts exactly
+    // from a signed number, and the product is never below 0, so its whole part is the
+    // truncation.
+    for (size_t i = 0; i < kBatch; ++i) {
+      const float value = static_cast<float>(static_cast<int>(states[i])) / 16777216.0f;
+      draws[i] = kLow + static_cast<int>(value * static_cast<float>(kCount));
+    }
+    // Each code takes the next drawn value not taken yet; a value drawn again is passed
+    // over. Without a branch on it, which no predictor could guess: the inverse entry of
+    // code c is written at every draw, and the draw that takes c writes it last.
+    for (size_t i = 0; i < kBatch; ++i) {
+      const auto r = static_cast<size_t>(draws[i]);
+      const unsigned taken = forward_[r];
+      const unsigned fresh = taken == 0 ? 1u : 0u;
+      forward_[r] = static_cast<unsigned char>(taken | (c & (0u - fresh)));
+      inverse_[c] = static_cast<unsigned char>(r);
+      c += fresh;
+      if (c > kHigh) {
+        RandomSequence::SetState(states[i]);
+        return;
+      }
+    }
+    state = states[kBatch - 1];
   }
-  RandomSequence::SetState(steps.state);
 }
 
 QByteArray TextScrambler::Scramble(const QByteArray &plain) const {

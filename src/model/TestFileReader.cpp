@@ -96,19 +96,37 @@ inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
 }
 }  // namespace
 
-[[gnu::always_inline]] inline bool TestFileReader::LineSpan(qsizetype *from, qsizetype *to) {
+[[gnu::always_inline]] inline bool TestFileReader::LineSpan(qsizetype &at, qsizetype *from, qsizetype *to) {
   const qsizetype n = content_.size();
-  if (next_ >= n) {
+  if (at >= n) {
     ranOut_ = true;
     return false;
   }
   // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
+  *from = at;
+  if (mirror_ && at >= mirrorBase_) {
+    // The mirror knows the line ends and the CR LF pairs among them.
+    qsizetype next = 0;
+    *to = mirrorBase_ + mirror_->LineEnd(at - mirrorBase_, &next);
+    at = mirrorBase_ + next;
+    return true;
+  }
   const char *d = content_.constData();
-  const qsizetype end = mirror_ && next_ >= mirrorBase_ ? mirrorBase_ + mirror_->LineEnd(next_ - mirrorBase_)
-                                                        : LineEnd(d, next_, n);
-  *from = next_;
-  *to = end;
-  next_ = NextLine(d, end, n);
+  *to = LineEnd(d, at, n);
+  at = NextLine(d, *to, n);
+  return true;
+}
+
+[[gnu::always_inline]] inline bool TestFileReader::MirrorSpan(LineMirror &mirror, qsizetype &at, qsizetype *from,
+                                                              qsizetype *to) {
+  if (at >= content_.size()) {
+    ranOut_ = true;
+    return false;
+  }
+  *from = at - mirrorBase_;
+  qsizetype next = 0;
+  *to = mirror.LineEnd(*from, &next);
+  at = mirrorBase_ + next;
   return true;
 }
 
@@ -137,22 +155,22 @@ void TestFileReader::Text(QString &value) {
   if (Line(&line)) value = Cp1251::Decode(line);
 }
 
-[[gnu::always_inline]] inline void TestFileReader::NextNumber(int &value) {
+[[gnu::always_inline]] inline void TestFileReader::NextNumber(qsizetype &at, int &value) {
   const qsizetype n = content_.size();
-  if (next_ >= n) {
+  if (at >= n) {
     ranOut_ = true;
     return;
   }
   // The form the writers use, read straight from the bytes: blanks, a sign, digits,
   // blanks, the line end; any other line goes through ReadNumberLine.
   const char *d = content_.constData();
-  const char *p = d + next_;
+  const char *p = d + at;
   const char *e = d + n;
   // Most number lines are one digit between blanks, as the writers put it, and a CR LF.
-  if (next_ + 4 < n && p[0] == ' ' && static_cast<unsigned char>(p[1] - '0') < 10 && p[2] == ' ' && p[3] == '\r' &&
+  if (at + 4 < n && p[0] == ' ' && static_cast<unsigned char>(p[1] - '0') < 10 && p[2] == ' ' && p[3] == '\r' &&
       p[4] == '\n') {
     value = p[1] - '0';
-    next_ += 5;
+    at += 5;
     return;
   }
   while (p < e && *p == ' ') ++p;
@@ -166,15 +184,15 @@ void TestFileReader::Text(QString &value) {
     if (p == e || *p == '\r' || *p == '\n') {
       v = negative ? -v : v;
       value = static_cast<int>(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-      next_ = NextLine(d, p - d, n);
+      at = NextLine(d, p - d, n);
       return;
     }
   }
-  QByteArrayView line;
-  if (Line(&line)) value = ReadNumberLine(line);
+  qsizetype from = 0, to = 0;
+  if (LineSpan(at, &from, &to)) value = ReadNumberLine(QByteArrayView(d + from, to - from));
 }
 
-void TestFileReader::Number(int &value) { NextNumber(value); }
+void TestFileReader::Number(int &value) { NextNumber(next_, value); }
 
 bool TestFileReader::ScrambledBytes(QByteArray *out) {
   QByteArrayView line;
@@ -195,18 +213,20 @@ void TestFileReader::MakeMirror() {
   mirror_.emplace(QByteArrayView(content_).sliced(mirrorBase_), Inverse());
 }
 
-void TestFileReader::Scrambled(QString &value) { NextScrambled(Mirror(), value); }
-
-[[gnu::always_inline]] inline void TestFileReader::NextScrambled(LineMirror &mirror, QString &value) {
+void TestFileReader::Scrambled(QString &value) {
+  LineMirror &mirror = Mirror();
   qsizetype from = 0, to = 0;
   if (LineSpan(&from, &to)) value = mirror.Line(from - mirrorBase_, to - mirrorBase_);
 }
 
-void TestFileReader::Question(clsTest &q, bool training) {
+void TestFileReader::Question(clsTest &q, bool training) { next_ = QuestionFrom(next_, q, training); }
+
+qsizetype TestFileReader::QuestionFrom(qsizetype at, clsTest &q, bool training) {
   LineMirror &mirror = Mirror();
-  NextScrambled(mirror, q.Vopros);
+  qsizetype from = 0, to = 0;
+  if (MirrorSpan(mirror, at, &from, &to)) q.Vopros = mirror.Line(from, to);
   int n = 0;
-  NextNumber(n);
+  NextNumber(at, n);
   const int count = Bounded(n, 0, 9);
   q.CountOtvetov = count;
   // The answers: one text from the first's start to the last's end, the line ends
@@ -216,15 +236,9 @@ void TestFileReader::Question(clsTest &q, bool training) {
   qsizetype start = 0;
   qsizetype gap = 1;  // characters between two answers; -1 when line ends differ in width
   int got = 0;
-  for (qint64 i = 0; i <= n && More(); ++i) {
-    if (i > 9) {
-      Skip(1);
-      continue;
-    }
-    qsizetype from = 0, to = 0;
-    LineSpan(&from, &to);
-    from -= mirrorBase_;
-    to -= mirrorBase_;
+  for (qint64 i = 0; i <= n && More(at); ++i) {
+    MirrorSpan(mirror, at, &from, &to);
+    if (i > 9) continue;
     const auto k = static_cast<size_t>(got);
     if (got == 0) start = from;
     else if (got == 1) gap = from - ends[0];
@@ -254,13 +268,13 @@ void TestFileReader::Question(clsTest &q, bool training) {
   }
   if (count == 0) q.TextovyjOtvet = q.ListOtvety(0);
   int kind = 0;
-  NextNumber(kind);
+  NextNumber(at, kind);
   q.PerestanovkaOtvetov = kind >= KindNumber::Choice && kind <= KindNumber::Matching ? kind : KindNumber::Choice;
   if (training) q.CountVerOtvetov = count == 0 ? 1 : (q.PerestanovkaOtvetov != KindNumber::Choice ? count + 1 : 0);
-  if (kind != KindNumber::Choice) return;  // only choice questions carry values
-  for (qint64 i = 0; i <= n && More(); ++i) {
+  if (kind != KindNumber::Choice) return at;  // only choice questions carry values
+  for (qint64 i = 0; i <= n && More(at); ++i) {
     int v = 0;
-    NextNumber(v);
+    NextNumber(at, v);
     if (v == 0 || i > 9) continue;
     if (training && count >= 1 && v >= 1) {
       v = 1;
@@ -268,6 +282,7 @@ void TestFileReader::Question(clsTest &q, bool training) {
     }
     q.AddNomeraOtvetov(static_cast<int>(i), v);
   }
+  return at;
 }
 
 void TestFileReader::SkipQuestion() {

@@ -69,10 +69,21 @@ class TestFileReader {
  private:
   // The next line, without its line end; false at the end.
   bool Line(QByteArrayView *line);
-  // The next line as [from, to) of the content; false at the end.
-  bool LineSpan(qsizetype *from, qsizetype *to);
-  void NextNumber(int &value);
-  void NextScrambled(LineMirror &mirror, QString &value);
+  // The line at `at` as [from, to) of the content, `at` moved to the next line; false at
+  // the end. The question parser keeps its own `at`, so that the position stays in a
+  // register from line to line; the other readers pass next_.
+  bool LineSpan(qsizetype &at, qsizetype *from, qsizetype *to);
+  bool LineSpan(qsizetype *from, qsizetype *to) { return LineSpan(next_, from, to); }
+  // The same for a line within the mirror, [from, to) in the mirror.
+  bool MirrorSpan(LineMirror &mirror, qsizetype &at, qsizetype *from, qsizetype *to);
+  // True while lines remain at `at`; at the end it counts as a value the file lacked.
+  bool More(qsizetype at) {
+    if (at < content_.size()) return true;
+    ranOut_ = true;
+    return false;
+  }
+  void NextNumber(qsizetype &at, int &value);
+  qsizetype QuestionFrom(qsizetype at, clsTest &q, bool training);
   LineMirror &Mirror() {
     if (!mirror_) MakeMirror();
     return *mirror_;

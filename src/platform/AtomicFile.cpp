@@ -352,10 +352,14 @@ int Read(const QString &path, QByteArray *content, qint64 cap) {
     ::close(fd);
     return FileError::Other;
   }
-  content->reserve(static_cast<qsizetype>(st.st_size));
-  char buf[65536];
+  // The bytes go straight into the content, sized by the file and one byte more, so that
+  // the end is seen without growing it; a file that grows meanwhile is read on to its end.
+  qsizetype filled = 0;
+  content->reserve(static_cast<qsizetype>(st.st_size) + 1);  // exactly: resize alone would round up
+  content->resize(static_cast<qsizetype>(st.st_size) + 1);
   for (;;) {
-    ssize_t n = ::read(fd, buf, sizeof buf);
+    if (filled == content->size()) content->resize(filled + 65536);
+    const ssize_t n = ::read(fd, content->data() + filled, static_cast<size_t>(content->size() - filled));
     if (n < 0) {
       if (errno == EINTR) continue;
       int number = FileError::FromErrno(errno);
@@ -364,14 +368,15 @@ int Read(const QString &path, QByteArray *content, qint64 cap) {
       return number;
     }
     if (n == 0) break;
-    if (content->size() + n > cap) {
+    if (filled + n > cap) {
       ::close(fd);
       content->clear();
       return FileError::Other;
     }
-    content->append(buf, n);
+    filled += n;
   }
   ::close(fd);
+  content->resize(filled);
   return 0;
 }
 

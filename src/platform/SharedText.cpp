@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
+#include <sys/mman.h>
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -54,30 +56,41 @@ void MakeChars(std::array<char16_t, 256> &chars, const unsigned char *through) {
   for (int b = 0; b < 256; ++b) chars[static_cast<size_t>(b)] = plain[through ? through[b] : b];
 }
 
-quint64 EndBitsOf(const unsigned char *in, qsizetype count) {
-  quint64 bits = 0;
+// The line-end bits of `count` bytes (at most 64), and the bits of the CRs among them
+// that a LF follows; `next` is the byte after them (0 when there is none).
+quint64 EndBitsOf(const unsigned char *in, qsizetype count, unsigned char next, quint64 *pairs) {
+  quint64 lfs = 0;
+  quint64 crs = 0;
   qsizetype i = 0;
 #ifdef __SSE2__
   const __m128i lf = _mm_set1_epi8('\n');
   const __m128i cr = _mm_set1_epi8('\r');
   for (; i + 16 <= count; i += 16) {
     const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-    bits |= static_cast<quint64>(static_cast<unsigned>(
-                _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(w, lf), _mm_cmpeq_epi8(w, cr)))))
-            << i;
+    lfs |= static_cast<quint64>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(w, lf)))) << i;
+    crs |= static_cast<quint64>(static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(w, cr)))) << i;
   }
 #endif
-  for (; i < count; ++i)
-    if (in[i] == '\r' || in[i] == '\n') bits |= quint64(1) << i;
-  return bits;
+  for (; i < count; ++i) {
+    lfs |= quint64(in[i] == '\n') << i;
+    crs |= quint64(in[i] == '\r') << i;
+  }
+  // A CR pairs with the LF after it; the last byte's is `next` (count is at least 1).
+  const quint64 nextLf = next == '\n' ? quint64(1) << (count - 1) : 0;
+  *pairs = crs & ((lfs >> 1) | nextLf);
+  return lfs | crs;
 }
 
-// Bytes [0, n) of `in` through `chars` into `out`, and the line-end bits of each 64 of
-// them into `ends` (n a multiple of 64 but for the last block).
-void MakeBlockPlain(char16_t *__restrict out, const unsigned char *__restrict in, qsizetype n,
-                    const char16_t *__restrict chars, quint64 *__restrict ends) {
+// Bytes [0, n) of `in` through `chars` into `out`, the line-end bits of each 64 of them
+// into `ends` and those of the CRs of CR LF pairs into `pairs` (n a multiple of 64 but for
+// the last block; `avail` >= n bytes can be read from `in`).
+void MakeBlockPlain(char16_t *__restrict out, const unsigned char *__restrict in, qsizetype n, qsizetype avail,
+                    const char16_t *__restrict chars, quint64 *__restrict ends, quint64 *__restrict pairs) {
   for (qsizetype i = 0; i < n; ++i) out[i] = chars[in[i]];
-  for (qsizetype i = 0; i < n; i += 64) ends[i / 64] = EndBitsOf(in + i, std::min<qsizetype>(64, n - i));
+  for (qsizetype i = 0; i < n; i += 64) {
+    const qsizetype count = std::min<qsizetype>(64, n - i);
+    ends[i / 64] = EndBitsOf(in + i, count, i + count < avail ? in[i + count] : 0, pairs + i / 64);
+  }
 }
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -85,8 +98,9 @@ void MakeBlockPlain(char16_t *__restrict out, const unsigned char *__restrict in
 // from two 256-byte tables held in registers, 128 entries per pick, by the byte's highest
 // bit.
 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(char16_t *out, const unsigned char *in,
-                                                                            qsizetype n, const char16_t *chars,
-                                                                            quint64 *ends) {
+                                                                            qsizetype n, qsizetype avail,
+                                                                            const char16_t *chars, quint64 *ends,
+                                                                            quint64 *pairs) {
   alignas(64) unsigned char low[256];
   alignas(64) unsigned char high[256];
   for (int b = 0; b < 256; ++b) {
@@ -103,7 +117,11 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(c
   qsizetype i = 0;
   for (; i + 64 <= n; i += 64) {
     const __m512i bytes = _mm512_loadu_si512(in + i);
-    ends[i / 64] = _mm512_cmpeq_epi8_mask(bytes, lf) | _mm512_cmpeq_epi8_mask(bytes, cr);
+    const quint64 lfs = _mm512_cmpeq_epi8_mask(bytes, lf);
+    const quint64 crs = _mm512_cmpeq_epi8_mask(bytes, cr);
+    ends[i / 64] = lfs | crs;
+    const quint64 nextLf = i + 64 < avail && in[i + 64] == '\n' ? quint64(1) << 63 : 0;
+    pairs[i / 64] = crs & ((lfs >> 1) | nextLf);
     const __mmask64 upper = _mm512_movepi8_mask(bytes);
     const __m512i lo = _mm512_mask_blend_epi8(upper, _mm512_permutex2var_epi8(lt[0], bytes, lt[1]),
                                               _mm512_permutex2var_epi8(lt[2], bytes, lt[3]));
@@ -117,7 +135,7 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(c
     _mm512_storeu_si512(out + i, _mm512_or_si512(lo0, _mm512_slli_epi16(hi0, 8)));
     _mm512_storeu_si512(out + i + 32, _mm512_or_si512(lo1, _mm512_slli_epi16(hi1, 8)));
   }
-  if (i < n) MakeBlockPlain(out + i, in + i, n - i, chars, ends + i / 64);
+  if (i < n) MakeBlockPlain(out + i, in + i, n - i, avail - i, chars, ends + i / 64, pairs + i / 64);
 }
 
 bool g_wideAllowed = true;
@@ -129,11 +147,12 @@ bool WideBlocks() {
 }
 #endif
 
-void MakeBlock(char16_t *out, const unsigned char *in, qsizetype n, const char16_t *chars, quint64 *ends) {
+void MakeBlock(char16_t *out, const unsigned char *in, qsizetype n, qsizetype avail, const char16_t *chars,
+               quint64 *ends, quint64 *pairs) {
 #if defined(__x86_64__) && defined(__GNUC__)
-  if (WideBlocks()) return MakeBlockWide(out, in, n, chars, ends);
+  if (WideBlocks()) return MakeBlockWide(out, in, n, avail, chars, ends, pairs);
 #endif
-  MakeBlockPlain(out, in, n, chars, ends);
+  MakeBlockPlain(out, in, n, avail, chars, ends, pairs);
 }
 }  // namespace
 
@@ -145,9 +164,29 @@ void LineMirror::UseWideBlocks(bool use) {
 #endif
 }
 
+namespace {
+// A buffer of many megabytes, not yet written, is asked for in huge pages where the system
+// gives them on request: a fresh mapping otherwise takes one page fault per 4 KiB, and
+// those faults set the time of opening a large file.
+void AskHugePages(void *data, size_t bytes) {
+#ifdef MADV_HUGEPAGE
+  constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+  if (bytes < 4 * kHuge) return;
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
+  if (to > from) ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+  (void)data;
+  (void)bytes;
+#endif
+}
+}  // namespace
+
 LineMirror::LineMirror(QByteArrayView bytes, const unsigned char *through)
-    : bytes_(bytes), buffer_(bytes.size() + 1, Qt::Uninitialized), ends_(static_cast<size_t>((bytes.size() + 63) / 64)) {
+    : bytes_(bytes), buffer_(bytes.size() + 1, Qt::Uninitialized), ends_(static_cast<size_t>((bytes.size() + 63) / 64)),
+      pairs_(ends_.size()) {
   data_ = reinterpret_cast<char16_t *>(buffer_.data());
+  AskHugePages(data_, static_cast<size_t>(bytes.size() + 1) * sizeof(char16_t));
   MakeChars(chars_, through);
 }
 
@@ -161,8 +200,8 @@ void LineMirror::MakeAhead(qsizetype to) {
   const qsizetype n = bytes_.size();
   if (to < made_ || made_ >= n) return;
   const qsizetype end = std::min(n, (std::max(to + 1, made_ + kMirrorBlock) + 63) / 64 * 64);
-  MakeBlock(data_ + made_, reinterpret_cast<const unsigned char *>(bytes_.data()) + made_, end - made_, chars_.data(),
-            ends_.data() + made_ / 64);
+  MakeBlock(data_ + made_, reinterpret_cast<const unsigned char *>(bytes_.data()) + made_, end - made_, n - made_,
+            chars_.data(), ends_.data() + made_ / 64, pairs_.data() + made_ / 64);
   made_ = end;
 }
 

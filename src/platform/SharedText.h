@@ -79,6 +79,42 @@ class LineMirror {
     }
     return LineEndAhead(from);
   }
+  // LineEnd, with where the next line starts (as NextStart gives it) in `*next`; the pair
+  // bits are taken beside the line-end bits.
+  qsizetype LineEnd(qsizetype from, qsizetype *next) {
+    if (from < made_) {
+      qsizetype w = from / 64;
+      quint64 bits = ends_[static_cast<size_t>(w)] & (~quint64(0) << (from % 64));
+      quint64 pairs = pairs_[static_cast<size_t>(w)];
+      if ((w + 1) * 64 < made_) {
+        const quint64 second = ends_[static_cast<size_t>(w + 1)];
+        const quint64 secondPairs = pairs_[static_cast<size_t>(w + 1)];
+        const bool first = bits != 0;
+        w += first ? 0 : 1;
+        bits = first ? bits : second;
+        pairs = first ? pairs : secondPairs;
+      }
+      while (bits == 0 && (w + 1) * 64 < made_) {
+        ++w;
+        bits = ends_[static_cast<size_t>(w)];
+        pairs = pairs_[static_cast<size_t>(w)];
+      }
+      if (bits != 0) {
+        const int k = std::countr_zero(bits);
+        *next = w * 64 + k + 1 + static_cast<qsizetype>((pairs >> k) & 1);
+        return w * 64 + k;
+      }
+    }
+    const qsizetype end = LineEndAhead(from);
+    *next = NextStart(end);
+    return end;
+  }
+  // Where the line after the one ending at `end` (a value of LineEnd) starts: past a CR LF
+  // as one end, past a lone CR or LF, and one past the bytes at their end.
+  qsizetype NextStart(qsizetype end) const {
+    if (end >= made_) return end + 1;
+    return end + 1 + static_cast<qsizetype>((pairs_[static_cast<size_t>(end / 64)] >> (end % 64)) & 1);
+  }
   // Bytes [from, to) as a text, decoded if not yet; a 0 is written at `to`, so a later
   // line must start after it.
   QString Line(qsizetype from, qsizetype to) {
@@ -105,6 +141,7 @@ class LineMirror {
   // Makes the characters and line ends ahead so that [0, to] is made.
   void MakeAhead(qsizetype to);
   qsizetype LineEndAhead(qsizetype from);
+
   // Characters [from, from + length) as a text sharing the buffer, ended by a 0.
   QString Share(qsizetype from, qsizetype length) {
     if (spare_ == 0) TakeReferences();
@@ -117,6 +154,7 @@ class LineMirror {
   QString buffer_;
   char16_t *data_ = nullptr;  // taken once, before the buffer is shared
   std::vector<quint64> ends_;  // bit i of word w: byte 64 w + i is a CR or LF
+  std::vector<quint64> pairs_;  // bit i of word w: byte 64 w + i is the CR of a CR LF
   std::array<char16_t, 256> chars_{};
   qsizetype made_ = 0;  // [0, made_) decoded, a multiple of 64 or the end
   // References to the buffer taken ahead for texts yet to be handed out, so that each

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <set>
+#include <vector>
 
 #include "common/RandomSequence.h"
 #include "common/TextScrambler.h"
@@ -73,7 +74,9 @@ TEST(TextScrambler, SameKeySameTableAfterAnyDraws) {
 // The tables and the point the sequence is left at are those of the plain rule: each code
 // in turn draws until a value not taken yet comes.
 TEST(TextScrambler, TablesAndSequenceFollowThePlainRule) {
-  for (int key : {1, 77, 4242, 535353, 1000000}) {
+  std::vector<int> keys{1, 77, 4242, 535353, 1000000};
+  for (int key = 2; key < 1000000; key += 9973) keys.push_back(key);
+  for (int key : keys) {
     RandomSequence::Restart(static_cast<float>(-key));
     std::array<int, 256> forward{};
     for (int c = 32; c <= 255; ++c) {

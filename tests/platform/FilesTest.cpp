@@ -159,6 +159,31 @@ TEST(TextFile, ReadsAndSplitsEveryLineEnd) {
   EXPECT_EQ(TextFile::Read(path, &content, 4), 57) << "a file above the cap is refused";
 }
 
+TEST(TextFile, ReadsEveryByteWhateverSizeTheSystemReports) {
+  TempFolder dir;
+  QByteArray content("stale");
+  const QString empty = dir.File(QStringLiteral("empty.txt"));
+  ASSERT_TRUE(WriteBytes(empty, QByteArray()));
+  ASSERT_EQ(TextFile::Read(empty, &content), 0);
+  EXPECT_TRUE(content.isEmpty());
+  // Larger than one read of the system's copy.
+  QByteArray big(200001, Qt::Uninitialized);
+  for (qsizetype i = 0; i < big.size(); ++i) big[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+  const QString path = dir.File(QStringLiteral("big.bin"));
+  ASSERT_TRUE(WriteBytes(path, big));
+  ASSERT_EQ(TextFile::Read(path, &content), 0);
+  EXPECT_TRUE(content == big);
+  EXPECT_EQ(TextFile::Read(path, &content, big.size() - 1), 57);
+  EXPECT_TRUE(content.isEmpty());
+  // A file whose size is reported as 0 but that has bytes: read on to its end.
+  QFile self(QStringLiteral("/proc/self/cmdline"));
+  ASSERT_TRUE(self.open(QIODevice::ReadOnly));
+  const QByteArray expected = self.readAll();
+  ASSERT_FALSE(expected.isEmpty());
+  ASSERT_EQ(TextFile::Read(QStringLiteral("/proc/self/cmdline"), &content), 0);
+  EXPECT_TRUE(content == expected);
+}
+
 TEST(LineWriter, WritesLinesWithCrLf) {
   LineWriter w;
   w.Text(QStringLiteral("Тест"));

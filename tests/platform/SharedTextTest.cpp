@@ -100,6 +100,15 @@ TEST(SharedText, MirrorLinesReadAsTheirBytesDecodedThroughTheTable) {
     b = static_cast<char>(v < 12 ? (v % 2 ? '\n' : '\r') : v);
   }
   bytes.replace(1000, 3000, QByteArray(3000, 'x'));  // a line longer than a word of ends
+  // CR LF pairs across a word of ends and across a block made at once; a CR without a LF
+  // at the end of a word and at the end of the bytes.
+  for (qsizetype at : {63, 16383, 32767}) {
+    bytes[at] = '\r';
+    bytes[at + 1] = '\n';
+  }
+  bytes[127] = '\r';
+  bytes[128] = 'x';
+  bytes[bytes.size() - 1] = '\r';
   unsigned char first[256], second[256];
   for (int b = 0; b < 256; ++b) {
     first[b] = static_cast<unsigned char>(255 - b);
@@ -132,6 +141,8 @@ TEST(SharedText, MirrorLinesReadAsTheirBytesDecodedThroughTheTable) {
         while (plainEnd < bytes.size() && bytes[plainEnd] != '\r' && bytes[plainEnd] != '\n') ++plainEnd;
         const qsizetype end = mirror.LineEnd(at);
         ASSERT_EQ(end, plainEnd) << at;
+        const bool pair = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
+        ASSERT_EQ(mirror.NextStart(end), end + (pair ? 2 : 1)) << end;
         texts.append(mirror.Line(at, end));
         expected.append(decoded(at, end));
         at = end + 1;
