@@ -13,7 +13,7 @@ constexpr uint32_t kInitial = 0x50000;
 constexpr uint32_t kMask = 0xFFFFFF;
 uint32_t g_state = kInitial;
 
-float Value() { return static_cast<float>(g_state) / 16777216.0f; }
+float Value() { return RandomSequence::Steps::ValueOf(g_state); }
 
 float Step() {
   RandomSequence::Steps steps{g_state};

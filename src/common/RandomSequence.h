@@ -21,7 +21,9 @@ struct Steps {
     return DrawOf(state, base, count);
   }
   // The value and the draw that the step to `state` gives.
-  static float ValueOf(unsigned state) { return static_cast<float>(state) / 16777216.0f; }
+  // A state is below 2^24, so it converts exactly from a signed number (which vector
+  // loops convert faster than an unsigned one).
+  static float ValueOf(unsigned state) { return static_cast<float>(static_cast<int>(state)) / 16777216.0f; }
   static int DrawOf(unsigned state, int base, int count) {
     const float product = ValueOf(state) * static_cast<float>(count);
     // For a product of 0 or more the whole part is the truncation, without a call.

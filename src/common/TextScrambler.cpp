@@ -31,13 +31,10 @@ void TextScrambler::Build(float restartNumber) {
   // About 1,300 draws fill the 224 codes.
   for (;;) {
     for (size_t i = 0; i < kBatch; ++i) states[i] = kLeaps[i].From(state);
-    // Draws as Steps::DrawOf makes them: a state is below 2^24, so it converts exactly
-    // from a signed number, and the product is never below 0, so its whole part is the
-    // truncation.
-    for (size_t i = 0; i < kBatch; ++i) {
-      const float value = static_cast<float>(static_cast<int>(states[i])) / 16777216.0f;
-      draws[i] = kLow + static_cast<int>(value * static_cast<float>(kCount));
-    }
+    // Draws as Steps::DrawOf makes them; the product is never below 0 here, so its whole
+    // part is the truncation, which the loop makes without a branch.
+    for (size_t i = 0; i < kBatch; ++i)
+      draws[i] = kLow + static_cast<int>(Steps::ValueOf(states[i]) * static_cast<float>(kCount));
     // Each code takes the next drawn value not taken yet; a value drawn again is passed
     // over. Without a branch on it, which no predictor could guess: the inverse entry of
     // code c is written at every draw, and the draw that takes c writes it last.

@@ -96,27 +96,6 @@ inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
 }
 }  // namespace
 
-[[gnu::always_inline]] inline bool TestFileReader::LineSpan(qsizetype &at, qsizetype *from, qsizetype *to) {
-  const qsizetype n = content_.size();
-  if (at >= n) {
-    ranOut_ = true;
-    return false;
-  }
-  // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
-  *from = at;
-  if (mirror_ && at >= mirrorBase_) {
-    // The mirror knows the line ends and the CR LF pairs among them.
-    qsizetype next = 0;
-    *to = mirrorBase_ + mirror_->LineEnd(at - mirrorBase_, &next);
-    at = mirrorBase_ + next;
-    return true;
-  }
-  const char *d = content_.constData();
-  *to = LineEnd(d, at, n);
-  at = NextLine(d, *to, n);
-  return true;
-}
-
 [[gnu::always_inline]] inline bool TestFileReader::MirrorSpan(LineMirror &mirror, qsizetype &at, qsizetype *from,
                                                               qsizetype *to) {
   if (at >= content_.size()) {
@@ -127,6 +106,27 @@ inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
   qsizetype next = 0;
   *to = mirror.LineEnd(*from, &next);
   at = mirrorBase_ + next;
+  return true;
+}
+
+[[gnu::always_inline]] inline bool TestFileReader::LineSpan(qsizetype &at, qsizetype *from, qsizetype *to) {
+  const qsizetype n = content_.size();
+  if (at >= n) {
+    ranOut_ = true;
+    return false;
+  }
+  // CR LF, a lone CR and a lone LF each end a line; a last line without one counts.
+  if (mirror_ && at >= mirrorBase_) {
+    // The mirror knows the line ends and the CR LF pairs among them.
+    MirrorSpan(*mirror_, at, from, to);
+    *from += mirrorBase_;
+    *to += mirrorBase_;
+    return true;
+  }
+  *from = at;
+  const char *d = content_.constData();
+  *to = LineEnd(d, at, n);
+  at = NextLine(d, *to, n);
   return true;
 }
 

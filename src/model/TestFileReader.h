@@ -44,11 +44,7 @@ class TestFileReader {
   void SetTable(const TextScrambler *table);
   bool AtEnd() const { return next_ >= content_.size(); }
   // True while lines remain; at the end it counts as a value the file lacked.
-  bool More() {
-    if (!AtEnd()) return true;
-    ranOut_ = true;
-    return false;
-  }
+  bool More() { return More(next_); }
   // True once a value was asked for past the end of the file.
   bool RanOut() const { return ranOut_; }
   // The next line's bytes; false at the end, `out` unchanged.
@@ -76,7 +72,7 @@ class TestFileReader {
   bool LineSpan(qsizetype *from, qsizetype *to) { return LineSpan(next_, from, to); }
   // The same for a line within the mirror, [from, to) in the mirror.
   bool MirrorSpan(LineMirror &mirror, qsizetype &at, qsizetype *from, qsizetype *to);
-  // True while lines remain at `at`; at the end it counts as a value the file lacked.
+  // More() at `at`.
   bool More(qsizetype at) {
     if (at < content_.size()) return true;
     ranOut_ = true;

@@ -64,23 +64,12 @@ class LineMirror {
   void SetTable(const unsigned char *through, qsizetype from);
   // The first CR or LF at or after `from`, or the end of the bytes.
   qsizetype LineEnd(qsizetype from) {
-    if (from < made_) {
-      qsizetype w = from / 64;
-      quint64 bits = ends_[static_cast<size_t>(w)] & (~quint64(0) << (from % 64));
-      // Most lines end within two words: the second is taken without a branch on the first.
-      if ((w + 1) * 64 < made_) {
-        const quint64 second = ends_[static_cast<size_t>(w + 1)];
-        const bool first = bits != 0;
-        w += first ? 0 : 1;
-        bits = first ? bits : second;
-      }
-      while (bits == 0 && (w + 1) * 64 < made_) bits = ends_[static_cast<size_t>(++w)];
-      if (bits != 0) return w * 64 + std::countr_zero(bits);
-    }
-    return LineEndAhead(from);
+    qsizetype next = 0;
+    return LineEnd(from, &next);
   }
   // LineEnd, with where the next line starts (as NextStart gives it) in `*next`; the pair
-  // bits are taken beside the line-end bits.
+  // bits are taken beside the line-end bits. Most lines end within two words: the second
+  // is taken without a branch on the first.
   qsizetype LineEnd(qsizetype from, qsizetype *next) {
     if (from < made_) {
       qsizetype w = from / 64;

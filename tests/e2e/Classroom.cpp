@@ -33,6 +33,10 @@ bool WaitUntil(const std::function<bool()> &ok, int seconds) {
   return true;
 }
 
+QString BrivelLock(const QString &runtime) {
+  return runtime + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
+}
+
 qint64 LockHolder(const QString &path, int seconds) {
   qint64 pid = 0;
   const bool live = WaitUntil([&] {

@@ -85,6 +85,8 @@ void CopyFolder(const QString &from, const QString &to);
 quint16 FreePort();
 // Waits until `ok` holds, letting events run; false after `seconds`.
 bool WaitUntil(const std::function<bool()> &ok, int seconds = 60);
+// Brivel's lock file in the runtime folder `runtime` (without a trailing "/").
+QString BrivelLock(const QString &runtime);
 // The live process that holds the lock file `path`, waited for up to `seconds`; 0 when none.
 qint64 LockHolder(const QString &path, int seconds = 60);
 // Ends process `pid` at once; false when it is still there after 20 s.

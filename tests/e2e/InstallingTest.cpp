@@ -55,7 +55,7 @@ class Computer {
   QString Templates() const { return Home() + QStringLiteral("Шаблоны/"); }
   QString Entry() const { return Data() + QStringLiteral("applications/brivel.desktop"); }
   QString MimeApps() const { return Config() + QStringLiteral("mimeapps.list"); }
-  QString Lock() const { return root_ + QStringLiteral("runtime/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock"); }
+  QString Lock() const { return BrivelLock(root_ + QStringLiteral("runtime")); }
 
   // What every program on this computer runs with.
   QProcessEnvironment Environment() const {

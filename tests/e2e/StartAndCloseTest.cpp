@@ -3,7 +3,6 @@
 // output holds nothing of a crash or of windows that outlived the application.
 #include <QProcess>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "Classroom.h"
 #include "DevTools.h"
@@ -67,9 +66,7 @@ class ProgramRun {
 // (the installer may end before that Brivel has taken its lock, so it is waited for).
 // False when no Brivel held the lock within 30 s.
 bool EndLockHolder() {
-  const qint64 pid = LockHolder(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/Brivel-") +
-                                    QString::number(::getuid()) + QStringLiteral(".lock"),
-                                30);
+  const qint64 pid = LockHolder(BrivelLock(qEnvironmentVariable("XDG_RUNTIME_DIR")), 30);
   return pid > 0 && EndProcess(pid);
 }
 

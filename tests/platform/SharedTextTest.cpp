@@ -139,10 +139,12 @@ TEST(SharedText, MirrorLinesReadAsTheirBytesDecodedThroughTheTable) {
         }
         qsizetype plainEnd = at;
         while (plainEnd < bytes.size() && bytes[plainEnd] != '\r' && bytes[plainEnd] != '\n') ++plainEnd;
-        const qsizetype end = mirror.LineEnd(at);
+        qsizetype next = 0;
+        const qsizetype end = mirror.LineEnd(at, &next);
         ASSERT_EQ(end, plainEnd) << at;
         const bool pair = end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n';
-        ASSERT_EQ(mirror.NextStart(end), end + (pair ? 2 : 1)) << end;
+        ASSERT_EQ(next, end + (pair ? 2 : 1)) << end;
+        ASSERT_EQ(mirror.NextStart(end), next) << end;
         texts.append(mirror.Line(at, end));
         expected.append(decoded(at, end));
         at = end + 1;
