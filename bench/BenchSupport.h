@@ -3,6 +3,8 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include "platform/HeapTuning.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -24,8 +26,10 @@ inline void PerItem(benchmark::State &state, const char *name) {
                                             benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// Runs the benchmarks the command line selects; main() returns what this returns.
+// Runs the benchmarks the command line selects, with the heap tuned as the program tunes
+// it; main() returns what this returns.
 inline int RunBenchmarks(int argc, char **argv) {
+  HeapTuning::KeepLargeBlocks();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

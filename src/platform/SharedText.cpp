@@ -167,26 +167,45 @@ void LineMirror::UseWideBlocks(bool use) {
 namespace {
 // A buffer of many megabytes, not yet written, is asked for in huge pages where the system
 // gives them on request: a fresh mapping otherwise takes one page fault per 4 KiB, and
-// those faults set the time of opening a large file.
-void AskHugePages(void *data, size_t bytes) {
+// those faults set the time of opening a large file. Such a buffer is made larger by two
+// huge pages, so that its text can start and end on their boundaries: else the pages over
+// its ragged ends are small ones, up to a thousand faults.
 #ifdef MADV_HUGEPAGE
-  constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
-  if (bytes < 4 * kHuge) return;
-  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(data) + kHuge - 1) & ~(kHuge - 1);
-  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(kHuge - 1);
-  if (to > from) ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+constexpr std::uintptr_t kHuge = std::uintptr_t(2) << 20;
+#endif
+
+// The characters added to a buffer for `chars` characters of text.
+qsizetype HugeSlack(qsizetype chars) {
+#ifdef MADV_HUGEPAGE
+  if (static_cast<std::uintptr_t>(chars) * sizeof(char16_t) >= 4 * kHuge)
+    return static_cast<qsizetype>(2 * kHuge / sizeof(char16_t));
+#endif
+  (void)chars;
+  return 0;
+}
+
+// Where `chars` characters of text start in `buffer`, made with HugeSlack(chars) more.
+char16_t *TextStart(char16_t *buffer, qsizetype chars) {
+#ifdef MADV_HUGEPAGE
+  if (HugeSlack(chars) == 0) return buffer;
+  auto up = [](std::uintptr_t at) { return (at + kHuge - 1) & ~(kHuge - 1); };
+  const std::uintptr_t from = up(reinterpret_cast<std::uintptr_t>(buffer));
+  const std::uintptr_t to = up(from + static_cast<std::uintptr_t>(chars) * sizeof(char16_t));
+  ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+  return reinterpret_cast<char16_t *>(from);
 #else
-  (void)data;
-  (void)bytes;
+  (void)chars;
+  return buffer;
 #endif
 }
 }  // namespace
 
 LineMirror::LineMirror(QByteArrayView bytes, const unsigned char *through)
-    : bytes_(bytes), buffer_(bytes.size() + 1, Qt::Uninitialized), ends_(static_cast<size_t>((bytes.size() + 63) / 64)),
+    : bytes_(bytes),
+      buffer_(bytes.size() + 1 + HugeSlack(bytes.size() + 1), Qt::Uninitialized),
+      ends_(static_cast<size_t>((bytes.size() + 63) / 64)),
       pairs_(ends_.size()) {
-  data_ = reinterpret_cast<char16_t *>(buffer_.data());
-  AskHugePages(data_, static_cast<size_t>(bytes.size() + 1) * sizeof(char16_t));
+  data_ = TextStart(reinterpret_cast<char16_t *>(buffer_.data()), bytes.size() + 1);
   MakeChars(chars_, through);
 }
 

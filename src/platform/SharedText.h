@@ -69,29 +69,34 @@ class LineMirror {
   }
   // LineEnd, with where the next line starts (as NextStart gives it) in `*next`; the pair
   // bits are taken beside the line-end bits. Most lines end within two words: the second
-  // is taken without a branch on the first.
+  // is loaded beside the first.
   qsizetype LineEnd(qsizetype from, qsizetype *next) {
     if (from < made_) {
-      qsizetype w = from / 64;
-      quint64 bits = ends_[static_cast<size_t>(w)] & (~quint64(0) << (from % 64));
-      quint64 pairs = pairs_[static_cast<size_t>(w)];
-      if ((w + 1) * 64 < made_) {
-        const quint64 second = ends_[static_cast<size_t>(w + 1)];
-        const quint64 secondPairs = pairs_[static_cast<size_t>(w + 1)];
+      // Unsigned: a shift and a mask instead of a signed division's fix-up, on the chain
+      // from one line to the next.
+      const auto at = static_cast<size_t>(from);
+      size_t w = at / 64;
+      quint64 bits = ends_[w] & (~quint64(0) << (at % 64));
+      quint64 pairs = pairs_[w];
+      const auto made = static_cast<size_t>(made_);
+      if ((w + 1) * 64 < made) {
+        const quint64 second = ends_[w + 1];
+        const quint64 secondPairs = pairs_[w + 1];
         const bool first = bits != 0;
         w += first ? 0 : 1;
         bits = first ? bits : second;
         pairs = first ? pairs : secondPairs;
       }
-      while (bits == 0 && (w + 1) * 64 < made_) {
+      while (bits == 0 && (w + 1) * 64 < made) {
         ++w;
-        bits = ends_[static_cast<size_t>(w)];
-        pairs = pairs_[static_cast<size_t>(w)];
+        bits = ends_[w];
+        pairs = pairs_[w];
       }
       if (bits != 0) {
-        const int k = std::countr_zero(bits);
-        *next = w * 64 + k + 1 + static_cast<qsizetype>((pairs >> k) & 1);
-        return w * 64 + k;
+        const auto k = static_cast<unsigned>(std::countr_zero(bits));
+        const size_t end = w * 64 + k;
+        *next = static_cast<qsizetype>(end + 1 + ((pairs >> k) & 1));
+        return static_cast<qsizetype>(end);
       }
     }
     const qsizetype end = LineEndAhead(from);

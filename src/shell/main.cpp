@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "engine/frmTest.h"
+#include "platform/HeapTuning.h"
 #include "results/frmClient.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/ProgramPorts.h"
@@ -11,6 +12,7 @@
 #include "shell/frmForma.h"
 
 int main(int argc, char *argv[]) {
+  HeapTuning::KeepLargeBlocks();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   ProgramPorts::Install();

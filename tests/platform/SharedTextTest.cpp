@@ -158,3 +158,28 @@ TEST(SharedText, MirrorLinesReadAsTheirBytesDecodedThroughTheTable) {
   }
   LineMirror::UseWideBlocks(true);
 }
+
+// A mirror of many megabytes places its text on huge-page boundaries within a larger
+// buffer: its first and last lines and one between read as their bytes, in one buffer.
+TEST(SharedText, ALargeMirrorReadsToItsEnds) {
+  QByteArray bytes;
+  int lines = 0;
+  while (bytes.size() < 4'500'000) bytes += "line " + QByteArray::number(lines++) + "\r\n";
+  bytes += "last";
+  LineMirror mirror(bytes);
+  auto line = [&](qsizetype from) {
+    const qsizetype end = mirror.LineEnd(from);
+    return mirror.Line(from, end);
+  };
+  const QString first = line(0);
+  const qsizetype middleAt = bytes.indexOf("line 300000\r\n");
+  ASSERT_GT(middleAt, 0);
+  const QString middle = line(middleAt);
+  const QString last = line(bytes.size() - 4);
+  EXPECT_EQ(first, QStringLiteral("line 0"));
+  EXPECT_EQ(middle, QStringLiteral("line 300000"));
+  EXPECT_EQ(last, QStringLiteral("last"));
+  EXPECT_EQ(last.utf16()[last.size()], 0);
+  EXPECT_TRUE(SameBuffer(first, last));
+  EXPECT_EQ(last.constData() - first.constData(), bytes.size() - 4);
+}

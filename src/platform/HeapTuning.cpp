@@ -1,0 +1,16 @@
+#include "platform/HeapTuning.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace HeapTuning {
+void KeepLargeBlocks() {
+#if defined(__GLIBC__)
+  // Fixed values also stop the allocator from moving its thresholds with the sizes freed,
+  // so that the same work costs the same whatever came before it.
+  mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+  mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+}  // namespace HeapTuning
