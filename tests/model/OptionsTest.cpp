@@ -273,7 +273,7 @@ TEST(SaveParam, ConfirmedParametersBecomeTheStoredDefaults) {
   Model().ShowCommentOcenkiDefault = 1;
   SaveParamM::SaveParam();
 
-  EXPECT_EQ(editor.calls, (QStringList{"ShowTimerPicture 1", "ShowLearningPicture 1", "CloseParamDialog"}));
+  EXPECT_EQ(editor.calls, (QStringList{"ShowTimerPicture 1", "ShowLearningPicture 1"}));
   EXPECT_EQ(Stored("INI"), "[brivel4]");
   EXPECT_EQ(Stored("ProcentOcenok"), "  5 50 70100");
   struct Expected {

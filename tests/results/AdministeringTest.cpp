@@ -428,7 +428,7 @@ TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 namespace {
-struct ViewerInMode : ResultsViewer {
+struct ViewerInMode : NoResultsViewer {
   explicit ViewerInMode(int mode) : mode(mode) {}
   int Mode() override { return mode; }
   int mode;
@@ -558,5 +558,5 @@ TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) 
 
 TEST(ViewerWindowsPort, TheResultsWindowsAreInstalled) {
   RunRoom room;
-  EXPECT_FALSE(CommandPorts::Pending().contains(QStringLiteral("ViewerWindows")));
+  EXPECT_FALSE(Port<ViewerWindows>::ServedByStandIn());
 }

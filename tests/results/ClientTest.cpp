@@ -17,7 +17,7 @@ const QString kRow = QStringLiteral("Ёлкина</td><td align='right'> 4 | 5</
 const QString kBuffer = QStringLiteral("Results/7а.rez|") + kRow;
 
 // Records what the window would show.
-struct StripView : ClientView {
+struct StripView : NoClientView {
   QString caption;
   QList<int> cells;
   int closed = 0;

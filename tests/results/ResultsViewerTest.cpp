@@ -25,7 +25,7 @@
 namespace {
 
 // The menu commands that the viewer's keys run, recorded as "menu item".
-struct RecordedCommands : MenuCommands {
+struct RecordedCommands : NoMenuCommands {
   void MyMenuPress(int menu, int item) override { calls << QString::number(menu) + u' ' + QString::number(item); }
   QStringList calls;
   ScopedPort<MenuCommands> port{this};
