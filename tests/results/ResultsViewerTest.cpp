@@ -274,5 +274,5 @@ TEST(ResultsTablePage, RowsOutsideTheGrammarAreShownAsText) {
       {QStringLiteral("Ab & Co"), false},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(ShowTablicaRezM::ShownRow(c.row), c.kept ? c.row : c.row.toHtmlEscaped()) << c.row.toStdString();
+    EXPECT_EQ(ResultRows::ShownRow(c.row), c.kept ? c.row : c.row.toHtmlEscaped()) << c.row.toStdString();
 }
