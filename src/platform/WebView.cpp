@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
@@ -15,7 +16,9 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <unistd.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/OpURL.h"
 #include "platform/PathLookup.h"
 
@@ -44,6 +47,8 @@ QString Attr(const QString &s) {
   out.replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
   return out;
 }
+
+const QString kPagePrefix = QStringLiteral("brivel-page-");
 
 // The engine page of the views made with keepPage while none of them lives, and whether
 // the empty page it was given at parting is still loading.
@@ -81,6 +86,8 @@ class WebView::Page : public QWebEnginePage {
 };
 
 WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepPage_(keepPage) {
+  static const bool swept = (RemoveStalePages(), true);
+  Q_UNUSED(swept);
   if (keepPage && g_keptPage) {
     auto *page = static_cast<Page *>(g_keptPage.data());
     g_keptPage = nullptr;
@@ -187,6 +194,25 @@ QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) 
   return out;
 }
 
+QString WebView::PageFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable() ? runtime : QDir::tempPath();
+}
+
+int WebView::RemoveStalePages() {
+  static const QRegularExpression name(QStringLiteral("^brivel-page-(\\d+)-[A-Za-z0-9]{6}\\.html$"));
+  const QDir folder(PageFolder());
+  int removed = 0;
+  for (const QFileInfo &file : folder.entryInfoList({kPagePrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QRegularExpressionMatch m = name.match(file.fileName());
+    if (!m.hasMatch() || file.isSymLink() || file.ownerId() != ::getuid()) continue;
+    const qint64 pid = m.captured(1).toLongLong();
+    if (pid == QCoreApplication::applicationPid() || !AtomicFile::OwnerGone(pid, file.filePath())) continue;
+    if (QFile::remove(file.filePath())) ++removed;
+  }
+  return removed;
+}
+
 bool WebView::FitsInline(const QString &page) {
   if (page.size() >= kDataAddressLimit) return false;
   if (page.size() * 9 < kDataAddressLimit) return true;
@@ -243,7 +269,8 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
     setHtml(page, base);
     return;
   }
-  bigPage_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/brivel-page-XXXXXX.html"));
+  bigPage_ = std::make_unique<QTemporaryFile>(PageFolder() + u'/' + kPagePrefix +
+                                               QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX.html"));
   if (!bigPage_->open()) {
     loading_ = false;
     current_.reset();

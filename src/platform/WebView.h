@@ -38,6 +38,12 @@ class WebView : public QWebEngineView {
   // Whether `page` can go to the engine inline; a longer one is loaded from a file.
   static bool FitsInline(const QString &page);
   static QString MediaToHtml5(const QString &html, QSet<QString> *outsideLinks = nullptr);
+  // The folder of the long pages' files: the user's runtime folder, else the temporary one.
+  static QString PageFolder();
+  // Removes the long pages' files ("brivel-page-<process id>-<letters>.html") of this user
+  // whose process is gone; files of any other name are never touched. The first view of
+  // the program does it. Returns how many went.
+  static int RemoveStalePages();
 
  Q_SIGNALS:
   // A link was clicked; the navigation has been cancelled. `address` as the engine

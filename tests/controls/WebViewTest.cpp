@@ -2,6 +2,9 @@
 // once and never navigates; a click on the page on screen counts while its pictures still
 // load, one on the page being replaced never does; other links and redirects leave the
 // page as it is; long pages load whole.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -12,6 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
 
 #include "platform/WebView.h"
 #include "app/WebLinks.h"
@@ -213,5 +219,46 @@ TEST(WebView, LongPagesLoadWholeWhateverTheirLetters) {
     ASSERT_TRUE(v.Load(QStringLiteral("<html><head><title>t</title></head><body><p>") + text +
                        QStringLiteral("</p></body></html>")));
     EXPECT_EQ(v.Text().size(), text.size());
+  }
+}
+
+// A long page's file is the process's own, in the user's runtime folder, and goes with its
+// view; at the start of a program the files of processes that are gone go, nothing else.
+TEST(WebView, LongPagesFilesAreTheProcesssOwnAndOnlyTheDeadOnesAreSwept) {
+  const QDir runtime(WebView::PageFolder());
+  ASSERT_EQ(runtime.absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+  const QString own = QStringLiteral("brivel-page-%1-").arg(QCoreApplication::applicationPid());
+  {
+    ShownView v;
+    ASSERT_TRUE(v.Load(QStringLiteral("<html><body>") + QString(400000, QChar(0x0436)) + QStringLiteral("</body></html>")));
+    const QStringList files = runtime.entryList({own + QStringLiteral("??????.html")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QFile::Permissions mode = QFileInfo(runtime.filePath(files[0])).permissions();
+    EXPECT_FALSE(mode.testFlag(QFile::ReadOther) || mode.testFlag(QFile::ReadGroup)) << "only its owner reads it";
+  }
+  EXPECT_TRUE(runtime.entryList({own + u'*'}, QDir::Files).isEmpty()) << "the view took its file along";
+
+  QProcess ended;
+  ended.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(ended.waitForStarted());
+  const qint64 dead = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished());
+  struct Case {
+    QString name;
+    bool removed;
+  } cases[] = {
+      {QStringLiteral("brivel-page-%1-a1B2c3.html").arg(dead), true},
+      {QStringLiteral("brivel-page-%1-a1B2c3.html").arg(::getppid()), false},  // its process runs
+      {own + QStringLiteral("a1B2c3.html"), false},
+      {QStringLiteral("brivel-page-%1-a1B2c3.htm").arg(dead), false},
+      {QStringLiteral("brivel-page-%1.html").arg(dead), false},
+      {QStringLiteral("brivel-page-x%1-a1B2c3.html").arg(dead), false},
+      {QStringLiteral("notes-%1-a1B2c3.html").arg(dead), false},
+  };
+  for (const Case &c : cases) ASSERT_TRUE(WriteBytes(runtime.filePath(c.name), "<html></html>")) << c.name.toStdString();
+  EXPECT_EQ(WebView::RemoveStalePages(), 1);
+  for (const Case &c : cases) {
+    EXPECT_EQ(QFileInfo::exists(runtime.filePath(c.name)), !c.removed) << c.name.toStdString();
+    QFile::remove(runtime.filePath(c.name));
   }
 }
