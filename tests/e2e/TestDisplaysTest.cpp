@@ -112,28 +112,28 @@ TEST(TestDisplays, AnAppendedTestIsReachedAndPointsAreTypedAndSaved) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
   WriteClassTest(room, ClassTests::Mixed());
-  // Seven more questions in a test of the same type, without an edit password.
+  // Seven more questions in a test of the same type, with the same edit password.
   OpenTest seven = ClassTests::Mixed();
+  seven.Parol = kEditPassword;
   seven.KolVoprosov = 7;
   seven.ResizeQuestions(7);
   for (int n = 1; n <= 7; ++n) {
     seven.Vopros(n) = ClassTests::Mixed().Vopros(3);
     seven.Vopros(n).Vopros = QStringLiteral("Добавленный вопрос %1").arg(n);
   }
-  const QString more = room.File(QStringLiteral("7а/Добавка.brv"));
+  const QString more = room.File(QStringLiteral("7а/Яблоко.brv"));
   ASSERT_EQ(ClassTests::Save(seven, more), 0);
   ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
   ASSERT_TRUE(OpenForEditing(room, kEditPassword));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Добавить тест")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
-  const QString row = QStringLiteral("row Добавка.brv");
-  if (!Ok(room, row)) {
-    // From the program folder into the class's folder.
-    room.Drive(QStringLiteral("key Down"));
-    room.Drive(QStringLiteral("key Return"));
-  }
-  ASSERT_TRUE(WaitUntil([&] { return Ok(room, row); }, 10));
+  Picture(room, QStringLiteral("frmOpen"), QStringLiteral("displays-append-browser"));
+  // The appended test is the last of the class's folder; its edit password is asked.
+  room.Drive(QStringLiteral("key End"));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmVvod"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(Ok(room, QStringLiteral("type ") + kEditPassword));
   room.Drive(QStringLiteral("key Return"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
 
@@ -145,7 +145,8 @@ TEST(TestDisplays, AnAppendedTestIsReachedAndPointsAreTypedAndSaved) {
       << room.State(QStringLiteral("text")).toStdString();
   MainWindow(room, QStringLiteral("displays-5-appended"));
 
-  // Points per question: the points box is there for the question shown.
+  // Points per question: the points box is there for the question shown, which the
+  // confirmed parameters put back to question 1.
   ChangeParameters(room, QStringLiteral("Тип оценок"), QStringLiteral("selTipOcenok"),
                    [&] { ASSERT_TRUE(Ok(room, QStringLiteral("choose selTipOcenok 2"))); });
   ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click selBally")); }, 20)) << "no points box";
@@ -158,5 +159,5 @@ TEST(TestDisplays, AnAppendedTestIsReachedAndPointsAreTypedAndSaved) {
   OpenTest saved;
   ASSERT_TRUE(WaitUntil([&] { return ReadBack(TestFile(room), saved) && saved.KolVoprosov == 12 && saved.TipOcenok == 2; }));
   EXPECT_EQ(saved.Vopros(12).Vopros, QStringLiteral("Добавленный вопрос 7"));
-  EXPECT_EQ(saved.Vopros(12).Bally, 7);
+  EXPECT_EQ(saved.Vopros(1).Bally, 7);
 }

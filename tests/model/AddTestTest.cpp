@@ -66,7 +66,7 @@ TEST(AddTest, AppendsTheQuestionsAfterThePassword) {
   EXPECT_EQ(t.NameTest, QStringLiteral("Open"));
   EXPECT_EQ(Engine().SpisokVoprosov.size(), 16u);
   EXPECT_EQ(Engine().SpisokVoprosov[15], 15);
-  EXPECT_EQ(screens.calls, QStringList{QStringLiteral("appended 11")});
+  EXPECT_EQ(screens.calls, QStringList{QStringLiteral("appended 11 tickets dropped")});
   EXPECT_EQ(windows.fileBrowserCloses, 1);
   EXPECT_TRUE(windows.messages.isEmpty());
 }
