@@ -45,7 +45,7 @@ TEST(ProgramReset, WhatACaseLeavesBehindIsGoneForTheNext) {
   timer->Start();
   ShellWindows windows;
   Port<ModalWindows>::Install(&windows);
-  ProgramLinks other;
+  ProgramLinks::BeforeWindow other;
   Port<LinkTargets>::Install(&other);
 
   ResetProgramState();
