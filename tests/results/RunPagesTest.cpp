@@ -9,6 +9,7 @@
 #include "app/ModelState.h"
 #include "results/AutoSaveRezM.h"
 #include "results/EndTestShowWoprOtvM.h"
+#include "results/frmRezultat.h"
 #include "common/ResultsFile.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -122,6 +123,9 @@ TEST(RunPages, TheSheetLinkShowsTheAnsweredQuestionsByTheirRunNumbers) {
         << p;
   EXPECT_TRUE(sheet.contains(QStringLiteral("Фамилия тестируемого: Сидорова<br>")));
   EXPECT_TRUE(sheet.contains(QStringLiteral(" Время: 09:05:03</td></td></table></body></html>")));
+  // The sheet's window closes as the pupil closes it, so no later case finds it open.
+  ASSERT_NE(frmRezultat::Current(), nullptr);
+  frmRezultat::Current()->RequestClose();
 }
 
 TEST(RunPages, AFinishedRunThatMustBeSavedKeepsItsAnswerSheet) {
