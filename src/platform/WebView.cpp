@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -124,7 +125,15 @@ void WebView::Attach(QWebEnginePage *page) {
     }
     // A cancelled navigation also ends as a load; only the program's own loads count.
     if (!loading_) return;
+    if (!ok && clickDropped_ && Replacing() && current_) {
+      // The click on the old page cancelled this load before its page came: again.
+      clickDropped_ = false;
+      const auto [html, url] = *current_;
+      Navigate(html, url);
+      return;
+    }
     loading_ = false;
+    current_.reset();
     TraceLoad(ok);
     Q_EMIT PageLoaded(ok);
   });
@@ -243,6 +252,11 @@ void WebView::LoadHtml(const QString &html) {
 }
 
 void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
+  current_.emplace(page, url);
+  clickDropped_ = false;
+  // The history holds the shown page and, once it is on screen, the new one.
+  this->page()->history()->clear();
+  entriesBefore_ = this->page()->history()->count();
   if (url) {
     expected_ = *url;
     load(*url);
@@ -259,6 +273,7 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
                                                QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX.html"));
   if (!bigPage_->open()) {
     loading_ = false;
+    current_.reset();
     return;
   }
   // UTF-8 behind its byte-order mark, which the engine trusts over any charset the page
@@ -276,13 +291,21 @@ void WebView::LoadURL(const QUrl &url) {
   else Navigate(QString(), url);
 }
 
+bool WebView::Replacing() const {
+  return loading_ && (emptying_ || page()->history()->count() <= entriesBefore_);
+}
+
 bool WebView::AcceptNavigation(const QUrl &url, int type, bool mainFrame) {
   if (type == QWebEnginePage::NavigationTypeLinkClicked) {
     const QString address = url.toString(QUrl::FullyEncoded);
-    // A click on a page that is being replaced belongs to the old page.
-    if (!loading_) {
-      if (outsideLinks_.contains(address)) OpURL::OpURL(url.toString());
-      else Q_EMIT LinkClicked(url.toString());
+    // A click on a page that is being replaced belongs to the old page; the page on screen
+    // takes clicks while its pictures still load.
+    if (Replacing()) {
+      clickDropped_ = true;
+    } else if (outsideLinks_.contains(address)) {
+      OpURL::OpURL(url.toString());
+    } else {
+      Q_EMIT LinkClicked(url.toString());
     }
     return false;
   }

@@ -63,6 +63,8 @@ class WebView : public QWebEngineView {
   void Attach(QWebEnginePage *page);
   // Navigates now, or once the kept page has finished emptying itself.
   void Navigate(const QString &page, const std::optional<QUrl> &url);
+  // Whether the page asked for last is not on screen yet: the one shown is being replaced.
+  bool Replacing() const;
 
   bool keysBlocked_ = true;
   bool selectionAllowed_ = false;
@@ -70,6 +72,11 @@ class WebView : public QWebEngineView {
   bool keepPage_ = false;
   bool emptying_ = false;  // the kept page still loads the empty page of its last view
   std::optional<std::pair<QString, std::optional<QUrl>>> deferred_;
+  // The load under way, kept until it ends: a click on the page it replaces can cancel it
+  // in the engine, and then it is asked for again.
+  std::optional<std::pair<QString, std::optional<QUrl>>> current_;
+  bool clickDropped_ = false;
+  int entriesBefore_ = 0;  // the history's length before the load under way
   QUrl expected_;
   QSet<QString> outsideLinks_;
   std::unique_ptr<QTemporaryFile> bigPage_;
