@@ -27,13 +27,14 @@ namespace {
 // inside a temporary folder.
 class Computer {
  public:
-  explicit Computer(const QString &folderName = QStringLiteral("Brivel")) {
+  // Without `desktopFolder` the desktop folder that the desktop names does not exist yet.
+  explicit Computer(const QString &folderName = QStringLiteral("Brivel"), bool desktopFolder = true) {
     root_ = dir_.path() + u'/';
     folder_ = root_ + folderName + u'/';
     CopyFolder(QStringLiteral(BRIVEL_APP_DIR), folder_);
     for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir().mkpath(root_ + QLatin1String(sub));
     QFile::setPermissions(root_ + QStringLiteral("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QDir().mkpath(Desktop());
+    if (desktopFolder) QDir().mkpath(Desktop());
     QDir().mkpath(Templates());
     WriteBytes(Config() + QStringLiteral("user-dirs.dirs"),
                "XDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\nXDG_TEMPLATES_DIR=\"$HOME/Шаблоны\"\n");
@@ -327,4 +328,102 @@ TEST(Installing, TheDesktopOpensATestThroughTheEntryWhateverThePathHolds) {
   ASSERT_TRUE(brivel.Connect(driver));
   EXPECT_EQ(brivel.State(QStringLiteral("modal")), QStringLiteral("-"));
   EXPECT_TRUE(brivel.State(QStringLiteral("message")).isEmpty());
+}
+
+namespace {
+// The words of an Exec line as the desktop-entry rules read them, the field codes filled:
+// %f with `file`, %% with "%".
+QStringList ExecWords(const QString &exec, const QString &file) {
+  QStringList words;
+  QString word;
+  bool inWord = false, quoted = false;
+  for (qsizetype i = 0; i < exec.size(); ++i) {
+    const QChar c = exec[i];
+    if (quoted) {
+      if (c == u'\\' && i + 1 < exec.size()) word += exec[++i];
+      else if (c == u'"') quoted = false;
+      else word += c;
+    } else if (c == u' ') {
+      if (inWord) words << word;
+      word.clear();
+      inWord = false;
+    } else if (c == u'"') {
+      quoted = inWord = true;
+    } else {
+      word += c;
+      inWord = true;
+    }
+  }
+  if (inWord) words << word;
+  for (QString &w : words) {
+    if (w == u"%f") w = file;
+    else w.replace(QStringLiteral("%%"), QStringLiteral("%"));
+  }
+  return words;
+}
+}  // namespace
+
+TEST(Installing, AFreshHomeGetsItsLauncherAndEveryWayOfOpeningATestStartsIt) {
+  Computer pc(QStringLiteral("Brivel"), false);
+  ASSERT_FALSE(QFileInfo::exists(pc.Desktop()));
+  ASSERT_TRUE(pc.Install(true));
+  ASSERT_GT(pc.BrivelPid(), 0);
+  pc.EndBrivel();
+  const QString launcher = pc.Desktop() + QStringLiteral("Brivel.desktop");
+  ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << "the desktop folder is made";
+  for (const QString &entry : {pc.Entry(), launcher}) {
+    QString out;
+    EXPECT_EQ(pc.Tool(QStringLiteral("desktop-file-validate"), {entry}, &out), 0) << out.toStdString();
+  }
+
+  // A test whose path holds blanks, quotes and Cyrillic letters.
+  const QString test = pc.Root() + QStringLiteral("7 \"Б\" класс/О'Нил, проверочная.brv");
+  QDir().mkpath(QFileInfo(test).path());
+  ASSERT_EQ(ClassTests::Save(ClassTests::Mixed(), test), 0);
+  QString exec;
+  for (const QByteArray &line : ReadBytes(pc.Entry()).split('\n'))
+    if (line.startsWith("Exec=")) exec = QString::fromUtf8(line.mid(5));
+  const QStringList byHand = ExecWords(exec, test);
+  ASSERT_GE(byHand.size(), 2) << exec.toStdString();
+
+  struct Way {
+    const char *name;
+    QString program;
+    QStringList arguments;
+  } ways[] = {
+      {"xdg-open outside a known desktop", QStringLiteral("xdg-open"), {test}},
+      {"gio open", QStringLiteral("gio"), {QStringLiteral("open"), test}},
+      {"the Exec line by hand", byHand.first(), byHand.mid(1)},
+  };
+  for (const Way &way : ways) {
+    if (QStandardPaths::findExecutable(way.program).isEmpty() && !QFileInfo(way.program).isExecutable()) {
+      ADD_FAILURE() << way.name << ": " << way.program.toStdString() << " is not installed";
+      continue;
+    }
+    const quint16 port = FreePort();
+    QProcessEnvironment env = pc.Environment();
+    env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(port));
+    // A session with a display but no desktop that xdg-open knows: its generic way.
+    if (!env.contains(QStringLiteral("DISPLAY"))) env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+      env.remove(QLatin1String(name));
+    QProcess opener;
+    opener.setProcessEnvironment(env);
+    opener.setStandardOutputFile(QProcess::nullDevice());
+    opener.setStandardErrorFile(QProcess::nullDevice());
+    opener.setWorkingDirectory(pc.Home());
+    opener.start(way.program, way.arguments);
+    ASSERT_TRUE(opener.waitForStarted()) << way.name;
+
+    const qint64 pid = pc.BrivelPid();
+    ASSERT_GT(pid, 0) << way.name;
+    EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel")) << way.name;
+    DevTools tools(port);
+    EXPECT_TRUE(WaitUntil([&] {
+      const QStringList pages = tools.Pages();
+      return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("Проверочная работа"));
+    })) << way.name << ": the test's start page";
+    pc.EndBrivel();
+    if (opener.state() != QProcess::NotRunning) opener.waitForFinished(20000);
+  }
 }

@@ -1,8 +1,20 @@
 // The language switch: texts of both tables, the page-button rules, the answer letters of
-// the run's questions, the stored choice, the page refresh and the menus' widths.
+// the run's questions, the stored choice, the page refresh, the menus' widths and Qt's own
+// texts in the standard dialogs.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+
 #include "RecordingTargets.h"
+#include "TestSupport.h"
+#include "platform/FileDialogs.h"
 #include "app/EngineState.h"
 #include "app/PageView.h"
 #include "app/ModelState.h"
@@ -204,4 +216,54 @@ TEST(LanguageTables, SwitchRebuildsOnlyAPageOnScreenInAVisibleView) {
   NewJazykM::NewJazyk(1);
   PageViews::Set(QString(), nullptr);
   EXPECT_EQ(targets.calls.size(), 1);
+}
+
+namespace {
+// What the program's standard save dialog shows: its title, then its buttons and labels.
+struct DialogTexts {
+  QString title;
+  QStringList buttons, labels;
+};
+
+DialogTexts ShowSaveDialog(const QString &folder, const QString &picture) {
+  DialogTexts seen;
+  QTimer::singleShot(0, [&] {
+    auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    seen.title = dialog->windowTitle();
+    for (const QAbstractButton *b : dialog->findChildren<QDialogButtonBox *>().value(0)->buttons()) seen.buttons << b->text();
+    for (const QLabel *l : dialog->findChildren<QLabel *>())
+      if (l->isVisible() && !l->text().isEmpty()) seen.labels << l->text();
+    if (!picture.isEmpty()) dialog->grab().save(picture);
+    dialog->reject();
+  });
+  EXPECT_EQ(FileDialogs::Run(true, folder + QStringLiteral("/Тест.brv"), FileDialogs::QtFilter(QStringLiteral("Тест (*.brv)") + QChar(0) + QStringLiteral("*.brv"))),
+            QString());
+  return seen;
+}
+
+bool HasCyrillic(const QString &s) {
+  return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+}  // namespace
+
+TEST(LanguageSwitch, TheStandardDialogsFollowTheInterfaceLanguageBothWays) {
+  FakeWindows windows;
+  QTemporaryDir folder;
+  NewJazykM::NewJazyk(0);
+  const DialogTexts ru = ShowSaveDialog(folder.path(), ScreenshotPath(QStringLiteral("save-as-ru.png")));
+  EXPECT_EQ(ru.title, QStringLiteral("Сохранить как"));
+  EXPECT_TRUE(ru.buttons.contains(QStringLiteral("Отмена"))) << ru.buttons.join(u'|').toStdString();
+  EXPECT_EQ(ru.buttons.size(), 2);
+  for (const QString &text : ru.buttons + ru.labels) EXPECT_TRUE(HasCyrillic(text)) << text.toStdString();
+  EXPECT_GE(ru.labels.size(), 3) << "look in, file name, files of type";
+
+  NewJazykM::NewJazyk(1);
+  const DialogTexts en = ShowSaveDialog(folder.path(), ScreenshotPath(QStringLiteral("save-as-en.png")));
+  EXPECT_EQ(en.title, QStringLiteral("Save As"));
+  EXPECT_TRUE(en.buttons.contains(QStringLiteral("Cancel"))) << en.buttons.join(u'|').toStdString();
+  for (const QString &text : en.buttons + en.labels) EXPECT_FALSE(HasCyrillic(text)) << text.toStdString();
+
+  NewJazykM::NewJazyk(0);
+  EXPECT_EQ(ShowSaveDialog(folder.path(), QString()).title, QStringLiteral("Сохранить как")) << "and back";
 }

@@ -1,0 +1,232 @@
+// The programs as a fresh machine starts them: as root without the harness's sandbox
+// variable, the server ended by the session while its message box is open, and the long
+// pages' files of a killed Brivel cleared by the next start.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <csignal>
+#include <unistd.h>
+
+#include "Classroom.h"
+#include "DevTools.h"
+#include "DriverLink.h"
+#include "TestSupport.h"
+
+namespace {
+
+const QString kSandboxLine = QStringLiteral("running as root, the web views run without the web engine's sandbox.");
+
+// A program of the classroom's folder started as a fresh machine starts it, its error
+// output kept in a file (what it starts inherits that file).
+class FreshStart {
+ public:
+  FreshStart(Classroom &room, const QString &program, const QString &scratchName,
+             const QProcessEnvironment &extra = {}, const QStringList &wrapper = {})
+      : errors_(room.File(scratchName + QStringLiteral(".errors"))) {
+    QProcessEnvironment env = ProgramEnvironment();
+    env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    env.insert(QStringLiteral("BRIVEL_NETWORK"), QStringLiteral("0"));
+    env.insert(extra);
+    process_.setProcessEnvironment(env);
+    process_.setWorkingDirectory(QFileInfo(room.File(program)).path());
+    process_.setStandardOutputFile(QProcess::nullDevice());
+    process_.setStandardErrorFile(errors_);
+    if (wrapper.isEmpty()) process_.start(room.File(program), {});
+    else process_.start(wrapper.first(), wrapper.mid(1) + QStringList{room.File(program)});
+    started_ = process_.waitForStarted();
+  }
+  ~FreshStart() {
+    if (process_.state() == QProcess::NotRunning) return;
+    process_.kill();
+    process_.waitForFinished();
+  }
+  bool Started() const { return started_; }
+  qint64 Pid() const { return process_.processId(); }
+  QProcess &Process() { return process_; }
+  QString Errors() const { return QString::fromUtf8(ReadBytes(errors_)); }
+  int SandboxLines() const { return static_cast<int>(Errors().count(kSandboxLine)); }
+  // Waits for the end; the exit status, or -1 after a crash or when it did not end.
+  int Ended(int seconds = 60) {
+    if (!process_.waitForFinished(seconds * 1000)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
+  }
+
+ private:
+  QString errors_;
+  QProcess process_;
+  bool started_ = false;
+};
+
+QProcessEnvironment With(std::initializer_list<std::pair<const char *, QString>> values) {
+  QProcessEnvironment env;
+  for (const auto &[name, value] : values) env.insert(QLatin1String(name), value);
+  return env;
+}
+
+// Waits for a page of the engine behind `port` that satisfies `ok`.
+bool PageShown(quint16 port, const std::function<bool(const QString &)> &ok) {
+  DevTools tools(port);
+  return WaitUntil([&] {
+    const QStringList pages = tools.Pages();
+    return !pages.isEmpty() && ok(tools.Html(pages.last()));
+  });
+}
+
+bool HomePage(const QString &html) { return html.contains(QStringLiteral("http://www.")); }
+
+// The server on `port` greets a client.
+bool Greets(quint16 port) {
+  return WaitUntil([&] {
+    QTcpSocket s;
+    s.connectToHost(QStringLiteral("127.0.0.1"), port);
+    return s.waitForConnected(1000) && s.waitForReadyRead(2000) && s.readAll().startsWith("BrivelSever|");
+  });
+}
+
+// Waits until process `pid` uses no processor time for a while: it waits for its user.
+bool Idle(qint64 pid) {
+  auto ticks = [pid] {
+    const QByteArray stat = ReadBytes(QStringLiteral("/proc/%1/stat").arg(pid));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 13 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+  };
+  qint64 last = -2;
+  int still = 0;
+  return WaitUntil([&] {
+    const qint64 now = ticks();
+    still = now == last ? still + 1 : 0;
+    last = now;
+    QThread::msleep(100);
+    return now >= 0 && still >= 10;
+  });
+}
+
+}  // namespace
+
+TEST(AtHomeOnTheDesktop, AsRootEveryProgramRunsWithoutTheEngineSandboxAndSaysSoOnce) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the test runs as another account than root";
+  Classroom room;
+  {
+    const quint16 port = FreePort();
+    FreshStart brivel(room, QStringLiteral("Brivel"), QStringLiteral("brivel"),
+                      With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}}));
+    ASSERT_TRUE(brivel.Started());
+    EXPECT_TRUE(PageShown(port, HomePage)) << brivel.Errors().toStdString();
+    EXPECT_EQ(brivel.SandboxLines(), 1) << brivel.Errors().toStdString();
+    EXPECT_TRUE(brivel.Errors().startsWith(QStringLiteral("Brivel: ") + kSandboxLine));
+  }
+  {
+    const quint16 port = FreePort();
+    FreshStart server(room, QStringLiteral("Server/Server"), QStringLiteral("server"),
+                      With({{"BRIVEL_SERVER_PORT", QString::number(port)}}));
+    ASSERT_TRUE(server.Started());
+    EXPECT_TRUE(Greets(port)) << server.Errors().toStdString();
+    EXPECT_EQ(server.SandboxLines(), 1) << server.Errors().toStdString();
+    ::kill(static_cast<pid_t>(server.Pid()), SIGTERM);
+    EXPECT_EQ(server.Ended(), 0) << server.Errors().toStdString();
+  }
+  {
+    const quint16 port = FreePort();
+    const QString driver = room.File(QStringLiteral("install-driver"));
+    FreshStart installer(room, QStringLiteral("Brivel-Install"), QStringLiteral("installer"),
+                         With({{"BRIVEL_DRIVER", driver}, {"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}}));
+    ASSERT_TRUE(installer.Started());
+    DriverLink link;
+    ASSERT_TRUE(link.Connect(driver));
+    ASSERT_TRUE(link.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; }));
+    ASSERT_EQ(link.Drive(QStringLiteral("key Escape")), u"ok");
+    link.Close();
+    EXPECT_EQ(installer.Ended(), 0);
+    const qint64 pid = LockHolder(BrivelLock(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+    ASSERT_GT(pid, 0) << "the installer started Brivel";
+    EXPECT_TRUE(PageShown(port, HomePage)) << installer.Errors().toStdString();
+    EXPECT_EQ(installer.SandboxLines(), 1) << "Brivel says it; the installer has no web view\n"
+                                           << installer.Errors().toStdString();
+    EndProcess(pid);
+  }
+}
+
+TEST(AtHomeOnTheDesktop, AnotherAccountKeepsTheSandboxAndSaysNothing) {
+  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (::geteuid() != 0 || setpriv.isEmpty()) GTEST_SKIP() << "no way to start a program as another account here";
+  Classroom room;
+  // Everything the other account reads and writes is open to it, and the folders above.
+  const QString root = QDir(room.Folder()).absolutePath();
+  for (const QString &folder : {root, qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"),
+                                qEnvironmentVariable("XDG_DATA_HOME")}) {
+    ASSERT_TRUE(folder.startsWith(QDir::tempPath() + u'/')) << folder.toStdString() << " is not a test's folder";
+    QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), folder});
+    // Only the test's own folders below the temporary folder, never that folder itself.
+    for (QDir up(folder); up.cdUp() && up.absolutePath().startsWith(QDir::tempPath() + u'/');)
+      QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("o+rx"), up.absolutePath()});
+  }
+  const QString runtime = root + QStringLiteral("/runtime-nobody");
+  QDir().mkpath(runtime);
+  QProcess::execute(QStringLiteral("chown"), {QStringLiteral("65534:65534"), runtime});
+  const quint16 port = FreePort();
+  FreshStart brivel(room, QStringLiteral("Brivel"), QStringLiteral("nobody"),
+                    With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}, {"XDG_RUNTIME_DIR", runtime}}),
+                    {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
+  ASSERT_TRUE(brivel.Started());
+  const bool shown = PageShown(port, HomePage);
+  const QString errors = brivel.Errors();
+  // Whether the engine's sandbox can run for another account is the machine's matter.
+  if (!shown && (errors.contains(QStringLiteral("No usable sandbox")) || errors.contains(QStringLiteral("Failed to move to new namespace"))))
+    GTEST_SKIP() << "the engine's sandbox cannot run for another account on this machine: " << errors.toStdString();
+  EXPECT_TRUE(shown) << errors.toStdString();
+  EXPECT_EQ(brivel.SandboxLines(), 0) << errors.toStdString();
+  EXPECT_FALSE(errors.contains(QStringLiteral("Sandboxing disabled"))) << errors.toStdString();
+}
+
+TEST(AtHomeOnTheDesktop, TheSessionsEndClosesTheServerWhileItsMessageBoxIsOpen) {
+  Classroom room;
+  // Another program holds the port: the server says so in its message box and waits.
+  QTcpServer taken;
+  ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+  QFile::remove(room.File(QStringLiteral("Server/IP_adres.ini")));
+  FreshStart server(room, QStringLiteral("Server/Server"), QStringLiteral("server"),
+                    With({{"BRIVEL_SERVER_PORT", QString::number(taken.serverPort())}}));
+  ASSERT_TRUE(server.Started());
+  ASSERT_TRUE(Idle(server.Pid())) << "the message box waits";
+  ASSERT_EQ(server.Process().state(), QProcess::Running) << server.Errors().toStdString();
+  ::kill(static_cast<pid_t>(server.Pid()), SIGTERM);
+  EXPECT_EQ(server.Ended(10), 0) << server.Errors().toStdString();
+  EXPECT_FALSE(QFile::exists(room.File(QStringLiteral("Server/IP_adres.ini")))) << "nothing is published";
+}
+
+TEST(AtHomeOnTheDesktop, TheNextStartClearsTheLongPagesOfAKilledBrivelAndNothingElse) {
+  Classroom room;
+  ASSERT_TRUE(room.StartBrivel({}));
+  const qint64 killed = LockHolder(BrivelLock(qEnvironmentVariable("XDG_RUNTIME_DIR")));
+  ASSERT_GT(killed, 0);
+  room.KillBrivel();
+  // What the killed program left: its long page, beside files that are not its pages.
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR") + u'/';
+  const QString page = runtime + QStringLiteral("brivel-page-%1-Q3ae9Z.html").arg(killed);
+  const QStringList others = {runtime + QStringLiteral("brivel-page-notes.html"),
+                              runtime + QStringLiteral("my-page-%1-Q3ae9Z.html").arg(killed)};
+  for (const QString &file : others + QStringList{page}) ASSERT_TRUE(WriteBytes(file, QByteArray(2 << 20, 'x')));
+
+  ASSERT_TRUE(room.StartBrivel({}));
+  EXPECT_FALSE(QFile::exists(page));
+  for (const QString &file : others) EXPECT_EQ(ReadBytes(file).size(), 2 << 20) << file.toStdString();
+}
+
+TEST(AtHomeOnTheDesktop, AWebEngineThatCannotStartGivesOurMessageAndStatusOne) {
+  Classroom room;
+  const QString missing = room.File(QStringLiteral("no-such-helper"));
+  for (const char *program : {"Brivel", "Server/Server"}) {
+    FreshStart run(room, QLatin1String(program), QStringLiteral("no-engine"),
+                   With({{"QTWEBENGINEPROCESS_PATH", missing}, {"BRIVEL_SERVER_PORT", QString::number(FreePort())}}));
+    ASSERT_TRUE(run.Started()) << program;
+    EXPECT_EQ(run.Ended(), 1) << program << ": " << run.Errors().toStdString();
+    EXPECT_TRUE(run.Errors().contains(QStringLiteral("The web engine cannot start: the program «") + missing + QStringLiteral("» is missing.")))
+        << program << ": " << run.Errors().toStdString();
+  }
+}
