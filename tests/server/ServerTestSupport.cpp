@@ -160,8 +160,7 @@ bool Greeted(QTcpSocket &s, quint16 port, const QDeadlineTimer &bound, Exchange 
 
 // Writes through the system call itself: Qt's buffer would hand a long message over in
 // several calls, and this process could be held up between them.
-bool WriteNow(QTcpSocket &s, const char *data, qsizetype size) {
-  const int fd = static_cast<int>(s.socketDescriptor());
+bool WriteFd(int fd, const char *data, qsizetype size) {
   while (size > 0) {
     const ssize_t n = ::send(fd, data, static_cast<size_t>(size), MSG_NOSIGNAL);
     if (n < 0 && errno == EINTR) continue;
@@ -201,15 +200,8 @@ void ReadFd(int fd, QByteArray &into, qsizetype want, const QDeadlineTimer &boun
   }
 }
 
-bool SendFd(int fd, const QByteArray &bytes) {
-  qsizetype at = 0;
-  while (at < bytes.size()) {
-    const ssize_t n = ::send(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    at += n;
-  }
-  return true;
+bool WriteNow(QTcpSocket &s, const char *data, qsizetype size) {
+  return WriteFd(static_cast<int>(s.socketDescriptor()), data, size);
 }
 }  // namespace
 
@@ -226,9 +218,9 @@ Exchange SendWithGap(quint16 port, const QByteArray &first, const QByteArray &re
   ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
   if (::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 0) {
     ReadFd(fd, x.greeting, 12, bound, nullptr);
-    if (SendFd(fd, first)) {
+    if (WriteFd(fd, first.constData(), first.size())) {
       std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
-      if (!rest.isEmpty()) SendFd(fd, rest);
+      if (!rest.isEmpty()) WriteFd(fd, rest.constData(), rest.size());
       ReadFd(fd, x.answer, std::numeric_limits<qsizetype>::max(), bound, &x.closedByServer);
     }
   }
