@@ -31,7 +31,7 @@ using ProgramMenus::Lines;
 
 namespace {
 
-struct Viewer : ViewerWindows {
+struct Viewer : NoViewerWindows {
   QList<int> shownWithFormMode;
   ScopedPort<ViewerWindows> port{this};
   void ShowViewer() override { shownWithFormMode << Shell().FormMode; }
