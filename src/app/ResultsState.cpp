@@ -2,6 +2,8 @@
 // waiting for a mark), the file that receives the run's result and the run's outcome.
 #include "app/ResultsState.h"
 
+#include <QFileInfo>
+
 namespace {
 // Copies the fields of a const source, moves those of an rvalue.
 template <typename From, typename To>
@@ -51,4 +53,17 @@ void ResultsState::PutFileContent(ResultsFileContent &&c) {
 ResultsState &Results() {
   static ResultsState state;
   return state;
+}
+
+void NoteFileInTable(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  QStringList &files = Results().lstNameFile;
+  if (!canonical.isEmpty() && !files.contains(canonical)) files << canonical;
+}
+
+bool FileInTable(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  if (canonical.isEmpty()) return false;
+  const ResultsState &r = Results();
+  return r.lstNameFile.contains(canonical) || canonical == QFileInfo(r.NameFileRez).canonicalFilePath();
 }

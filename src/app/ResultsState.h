@@ -46,6 +46,9 @@ struct ResultsState {
   int RezProvTextKol() const { return static_cast<int>(RezProvText.size()); }
 
   QString NameFileRez;           // the file shown in the viewer or last saved by save-as
+  // frmRezultat.lstNameFile: the results files whose rows the viewer's table holds, as
+  // canonical paths (the file opened or saved as, and every file merged into it).
+  QStringList lstNameFile;
   QString NameFileSaveRez;       // the file that receives the run's result
   int ResultsViewOpen = 0;
 
@@ -87,3 +90,7 @@ struct ResultsState {
 
 // The one instance of the results state.
 ResultsState &Results();
+// Adds the results file `path` to lstNameFile; a file that does not exist is not added.
+void NoteFileInTable(const QString &path);
+// Whether the file `path` is the one NameFileRez names or its rows are in the table already.
+bool FileInTable(const QString &path);

@@ -6,3 +6,8 @@ ShellState &Shell() {
   static ShellState state;
   return state;
 }
+
+QString HelpIndexPath() {
+  const ShellState &s = Shell();
+  return s.AppPath + (s.NmJazik == 1 ? QStringLiteral("Help_En.htm") : QStringLiteral("Help_Ru.htm"));
+}

@@ -42,3 +42,6 @@ struct ShellState {
 
 // The one instance of the shell's state.
 ShellState &Shell();
+// The local help index in the interface language: "Help_Ru.htm" or "Help_En.htm" in the
+// program folder.
+QString HelpIndexPath();

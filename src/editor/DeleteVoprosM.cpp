@@ -1,5 +1,5 @@
 // Deletes the shown question of the open test after asking: the later questions move up
-// whole, the test loses its ticket split and the editor shows the question now there.
+// whole, a test split into tickets loses the split, and the editor shows the question now there.
 #include "editor/DeleteVoprosM.h"
 
 #include "app/EditorWindow.h"
@@ -7,6 +7,15 @@
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
+
+namespace {
+// The counts that must stay within the questions left: the questions asked per run and a
+// number of questions drawn at random.
+void KeepCountsWithin(OpenTest &test) {
+  if (test.KolVoprosovZadat > test.KolVoprosov) test.KolVoprosovZadat = test.KolVoprosov;
+  if (test.KWpr > test.KolVoprosov) test.KWpr = test.KolVoprosov;
+}
+}  // namespace
 
 namespace DeleteVoprosM {
 
@@ -16,7 +25,7 @@ void RemoveQuestion(OpenTest &test, int n) {
     test.Voprosy.erase(test.Voprosy.begin() + n);
   --test.KolVoprosov;
   test.ResizeQuestions(test.KolVoprosov);
-  if (test.KolVoprosovZadat > test.KolVoprosov) test.KolVoprosovZadat = test.KolVoprosov;
+  KeepCountsWithin(test);
 }
 
 void RemoveQuestions(OpenTest &test, const std::vector<bool> &marked) {
@@ -29,7 +38,7 @@ void RemoveQuestions(OpenTest &test, const std::vector<bool> &marked) {
   }
   test.KolVoprosov = target - 1;
   test.ResizeQuestions(test.KolVoprosov);
-  if (test.KolVoprosovZadat > test.KolVoprosov) test.KolVoprosovZadat = test.KolVoprosov;
+  KeepCountsWithin(test);
 }
 
 void DeleteQuestion() {
@@ -38,7 +47,7 @@ void DeleteQuestion() {
   if (MsgBox::Show(Shell().MenuBar[1].Caption[5] + u'?', 2) == 7) return;
   RemoveQuestion(t, t.NomerVoprosa);
   t.NomerVoprosa = qBound(1, t.NomerVoprosa, t.KolVoprosov);
-  t.KWpr = 0;
+  if (t.KWpr < 0) t.KWpr = 0;
   Model().TestModified = true;
   Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
   Port<ModelScreens>::Get().ShowSelBiletWpr();

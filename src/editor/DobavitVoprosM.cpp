@@ -13,7 +13,7 @@ void AddQuestion() {
   t.ResizeQuestions(t.KolVoprosov + 1);
   ++t.KolVoprosov;
   t.NomerVoprosa = t.KolVoprosov;
-  t.KWpr = 0;
+  if (t.KWpr < 0) t.KWpr = 0;
   Model().TestModified = true;
   Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
   Port<ModelScreens>::Get().ShowSelBiletWpr();

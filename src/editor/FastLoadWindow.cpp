@@ -131,7 +131,7 @@ FastLoadWindow::FastLoadWindow(QWidget *owner, const QString &formName, int owne
   label1_->setFont(labels);
   label1_->move(8, boxTop - 16);
 
-  txtText_ = new QPlainTextEdit(this);
+  txtText_ = new PlainTextBox(this);
   txtText_->setObjectName(QStringLiteral("txtText"));
   txtText_->setFont(SkinFont::Serif(19, true));
   txtText_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -198,6 +198,7 @@ QString FastLoadWindow::Text() const {
 
 void FastLoadWindow::Insert(const QString &text, int back, bool select) {
   const QString lines = BoxLines(text);
+  if (!txtText_->MayInsert(lines)) return;
   txtText_->insertPlainText(lines);
   QTextCursor c = txtText_->textCursor();
   if (select) c.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, static_cast<int>(lines.size()));

@@ -5,11 +5,11 @@
 #include <QString>
 
 #include "app/EditorWindow.h"
+#include "controls/PlainTextBox.h"
 #include "controls/SkinnedWindow.h"
 
 class QComboBox;
 class QLabel;
-class QPlainTextEdit;
 class usrKnopka;
 class usrMenu;
 
@@ -44,7 +44,7 @@ class FastLoadWindow : public SkinnedWindow {
 
   // The title painted on the caption bar.
   const QString &Title() const { return title_; }
-  QPlainTextEdit *txtText() const { return txtText_; }
+  PlainTextBox *txtText() const { return txtText_; }
   QComboBox *SelNomer() const { return selNomer_; }
   QLabel *Label1() const { return label1_; }
   QLabel *Label2() const { return label2_; }
@@ -79,7 +79,7 @@ class FastLoadWindow : public SkinnedWindow {
   QLabel *label1_ = nullptr;
   QLabel *label2_ = nullptr;
   QComboBox *selNomer_ = nullptr;
-  QPlainTextEdit *txtText_ = nullptr;
+  PlainTextBox *txtText_ = nullptr;
   usrKnopka *kOK_ = nullptr, *kNO_ = nullptr;
   Boxes *boxes_ = nullptr;
 };

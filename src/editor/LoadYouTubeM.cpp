@@ -54,9 +54,10 @@ QString Link(int index) {
 }
 
 void OpenYouTube(int index) {
+  if (LinkKey(index).isEmpty()) return;
+  // A topic without a video address opens the local help index.
   const QString link = Link(index);
-  if (link.isEmpty()) return;
-  Port<LinkTargets>::Get().OpenOutside(link);
+  Port<LinkTargets>::Get().OpenOutside(link.isEmpty() ? HelpIndexPath() : link);
   Port<ModelScreens>::Get().Yield();
 }
 

@@ -15,6 +15,7 @@ QString LinkKey(int index);
 // The address of topic `index` as set in section "YouTube" of the settings store; empty
 // when it is not set, not a web address or the index is outside 0 to 8.
 QString Link(int index);
-// Opens the video of topic `index` in the web browser; nothing without an address.
+// Opens the video of topic `index` in the web browser, the local help index when the topic
+// has no address; nothing for an index outside 0 to 8.
 void OpenYouTube(int index);
 }

@@ -63,7 +63,7 @@ frmBally::frmBally() : SkinnedWindow(nullptr, Qt::Dialog), preselect_(Shell().Fo
 
 frmBally *frmBally::Current() { return g_current; }
 
-void frmBally::ShowDialog(const std::function<void()> &stored) {
+void frmBally::ShowDialog(const std::function<void(const QStringList &boxes)> &stored) {
   frmBally dialog;
   dialog.stored_ = stored;
   dialog.ShowModal();
@@ -105,12 +105,14 @@ bool frmBally::eventFilter(QObject *watched, QEvent *event) {
 void frmBally::kOK_Click() {
   OpenTest &t = TheTest();
   clsTest &q = t.Vopros(t.NomerVoprosa);
+  QStringList boxes;
   for (int i = 0; i < 10; ++i) {
-    const int v = NumberText::RoundToInt(NumberText::LeadingNumber(txtNomer_[i]->text()));
+    boxes << txtNomer_[i]->text();
+    const int v = NumberText::RoundToInt(NumberText::LeadingNumber(boxes.back()));
     Editor().Otvety[static_cast<size_t>(i)].Verno = v;
     q.AddNomeraOtvetov(i, v);
   }
   Model().TestModified = true;
-  if (stored_) stored_();
+  if (stored_) stored_(boxes);
   Unload();
 }

@@ -2,6 +2,7 @@
 // test with point sums, stored into the editor's rows and the question on Accept.
 #pragma once
 #include <QList>
+#include <QStringList>
 #include <functional>
 
 #include "controls/SkinnedWindow.h"
@@ -15,8 +16,9 @@ class frmBally : public SkinnedWindow {
   // Loads the rows' points; FormMode names the row to preselect (0 to 9) or -1.
   frmBally();
 
-  // Shows the dialog modally; `stored` is called after Accept stored the points.
-  static void ShowDialog(const std::function<void()> &stored);
+  // Shows the dialog modally; `stored` is called with the ten boxes' texts after Accept
+  // stored the points.
+  static void ShowDialog(const std::function<void(const QStringList &boxes)> &stored);
   static frmBally *Current();
 
   QLineEdit *Box(int i) const { return txtNomer_.value(i); }
@@ -35,5 +37,5 @@ class frmBally : public SkinnedWindow {
   usrKnopka *kNO_;
   int preselect_;
   int enterDown_ = 0;  // 13 after Enter went down in a box
-  std::function<void()> stored_;
+  std::function<void(const QStringList &boxes)> stored_;
 };

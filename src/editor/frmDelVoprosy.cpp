@@ -100,6 +100,7 @@ void frmDelVoprosy::kOK_Click() {
   }
   t.NomerVoprosa = 1;
   if (t.KolVoprosovZadat > t.KolVoprosov) t.KolVoprosovZadat = t.KolVoprosov;
+  if (t.KWpr > t.KolVoprosov) t.KWpr = t.KolVoprosov;
   if (count > 0 || t.KWpr < 0) Model().TestModified = true;
   Port<EditorWindow>::Get().ShowQuestionChooser(t.KolVoprosov >= 2);
   if (t.KWpr < 0) t.KWpr = 0;

@@ -21,6 +21,7 @@
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/MsgBox.h"
 #include "app/QuestionKind.h"
 #include "app/CommandPorts.h"
 #include "app/ShellState.h"
@@ -46,6 +47,8 @@ namespace {
 constexpr quint32 kRowColour = 0xC0C0FF;
 constexpr quint32 kEditedColour = 0xC0FFC0;
 constexpr int kRowHeight = 21;
+// The most characters of a question the box holds and stays quick to type in.
+constexpr qsizetype kQuestionBoxMax = 262144;
 
 void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
@@ -95,8 +98,9 @@ QString LabelOf(int n) {
   return QString::number(n) + QStringLiteral(") ");
 }
 
+// The caption and the number, a non-negative one after a blank: "Баллы 5", "Баллы-3".
 QString PointsText(int value) {
-  return Txt().frmForma.lblBally + u' ' + (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
+  return Txt().frmForma.lblBally + (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
 }
 
 clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
@@ -142,7 +146,8 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
     picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
     picNazadDalee_[i]->installEventFilter(this);
   }
-  txt0_ = new QPlainTextEdit(this);
+  txt0_ = new PlainTextBox(this);
+  txt0_->SetMaxTotal(kQuestionBoxMax);
   txt0_->setObjectName(QStringLiteral("Txt0"));
   txt0_->setLineWrapMode(QPlainTextEdit::NoWrap);
   txt0_->installEventFilter(this);
@@ -287,15 +292,22 @@ void frmFormaEditor::LoadQuestionIntoEditor() {
   }
   txt0_->setFocus();
   LeaveRowEditing();
+  const QString text = QString(BR_UdalitM::RemoveBr(q.Vopros)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // A text the box could not lay out quickly stays in the question untouched: the box
+  // shows nothing and takes no edits.
+  const bool fits = PlainTextBox::Fits(text, kQuestionBoxMax);
   e.NoTxtChange = 1;
-  txt0_->setPlainText(QString(BR_UdalitM::RemoveBr(q.Vopros)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  txt0_->setReadOnly(!fits);
+  txt0_->setPlainText(fits ? text : QString());
+  txt0_->setPlaceholderText(fits ? QString() : PlainTextBox::TooLongText(text.size(), kQuestionBoxMax));
   e.NoTxtChange = 0;
+  if (!fits) MsgBox::Show(txt0_->placeholderText(), 1);
   DrawHelpRow(kRowColour);
   Canvas c = picOtvety_->Draw();
   c.Clear(kRowColour);
   const int x0 = X0();
   if (t.TypTesta == TestType::Training) c.Line(22, 0, 22, 209, 0);
-  if (t.TypTesta == TestType::PsychologicalPoints) picBally_->Draw().Clear(Bgr::kWhite);
+  if (t.TypTesta == TestType::PsychologicalPoints) ClearPointsColumn();
   const int last = t.TypTesta == TestType::PsychologicalLetters ? qBound(0, t.KolRezultatov, 10) - 1 : 9;
   int n = 0;
   for (int i = 0; i <= 9; ++i) {
@@ -305,11 +317,7 @@ void frmFormaEditor::LoadQuestionIntoEditor() {
     if (i > last) continue;
     const int y = kRowHeight * i;
     if (!row.Text.isEmpty()) c.Print(x0 + 2, y, LabelOf(++n) + row.Text, RowFont(), 0);
-    if (t.TypTesta == TestType::PsychologicalPoints) {
-      Canvas b = picBally_->Draw();
-      b.Print(2, y, PointsText(row.Verno), RowFont(), 0);
-      b.Line(0, y, 100, y, 0);
-    }
+    if (t.TypTesta == TestType::PsychologicalPoints) PrintPointsRow(i, PointsText(row.Verno));
     c.Line(0, y + 20, picOtvety_->width(), y + 20, 0);
   }
   if (t.TypTesta == TestType::Training) {
@@ -322,18 +330,25 @@ void frmFormaEditor::LoadQuestionIntoEditor() {
   if (previewOn_) ProsmotrVoprosa(1);
 }
 
-void frmFormaEditor::DrawPointsColumn() {
+void frmFormaEditor::PrintPointsRow(int i, const QString &text) {
+  const int y = kRowHeight * i;
   Canvas b = picBally_->Draw();
-  b.Clear(Bgr::kWhite);
-  for (int i = 0; i < 10; ++i) {
-    const int y = kRowHeight * i;
-    b.Print(2, y, PointsText(Editor().Otvety[static_cast<size_t>(i)].Verno), RowFont(), 0);
-    b.Line(0, y, 100, y, 0);
-  }
+  b.Print(2, y, text, RowFont(), 0);
+  b.Line(0, y, 100, y, 0);
+  pointsRows_[static_cast<size_t>(i)] = text;
+}
+
+void frmFormaEditor::ClearPointsColumn() {
+  picBally_->Draw().Clear(Bgr::kWhite);
+  pointsRows_.fill(QString());
 }
 
 void frmFormaEditor::ScoresDialog() {
-  frmBally::ShowDialog([this] { DrawPointsColumn(); });
+  // The column shows the caption, a blank and each box's text as typed.
+  frmBally::ShowDialog([this](const QStringList &boxes) {
+    ClearPointsColumn();
+    for (int i = 0; i < 10; ++i) PrintPointsRow(i, Txt().frmForma.lblBally + u' ' + boxes.value(i));
+  });
   FocusEditor();
 }
 
@@ -546,7 +561,7 @@ void frmFormaEditor::AnswerRowsReleased(const QPoint &at) {
 
 void frmFormaEditor::QuestionTextChanged() {
   EditorState &e = Editor();
-  if (e.NoTxtChange == 0 && e.CurOtvet == EditedRow::Question) {
+  if (e.NoTxtChange == 0 && e.CurOtvet == EditedRow::Question && !txt0_->isReadOnly()) {
     Shown().Vopros = BR_DobavitM::AddBr(txt0_->toPlainText());
     Model().TestModified = true;
   }
@@ -709,7 +724,7 @@ void frmFormaEditor::InsertSelected(const QString &box, const QString &text) {
 void frmFormaEditor::InsertAtCaret(const QString &box, const QString &text) {
   if (box != QLatin1String("frmForma.Txt")) return;
   if (Editor().CurTxt == 1 && txt1_->isVisible()) txt1_->insert(text);
-  else txt0_->insertPlainText(text);
+  else if (!txt0_->isReadOnly() && txt0_->MayInsert(text)) txt0_->insertPlainText(text);
 }
 
 void frmFormaEditor::InsertSnippet(const QString &box, const QString &text, int back) {

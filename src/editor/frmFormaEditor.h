@@ -4,8 +4,10 @@
 #include <QList>
 #include <memory>
 #include <QWidget>
+#include <array>
 
 #include "app/EditorWindow.h"
+#include "controls/PlainTextBox.h"
 #include "app/RunNeighbours.h"
 #include "engine/ShowSelBiletWprM.h"
 
@@ -109,6 +111,8 @@ class frmFormaEditor : public QWidget,
   QComboBox *TicketList() const { return selNmBilet_; }
   SurfaceWidget *NavButton(int i) const { return picNazadDalee_[i]; }
   SurfaceWidget *PointsColumn() const { return picBally_; }
+  // The text printed in row `i` (0 to 9) of the points column, empty when none.
+  QString PointsRowText(int i) const { return i >= 0 && i < 10 ? pointsRows_[static_cast<size_t>(i)] : QString(); }
   SurfaceWidget *QuestionChooser() const { return chooser_; }
   QLabel *InputCaption() const { return inf_; }
   // picTimer and picObuchenie, on the main window beside the results button; they stay
@@ -136,7 +140,8 @@ class frmFormaEditor : public QWidget,
   void TicketChosen();
   void MoveByKey(bool up);
   void PlacePoints();
-  void DrawPointsColumn();
+  void PrintPointsRow(int i, const QString &text);
+  void ClearPointsColumn();
   // The labels, tool tips and kind list in the current language.
   void Retext();
   void SetToolButton(int k, bool enabled);
@@ -146,12 +151,13 @@ class frmFormaEditor : public QWidget,
   int X0() const;
 
   MainWindowParts parts_;
-  QPlainTextEdit *txt0_;
+  PlainTextBox *txt0_;
   QLineEdit *txt1_;
   QLabel *inf_;
   QLabel *wrOt_;
   SurfaceWidget *picOtvety_;
   SurfaceWidget *picBally_;
+  std::array<QString, 10> pointsRows_;
   QLabel *lblHelp_;
   SurfaceWidget *picHelp_;
   QComboBox *selTypVoprosa_;

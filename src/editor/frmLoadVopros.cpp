@@ -53,6 +53,12 @@ void frmLoadVopros::Open() {
     open->activateWindow();
     return;
   }
+  // The whole test as text, when a line of it is too long for the box: the window would
+  // show less than the test holds, and accepting it would lose the rest.
+  if (Shell().FormMode == 1 && !PlainTextBox::Fits(CopyVoprosM::AllQuestionsText())) {
+    MsgBox::Show(PlainTextBox::TooLongText(0, 0), 1);
+    return;
+  }
   auto *w = new frmLoadVopros();
   w->Load();
   FastLoadWindow::Open(w);

@@ -55,8 +55,6 @@ void StartFromStartPage() {
   }
 
   e.TekRegim = t.RegimObuchenia;
-  // The computer draws a ticket for every run, so its memory of taken tickets matters.
-  if (t.KWpr < 0 && t.VyborBileta == 0) e.NomerBileta = -1;
   if (t.KWpr < 0 && t.VyborBileta > 0) {
     VyborBiletaHTMLm::ShowVyborBileta();
     return;

@@ -123,6 +123,9 @@ void Param1::Load() {
     selTypTesta_->setCurrentIndex(0);
     selTypShkoly_->setCurrentIndex(m.TypShkolyDefault);
     countMode_[0] = kCountAll;
+    // No subject is proposed: the check on confirming makes the author choose one.
+    selPredmet_->setCurrentIndex(-1);
+    selPredmet_->setEditText(QString());
     selVyborBileta_->setCurrentIndex(m.VyborBiletaDefault);
     txtSostavitel_->setText(m.SostavitelTestaDefault);
     selKolRezultat_->setCurrentIndex(0);

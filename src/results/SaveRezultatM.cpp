@@ -46,7 +46,10 @@ bool SaveRezultatAs() {
   if (PoiskTochkiM::PoiskTochki(name) == 0) name += QStringLiteral(".rez");
   if (QFileInfo::exists(name) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), name) != 6) return false;
   s.NameFileRez = name;
-  return SaveRezultat(name) == 0;
+  if (SaveRezultat(name) != 0) return false;
+  // The new file holds the table's rows: it is never offered for merging into it.
+  NoteFileInTable(name);
+  return true;
 }
 
 }  // namespace SaveRezultatM

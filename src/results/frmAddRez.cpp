@@ -1,5 +1,6 @@
 // The merge dialog: the other results files of the open file's folder that belong to the
-// same class and test and are not part of the table yet, appended to it on Accept.
+// same class, test, test type and grading kind and are not part of the table yet, appended
+// to it on Accept.
 #include "results/frmAddRez.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <algorithm>
 
 #include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -17,10 +19,11 @@
 #include "controls/FormCaptionM.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
+#include "common/ResultsFile.h"
 #include "platform/Cp1251.h"
+#include "platform/NumberText.h"
 #include "results/OpenRezultatM.h"
 #include "results/ShowTablicaRezM.h"
-#include "results/frmRezultat.h"
 
 namespace {
 
@@ -45,17 +48,22 @@ QList<QByteArray> HeaderLines(const QString &path, int count) {
 
 }  // namespace
 
-QStringList frmAddRez::Candidates(const QString &folder, const QString &classNumber, const QString &testName,
-                                  const QStringList &shownNames) {
+QStringList frmAddRez::Candidates(const QString &folder, const MergeKey &key) {
   QDir dir(folder);
   QStringList names = dir.entryList({QStringLiteral("*.rez")}, QDir::Files | QDir::Readable, QDir::NoSort);
   std::sort(names.begin(), names.end());
   QStringList found;
   for (const QString &name : names) {
-    if (shownNames.contains(name.toLower())) continue;
-    const QList<QByteArray> lines = HeaderLines(dir.filePath(name), 7);
+    const QString path = dir.filePath(name);
+    if (FileInTable(path)) continue;
+    const QList<QByteArray> lines = HeaderLines(path, 7);
     if (lines.size() < 7 || lines[0] != "[brivel_rezultat3]") continue;
-    if (Cp1251::Decode(lines[3]) != classNumber || Cp1251::Decode(lines[6]) != testName) continue;
+    if (NumberText::LeadingInt(lines[1]) != key.typTesta) continue;
+    if (Cp1251::Decode(lines[3]) != key.classNumber || Cp1251::Decode(lines[6]) != key.testName) continue;
+    // The grading kind follows the rows: points rows and grade rows have different cells.
+    ResultsFileContent content;
+    if (ResultsFile::Read(path, ResultsFile::kModeOpen, content) != 0) continue;
+    if ((content.RezTipOcenok == GradeType::Points) != key.points) continue;
     found << name;
   }
   return found;
@@ -86,7 +94,7 @@ bool frmAddRez::Merge(const QString &path) {
   return true;
 }
 
-frmAddRez::frmAddRez(const QStringList &shownNames) {
+frmAddRez::frmAddRez() {
   setObjectName(QStringLiteral("frmAddRez"));
   const LanguageTexts &t = Txt();
   const ResultsState &r = Results();
@@ -101,7 +109,8 @@ frmAddRez::frmAddRez(const QStringList &shownNames) {
   list_->setGeometry(8, 40, 417, 268);
   list_->setFont(SkinFont::Sans(12, true));
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
-  if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, r.RezNomerKlassa, r.RezNameTest, shownNames));
+  if (!folder_.isEmpty())
+    list_->addItems(Candidates(folder_, {r.RezNomerKlassa, r.RezNameTest, r.RezTypTesta, r.RezTipOcenok == GradeType::Points}));
   list_->selectAll();
 
   std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, 28, [this] { kOK_Click(); });
@@ -109,11 +118,8 @@ frmAddRez::frmAddRez(const QStringList &shownNames) {
 }
 
 void frmAddRez::ShowDialog() {
-  frmRezultat *viewer = frmRezultat::Current();
-  frmAddRez dialog(viewer ? viewer->lstNameFile : QStringList());
+  frmAddRez dialog;
   dialog.ShowModal();
-  if (frmRezultat *v = frmRezultat::Current())
-    for (const QString &name : dialog.Merged()) v->lstNameFile << name.toLower();
 }
 
 void frmAddRez::kOK_Click() {
@@ -122,7 +128,12 @@ void frmAddRez::kOK_Click() {
   for (int i = 0; i < list_->count(); ++i) {
     QListWidgetItem *item = list_->item(i);
     if (!item->isSelected()) continue;
-    if (Merge(folder_ + item->text())) merged_ << item->text();
+    const QString path = folder_ + item->text();
+    // A file already in the table (merged through another name) is not read twice.
+    if (!FileInTable(path) && Merge(path)) {
+      merged_ << item->text();
+      NoteFileInTable(path);
+    }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
   hide();

@@ -1,5 +1,6 @@
 // The merge dialog: the other results files of the open file's folder that belong to the
-// same class and test and are not part of the table yet, appended to it on Accept.
+// same class, test, test type and grading kind and are not part of the table yet, appended
+// to it on Accept.
 #pragma once
 #include <QStringList>
 
@@ -11,16 +12,21 @@ class usrKnopka;
 class frmAddRez : public SingleDialog<frmAddRez> {
   Q_OBJECT
  public:
-  // Lists the candidates of the folder of NameFileRez, leaving out `shownNames` (the
-  // lower-cased names of the files already in the table).
-  explicit frmAddRez(const QStringList &shownNames);
-  // Shows the dialog modally over the viewer; merged names are added to the viewer's list.
+  // What a results file must share with the open table to be merged into it.
+  struct MergeKey {
+    QString classNumber, testName;
+    int typTesta = 0;
+    bool points = false;  // graded by points (RezTipOcenok 2) rather than by grades
+  };
+  // Lists the candidates of the folder of NameFileRez for the open table.
+  frmAddRez();
+  // Shows the dialog modally over the viewer; merged files are added to lstNameFile.
   static void ShowDialog();
 
-  // The file names of `folder` whose first seven lines give a version-3 results file of
-  // class `classNumber` and test `testName`, both compared exactly, in code-point order.
-  static QStringList Candidates(const QString &folder, const QString &classNumber, const QString &testName,
-                                const QStringList &shownNames);
+  // The file names of `folder` that give a version-3 results file of the class, test
+  // (both compared exactly), test type and grading kind of `key`, in code-point order; the
+  // open file and the files in the table (FileInTable) are left out.
+  static QStringList Candidates(const QString &folder, const MergeKey &key);
   // Appends the results file `path` to the open results; false after the reader's
   // message or when the rows would pass the table's limit.
   static bool Merge(const QString &path);

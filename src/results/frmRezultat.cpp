@@ -132,7 +132,9 @@ void frmRezultat::Load() {
   MenuRecord &record = Record();
   record.Enabled[0] = true;
   for (int i = 1; i <= 8; ++i) record.Enabled[static_cast<size_t>(i)] = false;
-  lstNameFile << r.NameFileRez.section(u'/', -1).toLower();
+  // A new table holds no file's rows, whatever file was open before.
+  r.lstNameFile.clear();
+  if (nRaznoe != -3) NoteFileInTable(r.NameFileRez);
   r.ViewerPageShown = ViewerPage::Other;
   r.ViewerUnsaved = false;
   switch (nRaznoe) {

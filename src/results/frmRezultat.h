@@ -32,7 +32,6 @@ class frmRezultat : public SkinnedWindow, public ResultsViewer {
   int Mode() override { return nRaznoe; }
 
   int nRaznoe = 0;
-  QStringList lstNameFile;
   usrMyWeb *Web() const { return web_; }
   usrMenu *MenuBar() const { return menu_; }
   QComboBox *SelNmWpr() const { return selNmWpr_; }

@@ -25,7 +25,7 @@ void ParamDialog(int mode) {
 bool CtrlKey(int latin, const usrMenu &menu) {
   const bool edit = menu.ItemEnabled(kEditMenu);
   switch (latin) {
-    case Qt::Key_N: ParamDialog(ParamDialogMode::NewTest); return true;
+    case Qt::Key_N: MyMenuPressM::MyMenuPress(kFileMenu, 0); return true;
     case Qt::Key_O: OpenFileM::OpenTestDialog(); return true;
     case Qt::Key_S: SaveTestDialogM::Save(); return true;
     case Qt::Key_P:

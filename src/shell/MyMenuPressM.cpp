@@ -87,9 +87,7 @@ void CloseMainWindow() {
     if (w->objectName() == QLatin1String("frmForma")) w->close();
 }
 
-void OpenHelp() {
-  OpURL::OpURL(S().AppPath + (S().NmJazik == 1 ? QStringLiteral("Help_En.htm") : QStringLiteral("Help_Ru.htm")));
-}
+void OpenHelp() { OpURL::OpURL(HelpIndexPath()); }
 
 const std::array kCommands = {
     // File.

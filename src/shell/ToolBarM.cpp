@@ -14,10 +14,7 @@ namespace ToolBarM {
 
 void ToolBarPress(int k, frmFormaEditor &editor) {
   switch (k) {
-    case 0:
-      Shell().FormMode = ParamDialogMode::NewTest;
-      Port<ModalWindows>::Get().ParamDialog();
-      break;
+    case 0: MyMenuPressM::MyMenuPress(0, 0); break;
     case 1: OpenFileM::OpenTestDialog(); break;
     case 2: SaveTestDialogM::Save(); break;
     case 3:

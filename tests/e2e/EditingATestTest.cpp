@@ -91,3 +91,45 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   ASSERT_EQ(AnswerTheEditedTest(pupil, order), QString());
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
 }
+
+// Ctrl+N and the toolbar's New over an edited test: the unsaved-work question each time;
+// Cancel keeps the edit, No goes on without saving, Yes saves it and goes on.
+TEST(EditingATest, NewByCtrlNAndByTheToolbarAsksAboutTheUnsavedEdit) {
+  const QList<std::pair<const char *, QString>> ways = {
+      {"Ctrl+N", QStringLiteral("key N+ctrl")},
+      {"toolbar", QStringLiteral("at picToolK0 5 5")},
+  };
+  for (const auto &[name, command] : ways) {
+    SCOPED_TRACE(name);
+    Classroom room;
+    OpenTest t;
+    QDateTime written;
+    ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
+    const QString path = TestFile(room);
+    const QByteArray before = ReadBytes(path);
+    ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
+    auto ask = [&](const QString &answer) {
+      ASSERT_TRUE(Ok(room, command));
+      ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+      EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("изменён")));
+      ASSERT_TRUE(Ok(room, QStringLiteral("click ") + answer));
+    };
+
+    ask(QStringLiteral("Отмена"));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+    EXPECT_EQ(ReadBytes(path), before);
+
+    ask(QStringLiteral("Нет"));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam"))) << "No goes on to the new test's parameters";
+    EXPECT_EQ(ReadBytes(path), before) << "nothing saved";
+    ASSERT_TRUE(Ok(room, QStringLiteral("key Escape")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+
+    ask(QStringLiteral("Да"));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+    OpenTest saved;
+    ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.Vopros(1).Vopros != t.Vopros(1).Vopros; }));
+    EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новая") + t.Vopros(1).Vopros) << "the edit kept by Cancel is saved";
+    ASSERT_TRUE(Ok(room, QStringLiteral("key Escape")));
+  }
+}

@@ -16,12 +16,14 @@
 #include "app/ShellState.h"
 #include "app/ShowMsgBoxM.h"
 #include "common/ResultsFile.h"
+#include "controls/usrMenu.h"
 #include "editor/OpenFileM.h"
 #include "model/AddTestM.h"
 #include "model/NewTestM.h"
 #include "model/OpenTestM.h"
 #include "model/SaveChangesM.h"
 #include "model/SaveTestM.h"
+#include "shell/MainWindowKeys.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/UnloadProgaM.h"
 
@@ -54,6 +56,8 @@ class OpenCommandsTest : public ::testing::Test {
     Shell().DialogFolder = Shell().AppPath;
     ProgramMenus::AfterStartUp();
     windows_.onFileBrowser = [this] { browserModes_ << Shell().FormMode; };
+    menu_.NewKolMenu(1, 4);
+    for (int i = 0; i <= 4; ++i) menu_.SetItemEnabled(i, true);
   }
   QString Path(const QString &name) const { return dir_.filePath(name); }
   // The class's test saved as `name` and opened.
@@ -72,6 +76,7 @@ class OpenCommandsTest : public ::testing::Test {
   QTemporaryDir dir_;
   RecordingWindows windows_;
   QList<int> browserModes_;
+  usrMenu menu_;
 };
 
 }  // namespace
@@ -208,6 +213,8 @@ TEST_F(OpenCommandsTest, UnsavedChangesAreSavedDiscardedOrKeptBeforeTheTestIsRep
   int closed = 0;
   const QList<Replacing> commands = {
       {"New", [] { MyMenuPressM::MyMenuPress(0, 0); },
+       [](const QList<int> &, const RecordingWindows &w) { return !w.paramDialogModes.isEmpty(); }},
+      {"Ctrl+N", [this] { MainWindowKeys::KeyDown(Qt::Key_N, Qt::ControlModifier, QStringLiteral("n"), menu_); },
        [](const QList<int> &, const RecordingWindows &w) { return !w.paramDialogModes.isEmpty(); }},
       {"Open", [] { MyMenuPressM::MyMenuPress(0, 1); },
        [](const QList<int> &modes, const RecordingWindows &) { return !modes.isEmpty(); }},

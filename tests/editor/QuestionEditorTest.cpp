@@ -17,6 +17,7 @@
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
+#include "controls/PlainTextBox.h"
 #include "controls/SurfaceWidget.h"
 #include "model/BR_DobavitM.h"
 #include "model/BR_UdalitM.h"
@@ -240,6 +241,60 @@ TEST_F(QuestionEditor, DeletingQuestionOneMovesWholeQuestions) {
   EXPECT_TRUE(Model().TestModified);
 }
 
+TEST_F(QuestionEditor, AddAndDeleteKeepTheRandomDrawAndDropOnlyATicketSplit) {
+  const struct {
+    const char *what;
+    int questions, kwpr;
+    bool add;
+    int after;
+  } cases[] = {
+      {"add, all questions", 30, 0, true, 0},
+      {"add, 10 of 30 at random", 30, 10, true, 10},
+      {"add, 3 tickets", 30, -3, true, 0},
+      {"delete, all questions", 30, 0, false, 0},
+      {"delete, 10 of 30 at random", 30, 10, false, 10},
+      {"delete, 3 tickets", 30, -3, false, 0},
+      {"delete, 3 of 3 at random", 3, 3, false, 2},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenTest &t = TheTest();
+    t = ClassTests::Mixed();
+    t.ResizeQuestions(c.questions);
+    t.KolVoprosov = c.questions;
+    t.KWpr = c.kwpr;
+    Open();
+    windows.answers = {6};
+    if (c.add) Port<EditorCommands>::Get().AddQuestion();
+    else Port<EditorCommands>::Get().DeleteQuestion();
+    EXPECT_EQ(t.KolVoprosov, c.questions + (c.add ? 1 : -1));
+    EXPECT_EQ(t.KWpr, c.after);
+    EXPECT_EQ(editor.TicketList()->isVisibleTo(&host), false);
+    EXPECT_EQ(editor.QuestionList()->count(), t.KolVoprosov) << "the selector lists every question";
+    EXPECT_TRUE(Model().TestModified);
+  }
+}
+
+TEST_F(QuestionEditor, AQuestionTooLongForTheBoxIsSaidSoAndKeptUnchanged) {
+  const QString huge(PlainTextBox::kMaxLine + 1, u'ж');
+  TheTest().Vopros(1).Vopros = huge;
+  Open();
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_TRUE(windows.messages[0].text.contains(QString::number(huge.size())));
+  QPlainTextEdit *box = editor.QuestionBox();
+  EXPECT_TRUE(box->isReadOnly());
+  EXPECT_TRUE(box->toPlainText().isEmpty());
+  Port<EditorWindow>::Get().InsertSnippet(QStringLiteral("frmForma.Txt"), QStringLiteral("<b></b>"), 4);
+  EXPECT_EQ(TheTest().Vopros(1).Vopros, huge) << "nothing reaches the question";
+  EXPECT_FALSE(Model().TestModified);
+
+  // The next question is edited as usual.
+  QTest::mouseClick(editor.NavButton(1), Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(box->isReadOnly());
+  EXPECT_EQ(BR_DobavitM::AddBr(box->toPlainText()), TheTest().Vopros(2).Vopros);
+  EXPECT_EQ(windows.messages.size(), 1);
+}
+
 TEST_F(QuestionEditor, UpAndDownWalkTheRows) {
   auto &rows = Editor().Otvety;
   for (auto &r : rows) r = EditorRow();
@@ -351,6 +406,27 @@ TEST_F(ScoresOfAPointsTest, AClickOnRowThreeSelectsBoxFourAndEnterStoresEveryBox
   EXPECT_EQ(Shown().ListNomeraOtvetov(2), 0) << "an emptied box stores 0";
   EXPECT_EQ(Editor().Otvety[0].Verno, 5);
   EXPECT_TRUE(Model().TestModified);
+}
+
+TEST_F(ScoresOfAPointsTest, TheColumnShowsTheCaptionAndEachNumber) {
+  const int values[] = {5, 0, -3};
+  for (int i = 0; i < 3; ++i) Shown().AddNomeraOtvetov(i, values[i]);
+  Open();
+  EXPECT_EQ(ed->PointsRowText(0), QStringLiteral("Баллы 5"));
+  EXPECT_EQ(ed->PointsRowText(1), QStringLiteral("Баллы 0"));
+  EXPECT_EQ(ed->PointsRowText(2), QStringLiteral("Баллы-3"));
+
+  // After the dialog: the caption, a blank and the box's text as it stood.
+  WhenShown([](frmBally &d) {
+    d.Box(0)->setText(QStringLiteral("07"));
+    d.Box(1)->clear();
+    d.kOK_Click();
+  });
+  Shell().FormMode = -1;
+  Port<EditorCommands>::Get().ScoresDialog();
+  EXPECT_EQ(ed->PointsRowText(0), QStringLiteral("Баллы 07"));
+  EXPECT_EQ(ed->PointsRowText(1), QStringLiteral("Баллы "));
+  EXPECT_EQ(Shown().ListNomeraOtvetov(0), 7);
 }
 
 TEST_F(ScoresOfAPointsTest, TheCloseBoxStoresNothingAndBelowTheTenthRowNoDialogOpens) {

@@ -257,15 +257,19 @@ TEST_F(QuestionTools, HelpVideosOpenOnlyConfiguredWebAddresses) {
     });
     ShowList(frmNomer::HelpVideos);
     ASSERT_EQ(titles.size(), 9);
-    QStringList expected = {QStringLiteral("OpenOutside https://video.example/scale")};
+    // A topic without a web address opens the help index of the language.
+    const QString index = QStringLiteral("OpenOutside ") + HelpIndexPath();
+    QStringList expected = {index, index, QStringLiteral("OpenOutside https://video.example/scale")};
     if (language == 1) {
       EXPECT_EQ(titles.first(), QStringLiteral("Setting Up"));
       EXPECT_EQ(titles.last(), QStringLiteral("Encode text into Morse code or into semaphore code"));
-      expected.prepend(QStringLiteral("OpenOutside https://video.example/training-en"));
+      expected[1] = QStringLiteral("OpenOutside https://video.example/training-en");
+      EXPECT_TRUE(index.endsWith(QStringLiteral("Help_En.htm")));
     } else {
       EXPECT_EQ(titles.first(), QStringLiteral("Настройка программы"));
+      EXPECT_TRUE(index.endsWith(QStringLiteral("Help_Ru.htm")));
     }
-    EXPECT_EQ(targets.calls, expected) << "an unset or non-web address opens nothing";
+    EXPECT_EQ(targets.calls, expected);
   }
   EXPECT_TRUE(LoadYouTubeM::LinkKey(9).isEmpty());
   EXPECT_TRUE(LoadYouTubeM::LinkKey(-1).isEmpty());

@@ -114,7 +114,7 @@ TEST(Draw, ClockOrderOverridesTheIndexAndRemembersAskedQuestions) {
   EXPECT_EQ(flagged, 4);
 }
 
-TEST(Draw, TicketsOfThisComputerAreNotDrawnAgainUntilAllWereTaken) {
+TEST(Draw, ASecondRunKeepsTheComputersTicketAndEveryStartCounts) {
   RunRoom room;
   for (int i = 0; i < 6; ++i) room.AddChoice(3, {0});
   OpenTest &t = TheTest();
@@ -122,21 +122,26 @@ TEST(Draw, TicketsOfThisComputerAreNotDrawnAgainUntilAllWereTaken) {
   t.KolVoprosovZadat = 2;
   t.BiletyVzyaty.assign(4, 0);
   t.VoprosyNaugad = 1;
-  QSet<int> tickets;
-  for (int run = 0; run < 3; ++run) {
+  int first = -1;
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE(run);
     room.Start();
     const int ticket = Engine().NomerBileta;
     ASSERT_GE(ticket, 0);
     ASSERT_LT(ticket, 3);
-    tickets.insert(ticket);
+    if (run == 1) first = ticket;
+    EXPECT_EQ(ticket, first) << "the drawn ticket stays for later runs";
     // The run asks the questions of its ticket, all of them.
     std::vector<int> order = Order();
     std::sort(order.begin(), order.end());
     EXPECT_EQ(order, (std::vector<int>{2 * ticket + 1, 2 * ticket + 2}));
+    if (run < 3) {
+      EXPECT_EQ(t.BiletyVzyaty[3], run);
+      EXPECT_EQ(t.BiletyVzyaty[static_cast<size_t>(ticket)], 1);
+    }
     CloseWindow(room);
   }
-  EXPECT_EQ(tickets.size(), 3);
-  // After three starts every ticket can be drawn again.
+  // After three starts every ticket is free again.
   EXPECT_EQ(t.BiletyVzyaty, (std::vector<int>{0, 0, 0, 0}));
 }
 

@@ -294,6 +294,16 @@ TEST_F(ParamDialog, ShippedSubjectListsAreReadSorted) {
   QComboBox *box = d->Param11()->selPredmet();
   ASSERT_EQ(box->count(), 2);
   EXPECT_EQ(box->itemText(0), QStringLiteral("Алгебра"));
+  // A new test proposes no subject, title or password: the check makes the author choose.
+  Param1 &p = *d->Param11();
+  EXPECT_EQ(box->currentText(), QString());
+  EXPECT_EQ(p.NameT()->text(), QString());
+  EXPECT_EQ(p.TPW()->text(), QString());
+  p.NameT()->setText(QStringLiteral("T"));
+  p.TPW()->setText(QStringLiteral("p"));
+  EXPECT_EQ(p.Proverka(), 0);
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, Refusal(Txt().TxtPredmet));
 }
 
 TEST_F(ParamDialog, TypingRulesHoldForPastedText) {

@@ -32,7 +32,9 @@
 #include "results/AutoSaveRezM.h"
 #include "results/SaveExcelM.h"
 #include "results/SaveInHTMLM.h"
+#include "results/SaveRezultatM.h"
 #include "results/frmAddRez.h"
+#include "results/frmRezultat.h"
 #include "results/frmChangeRezultat.h"
 #include "results/frmProydenyeTesty.h"
 
@@ -275,6 +277,14 @@ struct MergeFolder {
     c.RezNoShowRez = 0;
     c.Blocks = Samples::GradedFile().Blocks;
     Put(QStringLiteral("c.rez"), c);
+    // Class and test match, the kind of rows does not.
+    ResultsFileContent points = Match(QStringLiteral("Громов"));
+    points.RezTipOcenok = 2;
+    points.Rows = {QStringLiteral("Громов") + kCell + QStringLiteral("85") + kCell + QStringLiteral("15.12.2026 / 09:00:00")};
+    Put(QStringLiteral("баллы.rez"), points);
+    ResultsFileContent psycho = Match(QStringLiteral("Дмитриев"));
+    psycho.RezTypTesta = 1;
+    Put(QStringLiteral("психо.rez"), psycho);
   }
   ResultsFileContent Match(const QString &surname) {
     ResultsFileContent c = open;
@@ -287,18 +297,23 @@ struct MergeFolder {
 };
 }  // namespace
 
-TEST(Merge, OffersOnlyTheFilesOfTheSameClassAndTestAndAppendsThemInMemory) {
+TEST(Merge, OffersOnlyTheFilesOfTheSameClassTestAndKindAndAppendsThemInMemory) {
   RunRoom room;
   MergeFolder folder(room);
   const QString path = room.folder.File(QStringLiteral("7а.rez"));
   const QByteArray before = ReadBytes(path);
   Hold(folder.open, path);
-  frmAddRez dialog({QStringLiteral("7а.rez")});
-  EXPECT_EQ(Items(dialog.DirT()), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez")}));
-  EXPECT_EQ(dialog.DirT()->selectedItems().size(), 2);
+  Results().lstNameFile.clear();
+  // The same file under a second name is the same file.
+  ASSERT_TRUE(QFile::link(room.folder.File(QStringLiteral("b.rez")), room.folder.File(QStringLiteral("ссылка.rez"))));
+  frmAddRez dialog;
+  // Left out: the open file, another grading kind (баллы), another test type (психо),
+  // another class, test or case of its name, version 4 and a file that is no results file.
+  EXPECT_EQ(Items(dialog.DirT()), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez"), QStringLiteral("ссылка.rez")}));
+  EXPECT_EQ(dialog.DirT()->selectedItems().size(), 3);
   EXPECT_TRUE(dialog.kOK()->Enabled());
   dialog.kOK_Click();
-  EXPECT_EQ(dialog.Merged(), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez")}));
+  EXPECT_EQ(dialog.Merged(), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez")})) << "b.rez is merged once";
   const QStringList &rows = Results().lstAlfavit;
   ASSERT_EQ(rows.size(), 3);
   EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Антонов")) && ResultRows::HasSurname(rows[1], QStringLiteral("Антонов")))
@@ -310,9 +325,41 @@ TEST(Merge, OffersOnlyTheFilesOfTheSameClassAndTestAndAppendsThemInMemory) {
   EXPECT_TRUE(Results().ViewerUnsaved);
   EXPECT_EQ(ReadBytes(path), before) << "nothing on disk before Save";
 
-  frmAddRez again({QStringLiteral("7а.rez"), QStringLiteral("b.rez"), QStringLiteral("c.rez")});
-  EXPECT_EQ(again.DirT()->count(), 0) << "merged names are not offered again";
+  frmAddRez again;
+  EXPECT_EQ(again.DirT()->count(), 0) << "merged files are not offered again";
   EXPECT_FALSE(again.kOK()->Enabled());
+}
+
+TEST(Merge, TheFilesInTheTableFollowANewTableAndSaveAs) {
+  RunRoom room;
+  MergeFolder folder(room);
+  const QString opened = room.folder.File(QStringLiteral("7а.rez"));
+  const struct {
+    const char *what;
+    int viewerMode;  // -1 the file opened, -3 a new table
+    const char *savedAs;
+    QStringList offered;
+  } cases[] = {
+      {"the file opened", -1, nullptr, {QStringLiteral("b.rez"), QStringLiteral("c.rez")}},
+      {"the file opened, saved as another", -1, "копия.rez", {QStringLiteral("b.rez"), QStringLiteral("c.rez")}},
+      {"a new table saved as", -3, "новая.rez", {QStringLiteral("7а.rez"), QStringLiteral("b.rez"), QStringLiteral("c.rez")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(room.folder.File(QStringLiteral("копия.rez")));
+    QFile::remove(room.folder.File(QStringLiteral("новая.rez")));
+    Hold(folder.open, opened);
+    Shell().FormMode = c.viewerMode;
+    frmRezultat::Open(QString());
+    ASSERT_NE(frmRezultat::Current(), nullptr);
+    if (c.savedAs) {
+      room.windows.dialogPaths = {room.folder.File(QString::fromUtf8(c.savedAs))};
+      ASSERT_TRUE(SaveRezultatM::SaveRezultatAs());
+    }
+    frmAddRez dialog;
+    EXPECT_EQ(Items(dialog.DirT()), c.offered);
+    frmRezultat::Current()->RequestClose();
+  }
 }
 
 TEST(Merge, AFileThatWouldPassTheRowLimitIsRefusedByName) {

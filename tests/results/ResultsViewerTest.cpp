@@ -101,6 +101,7 @@ TEST(ResultsViewer, EachModeOpensWithItsPageCaptionAndItems) {
     ResultsFileContent f = Samples::GradedFile();
     f.RezNoOpenBezPW = c.noOpenWithoutPassword;
     OpenResults(f);
+    Results().lstNameFile = {QStringLiteral("/stale.rez")};
     frmRezultat *w = Open(c.mode);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->nRaznoe, c.mode);
@@ -112,7 +113,7 @@ TEST(ResultsViewer, EachModeOpensWithItsPageCaptionAndItems) {
     if (c.mode == -1 || c.mode == -3) EXPECT_EQ(w->Web()->LastHtml(), ShowTablicaRezM::TablicaRezHtml());
     if (c.mode == -1 || c.mode == -3) EXPECT_EQ(Results().ViewerHtml, w->Web()->LastHtml());
     if (c.mode == -4) EXPECT_EQ(w->Web()->Loads(), 0);
-    if (c.mode != -3) EXPECT_EQ(w->lstNameFile, QStringList{QStringLiteral("7а.rez")});
+    EXPECT_FALSE(Results().lstNameFile.contains(QStringLiteral("/stale.rez"))) << "the files of an earlier table go";
     w->RequestClose();
   }
 }

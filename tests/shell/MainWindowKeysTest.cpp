@@ -59,6 +59,7 @@ class MainWindowKeysTest : public ::testing::Test {
     windows.onParamDialog = [this] { commands.log << QStringLiteral("param %1").arg(Shell().FormMode); };
     windows.onFileBrowser = [this] { commands.log << QStringLiteral("browser %1").arg(Shell().FormMode); };
     menu.NewKolMenu(1, 4);
+    menu.SetItemEnabled(0, true);  // the File menu, through which Ctrl+N goes
     Shell().MenuBar[2].Enabled[8] = true;
     Shell().MenuBar[0].Enabled[10] = true;
   }
