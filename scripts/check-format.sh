@@ -15,28 +15,33 @@ esac
 
 command -v clang-format >/dev/null || { echo "clang-format is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
 
+files() { find src tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z; }
+
+if [ "$fix" = 1 ]; then
+  files | xargs -0 -r -n 16 -P "$(nproc)" clang-format --style=file -i
+  exit 0
+fi
+
 # Prints the name of each given file that clang-format would change; fails if it cannot
 # format one.
 unformatted() {
-  local f status=0
+  local f status=0 out
+  out=$(mktemp)
   for f; do
-    clang-format --style=file "$f" | cmp -s - "$f" || { [ "${PIPESTATUS[0]}" -eq 0 ] || status=2; echo "$f"; }
+    if ! clang-format --style=file "$f" >"$out"; then
+      echo "clang-format failed on $f" >&2
+      status=2
+    elif ! cmp -s "$out" "$f"; then
+      echo "$f"
+    fi
   done
+  rm -f "$out"
   return "$status"
 }
 export -f unformatted
 
-changed=$(find src tests bench fuzz tools -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z |
-  xargs -0 -r -n 16 -P "$(nproc)" bash -c 'unformatted "$@"' _) || { echo "clang-format failed" >&2; exit 2; }
-
-if [ -z "$changed" ]; then
-  exit 0
-fi
-if [ "$fix" = 1 ]; then
-  printf '%s\n' "$changed" | xargs -d '\n' -n 16 -P "$(nproc)" clang-format --style=file -i
-  echo "formatted $(printf '%s\n' "$changed" | wc -l) files"
-  exit 0
-fi
+changed=$(files | xargs -0 -r -n 16 -P "$(nproc)" bash -c 'unformatted "$@"' _) || exit 2
+[ -z "$changed" ] && exit 0
 echo "These files are not laid out as .clang-format says ($(clang-format --version)):" >&2
 sed 's/^/  /' <<<"$changed" >&2
 echo "scripts/check-format.sh --fix formats them." >&2
