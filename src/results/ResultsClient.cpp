@@ -29,7 +29,7 @@ QString NotSaved() {
 }  // namespace
 
 quint16 ResultsClient::ServerPort() { return g_port; }
-void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port; }
+void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port ? port : PortOfEnvironment(); }
 
 ResultsClient::ResultsClient(QString host, QString sendBuffer, QObject *parent)
     : QObject(parent), host_(std::move(host)), sendBuffer_(std::move(sendBuffer)),

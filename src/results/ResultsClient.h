@@ -51,7 +51,7 @@ class ResultsClient : public QObject {
   // The name of the one-second timer of the window.
   static QString TimerName() { return QStringLiteral("frmClient.Timer1"); }
   // The port the client connects to: kServerPort, or BRIVEL_SERVER_PORT as the server
-  // reads it; tests use a port of their own.
+  // reads it; tests use a port of their own (0 puts the program's back).
   static quint16 ServerPort();
   static void SetServerPortForTesting(quint16 port);
 
