@@ -22,25 +22,24 @@ if [ "$fix" = 1 ]; then
   exit 0
 fi
 
-# Prints the name of each given file that clang-format would change; fails if it cannot
-# format one.
+# Prints the name of each given file that clang-format would change. clang-format takes the
+# files in one run (its start is the slow part) and reports the first change in each, in three
+# lines: "<file>:<line>:<col>: error: code should be clang-formatted [...]", the line, a caret.
+# Any other output is a failure.
 unformatted() {
-  local f status=0 out
-  out=$(mktemp)
-  for f; do
-    if ! clang-format --style=file "$f" >"$out"; then
-      echo "clang-format failed on $f" >&2
-      status=2
-    elif ! cmp -s "$out" "$f"; then
-      echo "$f"
-    fi
-  done
-  rm -f "$out"
-  return "$status"
+  local report status names
+  report=$(clang-format --style=file --dry-run --Werror --ferror-limit=1 "$@" 2>&1) && status=0 || status=$?
+  [ "$status" -eq 0 ] && return 0
+  names=$(sed -nE 's/^(.+):[0-9]+:[0-9]+: error: code should be clang-formatted \[-Wclang-format-violations\]$/\1/p' <<<"$report")
+  if [ -z "$names" ] || [ "$(wc -l <<<"$report")" -ne $((3 * $(wc -l <<<"$names"))) ]; then
+    printf 'clang-format failed:\n%s\n' "$report" >&2
+    return 2
+  fi
+  printf '%s\n' "$names"
 }
 export -f unformatted
 
-changed=$(files | xargs -0 -r -n 16 -P "$(nproc)" bash -c 'unformatted "$@"' _) || exit 2
+changed=$(files | xargs -0 -r -n 32 -P "$(nproc)" bash -c 'unformatted "$@"' _) || exit 2
 [ -z "$changed" ] && exit 0
 echo "These files are not laid out as .clang-format says ($(clang-format --version)):" >&2
 sed 's/^/  /' <<<"$changed" >&2
