@@ -8,6 +8,7 @@ packages=(
   libqt6svg6 qt6-image-formats-plugins
   libxlsxwriter-dev python3-openpyxl
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-format clang-tidy
   fonts-liberation2 fonts-dejavu-core
   lame
   xvfb xauth openbox

@@ -36,7 +36,7 @@ QList<frmNomer::Row> frmNomer::QuestionRows() {
   }
   const int tickets = -t.KWpr;
   const QString &label = Txt().frmForma.lblNmBilet;
-  rows.reserve(tickets * (per + 1));
+  rows.reserve(static_cast<qsizetype>(tickets) * (per + 1));
   for (int ticket = 1; ticket <= tickets; ++ticket) {
     rows.append({label + QString::number(ticket), 0});
     for (int j = 1; j <= per; ++j) {

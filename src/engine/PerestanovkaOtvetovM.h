@@ -3,8 +3,8 @@
 #pragma once
 
 namespace PerestanovkaOtvetovM {
-// Question q of the open test.
-void ShuffleAnswers(int q);
+// Question `number` of the open test.
+void ShuffleAnswers(int number);
 // The time of day as the number hhmmss, from which every shuffle reseeds.
 int TimeNumber();
 }

@@ -240,7 +240,7 @@ void frmEditRez::Load() {
   for (int i = 0; i <= 7; ++i) s.MenuBar[kMenu].Enabled[static_cast<size_t>(i)] = true;
 
   for (int i = 0; i <= kPreviewTool; ++i) SetToolEnabled(i, true);
-  for (int i = 0; i < 3; ++i) picToolK_[i]->setToolTip(t.frmForma.picToolK[static_cast<size_t>(4 + i)]);
+  for (int i = 0; i < 3; ++i) picToolK_[i]->setToolTip(t.frmForma.picToolK[4 + static_cast<size_t>(i)]);
   picToolK_[kPreviewTool]->setToolTip(s.MenuBar[kMenu].Caption[9]);
   FocusEdit();
 }

@@ -59,7 +59,7 @@ class frmEditRez : public SingleDialog<frmEditRez> {
   void Load();
   void SelNomer_Click(int index);
   void ShowCopies();
-  void PaintTool(int i, int cell);
+  void PaintTool(int i, int look);
   void SetToolEnabled(int i, bool on);
   // Handles a window key; true when it was one.
   bool WindowKey(QKeyEvent *e);

@@ -85,7 +85,7 @@ void frmOcenka::kPlus_Click() {
 void frmOcenka::kMinus_Click() {
   if (n_ < 0) return;
   --n_;
-  percent_.resize(static_cast<size_t>(n_ + 1));
+  percent_.resize(static_cast<size_t>(n_) + 1);
   if (selected_ > n_) selected_ = -1;
   if (n_ == -1) {
     kMinus_->SetEnabled(false);

@@ -251,10 +251,10 @@ void ChangeFontSize(int size, bool fromTestingWindow) {
   auto &bar = S().MenuBar;
   EngineState &e = Engine();
   const int old = qBound(0, e.FontSize, 4);
-  bar[3].Icon[static_cast<size_t>(7 + old)] = 0;
+  bar[3].Icon[7 + static_cast<size_t>(old)] = 0;
   bar[9].Icon[static_cast<size_t>(old)] = 0;
   e.FontSize = size;
-  bar[3].Icon[static_cast<size_t>(7 + size)] = 1;
+  bar[3].Icon[7 + static_cast<size_t>(size)] = 1;
   bar[9].Icon[static_cast<size_t>(size)] = 1;
   NewWebKodM::NewWebKod();
   SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("FontSize"), QString::number(size));

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the tree under AddressSanitizer and UndefinedBehaviorSanitizer in build-asan/ and runs
+# every test there on the offscreen platform. .ci/run runs it after the README's test command;
+# BRIVEL_SANITIZE_RUN=1 ./scripts/test.sh runs it by hand.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRIVEL_SANITIZE=ON >/dev/null
+cmake --build build-asan --parallel "$(nproc)"
+(cd build-asan && ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
