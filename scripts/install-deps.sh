@@ -11,7 +11,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   lame
   xvfb xauth openbox
-  desktop-file-utils shared-mime-info libglib2.0-bin
+  desktop-file-utils shared-mime-info libglib2.0-bin xdg-utils xdg-user-dirs
+  libfile-mimeinfo-perl qt6-translations-l10n
 )
 
 missing=()

@@ -46,47 +46,67 @@ struct FastLoadFields {
   bool wholeTest = false;
 };
 
+class NoEditorWindow;
+
 class EditorWindow {
  public:
+  using StandIn = NoEditorWindow;
   virtual ~EditorWindow() = default;
   // Shows Txt(0), the answers box, selectors, Back and Next, WrOt and "[?]"; hides INF
   // and Txt(1); enables the Test and Text menus; applies `layout`.
-  virtual void ApplyLayout(const EditorLayout &layout) {}
+  virtual void ApplyLayout(const EditorLayout &layout) = 0;
   // ToolBarM.DrawToolBar.
-  virtual void DrawToolBar() {}
+  virtual void DrawToolBar() = 0;
   // AddVoprosM.LoadQuestionIntoEditor: shows question NomerVoprosa in the editor.
-  virtual void LoadQuestionIntoEditor() {}
+  virtual void LoadQuestionIntoEditor() = 0;
   // usrVyborVoprosa, the question-choice control.
-  virtual void ShowQuestionChooser(bool visible) {}
+  virtual void ShowQuestionChooser(bool visible) = 0;
   // The number of entries of the question selector SelNmWpr.
-  virtual int QuestionListCount() const { return 0; }
+  virtual int QuestionListCount() const = 0;
   // picTimer and picObuchenie.
-  virtual void ShowTimerPicture(bool visible) {}
-  virtual void ShowLearningPicture(bool visible) {}
+  virtual void ShowTimerPicture(bool visible) = 0;
+  virtual void ShowLearningPicture(bool visible) = 0;
   // Prints the time limit "hh:mm:00" in black on picTimer.
-  virtual void DrawTimerText(const QString &text) {}
+  virtual void DrawTimerText(const QString &text) = 0;
   // lblBally and selBally beside the question selector, selBally showing `points`.
-  virtual void ShowPointsBox(bool visible, int points) {}
-  // Closes frmVvod when it is open.
-  virtual void CloseInputDialog() {}
-  // Closes frmParam when it is open.
-  virtual void CloseParamDialog() {}
+  virtual void ShowPointsBox(bool visible, int points) = 0;
   // The fields of frmLoadVopros, and its closing.
-  virtual FastLoadFields FastLoadWindowFields() const { return {}; }
-  virtual void CloseFastLoadWindow() {}
+  virtual FastLoadFields FastLoadWindowFields() const = 0;
+  virtual void CloseFastLoadWindow() = 0;
   // The menu that was open last (PopupMenu): 2 the main window's Text menu, 5 the outcome
   // editor's, 6 the fast-load windows'.
-  virtual int PopupMenu() const { return 0; }
+  virtual int PopupMenu() const = 0;
   // Puts `text` in place of the selection of a text box: "frmForma.Txt" (the box CurTxt),
   // "frmEditRez.txtText", "frmLoadVopros.txtText" or "frmLoadOtvety.txtText".
-  virtual void InsertAtCaret(const QString &box, const QString &text) {}
+  virtual void InsertAtCaret(const QString &box, const QString &text) = 0;
   // The same, then the caret moved `back` characters to the left of the insertion's end
   // and the focus given to the box.
-  virtual void InsertSnippet(const QString &box, const QString &text, int back) {}
+  virtual void InsertSnippet(const QString &box, const QString &text, int back) = 0;
   // The same as InsertAtCaret, then the inserted text selected and the box focused.
-  virtual void InsertSelected(const QString &box, const QString &text) {}
+  virtual void InsertSelected(const QString &box, const QString &text) = 0;
   // The selected text of a box named as for InsertAtCaret.
-  virtual QString SelectedText(const QString &box) const { return QString(); }
+  virtual QString SelectedText(const QString &box) const = 0;
+};
+
+// The stand-in while no EditorWindow is installed: shows nothing and answers with empty values.
+class NoEditorWindow : public EditorWindow, public PortStandIn {
+ public:
+  void ApplyLayout(const EditorLayout &layout) override {}
+  void DrawToolBar() override {}
+  void LoadQuestionIntoEditor() override {}
+  void ShowQuestionChooser(bool visible) override {}
+  int QuestionListCount() const override { return 0; }
+  void ShowTimerPicture(bool visible) override {}
+  void ShowLearningPicture(bool visible) override {}
+  void DrawTimerText(const QString &text) override {}
+  void ShowPointsBox(bool visible, int points) override {}
+  FastLoadFields FastLoadWindowFields() const override { return {}; }
+  void CloseFastLoadWindow() override {}
+  int PopupMenu() const override { return 0; }
+  void InsertAtCaret(const QString &box, const QString &text) override {}
+  void InsertSnippet(const QString &box, const QString &text, int back) override {}
+  void InsertSelected(const QString &box, const QString &text) override {}
+  QString SelectedText(const QString &box) const override { return QString(); }
 };
 
 // A window that stands in front of the editor window while it lives: every call it does
@@ -104,8 +124,6 @@ class EditorWindowInFront : public EditorWindow {
   void ShowLearningPicture(bool visible) override { next_.ShowLearningPicture(visible); }
   void DrawTimerText(const QString &text) override { next_.DrawTimerText(text); }
   void ShowPointsBox(bool visible, int points) override { next_.ShowPointsBox(visible, points); }
-  void CloseInputDialog() override { next_.CloseInputDialog(); }
-  void CloseParamDialog() override { next_.CloseParamDialog(); }
   FastLoadFields FastLoadWindowFields() const override { return next_.FastLoadWindowFields(); }
   void CloseFastLoadWindow() override { next_.CloseFastLoadWindow(); }
   int PopupMenu() const override { return next_.PopupMenu(); }

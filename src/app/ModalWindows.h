@@ -41,31 +41,46 @@ constexpr int NewCollection = 0;
 constexpr int OpenCollection = 1;
 }  // namespace CollectionDialogMode
 
+class NoModalWindows;
+
 class ModalWindows {
  public:
+  using StandIn = NoModalWindows;
   virtual ~ModalWindows() = default;
   // frmMsgBox with the text and kind (1 Close, 2 or -2 Yes/No, 3 Yes/No/Cancel); returns
   // 6 Yes or Close, 7 No, 2 Cancel. Without windows: Close gives 1, a question No,
   // Yes/No/Cancel Cancel.
-  virtual int MessageBox(const QString &text, int kind);
+  virtual int MessageBox(const QString &text, int kind) = 0;
   // The standard open (save = 0) or save dialog: `name` proposed, `filter` pairs of
   // description and pattern separated by the character of code 0. Returns the chosen
   // path, or the empty text when cancelled.
-  virtual QString OpenSaveDialog(int save, const QString &name, const QString &filter);
+  virtual QString OpenSaveDialog(int save, const QString &name, const QString &filter) = 0;
   // frmVvod, the one-line input dialog, with its purpose (InputDialogMode) in
   // Shell().FormMode. Without windows it is cancelled: FormMode stays as it was.
-  virtual void InputDialog();
+  virtual void InputDialog() = 0;
   // frmOpen, the program's own file browser, with its purpose (FileBrowserMode) in
   // Shell().FormMode.
-  virtual void FileBrowser();
+  virtual void FileBrowser() = 0;
   // Closes frmOpen when it is open.
-  virtual void CloseFileBrowser();
+  virtual void CloseFileBrowser() = 0;
   // frmParam, the test-parameters dialog, with its purpose (ParamDialogMode) in
   // Shell().FormMode. Without windows nothing is shown.
-  virtual void ParamDialog();
+  virtual void ParamDialog() = 0;
   // frmFIOList, the pick list of the pupils listed in the chosen results file, shown with
   // FormMode 0; it sets -1 when a surname was accepted (FioListMode, beside VvodFIOm).
   // Without windows it is cancelled.
-  virtual void FIOList();
+  virtual void FIOList() = 0;
 };
 
+// The stand-in while no windows are installed: a message box gives Close 1, a question No,
+// Yes/No/Cancel Cancel; the dialogs are cancelled.
+class NoModalWindows : public ModalWindows, public PortStandIn {
+ public:
+  int MessageBox(const QString &text, int kind) override;
+  QString OpenSaveDialog(int save, const QString &name, const QString &filter) override;
+  void InputDialog() override {}
+  void FileBrowser() override {}
+  void CloseFileBrowser() override {}
+  void ParamDialog() override {}
+  void FIOList() override {}
+};

@@ -46,4 +46,6 @@ void Set(const QString &formName, PageView *view) {
   else All().installed.remove(formName);
 }
 
+void ResetRecording() { All().recording.clear(); }
+
 }  // namespace PageViews

@@ -33,4 +33,6 @@ PageView &Of(const QString &formName);
 PageView &Active();
 // Installs the view of a window (not owned); null restores the recording view.
 void Set(const QString &formName, PageView *view);
+// Forgets the pages of the views that no window has installed, as at start.
+void ResetRecording();
 }

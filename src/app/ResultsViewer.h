@@ -13,14 +13,25 @@ constexpr int PrintableTest = -5;
 constexpr int AnswerSheet = -6;
 }  // namespace ResultsViewerMode
 
+class NoResultsViewer;
+
 class ResultsViewer {
  public:
+  using StandIn = NoResultsViewer;
   virtual ~ResultsViewer() = default;
   // frmRezultat.MiniNameRezultat: repaints the caption with the file's name.
-  virtual void MiniNameRezultat() {}
+  virtual void MiniNameRezultat() = 0;
   // Rebuilds the results table page from the rows held.
-  virtual void ShowRezultat() {}
+  virtual void ShowRezultat() = 0;
   // The mode of the open viewer (frmRezultat.nRaznoe); without one a mode without a page.
-  virtual int Mode() { return -4; }
+  virtual int Mode() = 0;
+};
+
+// The stand-in while no ResultsViewer is installed: shows nothing.
+class NoResultsViewer : public ResultsViewer, public PortStandIn {
+ public:
+  void MiniNameRezultat() override {}
+  void ShowRezultat() override {}
+  int Mode() override { return -4; }
 };
 

@@ -30,6 +30,18 @@ const KeyedText kTexts[] = {
     {"TypTestovNeSovpadaet", u"Типы тестов не совпадают.", u"Types of the tests do not oincide.", nullptr, nullptr, 1},
     {"FileCutShort", u"Файл «", u"File «", u"» повреждён: он кончается раньше, чем записан тест. Проверьте тест.",
      u"» is damaged: it ends before the test does. Check the test.", 1},
+    {"RezFileDamaged", u"Файл «", u"File «",
+     u"» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.",
+     u"» is damaged: some of its results could not be read. Save the file in the results viewer to keep what was read.", 1},
+    {"RowNotWhole", u"Результат для файла «", u"The result for the file «",
+     u"» пришёл на сервер не целиком и не сохранён.", u"» did not reach the server whole and has not been saved.", 1},
+    {"OptFileDamaged", u"Файл настроек «", u"The options file «",
+     u"» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.",
+     u"» is damaged: it holds values out of range or of the wrong form. The settings have not been changed.", 1},
+    {"CellTooLong", u"Строка №", u"Row №",
+     u" таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. Сохраните результаты в HTML: там строка поместится.",
+     u" of the table is longer than the 32767 characters a workbook cell holds, and the workbook has not been saved. Save the results to HTML, which holds it.",
+     1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
 };
 

@@ -1,24 +1,37 @@
 // A port: an interface through which a lower floor reaches a window, page or module of a
-// higher one. Its virtual defaults do nothing; the floor that owns the real one installs it.
+// higher one. The interface's methods are pure, so an implementation that leaves one out
+// does not build. Each interface names its do-nothing stand-in (`using StandIn = ...`), a
+// class of its own that serves the calls while nothing is installed.
 #pragma once
+
+// The base of every stand-in: tells a stand-in from a real implementation.
+class PortStandIn {
+ public:
+  virtual ~PortStandIn() = default;
+};
 
 template <class Interface>
 class Port {
  public:
-  // The installed implementation, or the interface's own do-nothing defaults.
-  static Interface &Get() { return installed() ? *installed() : none(); }
-  // Installs `impl` (not owned); null restores the defaults.
+  // The installed implementation, or the interface's stand-in.
+  static Interface &Get() { return installed() ? *installed() : StandIn(); }
+  // Installs `impl` (not owned); null puts the stand-in back.
   static void Install(Interface *impl) { installed() = impl; }
   static bool IsInstalled() { return installed() != nullptr; }
+  // Whether the calls go to a stand-in: nothing installed, or a stand-in installed.
+  static bool ServedByStandIn() {
+    return installed() == nullptr || dynamic_cast<PortStandIn *>(installed()) != nullptr;
+  }
+  // The one stand-in of the interface.
+  static Interface &StandIn() {
+    static typename Interface::StandIn standIn;
+    return standIn;
+  }
 
  private:
   static Interface *&installed() {
     static Interface *current = nullptr;
     return current;
-  }
-  static Interface &none() {
-    static Interface defaults;
-    return defaults;
   }
 };
 

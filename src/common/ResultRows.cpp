@@ -6,6 +6,7 @@
 
 #include <QCollator>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -25,6 +26,38 @@ const QCollator &Collator() {
 bool FoldsApart(QChar a, QChar b) {
   if (a == b || a.isSurrogate() || b.isSurrogate()) return false;
   return a.toCaseFolded() != b.toCaseFolded();
+}
+
+const QString &Dash() {
+  static const QString dash = QStringLiteral("</b></td><td align='center'><b>-");
+  return dash;
+}
+
+// A cell's text holds no markup, apart from the check link closing a result cell.
+bool PlainText(QStringView text) { return !text.contains(u'<'); }
+
+bool FitsPlaceholder(QStringView rest) {
+  const qsizetype n = Dash().size();
+  if (rest.size() != 2 * n && rest.size() != 3 * n) return false;
+  for (qsizetype at = 0; at < rest.size(); at += n)
+    if (rest.mid(at, n) != Dash()) return false;
+  return true;
+}
+
+// The cells after the surname, each without its separator; false when `rest` is not
+// a sequence of cells of the grammar.
+bool SplitCells(const QString &rest, QStringList *cells) {
+  static const QRegularExpression link(QStringLiteral(
+      "^ <a class='lnk' href='http://www\\.prov(?:[0-9]{3})+'>(?:Проверить ответ\\(ы\\)|Check the answer\\(s\\))</a>$"));
+  const QString cell = ResultRows::Cell();
+  if (!rest.startsWith(cell)) return false;
+  *cells = rest.mid(cell.size()).split(cell);
+  for (const QString &part : *cells) {
+    if (PlainText(part)) continue;
+    const qsizetype at = part.indexOf(QLatin1String(" <a "));
+    if (at < 0 || !PlainText(QStringView(part).left(at)) || !link.match(part.mid(at)).hasMatch()) return false;
+  }
+  return true;
 }
 }  // namespace
 
@@ -72,9 +105,29 @@ qsizetype Insert(QStringList &rows, const QString &row) {
   return index;
 }
 
-QString Placeholder(const QString &surname, int rezTypTesta) {
-  const QString dash = QStringLiteral("</b></td><td align='center'><b>-");
-  return surname + dash.repeated(rezTypTesta == 0 ? 3 : 2);
+QString Placeholder(const QString &surname, int rezTypTesta) { return surname + Dash().repeated(rezTypTesta == 0 ? 3 : 2); }
+
+QString ShownRow(const QString &row) {
+  const QString rest = row.mid(Surname(row).size());
+  QStringList cells;
+  if (FitsPlaceholder(rest) || SplitCells(rest, &cells)) return row;
+  return row.toHtmlEscaped();
+}
+
+bool IsWholeRow(const QString &row) {
+  static const QRegularExpression when(QStringLiteral("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} / [0-9]{1,2}:[0-9]{2}:[0-9]{2}$"));
+  for (QChar c : row)
+    if (c.unicode() < 32 || c.unicode() == 127) return false;
+  const QString surname = Surname(row);
+  if (surname.trimmed().isEmpty()) return false;
+  const QString rest = row.mid(surname.size());
+  if (FitsPlaceholder(rest)) return true;
+  QStringList cells;
+  if (!SplitCells(rest, &cells) || cells.size() < 2 || cells.size() > 3) return false;
+  // Only the result cell carries the check link.
+  for (qsizetype i = 1; i < cells.size(); ++i)
+    if (!PlainText(cells[i])) return false;
+  return when.match(cells.constLast()).hasMatch();
 }
 
 QString LinkCodes(const QString &surname) {

@@ -5,6 +5,8 @@
 #include <QStringList>
 
 namespace ResultRows {
+// The error number with which the results server refuses a row that is not whole.
+constexpr int kNotWhole = 62;
 // The separator that introduces every cell after the surname.
 QString Cell();
 
@@ -28,4 +30,12 @@ QString LinkCodes(const QString &surname);
 QString SurnameFromCodes(const QString &codes);
 // The placeholder row of `surname`: three dash cells for a training test (type 0), two otherwise.
 QString Placeholder(const QString &surname, int rezTypTesta);
+// The row as a page shows it: a row of the results grammar (plain cells, the check link,
+// the placeholder's dashes) as it is, any other escaped, so that no markup from outside
+// becomes part of the page.
+QString ShownRow(const QString &row);
+// Whether `row` is a whole row as a pupil's computer sends it: a surname, then a
+// placeholder's dashes, or two or three plain cells of which the last is the date and
+// time ("dd.mm.yyyy / hh:mm:ss"); no control characters anywhere.
+bool IsWholeRow(const QString &row);
 }

@@ -9,6 +9,7 @@
 #include "common/ResultRows.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 const QByteArray kHeader3 = QByteArrayLiteral("[brivel_rezultat3]");
@@ -43,6 +44,12 @@ class LineCursor {
   }
   // Every line still to come takes at least one byte.
   qsizetype Remaining() const { return data_.size() - pos_; }
+  // Whether only line ends and blanks are left.
+  bool RestIsBlank() const {
+    for (qsizetype i = pos_; i < data_.size(); ++i)
+      if (!std::isspace(static_cast<unsigned char>(data_[i]))) return false;
+    return true;
+  }
 
  private:
   const QByteArray &data_;
@@ -68,60 +75,91 @@ QByteArray PlainLine(const QString &text) {
   return b;
 }
 
+// The two number lines that end every file; where a broken block ended is not known, so
+// they are taken from the end.
+bool LastTwoNumbers(const QByteArray &bytes, int &first, int &second) {
+  QByteArray lines[2];
+  qsizetype end = bytes.size();
+  for (int i = 1; i >= 0; --i) {
+    while (end > 0 && (bytes[end - 1] == '\r' || bytes[end - 1] == '\n')) --end;
+    qsizetype start = end;
+    while (start > 0 && bytes[start - 1] != '\r' && bytes[start - 1] != '\n') --start;
+    lines[i] = bytes.mid(start, end - start);
+    end = start;
+  }
+  if (!NumberText::IsNumberLine(lines[0]) || !NumberText::IsNumberLine(lines[1])) return false;
+  first = NumberText::LeadingInt(lines[0]);
+  second = NumberText::LeadingInt(lines[1]);
+  return true;
+}
+
+// Reads the lines in file order and counts what is not as the writers leave it.
 struct Reader {
   LineCursor in;
   QByteArray line;
   TextScrambler table;
+  int faults = 0;
 
+  bool Next() {
+    if (in.Next(&line)) return true;
+    ++faults;
+    return false;
+  }
+  bool Skip() { return Next(); }
   bool Number(int &target) {
-    if (!in.Next(&line)) return false;
+    if (!Next()) return false;
+    if (!NumberText::IsNumberLine(line)) ++faults;
     target = NumberText::LeadingInt(line);
     return true;
   }
   bool Text(QString &target) {
-    if (!in.Next(&line)) return false;
+    if (!Next()) return false;
     target = Cp1251::Decode(line);
     return true;
   }
   bool Scrambled(QString &target) {
-    if (!in.Next(&line)) return false;
+    if (!Next()) return false;
     target = Cp1251::Decode(ResultsFile::UnscrambleString(table, line, nullptr));
     return true;
   }
 
-  // One typed-answer block; false when the file ended before it began.
+  // One typed-answer block; false when it is not whole or does not fit the rest of the file.
   bool Block(int tipOcenok, clsProvTextOtveta &r) {
-    if (!Scrambled(r.xFIOUchenika)) return false;
-    Number(r.KolVoprosov);
-    Number(r.xTestSdan);
-    Number(r.xKSelWpr);
+    const int before = faults;
     QString text;
-    if (Scrambled(text)) r.ProcentUspeha = ResultsFile::ParseGradeField(text, r.ProcentUspeha);
-    if (Scrambled(text)) r.KolVernyhOtvetov = NumberText::LeadingInt(text);
-    Number(r.xKolOcenok);
-    // Counts that the rest of the file cannot hold come from a damaged file.
-    const qint64 left = in.Remaining();
-    r.KolVoprosov = static_cast<int>(std::clamp<qint64>(r.KolVoprosov, 0, std::min(kMaxTypedAnswers, left / 3 + 1)));
-    r.xKolOcenok = static_cast<int>(std::clamp<qint64>(r.xKolOcenok, -1, left));
+    if (!Scrambled(r.xFIOUchenika) || !Number(r.KolVoprosov) || !Number(r.xTestSdan) || !Number(r.xKSelWpr)) return false;
+    if (!Scrambled(text)) return false;
+    r.ProcentUspeha = ResultsFile::ParseGradeField(text, r.ProcentUspeha);
+    if (!Scrambled(text)) return false;
+    r.KolVernyhOtvetov = NumberText::LeadingInt(text);
+    if (!Number(r.xKolOcenok)) return false;
+    // Every line still to come takes one byte at least.
+    const qint64 lines = static_cast<qint64>(r.KolVoprosov) * (tipOcenok == 2 ? 4 : 3) + r.xKolOcenok + 1;
+    if (r.KolVoprosov < 0 || r.KolVoprosov > kMaxTypedAnswers || r.xKolOcenok < -1 || lines > in.Remaining()) {
+      ++faults;
+      return false;
+    }
     r.Start();
     for (int g = 0; g <= r.xKolOcenok; ++g) {
       int percent = 0;
-      if (!Number(percent)) break;
+      if (!Number(percent)) return false;
       r.AddProcentOcenok(g, percent);
     }
     for (int i = 1; i <= r.KolVoprosov; ++i) {
       QString t;
-      if (Scrambled(t)) r.AddVopros(i, t);
-      t.clear();
-      if (Scrambled(t)) r.AddTextovyjOtvet(i, t);
-      t.clear();
-      if (Scrambled(t)) r.AddOtvetUchenika(i, t);
+      if (!Scrambled(t)) return false;
+      r.AddVopros(i, t);
+      if (!Scrambled(t)) return false;
+      r.AddTextovyjOtvet(i, t);
+      if (!Scrambled(t)) return false;
+      r.AddOtvetUchenika(i, t);
       if (tipOcenok == 2) {
         int points = 0;
-        if (Number(points)) r.AddBally(i, points);
+        if (!Number(points)) return false;
+        r.AddBally(i, points);
       }
     }
-    return true;
+    return faults == before;
   }
 };
 }  // namespace
@@ -253,10 +291,13 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     r.Text(content.RezNameKlassa);
     r.Text(content.RezFioUchitelya);
   } else {
-    for (int i = 0; i < 5; ++i) r.in.Skip();
+    for (int i = 0; i < 5; ++i) r.Skip();
   }
   QByteArray name;
-  if (r.in.Next(&name)) content.RezNameTest = Cp1251::Decode(name);
+  if (r.Next()) {
+    name = r.line;
+    content.RezNameTest = Cp1251::Decode(name);
+  }
   r.table = MakeScrambleTable(name);
   // The password is kept in mode 2 as well: the answer sheet of the run stores it.
   QString password;
@@ -264,13 +305,16 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
 
   int last = -1;
   r.Number(last);
+  if (last < -1) ++r.faults;
   if (mode != kModeAppend) content.Rows.clear();
   for (qint64 i = 0; i <= last; ++i) {
     QByteArray row, sum;
     if (!r.in.Next(&row) || !r.in.Next(&sum)) {
       rep.RowsComplete = false;
+      ++r.faults;
       break;
     }
+    if (!NumberText::IsNumberLine(sum)) ++r.faults;
     qint64 check = 0;
     const QString text = Cp1251::Decode(UnscrambleString(r.table, row, &check));
     if (mode == kModeVerify && static_cast<double>(check) != NumberText::LeadingNumber(sum))
@@ -287,20 +331,33 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     r.Number(content.RezTipOcenok);
     int blocks = 0;
     r.Number(blocks);
+    if (blocks < 0) ++r.faults;
     if (mode != kModeAppend) content.Blocks.clear();
+    bool blocksWhole = true;
     for (int b = 0; b < blocks; ++b) {
       clsProvTextOtveta record;
-      if (!r.Block(content.RezTipOcenok, record)) break;
+      // A block that does not fit is never offered for marking, nor is any after it.
+      if (!r.Block(content.RezTipOcenok, record)) {
+        blocksWhole = false;
+        break;
+      }
       content.Blocks.push_back(std::move(record));
     }
     // An appended file without these numbers keeps the protection and threshold held.
     int noOpen = 0, testSdan = 0;
-    const bool a = r.Number(noOpen);
-    const bool b = r.Number(testSdan);
+    bool a = false, b = false;
+    if (blocksWhole) {
+      a = r.Number(noOpen);
+      b = r.Number(testSdan);
+      if (a && b && !r.in.RestIsBlank()) ++r.faults;
+    } else {
+      a = b = LastTwoNumbers(bytes, noOpen, testSdan);
+    }
     rep.HasTrailer = a && b;
     if (mode != kModeAppend || a) content.RezNoOpenBezPW = noOpen;
     if (mode != kModeAppend || b) content.RezTestSdan = testSdan;
   }
+  rep.Damaged = r.faults > 0;
   if (report) *report = rep;
   return 0;
 }

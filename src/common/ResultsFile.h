@@ -33,6 +33,10 @@ struct ResultsFileContent {
 struct ResultsReadReport {
   bool RowsComplete = true;  // every announced row and its checksum were in the file
   bool HasTrailer = true;    // the two numbers after the blocks were in the file
+  // The file ends inside a part the reader needs, a number line is no number, a count
+  // exceeds what the file holds, or something follows its last line; what could be read
+  // is in the content, a typed-answer block that does not fit is left out.
+  bool Damaged = false;
   QStringList ChangedSurnames;  // mode 1: rows whose checksum differs
 };
 
@@ -67,6 +71,8 @@ class RowLines {
 constexpr int kScrambleOffset = 2477;
 // The read error of a file whose first line is not a results header.
 constexpr int kBadHeader = 321;
+// The error number of a damaged file (ResultsReadReport::Damaged) that is not rewritten.
+constexpr int kDamaged = 62;
 // Larger files are refused as unreadable; a class's results are far smaller.
 constexpr qint64 kMaxFileSize = 16ll * 1024 * 1024;
 
@@ -76,8 +82,8 @@ constexpr int kModeHeaderAndRows = 2;  // test name, password and rows only
 constexpr int kModeAppend = 3;         // rows and blocks added to those held
 
 // Reads `path` into `content` by `mode`; returns 0, the file error number, or kBadHeader.
-// On an error `content` is unchanged. A file that ends early is no error: what it lacks
-// keeps its value, except the numbers after the rows, which read as 0.
+// On an error `content` is unchanged. A damaged file is no error (`report` says so): what
+// it lacks keeps its value, except the numbers after the rows, which read as 0.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 

@@ -25,6 +25,9 @@
 #include "app/CommandPorts.h"
 #include "app/ShellState.h"
 #include "engine/PerestanovkaOtvetovM.h"
+#include "engine/PictureBox.h"
+#include "engine/PictureTextM.h"
+#include "engine/frmTest.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "editor/frmBally.h"
 #include "controls/SkinArt.h"
@@ -178,6 +181,19 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   chooser_->installEventFilter(this);
   chooser_->hide();
   picBally_->installEventFilter(this);
+  // The time limit and the learning badge sit in the main window's row of the results
+  // button, outside the editor, so that the start page shows them too.
+  timerFace_ = std::make_unique<PictureBox>(89, 28, QColor(212, 208, 200));
+  timerFace_->Font = SkinFont::Serif(21, true);
+  picTimer_ = new PicturePane(mainWindow);
+  picTimer_->setObjectName(QStringLiteral("picTimer"));
+  picTimer_->setGeometry(444, 56, 89, 28);
+  picTimer_->hide();
+  picObuchenie_ = new PicturePane(mainWindow);
+  picObuchenie_->setObjectName(QStringLiteral("picObuchenie"));
+  picObuchenie_->setGeometry(540, 56, 45, 28);
+  picObuchenie_->SetImage(LearningBadgeFace());
+  picObuchenie_->hide();
   g_editor = this;
 
   connect(txt0_, &QPlainTextEdit::textChanged, this, [this] { QuestionTextChanged(); });
@@ -216,6 +232,8 @@ void frmFormaEditor::LeaveEditor() {
   Editor().CurOtvet = EditedRow::None;
   previewOn_ = false;
   hide();
+  picTimer_->hide();
+  picObuchenie_->hide();
 }
 
 void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
@@ -239,6 +257,8 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
   chooser_->setVisible(l.questionChooserVisible);
   lblBally_->setVisible(pointsVisible_);
   selBally_->setVisible(pointsVisible_);
+  if (l.timerVisible) DrawTimerText(l.timerText);
+  ShowTimerPicture(l.timerVisible);
   if (parts_.menu) {
     parts_.menu->SetItemEnabled(1, true);
     parts_.menu->SetItemEnabled(2, true);
@@ -393,6 +413,8 @@ void frmFormaEditor::Retext() {
   for (const QString &k : t.selTypVoprosa) selTypVoprosa_->addItem(k);
   selTypVoprosa_->setCurrentIndex(kind);
   for (int i = 0; i < 2; ++i) picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
+  picTimer_->setToolTip(t.picTimer);
+  picObuchenie_->setToolTip(t.picObuchenie);
 }
 
 void frmFormaEditor::LayoutEditorLabels() {
@@ -739,12 +761,55 @@ void frmFormaEditor::PlacePoints() {
   chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);
 }
 
+void frmFormaEditor::ShowTimerPicture(bool visible) { picTimer_->setVisible(visible); }
+void frmFormaEditor::ShowLearningPicture(bool visible) { picObuchenie_->setVisible(visible); }
+
+void frmFormaEditor::DrawTimerText(const QString &text) {
+  timerFace_->ForeColor = Qt::black;
+  PictureTextM::PictureText(*timerFace_, text);
+  picTimer_->SetImage(timerFace_->Image());
+}
+
+void frmFormaEditor::ShowPointsBox(bool visible, int points) {
+  pointsVisible_ = visible;
+  if (visible) {
+    EditorState &e = Editor();
+    e.NoTxtChange = 1;
+    selBally_->setEditText(QString::number(points));
+    e.NoTxtChange = 0;
+  }
+  PlacePoints();
+  lblBally_->setVisible(visible);
+  selBally_->setVisible(visible);
+}
+
+// The fast-load window stands in front of this one while it is open and answers these;
+// with none open there is nothing to read or close.
+FastLoadFields frmFormaEditor::FastLoadWindowFields() const { return {}; }
+void frmFormaEditor::CloseFastLoadWindow() {}
+
+void frmFormaEditor::QuestionsAppended(int firstNew, bool ticketsDropped) {
+  const int count = TheTest().KolVoprosov;
+  EditorState &e = Editor();
+  if (ticketsDropped) {
+    ShowSelBiletWprM::ShowSelBiletWpr();
+  } else {
+    e.NoSelWpr = 1;
+    for (int q = qMax(firstNew, selNmWpr_->count() + 1); q <= count; ++q) AddToList(Question, QString::number(q));
+    e.NoSelWpr = 0;
+  }
+  ShowQuestionChooser(count >= 2);
+  SetMainNavButton(1, selNmWpr_->currentIndex() < selNmWpr_->count() - 1);
+}
+
 void frmFormaEditor::SetMainWindowEnabled(bool enabled) { parentWidget()->setEnabled(enabled); }
 
 void frmFormaEditor::SetMainNavButton(int index, bool enabled) {
   if (index < 0 || index > 1) return;
   picNazadDalee_[index]->setEnabled(enabled);
 }
+
+void frmFormaEditor::SetMainListButtonVisible(bool visible) { chooser_->setVisible(visible); }
 
 void frmFormaEditor::ClipboardCommand(int k) {
   if (Editor().SaveFocus == 0) return;

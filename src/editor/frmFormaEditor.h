@@ -2,6 +2,7 @@
 // markers and points, the help row, the kind, points, ticket and question selectors.
 #pragma once
 #include <QList>
+#include <memory>
 #include <QWidget>
 
 #include "app/EditorWindow.h"
@@ -12,6 +13,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class PicturePane;
+class PictureBox;
 class SurfaceWidget;
 class usrMenu;
 class usrWeb;
@@ -43,6 +46,12 @@ class frmFormaEditor : public QWidget,
   void LoadQuestionIntoEditor() override;
   int QuestionListCount() const override;
   void ShowQuestionChooser(bool visible) override;
+  void ShowTimerPicture(bool visible) override;
+  void ShowLearningPicture(bool visible) override;
+  void DrawTimerText(const QString &text) override;
+  void ShowPointsBox(bool visible, int points) override;
+  FastLoadFields FastLoadWindowFields() const override;
+  void CloseFastLoadWindow() override;
   int PopupMenu() const override;
   void InsertAtCaret(const QString &box, const QString &text) override;
   void InsertSnippet(const QString &box, const QString &text, int back) override;
@@ -65,6 +74,12 @@ class frmFormaEditor : public QWidget,
   // RunNeighbours.
   void SetMainWindowEnabled(bool enabled) override;
   void SetMainNavButton(int index, bool enabled) override;
+  void SetMainListButtonVisible(bool visible) override;
+
+  // After questions were appended from `firstNew` on: the question selector offers them
+  // (refilled when the ticket split was dropped), and the question-choice control and
+  // Next follow the new count.
+  void QuestionsAppended(int firstNew, bool ticketsDropped);
 
   // Toolbar commands 4 to 6 on Txt(CurTxt): cut, copy and paste through the clipboard;
   // nothing unless a text box had the focus when the button was pressed.
@@ -96,6 +111,10 @@ class frmFormaEditor : public QWidget,
   SurfaceWidget *PointsColumn() const { return picBally_; }
   SurfaceWidget *QuestionChooser() const { return chooser_; }
   QLabel *InputCaption() const { return inf_; }
+  // picTimer and picObuchenie, on the main window beside the results button; they stay
+  // when the editor is left.
+  PicturePane *TimerPicture() const { return picTimer_; }
+  PicturePane *LearningPicture() const { return picObuchenie_; }
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -144,6 +163,9 @@ class frmFormaEditor : public QWidget,
   QComboBox *selNmBilet_;
   SurfaceWidget *picNazadDalee_[2];
   SurfaceWidget *chooser_;
+  PicturePane *picTimer_;
+  PicturePane *picObuchenie_;
+  std::unique_ptr<PictureBox> timerFace_;
   bool pointsVisible_ = false;
   bool previewOn_ = false;
   ScopedPort<EditorWindow> windowPort_{this};

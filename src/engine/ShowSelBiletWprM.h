@@ -6,23 +6,42 @@
 
 // The two selectors of the editor as the routine uses them: each is a label and a
 // drop-down list of numbers. The main window installs the real ones.
+class NoEditorSelectors;
+
 class EditorSelectors {
  public:
+  using StandIn = NoEditorSelectors;
   enum Which { Question, Ticket };  // lblNmWpr and SelNmWpr, lblNmBilet and SelNmBilet
   virtual ~EditorSelectors() = default;
-  virtual int LabelLeft(Which) { return 0; }
-  virtual int LabelWidth(Which) { return 0; }
-  virtual void SetLabelLeft(Which, int) {}
-  virtual void ShowLabel(Which, bool) {}
-  virtual void ClearList(Which) {}
-  virtual void AddToList(Which, const QString &) {}
-  virtual void ShowList(Which, bool) {}
-  virtual int ListLeft(Which) { return 0; }
-  virtual void SetListLeft(Which, int) {}
+  virtual int LabelLeft(Which) = 0;
+  virtual int LabelWidth(Which) = 0;
+  virtual void SetLabelLeft(Which, int) = 0;
+  virtual void ShowLabel(Which, bool) = 0;
+  virtual void ClearList(Which) = 0;
+  virtual void AddToList(Which, const QString &) = 0;
+  virtual void ShowList(Which, bool) = 0;
+  virtual int ListLeft(Which) = 0;
+  virtual void SetListLeft(Which, int) = 0;
   // Selecting an item raises the list's click, which puts that question into the editor.
-  virtual void SelectInList(Which, int) {}
+  virtual void SelectInList(Which, int) = 0;
   // The selected item, -1 when none.
-  virtual int SelectedInList(Which) { return -1; }
+  virtual int SelectedInList(Which) = 0;
+};
+
+// The stand-in while no EditorSelectors is installed: no selectors.
+class NoEditorSelectors : public EditorSelectors, public PortStandIn {
+ public:
+  int LabelLeft(Which) override { return 0; }
+  int LabelWidth(Which) override { return 0; }
+  void SetLabelLeft(Which, int) override {}
+  void ShowLabel(Which, bool) override {}
+  void ClearList(Which) override {}
+  void AddToList(Which, const QString &) override {}
+  void ShowList(Which, bool) override {}
+  int ListLeft(Which) override { return 0; }
+  void SetListLeft(Which, int) override {}
+  void SelectInList(Which, int) override {}
+  int SelectedInList(Which) override { return -1; }
 };
 
 

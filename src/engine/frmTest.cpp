@@ -58,29 +58,6 @@ QImage ListButtonFace() {
   return img;
 }
 
-// The learning-mode badge: an open book on the window's face.
-QImage LearningBadgeFace() {
-  QImage img(45, 28, QImage::Format_RGB32);
-  img.fill(QColor(212, 208, 200));
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, true);
-  p.setPen(QPen(QColor(0, 64, 0), 1.2));
-  p.setBrush(QColor(96, 176, 96));
-  p.drawRoundedRect(QRectF(1.5, 1.5, 42, 25), 4, 4);
-  p.setBrush(QColor(255, 255, 255));
-  p.setPen(QPen(QColor(0, 64, 0), 1));
-  QPolygonF left, right;
-  left << QPointF(22.5, 8) << QPointF(9, 5.5) << QPointF(9, 20.5) << QPointF(22.5, 23);
-  right << QPointF(22.5, 8) << QPointF(36, 5.5) << QPointF(36, 20.5) << QPointF(22.5, 23);
-  p.drawPolygon(left);
-  p.drawPolygon(right);
-  p.setPen(QPen(QColor(0, 96, 160), 1));
-  for (int i = 0; i < 3; ++i) {
-    p.drawLine(QPointF(12, 10 + 3.5 * i), QPointF(20, 11.5 + 3.5 * i));
-    p.drawLine(QPointF(25, 11.5 + 3.5 * i), QPointF(33, 10 + 3.5 * i));
-  }
-  return img;
-}
 
 // Pressed looks: the face shifted 2 pixels right and down inside a light and a dark frame.
 QImage PressedLook(const QImage &face, QColor light, QColor dark) {
@@ -112,6 +89,29 @@ QImage DisabledLook(const QImage &face) {
 }
 
 }  // namespace
+
+QImage LearningBadgeFace() {
+  QImage img(45, 28, QImage::Format_RGB32);
+  img.fill(QColor(212, 208, 200));
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.setPen(QPen(QColor(0, 64, 0), 1.2));
+  p.setBrush(QColor(96, 176, 96));
+  p.drawRoundedRect(QRectF(1.5, 1.5, 42, 25), 4, 4);
+  p.setBrush(QColor(255, 255, 255));
+  p.setPen(QPen(QColor(0, 64, 0), 1));
+  QPolygonF left, right;
+  left << QPointF(22.5, 8) << QPointF(9, 5.5) << QPointF(9, 20.5) << QPointF(22.5, 23);
+  right << QPointF(22.5, 8) << QPointF(36, 5.5) << QPointF(36, 20.5) << QPointF(22.5, 23);
+  p.drawPolygon(left);
+  p.drawPolygon(right);
+  p.setPen(QPen(QColor(0, 96, 160), 1));
+  for (int i = 0; i < 3; ++i) {
+    p.drawLine(QPointF(12, 10 + 3.5 * i), QPointF(20, 11.5 + 3.5 * i));
+    p.drawLine(QPointF(25, 11.5 + 3.5 * i), QPointF(33, 10 + 3.5 * i));
+  }
+  return img;
+}
 
 // ---------------------------------------------------------------------------------------
 

@@ -16,6 +16,9 @@ class usrMenu;
 class usrMyWeb;
 class usrVvodOtvet;
 
+// The learning-mode badge picObuchenie, 45 x 28: an open book on the window's face.
+QImage LearningBadgeFace();
+
 // A picture box that shows one of the model's pictures and reports mouse presses and
 // releases in its own pixels.
 class PicturePane : public QWidget {

@@ -58,7 +58,12 @@ QString SpecialFolder(int number) {
 }  // namespace
 
 QString QuoteExecArgument(const QString &argument) {
-  QString q = QStringLiteral("\"");
+  // Reserved characters force quotes; an argument without them stays as it is, which is
+  // what launchers that split the line at blanks (xdg-open outside a known desktop) read.
+  static const QString reserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
+  bool needsQuotes = argument.isEmpty();
+  for (QChar c : argument) needsQuotes = needsQuotes || reserved.contains(c);
+  QString q = needsQuotes ? QStringLiteral("\"") : QString();
   for (QChar c : argument) {
     if (c == u'%') {
       q += QStringLiteral("%%");
@@ -67,7 +72,7 @@ QString QuoteExecArgument(const QString &argument) {
     if (c == u'"' || c == u'`' || c == u'$' || c == u'\\') q += u'\\';
     q += c;
   }
-  return q + u'"';
+  return needsQuotes ? q + u'"' : q;
 }
 
 QString OpenCommand(const QString &program) {
@@ -192,10 +197,9 @@ void RegisterFileType(const QString &displayName, const QString &openCommand, co
 void CreateShortcut(int folderNumber, const QString &displayName, const QString &targetPath,
                     const QString &workingFolder, const QString &subfolder) {
   QString folder = SpecialFolder(folderNumber);
-  if (!subfolder.isEmpty()) {
-    folder += u'/' + subfolder;
-    QDir().mkpath(folder);
-  }
+  if (!subfolder.isEmpty()) folder += u'/' + subfolder;
+  // A fresh account may have no desktop folder yet.
+  QDir().mkpath(folder);
   const QString file = folder + u'/' + displayName + QStringLiteral(".desktop");
   bool written = false;
   WriteIfChanged(file, DesktopEntry(displayName, OpenCommand(targetPath), workingFolder),

@@ -11,7 +11,8 @@ inline constexpr char kDesktopId[] = "brivel.desktop";
 inline constexpr char kProgramIcon[] = "brivel";
 inline constexpr char kTypeIcon[] = "application-x-brivel-test";
 
-// One argument of a launcher's Exec line, quoted by the desktop-entry rules.
+// One argument of a launcher's Exec line as the desktop-entry rules write it: in quotes
+// only when it holds a reserved character (or is empty).
 QString QuoteExecArgument(const QString &argument);
 // The Exec line that opens a test file with `program`. A literal "%" in the program's
 // path is written "%%" by the rules, and the desktop's loader looks for the program under

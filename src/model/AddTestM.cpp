@@ -60,9 +60,10 @@ int Append(const QString &path) {
   std::vector<int> &list = Engine().SpisokVoprosov;
   list.resize(static_cast<size_t>(t.KolVoprosov) + 1, 0);
   for (int q = first; q <= t.KolVoprosov; ++q) list[static_cast<size_t>(q)] = q;
-  if (t.KWpr < 0) t.KWpr = 0;
+  const bool ticketsDropped = t.KWpr < 0;
+  if (ticketsDropped) t.KWpr = 0;
   Model().TestModified = true;
-  Port<ModelScreens>::Get().QuestionsAppended(first);
+  Port<ModelScreens>::Get().QuestionsAppended(first, ticketsDropped);
   return 0;
 }
 }  // namespace

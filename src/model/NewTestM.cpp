@@ -60,7 +60,6 @@ void NewTest(int mode) {
     Port<ModelScreens>::Get().NewWebKod();
     t.NomerVoprosa = 1;
   } else {
-    Port<EditorWindow>::Get().CloseInputDialog();
     for (int n = 1; n <= t.KolVoprosov; ++n) {
       clsTest &q = t.Vopros(n);
       if (q.PerestanovkaOtvetov == KindNumber::Ordering) q.ClearNomeraOtvetov();

@@ -17,6 +17,10 @@
 #include "app/ShellState.h"
 #include "app/ShowMsgBoxM.h"
 
+#include <limits>
+#include <optional>
+#include <vector>
+
 namespace {
 const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");
 const QByteArray kOptionsHeader = QByteArrayLiteral("[brivel_options]");
@@ -50,6 +54,24 @@ class LineReader {
     return true;
   }
   bool Header(const QByteArray &header) { return !lines_.isEmpty() && lines_[next_++] == header; }
+  // A number line in its form.
+  bool NumberLine(int *n) {
+    if (next_ >= lines_.size() || !NumberText::IsNumberLine(lines_[next_])) return false;
+    return Number(n);
+  }
+  // A text line without control characters.
+  bool PlainText(QString *t) {
+    if (next_ >= lines_.size()) return false;
+    for (char c : lines_[next_])
+      if (static_cast<unsigned char>(c) < 32 && c != '\t') return false;
+    return Text(t);
+  }
+  bool PeekEmpty() const { return next_ < lines_.size() && lines_[next_].trimmed().isEmpty(); }
+  bool RestIsBlank() const {
+    for (qsizetype i = next_; i < lines_.size(); ++i)
+      if (!lines_[i].trimmed().isEmpty()) return false;
+    return true;
+  }
   qsizetype Left() const { return lines_.size() - next_; }
 
  private:
@@ -75,6 +97,64 @@ bool ReadComments(LineReader &in) {
   m.KolKommentDefault = count - 1;
   m.KommentOcenokDefault = count > 0 ? comments : QStringList{QString()};
   return true;
+}
+
+// What an options file holds, each value in its range and form.
+struct OptionValues {
+  int showComments = 0;
+  QStringList comments;
+  int bezOtveta = 0, playWav = 0;
+  std::vector<QString> wav;
+  int typDialog = 0, noShowKrit = 0;
+  std::vector<int> thresholds;
+  QString showAll;
+  int language = 0;
+  int noShowTarelka = 0;
+};
+
+// The lines after the header; nothing when a line is missing, a number is not a number
+// or out of its range, a text holds control characters, or more follows the last line.
+std::optional<OptionValues> ReadOptions(LineReader &in) {
+  OptionValues v;
+  bool sound = true;
+  auto number = [&](int low, int high) {
+    int n = 0;
+    if (!in.NumberLine(&n) || n < low || n > high) sound = false;
+    return n;
+  };
+  // The texts of the settings store written as they were stored: empty reads as 0.
+  auto stored = [&](int low, int high) {
+    if (in.Left() > 0 && in.PeekEmpty()) {
+      in.Skip();
+      return 0;
+    }
+    return number(low, high);
+  };
+  auto text = [&] {
+    QString t;
+    if (!in.PlainText(&t)) sound = false;
+    return t;
+  };
+  constexpr int kAny = std::numeric_limits<int>::max();
+  if (!in.Skip()) return std::nullopt;
+  v.showComments = number(0, 1);
+  const int count = number(0, SettingsKeys::kMaxGrades);
+  for (int i = 0; sound && i < count; ++i) v.comments << text();
+  if (!sound || !in.Skip(2)) return std::nullopt;
+  v.bezOtveta = number(0, 1);
+  v.playWav = stored(0, 2);
+  for (int i = 0; sound && i < 5; ++i) v.wav.push_back(text());
+  v.typDialog = number(-kAny, kAny);
+  if (!sound || !in.Skip()) return std::nullopt;
+  v.noShowKrit = number(0, 1);
+  if (!sound || !in.Skip()) return std::nullopt;
+  const int k = number(-1, SettingsKeys::kMaxGrades - 1);
+  for (int i = 0; sound && i <= k; ++i) v.thresholds.push_back(number(0, 100));
+  v.showAll = text();
+  v.language = stored(-kAny, kAny);
+  v.noShowTarelka = number(0, 1);
+  if (!sound || !in.RestIsBlank()) return std::nullopt;
+  return v;
 }
 
 void WriteComments(LineWriter &out) {
@@ -161,28 +241,26 @@ void OpenOptFile() {
     ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileNoProgram"), path);
     return;
   }
-
-  // Each value is taken as it is read; the reading stops where the file ends or a count
-  // cannot be right, and what follows keeps its value.
+  // The whole file is read and checked before anything of it is taken.
+  const std::optional<OptionValues> v = ReadOptions(in);
+  if (!v) {
+    ShowMsgBoxM::ShowMsgBox(QStringLiteral("OptFileDamaged"), path);
+    return;
+  }
   ModelState &m = Model();
-  if (!ReadComments(in) || !in.Skip(2)) return;
-  if (!in.Number(&m.BezOtveta) || !in.Number(&m.PlayWav)) return;
-  for (QString &wav : m.NameFileWav)
-    if (!in.Text(&wav)) return;
-  if (!in.Number(&Shell().TypDialog) || !in.Skip() || !in.Number(&m.NoShowKritOcenok) || !in.Skip()) return;
-  int k = 0;
-  if (!in.Number(&k) || k < -1 || k >= SettingsKeys::kMaxGrades || in.Left() < k + 1) return;
-  m.KolOcenokDefault = k;
-  m.ProcentOcenokDefault.assign(static_cast<size_t>(k + 1), 0);
-  for (int i = 0; i <= k; ++i) in.Number(&m.ProcentOcenokDefault[static_cast<size_t>(i)]);
-
-  QString showAll;
-  if (!in.Text(&showAll)) return;
-  SettingsKeys::Save(QStringLiteral("FileShowAllTest"), showAll);
-  int language = 0;
-  if (!in.Number(&language)) return;
-  SettingsKeys::Save(QStringLiteral("NmJazik"), QString::number(language == 1 ? 1 : 0));
-  if (!in.Number(&m.NoShowTarelka)) return;
+  m.ShowCommentOcenkiDefault = v->showComments;
+  m.KolKommentDefault = static_cast<int>(v->comments.size()) - 1;
+  m.KommentOcenokDefault = v->comments.isEmpty() ? QStringList{QString()} : v->comments;
+  m.BezOtveta = v->bezOtveta;
+  m.PlayWav = v->playWav;
+  for (size_t i = 0; i < m.NameFileWav.size() && i < v->wav.size(); ++i) m.NameFileWav[i] = v->wav[i];
+  Shell().TypDialog = v->typDialog;
+  m.NoShowKritOcenok = v->noShowKrit;
+  m.KolOcenokDefault = static_cast<int>(v->thresholds.size()) - 1;
+  m.ProcentOcenokDefault = v->thresholds;
+  m.NoShowTarelka = v->noShowTarelka;
+  SettingsKeys::Save(QStringLiteral("FileShowAllTest"), v->showAll);
+  SettingsKeys::Save(QStringLiteral("NmJazik"), QString::number(v->language == 1 ? 1 : 0));
   SettingsKeys::Save(QStringLiteral("NoShowTarelka"), QString::number(m.NoShowTarelka));
 }
 

@@ -20,7 +20,8 @@ QString KommentIniPath();
 // Asks for a file name and saves the options file there (".opt" added when the name has
 // no extension); a failure shows its keyed message.
 void SaveOptFile();
-// Asks for an options file and loads it. Values the file does not hold, or holds beyond
-// a damaged count, keep what they held.
+// Asks for an options file and loads it. A file that lacks a line, holds a value out of
+// its range or form, or more after its last line is refused with a message, and nothing
+// of it is taken, neither into the program nor into the settings store.
 void OpenOptFile();
 }

@@ -17,7 +17,6 @@ void SaveParam() {
   Port<LanguageWindows>::Get().NewCaption(t.CaptionTest + Txt().NameProgi);
   Port<EditorWindow>::Get().ShowTimerPicture(t.Chasy + t.Minuty > 0);
   Port<EditorWindow>::Get().ShowLearningPicture(t.RegimObuchenia == 1);
-  Port<EditorWindow>::Get().CloseParamDialog();
 
   // A test graded by points or without grades keeps the previous default thresholds.
   if (t.BezOcenok == 0 && t.TipOcenok != GradeType::Points && t.KolOcenok >= 0) {

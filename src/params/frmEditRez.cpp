@@ -67,7 +67,6 @@ int ToolCell(int tool, int look) {
 class Commands : public ParamsWindows {
  public:
   void CollectionDialog() override { frmSbornik::ShowDialog(); }
-  bool Whole() const override { return true; }
   void OutcomePreview() override {
     if (frmEditRez *w = frmEditRez::Current()) w->Prosmotr(-1);
   }
@@ -93,6 +92,10 @@ class frmEditRez::Boxes : public EditorWindowInFront {
   void InsertSnippet(const QString &box, const QString &text, int back) override {
     if (box == kBox) form_.InsertSnippet(text, back);
     else Next().InsertSnippet(box, text, back);
+  }
+  QString SelectedText(const QString &box) const override {
+    if (box != kBox) return Next().SelectedText(box);
+    return form_.txtText()->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
   }
 
  private:

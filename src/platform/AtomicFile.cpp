@@ -172,6 +172,11 @@ QByteArray TemporaryPrefix(const QByteArray &target, qint64 pid) {
   return '.' + target.left(kMaxNameInTemporary) + kTag + Host() + '.' + QByteArray::number(pid) + '.';
 }
 
+bool OwnerGone(qint64 pid, const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 && Stale(pid, st);
+}
+
 int RemoveStaleTemporaries(const QString &folder, bool subfolders) {
   const QString top = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
   int removed = Sweep(QFile::encodeName(top));

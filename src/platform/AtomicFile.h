@@ -30,6 +30,9 @@ void ClearFault();
 // (a kept old file while the folder is flushed adds ".old"). Write removes the stale ones of a
 // folder before it first writes into it; a stale one is of this machine and of a process that
 // no longer runs, or that started after the file was written. Nothing else is ever removed.
+// Whether the file `path` that process `pid` of this machine wrote can no longer be
+// written by it: the process is gone, or started after the file was last written.
+bool OwnerGone(qint64 pid, const QString &path);
 // Removes the stale temporary files in `folder` (and, with `subfolders`, in every folder
 // under it, links not followed); returns how many went.
 int RemoveStaleTemporaries(const QString &folder, bool subfolders = false);

@@ -123,6 +123,15 @@ int RoundToInt(double value) {
 int LeadingInt(QStringView text) { return RoundToInt(LeadingNumber(text)); }
 int LeadingInt(const QByteArray &text) { return RoundToInt(LeadingNumber(text)); }
 
+bool IsNumberLine(QByteArrayView line) {
+  QByteArrayView v = line.trimmed();
+  if (!v.isEmpty() && (v.front() == '-' || v.front() == '+')) v = v.sliced(1);
+  if (v.isEmpty() || v.size() > 10) return false;
+  for (char c : v)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 QString Single(float value, QChar separator) {
   if (value == 0.0f || std::isnan(value)) return QStringLiteral("0");
   char buf[64];

@@ -2,6 +2,7 @@
 // reading rule, rounding to whole numbers and the text forms of single-precision numbers.
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -20,6 +21,9 @@ double LeadingNumber(QStringView text);
 double LeadingNumber(const QByteArray &text);
 // Rounds to the nearest whole number, a half to the even neighbour, within 32 bits.
 int RoundToInt(double value);
+// Whether `line` is a whole number as the files write it: blanks, an optional sign, at
+// most ten digits, blanks.
+bool IsNumberLine(QByteArrayView line);
 // LeadingNumber rounded to a whole number.
 int LeadingInt(QStringView text);
 int LeadingInt(const QByteArray &text);

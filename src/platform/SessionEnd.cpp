@@ -13,6 +13,7 @@ namespace {
 // A signal handler may only write to a descriptor; the notifier reads it on the loop, and
 // a signal that came before the notifier waits in the socket.
 int g_pipe[2] = {-1, -1};
+bool g_ended = false;
 
 void Signalled(int) {
   const char byte = 1;
@@ -38,8 +39,11 @@ void OnEnd(std::function<void()> close) {
     char byte;
     [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], &byte, 1);
     notifier->setEnabled(false);
+    g_ended = true;
     close();
   });
 }
+
+bool Ended() { return g_ended; }
 
 }  // namespace SessionEnd

@@ -9,4 +9,6 @@ namespace SessionEnd {
 void Catch();
 // The first signal caught, before or after this call, runs `close` once on the event loop.
 void OnEnd(std::function<void()> close);
+// Whether that call has run.
+bool Ended();
 }

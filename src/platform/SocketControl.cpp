@@ -11,8 +11,9 @@
 #include <sys/ioctl.h>
 
 namespace {
-// Room for a classroom finishing at the same moment.
-constexpr int kListenBacklog = 128;
+// Room for a school's pupils finishing at the same moment while the computer is busy; the
+// system caps it at its own limit.
+constexpr int kListenBacklog = 4096;
 constexpr int kLingerMs = 10000;
 }  // namespace
 
@@ -81,6 +82,7 @@ bool SocketControl::Listen(quint16 port, const QHostAddress &address) {
 }
 
 void SocketControl::OnNewConnections() {
+  // Every connection the listener has taken is announced in this one event.
   while (server_ && server_->hasPendingConnections()) {
     QTcpSocket *s = server_->nextPendingConnection();
     if (!s) break;

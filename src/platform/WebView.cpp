@@ -7,14 +7,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <unistd.h>
 
+#include "platform/AtomicFile.h"
 #include "platform/OpURL.h"
 #include "platform/PathLookup.h"
 
@@ -43,6 +47,8 @@ QString Attr(const QString &s) {
   out.replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
   return out;
 }
+
+const QString kPagePrefix = QStringLiteral("brivel-page-");
 
 // The engine page of the views made with keepPage while none of them lives, and whether
 // the empty page it was given at parting is still loading.
@@ -80,6 +86,8 @@ class WebView::Page : public QWebEnginePage {
 };
 
 WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepPage_(keepPage) {
+  static const bool swept = (RemoveStalePages(), true);
+  Q_UNUSED(swept);
   if (keepPage && g_keptPage) {
     auto *page = static_cast<Page *>(g_keptPage.data());
     g_keptPage = nullptr;
@@ -117,7 +125,15 @@ void WebView::Attach(QWebEnginePage *page) {
     }
     // A cancelled navigation also ends as a load; only the program's own loads count.
     if (!loading_) return;
+    if (!ok && clickDropped_ && Replacing() && current_) {
+      // The click on the old page cancelled this load before its page came: again.
+      clickDropped_ = false;
+      const auto [html, url] = *current_;
+      Navigate(html, url);
+      return;
+    }
     loading_ = false;
+    current_.reset();
     TraceLoad(ok);
     Q_EMIT PageLoaded(ok);
   });
@@ -178,6 +194,25 @@ QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) 
   return out;
 }
 
+QString WebView::PageFolder() {
+  const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  return !runtime.isEmpty() && QFileInfo(runtime).isDir() && QFileInfo(runtime).isWritable() ? runtime : QDir::tempPath();
+}
+
+int WebView::RemoveStalePages() {
+  static const QRegularExpression name(QStringLiteral("^brivel-page-(\\d+)-[A-Za-z0-9]{6}\\.html$"));
+  const QDir folder(PageFolder());
+  int removed = 0;
+  for (const QFileInfo &file : folder.entryInfoList({kPagePrefix + u'*'}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QRegularExpressionMatch m = name.match(file.fileName());
+    if (!m.hasMatch() || file.isSymLink() || file.ownerId() != ::getuid()) continue;
+    const qint64 pid = m.captured(1).toLongLong();
+    if (pid == QCoreApplication::applicationPid() || !AtomicFile::OwnerGone(pid, file.filePath())) continue;
+    if (QFile::remove(file.filePath())) ++removed;
+  }
+  return removed;
+}
+
 bool WebView::FitsInline(const QString &page) {
   if (page.size() >= kDataAddressLimit) return false;
   if (page.size() * 9 < kDataAddressLimit) return true;
@@ -217,6 +252,11 @@ void WebView::LoadHtml(const QString &html) {
 }
 
 void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
+  current_.emplace(page, url);
+  clickDropped_ = false;
+  // The history holds the shown page and, once it is on screen, the new one.
+  this->page()->history()->clear();
+  entriesBefore_ = this->page()->history()->count();
   if (url) {
     expected_ = *url;
     load(*url);
@@ -229,9 +269,11 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
     setHtml(page, base);
     return;
   }
-  bigPage_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/brivel-page-XXXXXX.html"));
+  bigPage_ = std::make_unique<QTemporaryFile>(PageFolder() + u'/' + kPagePrefix +
+                                               QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX.html"));
   if (!bigPage_->open()) {
     loading_ = false;
+    current_.reset();
     return;
   }
   // UTF-8 behind its byte-order mark, which the engine trusts over any charset the page
@@ -249,13 +291,21 @@ void WebView::LoadURL(const QUrl &url) {
   else Navigate(QString(), url);
 }
 
+bool WebView::Replacing() const {
+  return loading_ && (emptying_ || page()->history()->count() <= entriesBefore_);
+}
+
 bool WebView::AcceptNavigation(const QUrl &url, int type, bool mainFrame) {
   if (type == QWebEnginePage::NavigationTypeLinkClicked) {
     const QString address = url.toString(QUrl::FullyEncoded);
-    // A click on a page that is being replaced belongs to the old page.
-    if (!loading_) {
-      if (outsideLinks_.contains(address)) OpURL::OpURL(url.toString());
-      else Q_EMIT LinkClicked(url.toString());
+    // A click on a page that is being replaced belongs to the old page; the page on screen
+    // takes clicks while its pictures still load.
+    if (Replacing()) {
+      clickDropped_ = true;
+    } else if (outsideLinks_.contains(address)) {
+      OpURL::OpURL(url.toString());
+    } else {
+      Q_EMIT LinkClicked(url.toString());
     }
     return false;
   }

@@ -38,6 +38,12 @@ class WebView : public QWebEngineView {
   // Whether `page` can go to the engine inline; a longer one is loaded from a file.
   static bool FitsInline(const QString &page);
   static QString MediaToHtml5(const QString &html, QSet<QString> *outsideLinks = nullptr);
+  // The folder of the long pages' files: the user's runtime folder, else the temporary one.
+  static QString PageFolder();
+  // Removes the long pages' files ("brivel-page-<process id>-<letters>.html") of this user
+  // whose process is gone; files of any other name are never touched. The first view of
+  // the program does it. Returns how many went.
+  static int RemoveStalePages();
 
  Q_SIGNALS:
   // A link was clicked; the navigation has been cancelled. `address` as the engine
@@ -57,6 +63,8 @@ class WebView : public QWebEngineView {
   void Attach(QWebEnginePage *page);
   // Navigates now, or once the kept page has finished emptying itself.
   void Navigate(const QString &page, const std::optional<QUrl> &url);
+  // Whether the page asked for last is not on screen yet: the one shown is being replaced.
+  bool Replacing() const;
 
   bool keysBlocked_ = true;
   bool selectionAllowed_ = false;
@@ -64,6 +72,11 @@ class WebView : public QWebEngineView {
   bool keepPage_ = false;
   bool emptying_ = false;  // the kept page still loads the empty page of its last view
   std::optional<std::pair<QString, std::optional<QUrl>>> deferred_;
+  // The load under way, kept until it ends: a click on the page it replaces can cancel it
+  // in the engine, and then it is asked for again.
+  std::optional<std::pair<QString, std::optional<QUrl>>> current_;
+  bool clickDropped_ = false;
+  int entriesBefore_ = 0;  // the history's length before the load under way
   QUrl expected_;
   QSet<QString> outsideLinks_;
   std::unique_ptr<QTemporaryFile> bigPage_;

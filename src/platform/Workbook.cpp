@@ -5,10 +5,20 @@
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
 
+#include <QList>
 #include <cerrno>
 #include <xlsxwriter.h>
 
 namespace Workbook {
+
+const Cell *TooLong(const std::vector<Cell> &cells) {
+  for (const Cell &c : cells) {
+    // Characters, not UTF-16 units: a character outside the basic plane counts once.
+    if (c.text.size() <= kMaxCellChars) continue;
+    if (c.text.toUcs4().size() > kMaxCellChars) return &c;
+  }
+  return nullptr;
+}
 
 int Write(const QString &path, const std::vector<Cell> &cells) {
   return AtomicFile::WriteByName(path, [&](const QByteArray &temporary) {

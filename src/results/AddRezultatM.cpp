@@ -55,7 +55,9 @@ QString ServerPath(const QString &file) {
 
 bool AddRezultat() {
   ResultsState &s = Results();
-  if (OpenRezultatM::OpenRezultat(s.NameFileSaveRez, 0) != 0) return false;
+  // A damaged file is not rewritten for a pupil: what could not be read would be lost.
+  bool damaged = false;
+  if (OpenRezultatM::OpenRezultat(s.NameFileSaveRez, 0, &damaged) != 0 || damaged) return false;
   if ((s.RezTipOcenok == GradeType::Points) != (TheTest().TipOcenok == GradeType::Points)) {
     MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок")
                                       : QStringLiteral("Save the result is impossible - does not match type assessments"),

@@ -11,21 +11,24 @@
 
 namespace OpenRezultatM {
 
-int OpenRezultat(const QString &path, int mode) {
+int OpenRezultat(const QString &path, int mode, bool *damaged) {
   ResultsState &s = Results();
   ResultsFileContent content = s.TakeFileContent();
-  const int result = ReadRezultat(path, mode, content);
+  const int result = ReadRezultat(path, mode, content, damaged);
   s.PutFileContent(std::move(content));
   return result;
 }
 
-int ReadRezultat(const QString &path, int mode, ResultsFileContent &content) {
+int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, bool *damaged) {
   ResultsReadReport report;
   const int err = ResultsFile::Read(path, mode, content, &report);
+  if (damaged) *damaged = err == 0 && report.Damaged;
   if (err != 0) {
     ShowMsgBoxM::ShowMsgBox(err == ResultsFile::kBadHeader ? QStringLiteral("FileNoProgram") : FileError::ReadKey(err), path);
     return 1;
   }
+  // Once per read, whatever is wrong with it.
+  if (report.Damaged) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezFileDamaged"), path);
   if (mode == ResultsFile::kModeVerify && !report.ChangedSurnames.isEmpty()) {
     QString text = Txt().TxtRezultatBylIzmenen;
     for (const QString &surname : report.ChangedSurnames) text += QStringLiteral("\r\n") + surname;

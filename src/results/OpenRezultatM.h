@@ -7,8 +7,9 @@
 
 namespace OpenRezultatM {
 // Reads `path` by `mode` (0 open, 1 open and verify, 2 header and rows, 3 append); returns
-// 0, or 1 after showing the keyed message.
-int OpenRezultat(const QString &path, int mode);
+// 0, or 1 after showing the keyed message. A damaged file is read as far as it goes and
+// says so once; `damaged`, when given, tells whether it was.
+int OpenRezultat(const QString &path, int mode, bool *damaged = nullptr);
 // The same read into `content` in place of the results state.
-int ReadRezultat(const QString &path, int mode, ResultsFileContent &content);
+int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, bool *damaged = nullptr);
 }

@@ -2,6 +2,8 @@
 // for the greeting, send one result row, read the answer, give up after fifteen ticks.
 #include "results/ResultsClient.h"
 
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
 #include "app/MsgBox.h"
@@ -29,7 +31,7 @@ QString NotSaved() {
 }  // namespace
 
 quint16 ResultsClient::ServerPort() { return g_port; }
-void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port; }
+void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port ? port : PortOfEnvironment(); }
 
 ResultsClient::ResultsClient(QString host, QString sendBuffer, QObject *parent)
     : QObject(parent), host_(std::move(host)), sendBuffer_(std::move(sendBuffer)),
@@ -133,10 +135,9 @@ void ResultsClient::ErrorReply() {
   const int n = NumberText::RoundToInt(NumberText::LeadingNumber(buffer_));
   timer_.Stop();
   sock_.Close();
-  if (n > 0) {
-    if (open) ShowMsgBoxM::ShowMsgBox(FileError::ReadKey(n), name);
-    else ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(n), name);
-  }
+  if (open && n == ResultsFile::kDamaged) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezFileDamaged"), name);
+  else if (!open && n == ResultRows::kNotWhole) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RowNotWhole"), name);
+  else if (n > 0) ShowMsgBoxM::ShowMsgBox(open ? FileError::ReadKey(n) : FileError::WriteKey(n), name);
   Finish(Outcome::Refused, NotSaved());
 }
 

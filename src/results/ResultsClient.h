@@ -17,19 +17,32 @@ constexpr int Recording = 1;
 
 // What the client window shows of the exchange; the window installs itself, without it
 // nothing is shown and the exchange runs all the same.
+class NoClientView;
+
 class ClientView {
  public:
+  using StandIn = NoClientView;
   virtual ~ClientView() = default;
   // The exchange begins; the window shows itself with `caption` and wires its Cancel.
-  virtual void Opened(ResultsClient &client, const QString &caption) {}
+  virtual void Opened(ResultsClient &client, const QString &caption) = 0;
   // picTimer is cleared.
-  virtual void StripCleared() {}
+  virtual void StripCleared() = 0;
   // One more cell of the waiting strip, its left edge at `left` pixels.
-  virtual void CellPainted(int left) {}
+  virtual void CellPainted(int left) = 0;
   // The exchange is over; the window closes.
-  virtual void Closed() {}
+  virtual void Closed() = 0;
   // A modal window that takes the pupil's Cancel: the exchange then waits with user input.
-  virtual bool TakesInput() const { return false; }
+  virtual bool TakesInput() const = 0;
+};
+
+// The stand-in while no ClientView is installed: shows nothing; the exchange runs all the same.
+class NoClientView : public ClientView, public PortStandIn {
+ public:
+  void Opened(ResultsClient &client, const QString &caption) override {}
+  void StripCleared() override {}
+  void CellPainted(int left) override {}
+  void Closed() override {}
+  bool TakesInput() const override { return false; }
 };
 
 
@@ -51,7 +64,7 @@ class ResultsClient : public QObject {
   // The name of the one-second timer of the window.
   static QString TimerName() { return QStringLiteral("frmClient.Timer1"); }
   // The port the client connects to: kServerPort, or BRIVEL_SERVER_PORT as the server
-  // reads it; tests use a port of their own.
+  // reads it; tests use a port of their own (0 puts the program's back).
   static quint16 ServerPort();
   static void SetServerPortForTesting(quint16 port);
 

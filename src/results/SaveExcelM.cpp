@@ -86,7 +86,14 @@ void SaveExcelDialog() {
 }
 
 int SaveExcel(const QString &path) {
-  const int err = Workbook::Write(path, ExcelCells());
+  const std::vector<Workbook::Cell> cells = ExcelCells();
+  // The rows of the table start in the fourth line of the sheet.
+  const Workbook::Cell *c = Workbook::TooLong(cells);
+  if (c && c->row >= 3 && c->row < 3 + Results().lstAlfavit.size()) {
+    ShowMsgBoxM::ShowMsgBox(QStringLiteral("CellTooLong"), QString::number(c->row - 2));
+    return FileError::Other;
+  }
+  const int err = Workbook::Write(path, cells);
   if (err != 0) ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(err), path);
   return err;
 }

@@ -8,42 +8,8 @@
 #include "app/ResultsState.h"
 #include "common/ResultRows.h"
 
-#include <QRegularExpression>
 
 namespace ShowTablicaRezM {
-
-namespace {
-
-// A cell's text holds no markup, apart from the check link closing a result cell.
-bool PlainText(const QString &text) { return !text.contains(u'<'); }
-
-bool FitsCells(const QString &cells) {
-  static const QRegularExpression link(QStringLiteral(
-      "^ <a class='lnk' href='http://www\\.prov(?:[0-9]{3})+'>(?:Проверить ответ\\(ы\\)|Check the answer\\(s\\))</a>$"));
-  const QString cell = ResultRows::Cell();
-  if (!cells.startsWith(cell)) return false;
-  const QStringList parts = cells.mid(cell.size()).split(cell);
-  for (const QString &part : parts) {
-    if (PlainText(part)) continue;
-    const qsizetype at = part.indexOf(QLatin1String(" <a "));
-    if (at < 0 || !PlainText(part.left(at)) || !link.match(part.mid(at)).hasMatch()) return false;
-  }
-  return true;
-}
-
-bool FitsPlaceholder(const QString &rest) {
-  const QString p = QStringLiteral("</b></td><td align='center'><b>-");
-  return rest == p.repeated(2) || rest == p.repeated(3);
-}
-
-}  // namespace
-
-QString ShownRow(const QString &row) {
-  const QString surname = ResultRows::Surname(row);
-  const QString rest = row.mid(surname.size());
-  if (FitsPlaceholder(rest) || FitsCells(rest)) return row;
-  return row.toHtmlEscaped();
-}
 
 QString TablicaRezHtml() {
   const ResultsState &r = Results();
@@ -76,7 +42,7 @@ QString TablicaRezHtml() {
   for (const QString &row : r.lstAlfavit) {
     ++k;
     page += QStringLiteral("<tr class='tabtext' bgcolor='white'><td> ") + QString::number(k) + QStringLiteral("</td><td>") +
-            ShownRow(row) + QStringLiteral("</td></tr>");
+            ResultRows::ShownRow(row) + QStringLiteral("</td></tr>");
   }
   page += QStringLiteral("</table><br><table border='0' width='90%'><td class='tabtext'>") + t.TxtPrepodavatel +
           QStringLiteral(" <u>") + r.RezFioUchitelya + QStringLiteral("</u>&nbsp;&nbsp;&nbsp;") + t.TxtPodpis +

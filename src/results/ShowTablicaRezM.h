@@ -8,7 +8,4 @@ namespace ShowTablicaRezM {
 QString TablicaRezHtml();
 // Builds the page into the viewer's view and keeps it in ViewerHtml.
 void ShowTablicaRez();
-// The row as the table shows it: as stored when it fits the row grammar, else escaped,
-// so markup from a forged file or peer cannot act on the teacher's page.
-QString ShownRow(const QString &row);
 }

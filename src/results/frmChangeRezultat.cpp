@@ -51,9 +51,7 @@ bool LinkCodesAt(const QString &row, qsizetype *start, qsizetype *end) {
 }  // namespace
 
 frmChangeRezultat::frmChangeRezultat()
-    : mode_(Shell().FormMode == 1 ? 1 : 0),
-      previous_(Port<VvodSteps>::IsInstalled() ? &Port<VvodSteps>::Get() : nullptr),
-      port_(this) {
+    : mode_(Shell().FormMode == 1 ? 1 : 0) {
   setObjectName(QStringLiteral("frmChangeRezultat"));
   const LanguageTexts &t = Txt();
   const ResultsState &r = Results();
@@ -153,14 +151,6 @@ bool frmChangeRezultat::eventFilter(QObject *watched, QEvent *event) {
 QString frmChangeRezultat::SelectedPupil() {
   const int i = list1_->currentRow();
   return i >= 0 && list1_->currentItem()->isSelected() ? list1_->item(i)->text() : QString();
-}
-
-QString frmChangeRezultat::TextToEncode() { return previous_ ? previous_->TextToEncode() : QString(); }
-void frmChangeRezultat::TextTag(const QString &text) {
-  if (previous_) previous_->TextTag(text);
-}
-void frmChangeRezultat::SetFirstParamPage() {
-  if (previous_) previous_->SetFirstParamPage();
 }
 
 void frmChangeRezultat::kChange_Click() {

@@ -4,7 +4,6 @@
 #pragma once
 #include <QStringList>
 
-#include "app/VvodSteps.h"
 #include "controls/SkinnedDialog.h"
 
 class QComboBox;
@@ -14,7 +13,7 @@ class QListWidget;
 class usrCheck;
 class usrKnopka;
 
-class frmChangeRezultat : public SingleDialog<frmChangeRezultat>, public VvodSteps {
+class frmChangeRezultat : public SingleDialog<frmChangeRezultat> {
   Q_OBJECT
  public:
   // Loads the dialog in Shell().FormMode (0 new file, 1 the open file).
@@ -25,11 +24,9 @@ class frmChangeRezultat : public SingleDialog<frmChangeRezultat>, public VvodSte
 
   // The input dialog's rename: the selected pupil gets `surname`, unless it is empty,
   // holds "<" or ">" or is another pupil's, which a message refuses.
-  void ZamenaFIO(const QString &surname) override;
-  QString SelectedPupil() override;
-  QString TextToEncode() override;
-  void TextTag(const QString &text) override;
-  void SetFirstParamPage() override;
+  void ZamenaFIO(const QString &surname);
+  // The surname selected in List1, empty when none is.
+  QString SelectedPupil();
 
   QLineEdit *Field(int i) const { return text_[i]; }
   QComboBox *Combo1() const { return combo_; }
@@ -66,6 +63,4 @@ class frmChangeRezultat : public SingleDialog<frmChangeRezultat>, public VvodSte
   QStringList deleted_;  // record names of the pupils removed, marked at Accept
   usrKnopka *kChange_, *kDel_, *kOK_, *kNO_;
   bool renamed_ = false;
-  VvodSteps *previous_;
-  ScopedPort<VvodSteps> port_;
 };

@@ -57,7 +57,6 @@ class Commands : public ViewerWindows {
   void MergeDialog() override { frmAddRez::ShowDialog(); }
   void SaveInHTML() override { SaveInHTMLM::SaveInHTML(); }
   void SaveExcelDialog() override { SaveExcelM::SaveExcelDialog(); }
-  bool Whole() const override { return true; }
   void MenuEnabled() override {
     if (frmRezultat *w = frmRezultat::Current()) w->MenuEnabled();
   }

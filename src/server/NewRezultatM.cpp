@@ -2,6 +2,7 @@
 // those received while the tab is open highlighted, and the teacher's signature lines.
 #include "server/NewRezultatM.h"
 
+#include "common/ResultRows.h"
 #include "platform/AppTimer.h"
 #include "server/ServerState.h"
 #include "server/ServerView.h"
@@ -56,7 +57,7 @@ QString Page(const clsSaveRezultat &f, const QStringList &rows, const QStringLis
     h.append(highlighted.contains(rows[i]) ? lit : plain);
     h.append(QString::number(i + 1));
     h.append(between);
-    h.append(rows[i]);
+    h.append(ResultRows::ShownRow(rows[i]));
     h.append(end);
   }
   h += QStringLiteral("</table><br><table width='90%'><td class='tabtext'>") + teacher + f.RezFioUchitelya +

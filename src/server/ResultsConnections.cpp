@@ -1,10 +1,13 @@
 // The server's end of the results exchange on the network: every connection is accepted
-// and greeted at once, its message read until the sender pauses, then answered and closed.
+// and greeted at once, its message read until the sender pauses with a whole message,
+// then answered and closed.
 #include "server/ResultsConnections.h"
 
 #include "platform/AppTimer.h"
+#include "server/ResultsExchange.h"
 
 #include <algorithm>
+#include <sys/resource.h>
 
 namespace server {
 
@@ -23,6 +26,12 @@ ResultsConnections::ResultsConnections(Handler handler, QObject *parent)
 ResultsConnections::~ResultsConnections() = default;
 
 bool ResultsConnections::Listen(quint16 port, QString *error) {
+  // A classroom of connections at once needs a descriptor each: take what the system allows.
+  struct rlimit files {};
+  if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    ::setrlimit(RLIMIT_NOFILE, &files);
+  }
   if (WinSock.Listen(port, QHostAddress::AnyIPv4)) return true;
   if (error) *error = WinSock.ErrorText();
   return false;
@@ -53,7 +62,7 @@ void ResultsConnections::OnConnectionRequest(int requestId) {
   }
   Connection *raw = c.get();
   c->pause = std::make_unique<AppTimer>(QStringLiteral("tmrPause"), kPauseMs, true, [this, raw] { Complete(raw); });
-  c->idle = std::make_unique<AppTimer>(QStringLiteral("tmrIdle"), idleMs_, true, [this, raw] { Drop(raw); });
+  c->idle = std::make_unique<AppTimer>(QStringLiteral("tmrIdle"), idleMs_, true, [this, raw] { Idle(raw); });
   connect(c->socket.get(), &SocketControl::DataArrival, this, [this, raw] { OnData(raw); });
   // A peer that leaves before its message is whole is not recorded.
   connect(c->socket.get(), &SocketControl::PeerClosed, this, [this, raw] { Drop(raw); });
@@ -82,6 +91,24 @@ void ResultsConnections::Complete(Connection *c) {
     c->pause->Start();
     return;
   }
+  // A row cut short by the network goes on after a longer pause: wait for the rest.
+  if (!ResultsExchange::Ends(c->message)) return;
+  Take(c);
+}
+
+void ResultsConnections::Idle(Connection *c) {
+  // Bytes not read yet are no silence: the server was held up.
+  if (c->socket->BytesWaiting() > 0) {
+    c->idle->Start();
+    return;
+  }
+  // A row that never became whole is answered with its refusal; silence is dropped.
+  if (ResultsExchange::IsSaveRez(c->message)) Take(c);
+  else Drop(c);
+}
+
+void ResultsConnections::Take(Connection *c) {
+  c->pause->Stop();
   c->idle->Stop();
   c->socket->disconnect(this);
   ready_.push_back(c);

@@ -1,5 +1,6 @@
 // The server's end of the results exchange on the network: every connection is accepted
-// and greeted at once, its message read until the sender pauses, then answered and closed.
+// and greeted at once, its message read until the sender pauses with a whole message,
+// then answered and closed.
 #pragma once
 #include <QByteArray>
 #include <QObject>
@@ -52,6 +53,8 @@ class ResultsConnections : public QObject {
   void OnConnectionRequest(int requestId);
   void OnData(Connection *c);
   void Complete(Connection *c);
+  void Idle(Connection *c);
+  void Take(Connection *c);
   void Drop(Connection *c);
   void Work();
 

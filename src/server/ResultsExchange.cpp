@@ -2,6 +2,7 @@
 // merge its row into the file, refresh the file's tab and give the answer.
 #include "server/ResultsExchange.h"
 
+#include "common/ResultRows.h"
 #include "platform/Cp1251.h"
 #include "server/FoundFIOm.h"
 #include "server/NewPanelM.h"
@@ -50,11 +51,28 @@ QString NextField(QString &buffer) {
   return field;
 }
 
+bool IsSaveRez(const QByteArray &message) { return message.startsWith("SaveRez|"); }
+
+bool Ends(const QByteArray &message) {
+  static const QByteArray command("SaveRez|");
+  // The command itself may still be on its way.
+  if (command.startsWith(message)) return false;
+  if (!IsSaveRez(message)) return true;
+  // No row holds a control character: such a message is refused as it stands.
+  for (char c : message)
+    if (static_cast<unsigned char>(c) < 32) return true;
+  QString buffer = Cp1251::Decode(message.mid(command.size()));
+  const qsizetype bar = buffer.indexOf(u'|');
+  return bar >= 0 && ResultRows::IsWholeRow(buffer.mid(bar + 1));
+}
+
 QByteArray Handle(const QByteArray &message) {
   QString buffer = Cp1251::Decode(message);
   if (NextField(buffer) != QStringLiteral("SaveRez")) return {};
   const QString path = NextField(buffer);
   const QString row = buffer;
+  // A row cut short or not a result row is never recorded.
+  if (!ResultRows::IsWholeRow(row)) return Answer("SaveFileErr", path, kRowNotWhole);
 
   ServerState &s = Srv();
   int k = Entry(path);
@@ -80,6 +98,9 @@ QByteArray Handle(const QByteArray &message) {
   }
   clsSaveRezultat &entry = *s.RezFiles[k];
   usrWinSock &list = *s.RowLists[k];
+  // A placeholder has as many dash cells as its file's kind of test: fewer were cut off.
+  if (ResultRows::IsPlaceholder(row) && row != ResultRows::Placeholder(ResultRows::Surname(row), entry.RezTypTesta))
+    return Answer("SaveFileErr", path, kRowNotWhole);
   const FoundFIOm::Dropped dropped = FoundFIOm::FoundFIO(k, row);
   const int added = list.AddRez(row);
   if (int e = entry.SaveRez(list, static_cast<int>(found.st_mode & 07777))) {

@@ -1,21 +1,36 @@
 // Entry point of the results server: the start-up, then the event loop until the main
-// window closes; the windows go while the application still exists.
+// window closes or the session ends; the windows go while the application still exists.
 #include <QApplication>
 
 #include "platform/SessionEnd.h"
+#include "platform/WebEngineStart.h"
 #include "server/MainM.h"
 #include "server/frmForma.h"
+#include "server/frmMsgBox.h"
 
 int main(int argc, char *argv[]) {
+  WebEngineStart::Prepare();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  if (!WebEngineStart::Ready()) return 1;
   app.setQuitOnLastWindowClosed(false);
-  SessionEnd::Catch();
-  if (int refused = server::MainM::Main()) return refused;
-  // Only now can the window's close end the event loop.
+  // The end of the session closes an open message box, the start-up's too, and then the
+  // window through its close path; before the window exists the start-up ends on its own.
   SessionEnd::OnEnd([] {
-    if (server::frmForma *window = server::frmForma::Instance()) window->close();
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (auto *box = qobject_cast<server::frmMsgBox *>(w); box && box->isVisible()) box->reject();
+    QMetaObject::invokeMethod(
+        qApp, [] {
+          if (server::frmForma *window = server::frmForma::Instance()) window->close();
+        },
+        Qt::QueuedConnection);
   });
+  if (int refused = server::MainM::Main()) return SessionEnd::Ended() ? 0 : refused;
+  if (SessionEnd::Ended()) {
+    if (server::frmForma *window = server::frmForma::Instance()) window->close();
+    server::MainM::Unload();
+    return 0;
+  }
   const int code = app.exec();
   server::MainM::Unload();
   return code;

@@ -2,6 +2,7 @@
 // results files named since start and the tabs of the main window.
 #include "server/ServerState.h"
 
+#include "platform/AppTimer.h"
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
 
@@ -12,6 +13,12 @@ namespace server {
 ServerState &Srv() {
   static ServerState state;
   return state;
+}
+
+void ResetState() {
+  ServerState &s = Srv();
+  delete s.tmrPage.data();
+  s = ServerState();
 }
 
 QString ProgramFolder() {

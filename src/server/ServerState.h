@@ -75,6 +75,9 @@ struct ServerState {
 
 // The one instance of the server's state.
 ServerState &Srv();
+// Puts the server's state back to what the program starts with: no files, no tabs, and
+// the page timer gone.
+void ResetState();
 // The program folder that holds the server's folder: its parent, trailing "/".
 QString ProgramFolder();
 

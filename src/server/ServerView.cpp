@@ -9,11 +9,9 @@
 
 namespace server {
 
-void ServerView::MessageBox() {
+void NoServerView::MessageBox() {
   std::fprintf(stderr, "%s\n", Srv().MsgBoxText.toUtf8().constData());
   std::fflush(stderr);
 }
-
-
 
 }  // namespace server

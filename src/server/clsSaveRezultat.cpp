@@ -37,8 +37,9 @@ int clsSaveRezultat::OpenRezultat(usrWinSock &rows, const FileStamp *now) {
   ResultsFileContent read;
   ResultsReadReport report;
   if (int e = ResultsFile::Read(NmFile2, ResultsFile::kModeOpen, read, &report)) return e;
-  // Rewriting a file cut short inside its rows would lose the rows it lacks.
-  if (!report.RowsComplete) return kDamaged;
+  // Rewriting a damaged file would lose what could not be read; the teacher's viewer says
+  // what is wrong and saves it whole.
+  if (report.Damaged) return kDamaged;
   content_ = std::move(read);
   RezNameTest = content_.RezNameTest;
   RezTypTesta = content_.RezTypTesta;

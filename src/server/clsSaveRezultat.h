@@ -13,8 +13,8 @@ class usrWinSock;
 
 class clsSaveRezultat {
  public:
-  // The read error of a file that ends inside its rows: such a file is never rewritten.
-  static constexpr int kDamaged = 62;
+  // The read error of a damaged file: rewriting it would lose what could not be read.
+  static constexpr int kDamaged = ResultsFile::kDamaged;
 
   QString NmFile;            // the path exactly as the client sent it
   QString NmFile2;           // the file it names

@@ -42,6 +42,17 @@ void MainWindowSteps::Screens::ShowCaption(const QString &captionTest) {
 
 void MainWindowSteps::Screens::ShowResultsButton(bool visible) { form_.Rezultat()->setVisible(visible); }
 
+void MainWindowSteps::Screens::ShowTestOpened(const QString &timeLimit, bool learning) {
+  frmFormaEditor *editor = form_.Editor();
+  if (!timeLimit.isEmpty()) editor->DrawTimerText(timeLimit);
+  editor->ShowTimerPicture(!timeLimit.isEmpty());
+  editor->ShowLearningPicture(learning);
+}
+
+void MainWindowSteps::Screens::QuestionsAppended(int firstNew, bool ticketsDropped) {
+  form_.Editor()->QuestionsAppended(firstNew, ticketsDropped);
+}
+
 void MainWindowSteps::Screens::SetWaitCursor(bool on) {
   if (on) form_.setCursor(Qt::WaitCursor);
   else form_.unsetCursor();

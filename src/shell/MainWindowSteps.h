@@ -31,6 +31,8 @@ class MainWindowSteps {
     void ShowCaption(const QString &captionTest) override;
     void SetWaitCursor(bool on) override;
     void ShowResultsButton(bool visible) override;
+    void ShowTestOpened(const QString &timeLimit, bool learning) override;
+    void QuestionsAppended(int firstNew, bool ticketsDropped) override;
 
    private:
     frmForma &form_;

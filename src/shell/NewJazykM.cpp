@@ -10,6 +10,7 @@
 #include "engine/ShowWebM.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
+#include "platform/QtTexts.h"
 #include "platform/SettingsStore.h"
 #include "app/LanguageTexts.h"
 #include "app/LanguageWindows.h"
@@ -98,6 +99,7 @@ void NewJazyk(int lang) {
   LanguageWindows &windows = Port<LanguageWindows>::Get();
 
   shell.NmJazik = lang;
+  QtTexts::Use(lang);
   shell.KodJazika = lang == 0 ? QStringLiteral("Ru") : QStringLiteral("En");
 
   const QString pictures = PageSkeleton::StyleUrl() + shell.KodJazika;

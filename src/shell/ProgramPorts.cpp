@@ -40,6 +40,7 @@
 #include "results/ProverkaOtvetaUchenikaM.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/VvodFIOm.h"
+#include "results/frmChangeRezultat.h"
 #include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/SaveFileUrlm.h"
@@ -112,6 +113,13 @@ void ProgramStartup::EndProgram() { QCoreApplication::exit(0); }
 void ProgramStartup::ResetWindowState() { Editor().CurOtvet = EditedRow::None; }
 QString ProgramStartup::CommandLine() const { return QCoreApplication::arguments().mid(1).join(u' '); }
 
+QString ProgramVvod::SelectedPupil() {
+  frmChangeRezultat *d = frmChangeRezultat::Current();
+  return d ? d->SelectedPupil() : QString();
+}
+void ProgramVvod::ZamenaFIO(const QString &surname) {
+  if (frmChangeRezultat *d = frmChangeRezultat::Current()) d->ZamenaFIO(surname);
+}
 void ProgramVvod::TextTag(const QString &text) { TextTagM::TextTag(text); }
 QString ProgramVvod::TextToEncode() { return ProgramEditorCommands::TextToEncode(); }
 
@@ -143,10 +151,10 @@ void ProgramShellDialogs::AboutBox() {
 namespace ProgramPorts {
 
 void Install() {
-  static ProgramLinks links;
-  static ProgramScreens screens;
+  static ProgramLinks::BeforeWindow links;
+  static ProgramScreens::BeforeWindow screens;
   static ProgramRunResults runResults;
-  static ProgramStartup startup;
+  static ProgramStartup::BeforeWindow startup;
   static ProgramVvod vvod;
   static ProgramBrowserSteps browserSteps;
   static ProgramMenuCommands menuCommands;

@@ -1,5 +1,8 @@
 // The program's own implementations of the ports through which lower floors reach the
 // run, the pages, the results and the shell, and the one call that installs them all.
+// Where a port also reaches the main window, the class here leaves those methods to the
+// main window's steps (MainWindowSteps); its BeforeWindow completes it with steps that do
+// nothing, for the time before the main window exists.
 #pragma once
 #include "app/CommandPorts.h"
 #include "app/LinkTargets.h"
@@ -35,6 +38,13 @@ class ProgramLinks : public LinkTargets {
   void ShowResultsViewer(const QString &ownerForm) override;
   void OpenTestDialog() override;
   void OpenOutside(const QString &address) override;
+
+  class BeforeWindow;
+};
+
+class ProgramLinks::BeforeWindow final : public ProgramLinks, public PortStandIn {
+ public:
+  void PlaceMainViewForStartPage() override {}
 };
 
 // The pages and model steps that the test-file commands show and run.
@@ -52,6 +62,18 @@ class ProgramScreens : public ModelScreens {
   void ShowSelBiletWpr() override;
   void ShowWeb() override;
   void SetNavButtonEnabled(int index, bool enabled) override;
+
+  class BeforeWindow;
+};
+
+class ProgramScreens::BeforeWindow final : public ProgramScreens, public PortStandIn {
+ public:
+  void LeaveEditor() override {}
+  void ShowCaption(const QString &) override {}
+  void ShowTestOpened(const QString &, bool) override {}
+  void ShowResultsButton(bool) override {}
+  void QuestionsAppended(int, bool) override {}
+  void SetWaitCursor(bool) override {}
 };
 
 // The end of a run: surname, outcome, answer sheet and row.
@@ -69,11 +91,24 @@ class ProgramStartup : public StartupSteps {
   void EndProgram() override;
   QString CommandLine() const override;
   void ResetWindowState() override;
+
+  class BeforeWindow;
 };
 
-// The input dialog's coding of text into references and the parameters dialog's page.
+class ProgramStartup::BeforeWindow final : public ProgramStartup, public PortStandIn {
+ public:
+  void ProverkaKnopok() override {}
+  void ShowMainView() override {}
+  void HideStartNote() override {}
+};
+
+// The input dialog's coding of text into references, the parameters dialog's page and
+// the rename of a pupil in the open results header dialog.
 class ProgramVvod : public VvodSteps {
  public:
+  // The header dialog's selection; empty while it is not open.
+  QString SelectedPupil() override;
+  void ZamenaFIO(const QString &surname) override;
   void TextTag(const QString &text) override;
   QString TextToEncode() override;
   void SetFirstParamPage() override;

@@ -4,6 +4,7 @@
 
 #include "engine/frmTest.h"
 #include "platform/HeapTuning.h"
+#include "platform/WebEngineStart.h"
 #include "results/frmClient.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/ProgramPorts.h"
@@ -13,8 +14,10 @@
 
 int main(int argc, char *argv[]) {
   HeapTuning::KeepLargeBlocks();
+  WebEngineStart::Prepare();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  if (!WebEngineStart::Ready()) return 1;
   ProgramPorts::Install();
   ShellWindows windows;
   Port<ModalWindows>::Install(&windows);

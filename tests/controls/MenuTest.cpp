@@ -16,7 +16,7 @@
 #include "controls/usrMenu.h"
 
 namespace {
-struct RecordingCommands : MenuCommands {
+struct RecordingCommands : NoMenuCommands {
   QList<QPair<int, int>> presses;
   int curOtvet = -2;
   void MyMenuPress(int menu, int item) override { presses.append({menu, item}); }

@@ -1,12 +1,23 @@
 // The web views over the real engine: a click on a pseudo-link reaches the dispatcher
-// once and never navigates; other links and redirects leave the page as it is; long
-// pages load whole.
+// once and never navigates; a click on the page on screen counts while its pictures still
+// load, one on the page being replaced never does; other links and redirects leave the
+// page as it is; long pages load whole.
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEnginePage>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "TestSupport.h"
 
 #include "platform/WebView.h"
 #include "app/WebLinks.h"
@@ -41,6 +52,49 @@ struct ShownView {
     for (int i = 0; i < 100 && dispatched.size() < expected; ++i) QTest::qWait(50);
     QTest::qWait(300);
   }
+  // The text of the page on screen as the engine has it; empty when it did not answer.
+  QString Text() {
+    // The reply is kept in shared state: it may come after the test gave up on it.
+    auto text = std::make_shared<std::optional<QString>>();
+    view->Browser()->page()->toPlainText([text](const QString &t) { *text = t; });
+    for (int i = 0; i < 200 && !text->has_value(); ++i) QTest::qWait(50);
+    return text->value_or(QString()).trimmed();
+  }
+  // Waits until the page on screen shows `text`.
+  bool Shows(const QString &text) {
+    for (int i = 0; i < 200; ++i) {
+      if (Text() == text) return true;
+      QTest::qWait(50);
+    }
+    return false;
+  }
+};
+
+// A page with one pseudo-link at the top left (where Click(30, 20) lands) and `text`.
+QString LinkPage(const QString &code, const QString &text, const QString &more = QString()) {
+  return QStringLiteral("<html><head><title>-</title></head><body style='margin:0'>"
+                        "<a style='display:block; width:200px; height:40px; background:#c00' href='http://www.") +
+         code + QStringLiteral("'></a>") + text + more + QStringLiteral("</body></html>");
+}
+
+// A picture that loads until the test lets it fail: the engine reads a named pipe that no
+// one writes to.
+struct SlowPicture {
+  QTemporaryDir dir;
+  QString path = dir.filePath(QStringLiteral("slow.png"));
+  bool made = ::mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+  QString Markup() const { return QStringLiteral("<img src='") + QUrl::fromLocalFile(path).toString() + QStringLiteral("'>"); }
+  // An empty write end once the engine reads: its read ends and the picture fails.
+  void Release() {
+    for (int i = 0; i < 200 && made && !released; ++i) {
+      const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_NONBLOCK);
+      released = fd >= 0;
+      if (released) ::close(fd);
+      else QTest::qWait(50);
+    }
+  }
+  ~SlowPicture() { Release(); }
+  bool released = false;
 };
 
 const QString kPage = QStringLiteral(
@@ -66,6 +120,56 @@ TEST(usrWeb, ClickOnAPseudoLinkReachesTheDispatcherOnceAndStaysOnThePage) {
   EXPECT_EQ(v.view->Browser()->url(), before);
   EXPECT_EQ(v.view->Browser()->title(), QStringLiteral("-"));
   EXPECT_EQ(v.view->LastHtml(), kPage) << "the view keeps the page as the builder wrote it";
+}
+
+TEST(usrWeb, AClickOnThePageOnScreenCountsBeforeItsPicturesHaveLoaded) {
+  ShownView v;
+  ASSERT_TRUE(v.Load(LinkPage(QStringLiteral("otve1"), QStringLiteral("first"))));
+  SlowPicture picture;
+  ASSERT_TRUE(picture.made);
+  QSignalSpy loads(v.view->Browser(), &WebView::PageLoaded);
+  v.view->LoadHtml(LinkPage(QStringLiteral("otve2"), QStringLiteral("second"), picture.Markup()));
+  ASSERT_TRUE(v.Shows(QStringLiteral("second")));
+  ASSERT_TRUE(v.view->Browser()->IsLoading()) << "the load-finished event has not come";
+  v.Click(QPoint(30, 20));
+  v.Settle(1);
+  EXPECT_EQ(v.dispatched, QStringList{QStringLiteral("http://www.otve2/")});
+  EXPECT_EQ(loads.count(), 0);
+  picture.Release();
+  ASSERT_TRUE(loads.wait(30000));
+  EXPECT_FALSE(v.view->Browser()->IsLoading());
+}
+
+// A click that reaches the old page after the next one was asked for answers nothing, and
+// the next page still comes, whether it was asked for by the click before (a double
+// click) or by the program.
+TEST(usrWeb, AClickOnThePageBeingReplacedIsIgnoredAndTheNextPageComes) {
+  const struct {
+    const char *what;
+    bool firstClickLoads;
+    int clicks;
+    QStringList dispatched;
+  } cases[] = {
+      {"a double click", true, 2, {QStringLiteral("http://www.otve1/")}},
+      {"a click as the program replaces the page", false, 1, {}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ShownView v;
+    const QString next = LinkPage(QStringLiteral("otve2"), QStringLiteral("second"));
+    ASSERT_TRUE(v.Load(LinkPage(QStringLiteral("otve1"), QStringLiteral("first"))));
+    if (c.firstClickLoads) {
+      WebLinks::SetDispatcher([&](const QString &a) {
+        v.dispatched << a;
+        v.view->LoadHtml(next);
+      });
+    }
+    for (int i = 0; i < c.clicks; ++i) v.Click(QPoint(30, 20));
+    if (!c.firstClickLoads) v.view->LoadHtml(next);
+    EXPECT_TRUE(v.Shows(QStringLiteral("second"))) << "the page shows " << v.Text().toStdString();
+    v.Settle(static_cast<int>(c.dispatched.size()));
+    EXPECT_EQ(v.dispatched, c.dispatched);
+  }
 }
 
 TEST(usrWeb, OtherLinksAndRedirectsNeverLeaveThePage) {
@@ -114,11 +218,47 @@ TEST(WebView, LongPagesLoadWholeWhateverTheirLetters) {
     ShownView v;
     ASSERT_TRUE(v.Load(QStringLiteral("<html><head><title>t</title></head><body><p>") + text +
                        QStringLiteral("</p></body></html>")));
-    // The reply is kept in shared state: it may come after the test gave up on it.
-    auto length = std::make_shared<std::optional<int>>();
-    v.view->Browser()->page()->toPlainText([length](const QString &text) { *length = static_cast<int>(text.trimmed().size()); });
-    for (int i = 0; i < 200 && !length->has_value(); ++i) QTest::qWait(50);
-    ASSERT_TRUE(length->has_value());
-    EXPECT_EQ(**length, text.size());
+    EXPECT_EQ(v.Text().size(), text.size());
+  }
+}
+
+// A long page's file is the process's own, in the user's runtime folder, and goes with its
+// view; at the start of a program the files of processes that are gone go, nothing else.
+TEST(WebView, LongPagesFilesAreTheProcesssOwnAndOnlyTheDeadOnesAreSwept) {
+  const QDir runtime(WebView::PageFolder());
+  ASSERT_EQ(runtime.absolutePath(), QDir(qEnvironmentVariable("XDG_RUNTIME_DIR")).absolutePath());
+  const QString own = QStringLiteral("brivel-page-%1-").arg(QCoreApplication::applicationPid());
+  {
+    ShownView v;
+    ASSERT_TRUE(v.Load(QStringLiteral("<html><body>") + QString(400000, QChar(0x0436)) + QStringLiteral("</body></html>")));
+    const QStringList files = runtime.entryList({own + QStringLiteral("??????.html")}, QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QFile::Permissions mode = QFileInfo(runtime.filePath(files[0])).permissions();
+    EXPECT_FALSE(mode.testFlag(QFile::ReadOther) || mode.testFlag(QFile::ReadGroup)) << "only its owner reads it";
+  }
+  EXPECT_TRUE(runtime.entryList({own + u'*'}, QDir::Files).isEmpty()) << "the view took its file along";
+
+  QProcess ended;
+  ended.start(QStringLiteral("true"), {});
+  ASSERT_TRUE(ended.waitForStarted());
+  const qint64 dead = ended.processId();
+  ASSERT_TRUE(ended.waitForFinished());
+  struct Case {
+    QString name;
+    bool removed;
+  } cases[] = {
+      {QStringLiteral("brivel-page-%1-a1B2c3.html").arg(dead), true},
+      {QStringLiteral("brivel-page-%1-a1B2c3.html").arg(::getppid()), false},  // its process runs
+      {own + QStringLiteral("a1B2c3.html"), false},
+      {QStringLiteral("brivel-page-%1-a1B2c3.htm").arg(dead), false},
+      {QStringLiteral("brivel-page-%1.html").arg(dead), false},
+      {QStringLiteral("brivel-page-x%1-a1B2c3.html").arg(dead), false},
+      {QStringLiteral("notes-%1-a1B2c3.html").arg(dead), false},
+  };
+  for (const Case &c : cases) ASSERT_TRUE(WriteBytes(runtime.filePath(c.name), "<html></html>")) << c.name.toStdString();
+  EXPECT_EQ(WebView::RemoveStalePages(), 1);
+  for (const Case &c : cases) {
+    EXPECT_EQ(QFileInfo::exists(runtime.filePath(c.name)), !c.removed) << c.name.toStdString();
+    QFile::remove(runtime.filePath(c.name));
   }
 }

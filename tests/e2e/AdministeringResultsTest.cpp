@@ -72,12 +72,12 @@ void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &p
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
   TypeInto(room, path);
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(room.Wait([&] {
     if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
     room.Drive(QStringLiteral("key Return"));
     return false;
   }, 20));
-  ASSERT_TRUE(WaitUntil([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
 }
 
 }  // namespace
@@ -134,7 +134,7 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   // Saved: the class file holds the merged and changed rows; the second file is as it was.
   const QByteArray second = ReadBytes(SecondFile(room));
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("key S+ctrl"))));
-  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), QStringLiteral("Петровский")); }));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), QStringLiteral("Петровский")); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 3) << rows.join(u'\n').toStdString();
   EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Иванова")) && ResultRows::HasSurname(rows[1], QStringLiteral("Иванова")));
@@ -178,7 +178,7 @@ TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {
   ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
   const QString taken = Pupil{room}.TakeTheTest();
   ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
-  ASSERT_TRUE(WaitUntil([&] { return !QDir(room.File(QStringLiteral("Data"))).entryList({QStringLiteral("*.rzt")}).isEmpty(); }));
+  ASSERT_TRUE(room.Wait([&] { return !QDir(room.File(QStringLiteral("Data"))).entryList({QStringLiteral("*.rzt")}).isEmpty(); }));
   room.KillBrivel();
 
   // The teacher's session.
@@ -186,8 +186,8 @@ TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {
   const QString home = room.MainPage();
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("row ") + ClassTests::Mixed().NameTest) == u"ok"; }, 20));
-  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("row ") + Surname()) == u"ok"; }, 20));
+  ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("row ") + ClassTests::Mixed().NameTest) == u"ok"; }, 20));
+  ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("row ") + Surname()) == u"ok"; }, 20));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QListWidget"; }));
   room.Drive(QStringLiteral("key Return"));
   GiveThePassword(room, QStringLiteral("frmProydenyeTesty"));

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QLocalSocket>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
 #include <csignal>
@@ -23,14 +24,30 @@ quint16 FreePort() {
   return s.serverPort();
 }
 
-bool WaitUntil(const std::function<bool()> &ok, int seconds) {
+::testing::AssertionResult WaitUntil(const std::function<bool()> &ok, int seconds, const std::function<QString()> &seen) {
   QDeadlineTimer deadline(seconds * 1000);
   while (!ok()) {
-    if (deadline.hasExpired()) return false;
+    if (deadline.hasExpired()) {
+      ::testing::AssertionResult failure = ::testing::AssertionFailure() << "not so after " << seconds << " s";
+      if (seen) failure << ": " << seen().toStdString();
+      return failure;
+    }
     QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     QThread::msleep(50);
   }
-  return true;
+  return ::testing::AssertionSuccess();
+}
+
+QString PageDigest(const QString &page) {
+  if (page.isEmpty()) return QStringLiteral("no page");
+  static const QRegularExpression link(QStringLiteral("href=['\"]http://www\\.([^'\"]*)['\"]"));
+  static const QRegularExpression head(QStringLiteral("<head.*</head>"), QRegularExpression::DotMatchesEverythingOption);
+  static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+  QStringList links;
+  for (const QRegularExpressionMatch &m : link.globalMatch(page)) links << m.captured(1);
+  const QString text = QString(page).remove(head).remove(tag).simplified();
+  return u'"' + text.left(300) + (text.size() > 300 ? QStringLiteral("…\"") : QStringLiteral("\"")) +
+         QStringLiteral(", links ") + (links.isEmpty() ? QStringLiteral("none") : links.join(u' '));
 }
 
 QString BrivelLock(const QString &runtime) {
@@ -39,17 +56,17 @@ QString BrivelLock(const QString &runtime) {
 
 qint64 LockHolder(const QString &path, int seconds) {
   qint64 pid = 0;
-  const bool live = WaitUntil([&] {
+  const bool live = static_cast<bool>(WaitUntil([&] {
     QString host, app;
     QLockFile lock(path);
     return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
-  }, seconds);
+  }, seconds));
   return live ? pid : 0;
 }
 
 bool EndProcess(qint64 pid) {
   ::kill(static_cast<pid_t>(pid), SIGKILL);
-  return WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20);
+  return static_cast<bool>(WaitUntil([&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }, 20));
 }
 
 void CopyFolder(const QString &from, const QString &to) {
@@ -109,7 +126,7 @@ Classroom::~Classroom() {
 
 QString Classroom::Folder() const { return dir_.path() + QStringLiteral("/Brivel/"); }
 
-bool Classroom::StartServer() {
+::testing::AssertionResult Classroom::StartServer() {
   serverPort_ = FreePort();
   QProcessEnvironment env = ProgramEnvironment();
   env.insert(QStringLiteral("BRIVEL_SERVER_PORT"), QString::number(serverPort_));
@@ -118,14 +135,20 @@ bool Classroom::StartServer() {
   server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   QFile::remove(File(QStringLiteral("Server/IP_adres.ini")));
   server_.start(File(QStringLiteral("Server/Server")), {});
-  if (!server_.waitForStarted()) return false;
+  if (!server_.waitForStarted()) return ::testing::AssertionFailure() << "Server did not start";
   // The server greets every connection once it listens.
+  QString seen;
   return WaitUntil([&] {
-    if (!QFile::exists(File(QStringLiteral("Server/IP_adres.ini")))) return false;
+    if (!QFile::exists(File(QStringLiteral("Server/IP_adres.ini")))) {
+      seen = QStringLiteral("no address file");
+      return false;
+    }
     QTcpSocket s;
     s.connectToHost(QStringLiteral("127.0.0.1"), serverPort_);
-    return s.waitForConnected(1000) && s.waitForReadyRead(2000) && s.readAll().startsWith("BrivelSever|");
-  });
+    const bool greets = s.waitForConnected(1000) && s.waitForReadyRead(2000) && s.readAll().startsWith("BrivelSever|");
+    seen = QStringLiteral("no greeting on port ") + QString::number(serverPort_);
+    return greets;
+  }, 60, [&] { return seen; });
 }
 
 void Classroom::StopServer() {
@@ -134,7 +157,7 @@ void Classroom::StopServer() {
   server_.waitForFinished();
 }
 
-bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
+::testing::AssertionResult Classroom::StartBrivel(const QStringList &arguments, bool network) {
   KillBrivel();
   debugPort_ = FreePort();
   QProcessEnvironment env = ProgramEnvironment();
@@ -146,11 +169,13 @@ bool Classroom::StartBrivel(const QStringList &arguments, bool network) {
   brivel_.setProcessEnvironment(env);
   brivel_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   brivel_.start(File(QStringLiteral("Brivel")), arguments);
-  if (!brivel_.waitForStarted()) return false;
+  if (!brivel_.waitForStarted()) return ::testing::AssertionFailure() << "Brivel did not start";
   tools_ = std::make_unique<DevTools>(debugPort_);
   testTarget_.clear();
-  if (!driver_.Connect(driverPath_)) return false;
-  if (!WaitUntil([&] { return !tools_->Pages().isEmpty(); })) return false;
+  if (auto connected = driver_.Connect(driverPath_); !connected) return connected;
+  if (auto pages = Wait([&] { return !tools_->Pages().isEmpty(); }, 60, [] { return QStringLiteral("no page on the debugging port"); });
+      !pages)
+    return pages;
   mainTarget_ = tools_->Pages().last();
   return WaitPage(false, [](const QString &page) { return page.contains(QStringLiteral("http://www.")); });
 }
@@ -188,8 +213,17 @@ QString Classroom::TestPage() {
   return testTarget_.isEmpty() ? QString() : tools_->Html(testTarget_);
 }
 
-bool Classroom::WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok) {
-  return WaitUntil([&] { return ok(testWindow ? TestPage() : MainPage()); });
+::testing::AssertionResult Classroom::WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok) {
+  QString page;
+  return Wait([&] { return ok(page = testWindow ? TestPage() : MainPage()); }, 60,
+              [&] { return (testWindow ? QStringLiteral("the testing window's page ") : QStringLiteral("the main page ")) + PageDigest(page); });
+}
+
+::testing::AssertionResult Classroom::Wait(const std::function<bool()> &ok, int seconds, const std::function<QString()> &seen) {
+  return WaitUntil(ok, seconds, [&] {
+    const QString program = BrivelRunning() ? Drive(QStringLiteral("state")) : QStringLiteral("not running");
+    return (seen ? seen() + QStringLiteral("; ") : QString()) + QStringLiteral("Brivel: ") + program;
+  });
 }
 
 bool Classroom::Click(bool testWindow, const QString &codeAndParameter) {

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "DevTools.h"
@@ -24,12 +25,12 @@ class Classroom {
   QString File(const QString &name) const { return Folder() + name; }
 
   // Starts Server from the program folder's "Server" folder and waits for its address
-  // file; false when it did not come up.
-  bool StartServer();
+  // file; a failure when it did not come up.
+  ::testing::AssertionResult StartServer();
   void StopServer();
   // Starts Brivel with `arguments` (a test file path); network mode when `network`.
   // Returns once its driver answers and its start page (or home page) is up.
-  bool StartBrivel(const QStringList &arguments, bool network = false);
+  ::testing::AssertionResult StartBrivel(const QStringList &arguments, bool network = false);
   // Ends Brivel at once.
   void KillBrivel();
   bool BrivelRunning() const;
@@ -38,11 +39,12 @@ class Classroom {
   QString Drive(const QString &command) { return driver_.Drive(command); }
   // The value of `field` ("modal", "focus", "text", "message", "windows") of the state.
   QString State(const QString &field) { return driver_.State(field); }
-  // Waits until `field` of the state satisfies `ok`; false after a minute.
-  bool WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
+  // Waits until `field` of the state satisfies `ok`; after a minute, a failure that gives
+  // the state last seen.
+  ::testing::AssertionResult WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
     return driver_.WaitState(field, ok);
   }
-  bool WaitModal(const QString &window) {
+  ::testing::AssertionResult WaitModal(const QString &window) {
     return WaitState(QStringLiteral("modal"), [&](const QString &v) { return v == window; });
   }
 
@@ -50,8 +52,13 @@ class Classroom {
   QString MainPage();
   // The testing window's page; empty while that window is not open.
   QString TestPage();
-  // Waits until `page()` satisfies `ok`; false after a minute.
-  bool WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok);
+  // Waits until `page()` satisfies `ok`; after a minute, a failure that gives the page
+  // last seen and the program's state.
+  ::testing::AssertionResult WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok);
+  // Waits until `ok` holds; after `seconds`, a failure that gives what `seen` (when given)
+  // finds then and the program's state.
+  ::testing::AssertionResult Wait(const std::function<bool()> &ok, int seconds = 60,
+                                  const std::function<QString()> &seen = nullptr);
   // A real mouse click on the link "http://www." + `codeAndParameter` of that view.
   bool Click(bool testWindow, const QString &codeAndParameter);
 
@@ -91,8 +98,12 @@ QProcessEnvironment ProgramEnvironment();
 void CopyFolder(const QString &from, const QString &to);
 // A free TCP port on 127.0.0.1.
 quint16 FreePort();
-// Waits until `ok` holds, letting events run; false after `seconds`.
-bool WaitUntil(const std::function<bool()> &ok, int seconds = 60);
+// Waits until `ok` holds, letting events run; after `seconds`, a failure that gives what
+// `seen` (when given) finds then.
+::testing::AssertionResult WaitUntil(const std::function<bool()> &ok, int seconds = 60,
+                                     const std::function<QString()> &seen = nullptr);
+// The text and the pseudo-links of `page`, short, for a failure's message.
+QString PageDigest(const QString &page);
 // Brivel's lock file in the runtime folder `runtime` (without a trailing "/").
 QString BrivelLock(const QString &runtime);
 // The live process that holds the lock file `path`, waited for up to `seconds`; 0 when none.

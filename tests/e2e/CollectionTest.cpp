@@ -88,11 +88,11 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
   room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
+  ASSERT_TRUE(room.Wait([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
   room.Drive(QStringLiteral("key End"));
   room.Drive(QStringLiteral("key Return"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
-  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("row Тема %1.brv").arg(i)); }, 10));
+  for (int i = 1; i <= 3; ++i) ASSERT_TRUE(room.Wait([&] { return Ok(room, QStringLiteral("row Тема %1.brv").arg(i)); }, 10));
   ASSERT_TRUE(SetBox(room, QStringLiteral("txtWprIzFila"), QStringLiteral("3")));
   // Page 2: title, subject, edit and access passwords, obligatory saving.
   ASSERT_TRUE(GoTo(room, QStringLiteral("Название теста:"), QStringLiteral("NameT")));
@@ -101,7 +101,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(SetBox(room, QStringLiteral("TPW"), QStringLiteral("правка")));
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Обязательное сохранение результатов")));
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Введите пароль доступа")));
-  ASSERT_TRUE(WaitUntil([&] { return SetBox(room, QStringLiteral("TPW2"), Password()); }, 10));
+  ASSERT_TRUE(room.Wait([&] { return SetBox(room, QStringLiteral("TPW2"), Password()); }, 10));
   // Page 3: four grades instead of the five the settings start with, and the indicator,
   // which shows the pupil each answer's verdict.
   ASSERT_TRUE(GoTo(room, QStringLiteral("Тип оценок"), QStringLiteral("selTipOcenok")));
@@ -119,7 +119,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   EXPECT_EQ(proposed, kTitle);
   const QString path = room.File(QStringLiteral("7а/Урок.brv"));
   OpenTest saved;
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(room.Wait([&] {
     saved = OpenTest();
     return ReadBack(path, saved);
   }));
@@ -156,7 +156,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(room.WaitPage(true, EndPage));
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Оценка 4")));
-  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
   EXPECT_EQ(RowsOnDisk(room).size(), 1);
   // The testing window closed from its menu; the run is over, so nothing is lost.
   ASSERT_TRUE(Choose(room, QStringLiteral("Меню"), QStringLiteral("Закрыть")));
@@ -165,7 +165,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
   EXPECT_EQ(room.State(QStringLiteral("message")), QStringLiteral("Закрыть результаты тестирование?"));
   room.Drive(QStringLiteral("click Да"));
-  ASSERT_TRUE(WaitUntil([&] { return !room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest")); }));
+  ASSERT_TRUE(room.Wait([&] { return !room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest")); }));
   EXPECT_EQ(RowsOnDisk(room).size(), 1);
 
   // File > Change behind the edit password: the dialog again, its members ticked, so Save
@@ -182,7 +182,7 @@ TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
   EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("уже существует")));
   room.Drive(QStringLiteral("click Да"));
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(room.Wait([&] {
     saved = OpenTest();
     return QFileInfo(path).lastModified() != written && ReadBack(path, saved);
   }));

@@ -9,12 +9,12 @@
 DriverLink::DriverLink() = default;
 DriverLink::~DriverLink() = default;
 
-bool DriverLink::Connect(const QString &path) {
+::testing::AssertionResult DriverLink::Connect(const QString &path) {
   socket_ = std::make_unique<QLocalSocket>();
   return WaitUntil([&] {
     socket_->connectToServer(path);
     return socket_->waitForConnected(500);
-  });
+  }, 60, [&] { return QStringLiteral("no driver at ") + path + QStringLiteral(": ") + socket_->errorString(); });
 }
 
 void DriverLink::Close() { socket_.reset(); }
@@ -28,13 +28,20 @@ QString DriverLink::Drive(const QString &command) {
   return QString::fromUtf8(socket_->readLine()).trimmed();
 }
 
-QString DriverLink::State(const QString &field) {
-  const QStringList parts = Drive(QStringLiteral("state")).split(QLatin1Char(';'));
-  for (const QString &p : parts)
+namespace {
+QString Field(const QString &state, const QString &field) {
+  for (const QString &p : state.split(QLatin1Char(';')))
     if (p.startsWith(field + QLatin1Char('='))) return p.mid(field.size() + 1);
   return QString();
 }
+}  // namespace
 
-bool DriverLink::WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
-  return WaitUntil([&] { return ok(State(field)); });
+QString DriverLink::State(const QString &field) { return Field(Drive(QStringLiteral("state")), field); }
+
+::testing::AssertionResult DriverLink::WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
+  QString state;
+  return WaitUntil([&] { return ok(Field(state = Drive(QStringLiteral("state")), field)); }, 60, [&] {
+    return state.isEmpty() ? QStringLiteral("the program does not answer") : field + QStringLiteral(" is \"") + Field(state, field) +
+                                                                                QStringLiteral("\" in ") + state;
+  });
 }

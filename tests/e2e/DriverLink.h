@@ -2,6 +2,7 @@
 #pragma once
 #include <QString>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 
 class QLocalSocket;
@@ -10,15 +11,17 @@ class DriverLink {
  public:
   DriverLink();
   ~DriverLink();
-  // Connects to the socket at `path`, waiting for the program to listen; false after a minute.
-  bool Connect(const QString &path);
+  // Connects to the socket at `path`, waiting for the program to listen; a failure after a
+  // minute.
+  ::testing::AssertionResult Connect(const QString &path);
   void Close();
   // One command, its answer line; empty when the program does not answer.
   QString Drive(const QString &command);
   // The value of `field` ("modal", "focus", "text", "message", "windows" …) of the state.
   QString State(const QString &field);
-  // Waits until `field` of the state satisfies `ok`; false after a minute.
-  bool WaitState(const QString &field, const std::function<bool(const QString &)> &ok);
+  // Waits until `field` of the state satisfies `ok`; after a minute, a failure that gives
+  // the state last seen.
+  ::testing::AssertionResult WaitState(const QString &field, const std::function<bool(const QString &)> &ok);
 
  private:
   std::unique_ptr<QLocalSocket> socket_;

@@ -69,10 +69,10 @@ TEST(EditingATest, TheTeacherEditsAddsAnOrderingQuestionAndSavesWithCtrlS) {
   }
   ASSERT_TRUE(Ok(room, QStringLiteral("choose selTypVoprosa 1")));
   ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
-  ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).lastModified() != written; }));
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written; }));
 
   OpenTest saved;
-  ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.KolVoprosov == t.KolVoprosov + 1; }));
+  ASSERT_TRUE(room.Wait([&] { return ReadBack(path, saved) && saved.KolVoprosov == t.KolVoprosov + 1; }));
   const clsTest &first = saved.Vopros(1);
   EXPECT_EQ(first.Vopros, QStringLiteral("Новая") + t.Vopros(1).Vopros);
   EXPECT_EQ(first.ListOtvety(0), t.Vopros(1).ListOtvety(0) + u'!');

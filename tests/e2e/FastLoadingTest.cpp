@@ -25,9 +25,9 @@ TEST(FastLoading, PastedQuestionsAreSavedAndAPupilAnswersThemToFullMarks) {
                                             "#Кто говорит «мяу»?\\nкот\\n")));
 
   ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
-  ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).lastModified() != written; }));
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written; }));
   OpenTest saved;
-  ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.Vopros(2).CountOtvetov == 3; }));
+  ASSERT_TRUE(room.Wait([&] { return ReadBack(path, saved) && saved.Vopros(2).CountOtvetov == 3; }));
   EXPECT_EQ(saved.KolVoprosov, 5);
   EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Столица Франции — какой город?"));
   EXPECT_EQ(saved.Vopros(1).ListOtvety(2), QStringLiteral("Рим"));

@@ -50,10 +50,10 @@ TEST(InsertingAPicture, FastLoadedQuestionsGetAPictureThatThePupilSeesLoaded) {
   ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));  // acts as Accept
   ASSERT_TRUE(room.WaitState(QStringLiteral("modal"), [](const QString &m) { return m == u"-"; }));
   ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
-  ASSERT_TRUE(WaitUntil([&] { return QFileInfo(path).lastModified() != written; }));
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written; }));
 
   OpenTest saved;
-  ASSERT_TRUE(WaitUntil([&] { return ReadBack(path, saved) && saved.Vopros(2).Vopros.contains(kMarkup); }))
+  ASSERT_TRUE(room.Wait([&] { return ReadBack(path, saved) && saved.Vopros(2).Vopros.contains(kMarkup); }))
       << saved.Vopros(2).Vopros.toStdString();
   EXPECT_EQ(saved.Vopros(2).Vopros, kSecond + kMarkup) << "put at the end of the text, where the caret was";
   EXPECT_EQ(saved.Vopros(2).CountOtvetov, 3) << "the fast-loaded answers stay";

@@ -71,7 +71,7 @@ class Computer {
   }
 
   // Starts Brivel-Install from the program folder and connects to its driver.
-  bool StartInstaller() {
+  ::testing::AssertionResult StartInstaller() {
     QProcessEnvironment env = Environment();
     const QString driver = root_ + QStringLiteral("install-driver");
     env.insert(QStringLiteral("BRIVEL_DRIVER"), driver);
@@ -81,8 +81,9 @@ class Computer {
     installer_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     installer_.setStandardOutputFile(QProcess::nullDevice());
     installer_.start(folder_ + QStringLiteral("Brivel-Install"), {});
-    return installer_.waitForStarted() && link_.Connect(driver) &&
-           link_.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; });
+    if (!installer_.waitForStarted()) return ::testing::AssertionFailure() << "Brivel-Install did not start";
+    if (auto connected = link_.Connect(driver); !connected) return connected;
+    return link_.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; });
   }
   DriverLink &Installer() { return link_; }
   // Waits for the installer to end; its exit status, or -1 when it did not end.
@@ -91,19 +92,25 @@ class Computer {
     if (!installer_.waitForFinished(60000)) return -1;
     return installer_.exitStatus() == QProcess::NormalExit ? installer_.exitCode() : -1;
   }
-  // The final screen of an installation in `language` ("English" or "Русский"); false
+  // The final screen of an installation in `language` ("English" or "Русский"); a failure
   // when it did not come.
-  bool ToTheFinalScreen(const QString &language, const QString &close) {
-    if (link_.Drive(QStringLiteral("click ") + language) != u"ok") return false;
+  ::testing::AssertionResult ToTheFinalScreen(const QString &language, const QString &close) {
+    if (link_.Drive(QStringLiteral("click ") + language) != u"ok")
+      return ::testing::AssertionFailure() << "no button " << language.toStdString();
     return link_.WaitState(QStringLiteral("buttons"), [&](const QString &b) { return b == close; });
   }
-  // Install in English with the shortcut box as `shortcut` leaves it; false on a failure.
-  bool Install(bool shortcut) {
-    if (!StartInstaller() || !ToTheFinalScreen(QStringLiteral("English"), QStringLiteral("Close"))) return false;
-    if (!shortcut && (link_.Drive(QStringLiteral("check")) != u"ok" ||
-                      !link_.WaitState(QStringLiteral("shortcut"), [](const QString &v) { return v == u"0"; })))
-      return false;
-    return link_.Drive(QStringLiteral("click Close")) == u"ok" && InstallerEnded() == 0;
+  // Install in English with the shortcut box as `shortcut` leaves it; a failure says where.
+  ::testing::AssertionResult Install(bool shortcut) {
+    if (auto started = StartInstaller(); !started) return started;
+    if (auto screen = ToTheFinalScreen(QStringLiteral("English"), QStringLiteral("Close")); !screen) return screen;
+    if (!shortcut) {
+      if (link_.Drive(QStringLiteral("check")) != u"ok") return ::testing::AssertionFailure() << "no shortcut box";
+      if (auto off = link_.WaitState(QStringLiteral("shortcut"), [](const QString &v) { return v == u"0"; }); !off) return off;
+    }
+    if (link_.Drive(QStringLiteral("click Close")) != u"ok") return ::testing::AssertionFailure() << "no Close button";
+    const int ended = InstallerEnded();
+    if (ended != 0) return ::testing::AssertionFailure() << "the installer ended with " << ended;
+    return ::testing::AssertionSuccess();
   }
 
   // The process that holds Brivel's lock, once it runs; 0 when none came within a minute.
@@ -310,10 +317,11 @@ TEST(Installing, TheDesktopOpensATestThroughTheEntryWhateverThePathHolds) {
   ASSERT_GT(pid, 0);
   EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel"));
   DevTools tools(port);
+  QString page;
   ASSERT_TRUE(WaitUntil([&] {
     const QStringList pages = tools.Pages();
-    return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("Проверочная работа"));
-  })) << "the test's start page";
+    return !pages.isEmpty() && (page = tools.Html(pages.last())).contains(QStringLiteral("Проверочная работа"));
+  }, 60, [&] { return QStringLiteral("the main page ") + PageDigest(page); })) << "the test's start page";
   // Installed here: no message asks to run the installer.
   DriverLink brivel;
   ASSERT_TRUE(brivel.Connect(driver));

@@ -81,7 +81,7 @@ TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
   Classroom room;
   ASSERT_TRUE(StartAndRunWithATypedAnswerToCheck(room));
   const QString codes = ResultRows::LinkCodes(Surname());
-  ASSERT_TRUE(WaitUntil([&] { return ClassFileOnDisk(room).Blocks.size() == 1; })) << "the typed answer is kept in the file";
+  ASSERT_TRUE(room.Wait([&] { return ClassFileOnDisk(room).Blocks.size() == 1; })) << "the typed answer is kept in the file";
   ResultsFileContent recorded = ClassFileOnDisk(room);
   ASSERT_EQ(recorded.Rows.size(), 1);
   EXPECT_TRUE(recorded.Rows[0].contains(QStringLiteral("http://www.prov") + codes + u'\'')) << recorded.Rows[0].toStdString();
@@ -102,7 +102,7 @@ TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
     return p.contains(QStringLiteral("Результаты тестирования")) && !p.contains(QStringLiteral("http://www.prov"));
   }));
   ASSERT_EQ(room.Drive(QStringLiteral("key S+ctrl")), QStringLiteral("ok"));
-  ASSERT_TRUE(WaitUntil([&] { return ClassFileOnDisk(room).Blocks.empty(); })) << "saved without the block";
+  ASSERT_TRUE(room.Wait([&] { return ClassFileOnDisk(room).Blocks.empty(); })) << "saved without the block";
   const ResultsFileContent saved = ClassFileOnDisk(room);
   ASSERT_EQ(saved.Rows.size(), 1);
   EXPECT_FALSE(saved.Rows[0].contains(QStringLiteral("<a")));

@@ -16,7 +16,7 @@ namespace {
 void PickInClassFolder(Classroom &room) {
   room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
-  ASSERT_TRUE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
+  ASSERT_TRUE(room.Wait([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }));
   room.Drive(QStringLiteral("key End"));
   room.Drive(QStringLiteral("key Return"));
 }
@@ -62,8 +62,8 @@ TEST(MenuCommands, TheTestingWindowsCloseAsksAndYesEndsTheRunAsAltF4Does) {
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
   room.Drive(QStringLiteral("click Да"));
   // Obligatory saving records the pupil's dash row, as on Alt+F4.
-  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
-  EXPECT_TRUE(WaitUntil([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  EXPECT_TRUE(room.Wait([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
 }
 
 TEST(MenuCommands, SettingsSwitchTheLanguageOfTheMenusAndThePage) {

@@ -14,7 +14,7 @@
 
 namespace PupilRun {
 
-bool Shown(Classroom &room, const QString &window) {
+::testing::AssertionResult Shown(Classroom &room, const QString &window) {
   return room.WaitState(QStringLiteral("windows"), [&](const QString &w) { return w.split(u',').contains(window); });
 }
 
@@ -22,21 +22,22 @@ bool Shown(Classroom &room, const QString &window) {
 ::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item) {
   const QString opened = room.Drive(QStringLiteral("menu ") + title);
   if (opened != u"ok") return ::testing::AssertionFailure() << opened.toStdString();
-  if (!Shown(room, QStringLiteral("frmMenu"))) return ::testing::AssertionFailure() << "no drop-down under " << title.toStdString();
+  if (auto shown = Shown(room, QStringLiteral("frmMenu")); !shown)
+    return ::testing::AssertionFailure() << "no drop-down under " << title.toStdString() << ": " << shown.message();
   // Rows can be picked once the drop-down has taken the focus.
   QString picked;
-  if (!WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10))
-    return ::testing::AssertionFailure() << picked.toStdString();
-  return ::testing::AssertionSuccess();
+  return WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10,
+                   [&] { return picked; });
 }
 
 ::testing::AssertionResult OpenForEditing(Classroom &room, const QString &password) {
   if (auto chosen = Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")); !chosen) return chosen;
-  if (!room.WaitModal(QStringLiteral("frmVvod"))) return ::testing::AssertionFailure() << "no password dialog";
+  if (auto dialog = room.WaitModal(QStringLiteral("frmVvod")); !dialog)
+    return ::testing::AssertionFailure() << "no password dialog: " << dialog.message();
   if (room.Drive(QStringLiteral("type ") + password) != u"ok" || room.Drive(QStringLiteral("key Return")) != u"ok")
     return ::testing::AssertionFailure() << "the password was not typed";
-  if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }))
-    return ::testing::AssertionFailure() << "the editor's question box has no focus";
+  if (auto focused = room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }); !focused)
+    return ::testing::AssertionFailure() << "the editor's question box has no focus: " << focused.message();
   return ::testing::AssertionSuccess();
 }
 
@@ -87,37 +88,40 @@ namespace {
 QString Failed(Classroom &room, const QString &what) {
   return what + QStringLiteral(" (") + room.Drive(QStringLiteral("state")) + u')';
 }
+QString Failed(const QString &what, const ::testing::AssertionResult &wait) {
+  return what + QStringLiteral(" (") + QString::fromStdString(wait.message()) + u')';
+}
 }  // namespace
 
 QString Pupil::Begin(const QString &start) {
   if (!room.Click(false, start)) return QStringLiteral("no start link ") + start;
-  if (!room.WaitModal(QStringLiteral("frmVvod"))) return Failed(room, QStringLiteral("no password dialog"));
+  if (auto wait = room.WaitModal(QStringLiteral("frmVvod")); !wait) return Failed(QStringLiteral("no password dialog"), wait);
   room.Drive(QStringLiteral("type ") + PupilRun::Password());
-  if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }))
-    return Failed(room, QStringLiteral("the password does not show as stars"));
+  if (auto wait = room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }); !wait)
+    return Failed(QStringLiteral("the password does not show as stars"), wait);
   room.Drive(QStringLiteral("key Return"));
   // The notice of obligatory saving, then the results file and the surname.
-  if (!room.WaitModal(QStringLiteral("frmMsgBox"))) return Failed(room, QStringLiteral("no notice"));
+  if (auto wait = room.WaitModal(QStringLiteral("frmMsgBox")); !wait) return Failed(QStringLiteral("no notice"), wait);
   if (!room.State(QStringLiteral("message")).startsWith(QStringLiteral("Откройте файл с результатами")))
     return Failed(room, QStringLiteral("another notice"));
   room.Drive(QStringLiteral("click Закрыть"));
-  if (!room.WaitModal(QStringLiteral("frmOpen"))) return Failed(room, QStringLiteral("no file browser"));
+  if (auto wait = room.WaitModal(QStringLiteral("frmOpen")); !wait) return Failed(QStringLiteral("no file browser"), wait);
   room.Drive(QStringLiteral("key End"));
   room.Drive(QStringLiteral("key Return"));
-  if (!room.WaitModal(QStringLiteral("frmVvod"))) return Failed(room, QStringLiteral("no surname dialog"));
+  if (auto wait = room.WaitModal(QStringLiteral("frmVvod")); !wait) return Failed(QStringLiteral("no surname dialog"), wait);
   // Under a window manager the focus can reach the new box after the first keys: they
   // are typed again until the box holds them.
   bool typed = false;
   for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
     if (room.State(QStringLiteral("text")).isEmpty()) room.Drive(QStringLiteral("type ") + PupilRun::Surname());
-    typed = WaitUntil([&] { return room.State(QStringLiteral("text")) == PupilRun::Surname(); }, 5);
+    typed = static_cast<bool>(WaitUntil([&] { return room.State(QStringLiteral("text")) == PupilRun::Surname(); }, 5));
   }
   if (!typed) return Failed(room, QStringLiteral("the surname is not in its box"));
   room.Drive(QStringLiteral("key Return"));
   // The exam sheet's run opens on a page of its own.
   const bool sheet = start == u"pusk1";
-  if (!room.WaitPage(true, [&](const QString &p) { return sheet ? !p.isEmpty() : PupilRun::QuestionPage(p); }))
-    return Failed(room, QStringLiteral("no first page"));
+  if (auto wait = room.WaitPage(true, [&](const QString &p) { return sheet ? !p.isEmpty() : PupilRun::QuestionPage(p); }); !wait)
+    return Failed(QStringLiteral("no first page"), wait);
   return QString();
 }
 
@@ -126,8 +130,8 @@ QString Pupil::ClickAnswer(const QString &text) {
   const QString link = PageClicker::AnswerLinks(page).value(text);
   if (link.isEmpty()) return QStringLiteral("no answer ") + text;
   if (!room.Click(true, link)) return QStringLiteral("no click on ") + text;
-  if (!room.WaitPage(true, [&](const QString &p) { return !p.isEmpty() && p != page; }))
-    return Failed(room, QStringLiteral("the page stays after ") + text);
+  if (auto wait = room.WaitPage(true, [&](const QString &p) { return !p.isEmpty() && p != page; }); !wait)
+    return Failed(QStringLiteral("the page stays after ") + text, wait);
   return QString();
 }
 
@@ -135,11 +139,11 @@ QString Pupil::AnswerRightly() {
   const QString page = room.TestPage();
   if (page.contains(QStringLiteral("Кто говорит"))) {
     // The typed answer goes into the key panel, which has the focus.
-    if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }))
-      return Failed(room, QStringLiteral("the key panel has no focus"));
+    if (auto wait = room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }); !wait)
+      return Failed(QStringLiteral("the key panel has no focus"), wait);
     room.Drive(QStringLiteral("type ") + ClassTests::Answers::Typed());
-    if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == ClassTests::Answers::Typed(); }))
-      return Failed(room, QStringLiteral("the typed answer is not in the key panel"));
+    if (auto wait = room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == ClassTests::Answers::Typed(); }); !wait)
+      return Failed(QStringLiteral("the typed answer is not in the key panel"), wait);
     sight(QStringLiteral("keypanel"));
     return room.Drive(QStringLiteral("click Принять")) == u"ok" ? QString() : Failed(room, QStringLiteral("no accept button"));
   }
@@ -169,17 +173,17 @@ QString Pupil::TakeTheTest() {
   if (QString error = Begin(); !error.isEmpty()) return error;
   for (int asked = 1; asked <= 5; ++asked) {
     const QString n = QString::number(asked);
-    if (!room.WaitPage(true, PupilRun::QuestionPage)) return Failed(room, QStringLiteral("no question ") + n);
+    if (auto wait = room.WaitPage(true, PupilRun::QuestionPage); !wait) return Failed(QStringLiteral("no question ") + n, wait);
     sight(QStringLiteral("question") + n);
     if (QString error = AnswerRightly(); !error.isEmpty()) return QStringLiteral("question ") + n + QStringLiteral(": ") + error;
-    if (!room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
-      return Failed(room, QStringLiteral("no feedback of a right answer to question ") + n);
+    if (auto wait = room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }); !wait)
+      return Failed(QStringLiteral("no feedback of a right answer to question ") + n, wait);
     sight(QStringLiteral("feedback") + n);
     // Two seconds later the next question, or after the last one the end page.
-    if (!room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }))
-      return Failed(room, QStringLiteral("the feedback stays after question ") + n);
+    if (auto wait = room.WaitPage(true, [](const QString &p) { return !p.contains(QStringLiteral("МОЛОДЕЦ")); }); !wait)
+      return Failed(QStringLiteral("the feedback stays after question ") + n, wait);
   }
-  if (!room.WaitPage(true, PupilRun::EndPage)) return Failed(room, QStringLiteral("no end page"));
+  if (auto wait = room.WaitPage(true, PupilRun::EndPage); !wait) return Failed(QStringLiteral("no end page"), wait);
   sight(QStringLiteral("end"));
   return QString();
 }

@@ -25,7 +25,7 @@ bool HasRowOf(const QStringList &rows, const QString &surname);
 bool EndPage(const QString &page);
 bool QuestionPage(const QString &page);
 // Whether the top-level window `window` comes to be shown.
-bool Shown(Classroom &room, const QString &window);
+::testing::AssertionResult Shown(Classroom &room, const QString &window);
 // Opens the drop-down of `title` on the active window's bar and picks `item` in it.
 ::testing::AssertionResult Choose(Classroom &room, const QString &title, const QString &item);
 // File > Change with the edit password `password`, up to the editor's question box.

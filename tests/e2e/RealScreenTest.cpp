@@ -123,7 +123,7 @@ TEST(RealScreen, TheWindowsFollowTheirScreen) {
   for (const char *window : {"frmTest", "frmForma"})
     ASSERT_EQ(room.Drive(QStringLiteral("toscreen %1 1").arg(QLatin1String(window))), u"ok");
   const QRect right(1024, 0, 1280, 1024);
-  ASSERT_TRUE(WaitUntil([&] { return Placement(room.Drive(QStringLiteral("geometry frmTest"))).window == right; }))
+  ASSERT_TRUE(room.Wait([&] { return Placement(room.Drive(QStringLiteral("geometry frmTest"))).window == right; }))
       << room.Drive(QStringLiteral("geometry frmTest")).toStdString();
   const Placement test(room.Drive(QStringLiteral("geometry frmTest")));
   EXPECT_GT(test.view.width(), right.width() - 40) << "the page view follows the window";

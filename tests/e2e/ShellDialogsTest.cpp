@@ -33,7 +33,7 @@ TEST(ShellDialogs, HelpIndexAboutBoxAndOptionsThroughTheMenus) {
   ASSERT_TRUE(room.StartBrivel({}));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Справка"), QStringLiteral("Вызов справки")));
-  ASSERT_TRUE(WaitUntil([&] { return QFile::exists(record); }, 20));
+  ASSERT_TRUE(room.Wait([&] { return QFile::exists(record); }, 20));
   EXPECT_TRUE(QString::fromUtf8(ReadBytes(record)).trimmed().endsWith(QStringLiteral("/Help_Ru.htm")));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Справка"), QStringLiteral("О программе")));
@@ -59,19 +59,19 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Настройки"), QStringLiteral("Опции")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOptions")));
   // "Один звук": the sound list, one step down from "Не издавать звук".
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(room.Wait([&] {
     if (room.State(QStringLiteral("focus")) == u"lstTypSound") return true;
     room.Drive(QStringLiteral("key Tab"));
     return false;
   }, 20));
   room.Drive(QStringLiteral("key Down"));
   // Its file row shows; its browse button asks for the file.
-  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("click kObzor0")) == u"ok"; }, 20));
+  ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("click kObzor0")) == u"ok"; }, 20));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
   room.Drive(QStringLiteral("type ") + sound);
   ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == sound; }));
-  ASSERT_TRUE(WaitUntil([&] {
+  ASSERT_TRUE(room.Wait([&] {
     if (room.State(QStringLiteral("modal")) == u"frmOptions") return true;
     room.Drive(QStringLiteral("key Return"));
     return false;

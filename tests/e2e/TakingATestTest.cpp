@@ -36,7 +36,7 @@ TEST(TakingATest, EveryKindToTheEndPageAndTheRowInTheResultsFile) {
   const QString end = room.TestPage();
   EXPECT_TRUE(end.contains(QStringLiteral("100%")));
   // The row is recorded as soon as the end page is up.
-  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 1);
   const QStringList cells = Cells(rows[0]);
@@ -64,7 +64,7 @@ TEST(TakingATest, NetworkModeRecordsThroughTheResultsServer) {
   const QString taken = Pupil{room}.TakeTheTest();
   ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
   // The server writes the file: the pupil's row arrives there.
-  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 1);
   EXPECT_EQ(Cells(rows[0]).value(2), QStringLiteral("100"));
@@ -125,12 +125,12 @@ TEST(TakingATest, KeysCloseDialogsAndTheTestingWindowAsksBeforeItEndsARun) {
   room.Drive(QStringLiteral("key F4+alt"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
   room.Drive(QStringLiteral("click Да"));
-  ASSERT_TRUE(WaitUntil([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 1);
   const QStringList cells = Cells(rows[0]);
   ASSERT_EQ(cells.size(), 4) << rows[0].toStdString();
   EXPECT_EQ(cells[1], QStringLiteral("-"));
   EXPECT_EQ(cells[2], QStringLiteral("-"));
-  EXPECT_TRUE(WaitUntil([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
+  EXPECT_TRUE(room.Wait([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
 }

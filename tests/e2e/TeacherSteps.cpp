@@ -12,7 +12,7 @@ namespace TeacherSteps {
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
-bool Focused(Classroom &room, const QString &name) {
+::testing::AssertionResult Focused(Classroom &room, const QString &name) {
   return room.WaitState(QStringLiteral("focus"), [&](const QString &f) { return f == name; });
 }
 
@@ -23,35 +23,41 @@ void Clear(Classroom &room) {
 
 ::testing::AssertionResult SetBox(Classroom &room, const QString &name, const QString &text) {
   if (!Ok(room, QStringLiteral("click ") + name)) return ::testing::AssertionFailure() << "no box " << name.toStdString();
-  if (!Focused(room, name)) return ::testing::AssertionFailure() << name.toStdString() << " takes no focus";
+  if (auto focused = Focused(room, name); !focused)
+    return ::testing::AssertionFailure() << name.toStdString() << " takes no focus: " << focused.message();
   Clear(room);
   if (!text.isEmpty()) room.Drive(QStringLiteral("type ") + text);
-  if (!room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t.size() == text.size(); }))
-    return ::testing::AssertionFailure() << name.toStdString() << " shows " << room.State(QStringLiteral("text")).toStdString();
+  if (auto typed = room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t.size() == text.size(); }); !typed)
+    return ::testing::AssertionFailure() << name.toStdString() << ": " << typed.message();
   return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult GoTo(Classroom &room, const QString &caption, const QString &control) {
   if (!Ok(room, QStringLiteral("row ") + caption)) return ::testing::AssertionFailure() << "no caption " << caption.toStdString();
   room.Drive(QStringLiteral("key Return"));
-  if (!Focused(room, control)) return ::testing::AssertionFailure() << caption.toStdString() << " does not focus " << control.toStdString();
+  if (auto focused = Focused(room, control); !focused)
+    return ::testing::AssertionFailure() << caption.toStdString() << " does not focus " << control.toStdString() << ": "
+                                         << focused.message();
   return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult SaveDialog(Classroom &room, const QString &name, QString *proposed) {
-  if (!room.WaitModal(QStringLiteral("OpenSaveDialog")) || !Focused(room, QStringLiteral("fileNameEdit")))
-    return ::testing::AssertionFailure() << "no save dialog: " << room.Drive(QStringLiteral("state")).toStdString();
+  if (auto dialog = room.WaitModal(QStringLiteral("OpenSaveDialog")); !dialog)
+    return ::testing::AssertionFailure() << "no save dialog: " << dialog.message();
+  if (auto focused = Focused(room, QStringLiteral("fileNameEdit")); !focused)
+    return ::testing::AssertionFailure() << "the save dialog's name box: " << focused.message();
   if (proposed) *proposed = room.State(QStringLiteral("text"));
   Clear(room);
   room.Drive(QStringLiteral("type ") + name);
-  if (!room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == name; }))
-    return ::testing::AssertionFailure() << "the dialog shows " << room.State(QStringLiteral("text")).toStdString();
-  const bool closed = WaitUntil([&] {
+  if (auto typed = room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == name; }); !typed)
+    return ::testing::AssertionFailure() << "the save dialog's name: " << typed.message();
+  auto closed = room.Wait([&] {
     if (room.State(QStringLiteral("modal")) != u"OpenSaveDialog") return true;
     room.Drive(QStringLiteral("key Return"));
     return false;
   }, 20);
-  return closed ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "the save dialog stays";
+  if (!closed) return ::testing::AssertionFailure() << "the save dialog stays: " << closed.message();
+  return closed;
 }
 
 void Picture(Classroom &room, const QString &window, const QString &name) {
@@ -86,25 +92,28 @@ void Picture(Classroom &room, const QString &window, const QString &name) {
   if (!Ok(room, QStringLiteral("clipboard ") + clipboard)) return ::testing::AssertionFailure() << "the clipboard was not set";
   const QString item = QStringLiteral("Быстрая загрузка вопросов и ответов");
   if (auto chosen = PupilRun::Choose(room, QStringLiteral("Тест"), item); !chosen) return chosen;
-  if (!listed(true) || !active(window)) return ::testing::AssertionFailure() << "no fast-load window";
+  if (auto shown = listed(true); !shown) return ::testing::AssertionFailure() << "no fast-load window: " << shown.message();
+  if (auto up = active(window); !up) return ::testing::AssertionFailure() << "the fast-load window is not active: " << up.message();
   if (auto chosen = PupilRun::Choose(room, QStringLiteral("Правка"), QStringLiteral("Вставить")); !chosen) return chosen;
   if (!Ok(room, QStringLiteral("click Принять"))) return ::testing::AssertionFailure() << "no Accept button";
-  if (!listed(false) || !active(QStringLiteral("frmForma")))
-    return ::testing::AssertionFailure() << "the editor is not back: " << room.Drive(QStringLiteral("state")).toStdString();
+  if (auto gone = listed(false); !gone) return ::testing::AssertionFailure() << "the fast-load window stays: " << gone.message();
+  if (auto back = active(QStringLiteral("frmForma")); !back)
+    return ::testing::AssertionFailure() << "the editor is not back: " << back.message();
   return ::testing::AssertionSuccess();
 }
 
 ::testing::AssertionResult OpenClassResults(Classroom &room) {
   if (auto chosen = PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")); !chosen) return chosen;
-  if (!room.WaitModal(QStringLiteral("frmOpen"))) return ::testing::AssertionFailure() << "no file browser";
+  if (auto browser = room.WaitModal(QStringLiteral("frmOpen")); !browser)
+    return ::testing::AssertionFailure() << "no file browser: " << browser.message();
   room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
-  if (!WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmOpen"; }))
-    return ::testing::AssertionFailure() << "the file browser left the class's folder";
+  if (auto stays = room.WaitModal(QStringLiteral("frmOpen")); !stays)
+    return ::testing::AssertionFailure() << "the file browser left the class's folder: " << stays.message();
   room.Drive(QStringLiteral("key End"));
   room.Drive(QStringLiteral("key Return"));
-  if (!room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }))
-    return ::testing::AssertionFailure() << "no results viewer: " << room.Drive(QStringLiteral("state")).toStdString();
+  if (auto viewer = room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }); !viewer)
+    return ::testing::AssertionFailure() << "no results viewer: " << viewer.message();
   return ::testing::AssertionSuccess();
 }
 

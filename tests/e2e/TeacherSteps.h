@@ -12,7 +12,7 @@
 namespace TeacherSteps {
 bool Ok(Classroom &room, const QString &command);
 // Whether the widget `name` comes to have the focus.
-bool Focused(Classroom &room, const QString &name);
+::testing::AssertionResult Focused(Classroom &room, const QString &name);
 // Empties the focused text box.
 void Clear(Classroom &room);
 // Clicks the text box `name`, empties it and types `text`; the box then shows as many

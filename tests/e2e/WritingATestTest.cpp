@@ -3,7 +3,6 @@
 // in the editor, Save as, and the saved file opened again and taken by a pupil to the
 // grade or the outcome text that the teacher's settings select.
 #include <QFileInfo>
-#include <QThread>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -41,14 +40,14 @@ void ClassroomSettings(Classroom &room) {
   ASSERT_TRUE(GoTo(room, QStringLiteral("Время"), QStringLiteral("tChasy")));
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Обязательное сохранение результатов")));
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Введите пароль доступа")));
-  ASSERT_TRUE(WaitUntil([&] { return SetBox(room, QStringLiteral("TPW2"), Password()); }, 10));
+  ASSERT_TRUE(room.Wait([&] { return SetBox(room, QStringLiteral("TPW2"), Password()); }, 10));
 }
 
 // OK on the parameters dialog: the editor of the new test, its question box focused.
 void Confirm(Classroom &room) {
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0"; }, 20));
+  ASSERT_TRUE(room.Wait([&] { return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0"; }, 20));
 }
 
 int RowY(int row) { return 21 * row + 5; }
@@ -62,7 +61,7 @@ void TypeQuestions(Classroom &room, const QList<Question> &questions) {
     const Question &q = questions[n];
     if (n > 0) {
       ASSERT_TRUE(Ok(room, QStringLiteral("at picNazadDalee1 20 14")));
-      ASSERT_TRUE(WaitUntil([&] {
+      ASSERT_TRUE(room.Wait([&] {
         return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0" &&
                room.State(QStringLiteral("text")).isEmpty();
       }, 20));
@@ -105,22 +104,27 @@ void TypeOutcomes(Classroom &room, const QList<std::pair<QString, int>> &outcome
   Picture(room, QStringLiteral("frmEditRez"), QStringLiteral("outcome-editor"));
   // F8 shows the outcome as the pupil will see it, and again returns to the text.
   ASSERT_TRUE(Ok(room, QStringLiteral("key F8")));
-  ASSERT_TRUE(WaitUntil([&] { return room.Drive(QStringLiteral("click txtText")) != u"ok"; }, 20));
-  QThread::msleep(500);
+  ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("click txtText")) != u"ok"; }, 20));
+  ASSERT_TRUE(room.Wait([&] {
+    for (const QString &id : room.Tools().Pages())
+      if (room.Tools().Html(id).contains(outcomes.back().first)) return true;
+    return false;
+  }, 20, [] { return QStringLiteral("no page shows the outcome"); }));
   Picture(room, QStringLiteral("frmEditRez"), QStringLiteral("outcome-preview"));
   ASSERT_TRUE(Ok(room, QStringLiteral("key F8")));
-  ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click txtText")); }, 20));
+  ASSERT_TRUE(room.Wait([&] { return Ok(room, QStringLiteral("click txtText")); }, 20));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmEditRez")); }));
 }
 
-// File > Save as, `typed` typed in the save dialog; true once `path` reads back.
-bool SaveAs(Classroom &room, const QString &typed, const QString &path, OpenTest *saved) {
-  if (!Choose(room, QStringLiteral("Файл"), QStringLiteral("Сохранить как...")) || !SaveDialog(room, typed)) return false;
-  return WaitUntil([&] {
+// File > Save as, `typed` typed in the save dialog; a success once `path` reads back.
+::testing::AssertionResult SaveAs(Classroom &room, const QString &typed, const QString &path, OpenTest *saved) {
+  if (auto chosen = Choose(room, QStringLiteral("Файл"), QStringLiteral("Сохранить как...")); !chosen) return chosen;
+  if (auto dialog = SaveDialog(room, typed); !dialog) return dialog;
+  return room.Wait([&] {
     *saved = OpenTest();
     return ReadBack(path, *saved);
-  });
+  }, 60, [&] { return path + (QFileInfo::exists(path) ? QStringLiteral(" does not read back") : QStringLiteral(" is not there")); });
 }
 
 // The class's empty results file for a test of that title and type.
@@ -206,7 +210,7 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   ASSERT_TRUE(Ok(room, QStringLiteral("row Оценка 2 => 30%")));
   for (const char *threshold : {"20", "40", "60"}) {
     if (qstrcmp(threshold, "20") != 0) room.Drive(QStringLiteral("key Down"));
-    ASSERT_TRUE(WaitUntil([&] { return SetBox(room, QStringLiteral("txtOcenka"), QLatin1String(threshold)); }, 10));
+    ASSERT_TRUE(room.Wait([&] { return SetBox(room, QStringLiteral("txtOcenka"), QLatin1String(threshold)); }, 10));
   }
   Picture(room, QStringLiteral("frmOcenka"), QStringLiteral("grade-thresholds"));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
@@ -214,7 +218,7 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   // With comments on, the comments editor is reached from the page too; closed, and the
   // comments off again, it changes nothing.
   ASSERT_TRUE(Ok(room, QStringLiteral("tick Комментарий к оценкам")));
-  ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click Изменить")); }, 10));
+  ASSERT_TRUE(room.Wait([&] { return Ok(room, QStringLiteral("click Изменить")); }, 10));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOcenkaKoment")));
   Picture(room, QStringLiteral("frmOcenkaKoment"), QStringLiteral("grade-comments"));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Закрыть")));
@@ -254,7 +258,7 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   const QString answered = Answer(pupil, questions, {QStringLiteral("четыре"), QStringLiteral("шесть"), QStringLiteral("девять")}, EndPage);
   ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Оценка 4"))) << room.TestPage().toStdString();
-  ASSERT_TRUE(WaitUntil([&] { return !RowOf(room, Surname()).isEmpty(); }));
+  ASSERT_TRUE(room.Wait([&] { return !RowOf(room, Surname()).isEmpty(); }));
   EXPECT_TRUE(RowOf(room, Surname()).contains(ResultRows::Cell() + QStringLiteral(" 4") + ResultRows::Cell())) << RowOf(room, Surname()).toStdString();
 }
 
@@ -318,7 +322,7 @@ TEST(WritingATest, APointsTestShowsThePupilTheOutcomeTextItsSumSelects) {
   if (HasFatalFailure()) return;
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Сумма баллов: 15")));
   EXPECT_FALSE(room.TestPage().contains(outcomes[0].first));
-  EXPECT_TRUE(WaitUntil([&] { return !RowOf(room, Surname()).isEmpty(); }));
+  EXPECT_TRUE(room.Wait([&] { return !RowOf(room, Surname()).isEmpty(); }));
 }
 
 TEST(WritingATest, ALettersTestEndsOnTheOutcomeOfTheMostChosenLetter) {

@@ -29,7 +29,7 @@ using ProgramMenus::Lines;
 
 namespace {
 
-struct Viewer : ViewerWindows {
+struct Viewer : NoViewerWindows {
   QList<int> shownWithFormMode;
   ScopedPort<ViewerWindows> port{this};
   void ShowViewer() override { shownWithFormMode << Shell().FormMode; }

@@ -26,21 +26,29 @@ QString ContentType(const QString &path) {
 }
 }  // namespace
 
-TEST(ExecLine, ArgumentsAreQuotedByTheDesktopEntryRules) {
+TEST(ExecLine, ArgumentsAreQuotedOnlyWhereTheDesktopEntryRulesRequire) {
   struct Case {
     const char *argument;
     const char *quoted;
   } cases[] = {
-      {"/opt/Brivel/Brivel", "\"/opt/Brivel/Brivel\""},
+      {"/opt/Brivel/Brivel", "/opt/Brivel/Brivel"},
+      {"/home/учитель/Бривель/Brivel", "/home/учитель/Бривель/Brivel"},
+      {"/opt/a-b_c.d,e+f=g@h/Brivel", "/opt/a-b_c.d,e+f=g@h/Brivel"},
+      {"/tmp/100%/Brivel", "/tmp/100%%/Brivel"},
+      {"", "\"\""},
       {"/tmp/a b/Brivel", "\"/tmp/a b/Brivel\""},
+      {"/tmp/tab\there", "\"/tmp/tab\there\""},
       {"/tmp/say \"hi\"/Brivel", "\"/tmp/say \\\"hi\\\"/Brivel\""},
-      {"/tmp/100%/Brivel", "\"/tmp/100%%/Brivel\""},
+      {"/tmp/O'Neil/Brivel", "\"/tmp/O'Neil/Brivel\""},
       {"/tmp/$HOME/`x`/Brivel", "\"/tmp/\\$HOME/\\`x\\`/Brivel\""},
       {"/tmp/back\\slash", "\"/tmp/back\\\\slash\""},
+      {"/tmp/~me/Brivel", "\"/tmp/~me/Brivel\""},
+      {"/tmp/a>b<c|d&e;f*g?h#i(j)k/Brivel", "\"/tmp/a>b<c|d&e;f*g?h#i(j)k/Brivel\""},
   };
   for (const Case &c : cases) EXPECT_EQ(StartM::QuoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted)) << c.argument;
+  EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/opt/Brivel/Brivel")), QStringLiteral("/opt/Brivel/Brivel %f"));
   EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/a b/Brivel")), QStringLiteral("\"/a b/Brivel\" %f"));
-  EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/100%/Brivel")), QStringLiteral("env \"/100%%/Brivel\" %f"));
+  EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/100%/Brivel")), QStringLiteral("env /100%%/Brivel %f"));
   EXPECT_EQ(StartM::EscapeValue(QStringLiteral("a\\b\nc")), QStringLiteral("a\\\\b\\nc"));
 }
 
@@ -95,7 +103,7 @@ TEST(FinishInstall, RegistersTheTestFileTypeAndItsLauncherEntry) {
 
   const QString entryPath = home.DataHome() + QStringLiteral("/applications/brivel.desktop");
   const QByteArray entry = ReadBytes(entryPath);
-  EXPECT_TRUE(entry.contains(("Exec=\"" + home.AppPath() + "Brivel\" %f\n").toUtf8()));
+  EXPECT_TRUE(entry.contains(("Exec=" + StartM::OpenCommand(home.AppPath() + "Brivel") + "\n").toUtf8()));
   EXPECT_TRUE(entry.contains(("Path=" + home.AppPath() + "\n").toUtf8()));
   EXPECT_TRUE(entry.contains("Icon=brivel\n"));
   EXPECT_TRUE(entry.contains("MimeType=application/x-brivel-test;\n"));
@@ -127,6 +135,25 @@ TEST(FinishInstall, ARussianInstallCommentsTheTypeInRussianAndNamesTheLauncherSo
   EXPECT_TRUE(xml.contains(QStringLiteral("<comment>Бривель</comment>").toUtf8()));
   EXPECT_TRUE(xml.contains("<comment xml:lang=\"en\">Brivel</comment>"));
   EXPECT_TRUE(QFileInfo(home.Desktop() + QStringLiteral("/Бривель.desktop")).isExecutable());
+}
+
+TEST(FinishInstall, TheLauncherGoesIntoTheDesktopFolderTheDesktopNamesMadeWhenMissing) {
+  struct Case {
+    const char *name;
+    QByteArray userDirs;  // the desktop's own names of the user's folders, if any
+    QString folder;       // under the home folder
+  } cases[] = {
+      {"no names", QByteArray(), QStringLiteral("Desktop")},
+      {"a named desktop", "XDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\n", QStringLiteral("Рабочий стол")},
+  };
+  for (const Case &c : cases) {
+    InstallHome home(QStringLiteral("Brivel"), false);
+    if (!c.userDirs.isEmpty()) WriteBytes(home.ConfigHome() + QStringLiteral("/user-dirs.dirs"), c.userDirs);
+    const QString desktop = QDir::homePath() + u'/' + c.folder;
+    ASSERT_FALSE(QFileInfo::exists(desktop)) << c.name;
+    StartM::FinishInstall(true);
+    EXPECT_TRUE(QFileInfo(desktop + QStringLiteral("/Бривель.desktop")).isExecutable()) << c.name;
+  }
 }
 
 TEST(FinishInstall, TheTemplateIsCopiedOnlyIntoAnExistingFolderThatHasNone) {

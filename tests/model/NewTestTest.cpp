@@ -96,7 +96,6 @@ TEST(NewTest, OpenedTestLosesWhatTheRunLeftAndKeepsItsContent) {
   EXPECT_EQ(order.Vopros, "Order");
   EXPECT_EQ(order.ListOtvety(0), "a");
   EXPECT_EQ(order.Bally, 3);
-  EXPECT_EQ(editor.calls.first(), "CloseInputDialog");
 
   NewTestM::NewTest(1);
   EXPECT_EQ(TheTest().NomerVoprosa, 1);

@@ -2,6 +2,8 @@
 // parameters of a confirmed test becoming the defaults of new tests.
 #include <gtest/gtest.h>
 
+#include <random>
+
 
 #include "FaultPoints.h"
 #include "RecordingEditor.h"
@@ -125,37 +127,52 @@ TEST_F(Options, LoadingThreeCommentsOverFiveLeavesExactlyThree) {
   EXPECT_EQ(Model().KommentOcenokDefault.size(), 3);
 }
 
-TEST_F(Options, DamagedFileChangesNothingItCannotRead) {
+TEST_F(Options, DamagedFileIsRefusedWithItsMessageAndChangesNothing) {
   const QByteArray golden = ReadBytes(Fixture("model2/options.opt"));
   const QByteArray cp = Cp1251::Encode(QStringLiteral("Отлично <b>!</b>\r\n"));
+  std::mt19937 gen(36);
+  QByteArray noise = "[brivel_options]\r\n";
+  for (int i = 0; i < 600; ++i) noise += static_cast<char>(gen());
   struct Case {
     const char *name;
     QByteArray content;
-    bool commentsRead;
-    bool thresholdsRead;
   } cases[] = {
-      {"huge comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n 1000000 \r\n"), false, false},
-      {"negative comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n-2 \r\n"), false, false},
-      {"ends inside the comments", golden.left(golden.indexOf(cp)), false, false},
-      {"ends after the comments", golden.left(golden.indexOf(cp) + cp.size()), true, false},
-      {"huge threshold count", QByteArray(golden).replace("\r\n 3 \r\n 0 \r\n", "\r\n 99 \r\n 0 \r\n"), true, false},
-      {"ends inside the thresholds", golden.left(golden.indexOf("\r\n 60 \r\n")), true, false},
+      {"random bytes after the header", noise},
+      {"huge comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n 1000000 \r\n")},
+      {"negative comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n-2 \r\n")},
+      {"ends inside the comments", golden.left(golden.indexOf(cp))},
+      {"ends after the comments", golden.left(golden.indexOf(cp) + cp.size())},
+      {"huge threshold count", QByteArray(golden).replace("\r\n 3 \r\n 0 \r\n", "\r\n 99 \r\n 0 \r\n")},
+      {"ends inside the thresholds", golden.left(golden.indexOf("\r\n 60 \r\n"))},
+      {"threshold over 100", QByteArray(golden).replace("\r\n 85 \r\n", "\r\n 185 \r\n")},
+      {"sound mode out of range", QByteArray(golden).replace("\r\n2\r\n/s", "\r\n5\r\n/s")},
+      {"a number that is no number", QByteArray(golden).replace("\r\n 40 \r\n", "\r\n 4x0 \r\n")},
+      {"a control character in a text", QByteArray(golden).replace("konec", QByteArray("ko\x01nec", 7))},
+      {"more after the last line", golden + "\r\n 7 \r\n"},
   };
+  SetOtherOptions();
+  const QString store = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
+  const QByteArray storeBefore = ReadBytes(store);
+  ASSERT_FALSE(storeBefore.isEmpty());
   for (const Case &c : cases) {
-    SetOtherOptions();
+    windows.messages.clear();
     ASSERT_TRUE(WriteBytes(folder.File("damaged.opt"), c.content));
     windows.dialogPaths = {folder.File("damaged.opt")};
     SaveOptM::OpenOptFile();
+    ASSERT_EQ(windows.messages.size(), 1) << c.name;
+    EXPECT_EQ(windows.messages[0].text, "Файл настроек «" + folder.File("damaged.opt") +
+                                            "» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.")
+        << c.name;
     const ModelState &m = Model();
-    EXPECT_EQ(m.KolKommentDefault, c.commentsRead ? 2 : 4) << c.name;
-    EXPECT_EQ(m.KommentOcenokDefault.size(), c.commentsRead ? 3 : 5) << c.name;
-    EXPECT_EQ(m.KolOcenokDefault, c.thresholdsRead ? 3 : 1) << c.name;
-    EXPECT_EQ(m.ProcentOcenokDefault.size(), c.thresholdsRead ? 4u : 2u) << c.name;
+    EXPECT_EQ(m.ShowCommentOcenkiDefault, 0) << c.name;
+    EXPECT_EQ(m.KommentOcenokDefault.size(), 5) << c.name;
+    EXPECT_EQ(m.BezOtveta, 0) << c.name;
+    EXPECT_EQ(m.PlayWav, 0) << c.name;
+    EXPECT_EQ(m.NameFileWav[0], "x") << c.name;
+    EXPECT_EQ(m.ProcentOcenokDefault.size(), 2u) << c.name;
     EXPECT_EQ(m.NoShowTarelka, 0) << c.name;
-    EXPECT_EQ(Stored("FileShowAllTest"), "0") << c.name;
-    EXPECT_EQ(Stored("NmJazik"), "1") << c.name;
+    EXPECT_EQ(ReadBytes(store), storeBefore) << c.name << ": the settings store byte for byte as before";
   }
-  EXPECT_TRUE(windows.messages.isEmpty());
 }
 
 TEST_F(Options, LoadFailuresShowTheirKeyedMessages) {
@@ -273,7 +290,7 @@ TEST(SaveParam, ConfirmedParametersBecomeTheStoredDefaults) {
   Model().ShowCommentOcenkiDefault = 1;
   SaveParamM::SaveParam();
 
-  EXPECT_EQ(editor.calls, (QStringList{"ShowTimerPicture 1", "ShowLearningPicture 1", "CloseParamDialog"}));
+  EXPECT_EQ(editor.calls, (QStringList{"ShowTimerPicture 1", "ShowLearningPicture 1"}));
   EXPECT_EQ(Stored("INI"), "[brivel4]");
   EXPECT_EQ(Stored("ProcentOcenok"), "  5 50 70100");
   struct Expected {

@@ -518,7 +518,7 @@ TEST_F(CollectionDialog, ChangingTheOpenCollectionShowsItsMembersAndProposesItsN
 }
 
 TEST_F(CollectionDialog, TheProgramsWiringShowsTheDialogModally) {
-  EXPECT_FALSE(CommandPorts::Pending().contains(QStringLiteral("ParamsWindows")));
+  EXPECT_FALSE(Port<ParamsWindows>::ServedByStandIn());
   bool seen = false;
   QTimer::singleShot(0, [&] {
     frmSbornik *d = frmSbornik::Current();

@@ -14,21 +14,22 @@
 #include "RecordingEditor.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "app/CommandPorts.h"
-#include "app/EngineState.h"
-#include "app/LanguageTexts.h"
-#include "app/MenuCommands.h"
-#include "app/ModelScreens.h"
-#include "app/ModelState.h"
-#include "app/PageSkeleton.h"
-#include "app/PageView.h"
-#include "app/ShellState.h"
-#include "app/VvodSteps.h"
+ModelScreens.h"/CommandPorts.h"
+ModelScreens.h"/EngineState.h"
+ModelScreens.h"/LanguageTexts.h"
+ModelScreens.h"/MenuCommands.h"
+ModelScreens.h"/ModelScreens.h"
+ModelScreens.h"/ModelState.h"
+ModelScreens.h"/PageSkeleton.h"
+ModelScreens.h"/PageView.h"
+ModelScreens.h"/ShellState.h"
+ModelScreens.h"/VvodSteps.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
 #include "engine/PoiskPlayeraM.h"
 #include "model/NewTestM.h"
 #include "model/ProverkaTestaM.h"
+#include "editor/frmVvod.h"
 #include "params/frmEditRez.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/frmForma.h"
@@ -260,6 +261,31 @@ TEST_F(OutcomeEditor, Menu5AndItsKeysActOnTheOutcomeText) {
   EXPECT_EQ(&Port<EditorWindow>::Get(), &editor) << "the editor window is the port again";
 }
 
+TEST_F(OutcomeEditor, CodingOffersTheSelectionOfItsText) {
+  RecordingEditor editor;
+  editor.selected = QStringLiteral("from the main window");
+  frmEditRez &w = Open(1);
+  struct Case {
+    int from, to;
+    const char *offered;
+  } const cases[] = {{0, 10, "alpha beta"}, {16, 6, "beta gamma"}, {3, 3, ""}};
+  for (const Case &c : cases) {
+    w.txtText()->setPlainText(QStringLiteral("alpha beta gamma"));
+    QTextCursor cursor = w.txtText()->textCursor();
+    cursor.setPosition(c.from);
+    cursor.setPosition(c.to, QTextCursor::KeepAnchor);
+    w.txtText()->setTextCursor(cursor);
+    QString offered = QStringLiteral("no dialog");
+    windows.onInputDialog = [&] {
+      EXPECT_EQ(Shell().FormMode, InputDialogMode::TextToEncode);
+      frmVvod dialog;
+      offered = dialog.TPW()->text();
+    };
+    Port<MenuCommands>::Get().MyMenuPress(5, 1);
+    EXPECT_EQ(offered, QLatin1String(c.offered)) << c.from << "-" << c.to;
+  }
+}
+
 TEST_F(OutcomeEditor, ToolsCutCopyAndPasteOnAReleaseOverThem) {
   frmEditRez &w = Open(1);
   w.txtText()->setPlainText(QStringLiteral("one two"));
@@ -321,7 +347,7 @@ TEST_F(OutcomeEditor, TheMainWindowsResultButtonOpensItAtTheFirstOutcome) {
 }
 
 TEST_F(OutcomeEditor, ItsFamilyIsWholeAndItsCommandsReachTheOpenEditor) {
-  EXPECT_FALSE(CommandPorts::Pending().contains(QStringLiteral("ParamsWindows")));
+  EXPECT_FALSE(Port<ParamsWindows>::ServedByStandIn());
   // Its outcome commands are this window's.
   frmEditRez &w = Open(1);
   Port<ParamsWindows>::Get().OutcomePreview();

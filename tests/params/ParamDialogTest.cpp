@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordingEditor.h"
+#include "RecordingScreens.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
@@ -207,11 +208,7 @@ TEST_F(ParamDialog, PageOneRefusesAndStores) {
 }
 
 TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
-  struct ResultsButton : ProgramScreens {
-    void ShowResultsButton(bool visible) override { shown = visible; }
-    bool shown = false;
-  } button;
-  ScopedPort<ModelScreens> port(&button);
+  RecordingScreens screens(0);
   auto d = Open(ParamDialogMode::NewTest);
   FillValid(*d);
   Param1 &p = *d->Param11();
@@ -222,7 +219,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalLetters);
   EXPECT_EQ(TheTest().KolRezultatov, 10);
   EXPECT_EQ(TheTest().Rezultaty.size(), 11u);
-  EXPECT_TRUE(button.shown);
+  EXPECT_EQ(screens.resultsButton, 1);
 
   p.selTypTesta()->setCurrentIndex(1);
   p.txtKRezultat()->setText(QStringLiteral("0"));
@@ -230,7 +227,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   p.NewParametry();
   EXPECT_EQ(TheTest().TypTesta, TestType::PsychologicalPoints);
   EXPECT_EQ(TheTest().KolRezultatov, 0);
-  EXPECT_FALSE(button.shown) << "only the sum of points: no outcome texts to edit";
+  EXPECT_EQ(screens.resultsButton, 0) << "only the sum of points: no outcome texts to edit";
 
   // An open letters test with a count the list lacks keeps it.
   TheTest() = OpenTest();
@@ -243,7 +240,7 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(open->Param11()->selKolRezultat()->currentIndex(), -1);
   open->Param11()->NewParametry();
   EXPECT_EQ(TheTest().KolRezultatov, 12);
-  EXPECT_TRUE(button.shown);
+  EXPECT_EQ(screens.resultsButton, 1);
 }
 
 TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
@@ -429,12 +426,12 @@ TEST_F(ParamDialog, ConfirmingANewTestCreatesItAfterStoringThePages) {
   EXPECT_EQ(t.KolVoprosov, 3);
   EXPECT_EQ(Engine().RegimProgi, ProgramState::Editor);
   EXPECT_TRUE(Model().TestModified);
-  // NewTest lays the editor out before SaveParam closes the dialog.
+  // NewTest lays the editor out before SaveParam shows the time picture.
   const int layout = editor.calls.indexOf(QStringLiteral("ApplyLayout"));
-  const int close = editor.calls.indexOf(QStringLiteral("CloseParamDialog"));
+  const int timer = editor.calls.indexOf(QStringLiteral("ShowTimerPicture 1"));
   ASSERT_GE(layout, 0);
-  ASSERT_GE(close, 0);
-  EXPECT_LT(layout, close);
+  ASSERT_GE(timer, 0);
+  EXPECT_LT(layout, timer);
   EXPECT_EQ(editor.layout.timerText, QStringLiteral("00:20:00"));
 
   // The settings hold the confirmed parameters, and the next new test starts from them.

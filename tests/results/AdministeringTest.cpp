@@ -412,6 +412,29 @@ TEST(SpreadsheetExport, TheDialogRefusesChecksAddsTheExtensionAndAsksBeforeRepla
   EXPECT_EQ(ReadWorkbook(target).value(QStringLiteral("C4")).toString(), QStringLiteral(" 4")) << "Yes replaces it";
 }
 
+TEST(SpreadsheetExport, ARowTooLongForACellNamesTheRowAndTheHtmlExport) {
+  RunRoom room;
+  const QString when = QStringLiteral("14.12.2026 / 10:11:12");
+  const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
+  // Exactly at the limit fits; one character more does not.
+  const QString fits = QString(32767, u'ж') + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
+  const QString over = QStringLiteral("Я") + QString(32767, u'я') + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
+  const QString target = room.folder.File(QStringLiteral("класс.xlsx"));
+  Hold(ExportSample(0, 0, 0, {ab, fits}));
+  ASSERT_EQ(SaveExcelM::SaveExcel(target), 0);
+  EXPECT_EQ(ReadWorkbook(target).value(QStringLiteral("B5")).toString().size(), 32767);
+  EXPECT_TRUE(room.windows.messages.isEmpty());
+
+  ASSERT_TRUE(WriteBytes(target, "old"));
+  Hold(ExportSample(0, 0, 0, {ab, over}));
+  EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_EQ(room.windows.messages[0].text,
+            QStringLiteral("Строка №2 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
+                           "Сохраните результаты в HTML: там строка поместится."));
+  EXPECT_EQ(ReadBytes(target), "old");
+}
+
 TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
   RunRoom room;
   Hold(ExportSample(0, 0, 0, {}));
@@ -428,7 +451,7 @@ TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
 }
 
 namespace {
-struct ViewerInMode : ResultsViewer {
+struct ViewerInMode : NoResultsViewer {
   explicit ViewerInMode(int mode) : mode(mode) {}
   int Mode() override { return mode; }
   int mode;
@@ -558,5 +581,5 @@ TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) 
 
 TEST(ViewerWindowsPort, TheResultsWindowsAreInstalled) {
   RunRoom room;
-  EXPECT_FALSE(CommandPorts::Pending().contains(QStringLiteral("ViewerWindows")));
+  EXPECT_FALSE(Port<ViewerWindows>::ServedByStandIn());
 }

@@ -17,7 +17,7 @@ const QString kRow = QStringLiteral("Ёлкина</td><td align='right'> 4 | 5</
 const QString kBuffer = QStringLiteral("Results/7а.rez|") + kRow;
 
 // Records what the window would show.
-struct StripView : ClientView {
+struct StripView : NoClientView {
   QString caption;
   QList<int> cells;
   int closed = 0;
@@ -86,6 +86,10 @@ TEST_F(Client, EveryErrorAnswerHasItsKeyedMessageAndSaysTheResultIsNotSaved) {
       {"SaveFileErr|Results/7а.rez|75", {QStringLiteral("Файл «Results/7а.rez» защищён от записи.")}},
       {"SaveFileErr|Results/7а.rez|61", {QStringLiteral("Файл «Results/7а.rez» сохранить не возможно.")}},
       {"SaveFileErr|Results/7а.rez|0", {}},
+      {"SaveFileErr|Results/7а.rez|62", {QStringLiteral("Результат для файла «Results/7а.rez» пришёл на сервер не целиком и не сохранён.")}},
+      {"OpenFileErr|Results/7а.rez|62",
+       {QStringLiteral("Файл «Results/7а.rez» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре "
+                       "результатов, чтобы записать то, что прочитано.")}},
   };
   for (const Case &c : cases) {
     ServerSide side;

@@ -222,14 +222,77 @@ TEST(ResultsFile, HugeCountsReadWhatTheFileHolds) {
   lines[blocksAt] = " 2000000000 ";
   lines[blocksAt + 2] = " 2000000000 ";  // typed answers of the block
   lines[blocksAt + 7] = " 2000000000 ";  // upper index of the thresholds
-  c = Parsed(lines.join("\r\n") + "\r\n");
-  ASSERT_EQ(c.Blocks.size(), 1u);
-  EXPECT_LE(c.Blocks[0].KolVoprosov, 100);
-  EXPECT_LE(c.Blocks[0].xKolOcenok, 200);
+  c = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
+  EXPECT_TRUE(report.Damaged);
+  EXPECT_TRUE(c.Blocks.empty()) << "a block that does not fit its file is never offered for marking";
   EXPECT_EQ(c.Rows, Samples::Rows());
 
   lines[8] = "-7 ";
   EXPECT_TRUE(Parsed(lines.join("\r\n")).Rows.isEmpty());
+}
+
+TEST(ResultsFile, DamagedFilesReadWhatTheyHoldAndSaySoOnce) {
+  const QByteArray golden = Golden("graded-v3.rez");
+  const QList<QByteArray> lines = LinesOf(golden);
+  const int blocksAt = 9 + 2 * 4 + 3;  // after the rows and the three settings
+  const auto with = [&](int at, const QByteArray &line) {
+    QList<QByteArray> l = lines;
+    l[at] = line;
+    return l.join("\r\n") + "\r\n";
+  };
+  struct Case {
+    QString what;
+    QByteArray bytes;
+    bool damaged;
+  };
+  QList<Case> cases = {{QStringLiteral("intact"), golden, false}};
+  for (int tenth = 1; tenth <= 9; ++tenth)
+    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(golden.size() * tenth / 10), true});
+  std::mt19937 gen(36);
+  QByteArray garbage = lines[0] + "\r\n";
+  for (int i = 0; i < 3000; ++i) garbage += static_cast<char>(gen());
+  cases.append({QStringLiteral("garbage after the header"), garbage, true});
+  cases.append({QStringLiteral("row count 2^31-1"), with(8, "2147483647 "), true});
+  cases.append({QStringLiteral("typed answers 999999999"), with(blocksAt + 2, " 999999999 "), true});
+  cases.append({QStringLiteral("block count past the file"), with(blocksAt, " 7 "), true});
+  cases.append({QStringLiteral("lines after the end"), golden + "x\r\n", true});
+
+  TempFolder dir;
+  RecordingWindows windows;
+  for (const Case &c : cases) {
+    const std::string what = c.what.toStdString();
+    const QString path = dir.Path() + QStringLiteral("7а.rez");
+    ASSERT_TRUE(WriteBytes(path, c.bytes));
+    windows.messages.clear();
+    bool damaged = false;
+    const int result = OpenRezultatM::OpenRezultat(path, 0, &damaged);
+    if (c.bytes.size() < 20) {
+      EXPECT_EQ(result, 1) << what << ": no header, not a results file";
+      continue;
+    }
+    ASSERT_EQ(result, 0) << what;
+    EXPECT_EQ(damaged, c.damaged) << what;
+    const QString message = QStringLiteral("Файл «") + path + QStringLiteral("» повреждён: часть результатов прочитать не удалось. "
+                                                                             "Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.");
+    if (c.damaged) {
+      ASSERT_EQ(windows.messages.size(), 1) << what;
+      EXPECT_EQ(windows.messages[0].text, message) << what;
+    } else {
+      EXPECT_TRUE(windows.messages.isEmpty()) << what;
+    }
+    const ResultsState &r = Results();
+    EXPECT_LE(r.lstAlfavit.size(), 40) << what;
+    for (const clsProvTextOtveta &b : r.RezProvText) EXPECT_LE(b.KolVoprosov, 10) << what << ": no garbage questions to mark";
+    EXPECT_EQ(ReadBytes(path), c.bytes) << what << ": opening writes nothing";
+  }
+
+  // The block count past the file keeps the one block there and the numbers that end it.
+  ResultsReadReport report;
+  const ResultsFileContent past = Parsed(with(blocksAt, " 7 "), 0, &report);
+  const ResultsFileContent whole = Parsed(golden);
+  EXPECT_EQ(past.Blocks.size(), 1u);
+  EXPECT_EQ(past.RezNoOpenBezPW, whole.RezNoOpenBezPW);
+  EXPECT_EQ(past.RezTestSdan, whole.RezTestSdan);
 }
 
 TEST(ResultsFile, RandomBytesNeverCrash) {

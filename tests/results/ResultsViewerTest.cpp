@@ -25,7 +25,7 @@
 namespace {
 
 // The menu commands that the viewer's keys run, recorded as "menu item".
-struct RecordedCommands : MenuCommands {
+struct RecordedCommands : NoMenuCommands {
   void MyMenuPress(int menu, int item) override { calls << QString::number(menu) + u' ' + QString::number(item); }
   QStringList calls;
   ScopedPort<MenuCommands> port{this};
@@ -274,5 +274,5 @@ TEST(ResultsTablePage, RowsOutsideTheGrammarAreShownAsText) {
       {QStringLiteral("Ab & Co"), false},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(ShowTablicaRezM::ShownRow(c.row), c.kept ? c.row : c.row.toHtmlEscaped()) << c.row.toStdString();
+    EXPECT_EQ(ResultRows::ShownRow(c.row), c.kept ? c.row : c.row.toHtmlEscaped()) << c.row.toStdString();
 }

@@ -53,12 +53,13 @@ TEST(ServerConnections, BytesWaitingWhenThePauseRunsOutBelongToTheMessage) {
   ASSERT_TRUE(RunUntil([&] { return (got += pupil.readAll()).size() >= 12; }));
   pupil.setSocketOption(QAbstractSocket::LowDelayOption, 1);
 
-  pupil.write("SaveRez|class.rez|Bori");
+  const QByteArray message = SaveRez(QStringLiteral("class.rez"), Row(QStringLiteral("Борисов")));
+  pupil.write(message.left(message.size() - 3));
   pupil.flush();
   ASSERT_TRUE(RunUntil(PauseRunning)) << "the first piece was read";
   // The rest arrives while the server is busy elsewhere: it is in the server's system
   // buffer, unread, when the pause runs out.
-  pupil.write("sov");
+  pupil.write(message.right(3));
   pupil.flush();
   QDeadlineTimer acked(30000);
   while (Unacknowledged(pupil) != 0 && !acked.hasExpired()) QThread::msleep(5);
@@ -71,7 +72,7 @@ TEST(ServerConnections, BytesWaitingWhenThePauseRunsOutBelongToTheMessage) {
     AppTimer::FireByName(QStringLiteral("tmrPause"));
     return !handled.isEmpty();
   }));
-  EXPECT_EQ(handled, QList<QByteArray>{QByteArray("SaveRez|class.rez|Borisov")});
+  EXPECT_EQ(handled, QList<QByteArray>{message});
   ASSERT_TRUE(RunUntil([&] { return pupil.state() != QAbstractSocket::ConnectedState; }));
   EXPECT_EQ(got + pupil.readAll(), QByteArray("BrivelSever|OK|"));
 }

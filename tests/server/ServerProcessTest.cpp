@@ -11,6 +11,17 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <future>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "ServerTestSupport.h"
@@ -84,23 +95,149 @@ TEST(ServerProcess, FiftyPupilsFinishingTogetherAreAllRecordedOnce) {
     EXPECT_EQ(after.Rows.count(Row(QStringLiteral("Ученик%1").arg(i, 2, 10, QChar(u'0')))), 1) << "pupil " << i;
 }
 
-TEST(ServerProcess, AMessageInSeveralSegmentsIsRecordedWhole) {
+TEST(ServerProcess, AThousandPupilsAtOnceOnABusyMachineAreAllGreetedAndRecordedOnce) {
+  constexpr int kPupils = 1000;
+  struct rlimit files {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  files.rlim_cur = files.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &files);
+  ASSERT_GT(files.rlim_cur, static_cast<rlim_t>(kPupils + 100)) << "this process cannot hold the crowd";
+
   ProgramTree tree;
+  ResultsFileContent empty = ClassFile();
+  empty.Rows.clear();
+  const QString file = tree.AddResults(QStringLiteral("crowd.rez"), empty);
   ServerProcess server(tree);
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
-  const QString row = Row(QStringLiteral("Борисов")) + QStringLiteral("<br>") + QString(600, u'ж');
-  // An attempt in which this process was held up between two pieces proves nothing: the
-  // server rightly took the pause for the end. Each attempt has a file of its own.
-  for (int attempt = 0; attempt < 10; ++attempt) {
-    const QString name = QStringLiteral("class%1.rez").arg(attempt);
-    const QString file = tree.AddResults(name, ClassFile());
-    Exchange x = SendInPieces(server.Port(), SaveRez(name, row), 4);
-    if (!x.keptPace) continue;
-    EXPECT_EQ(x.answer, QByteArray("OK|"));
-    EXPECT_EQ(ReadBack(file).Rows.count(row), 1);
-    return;
+
+  // Every core is kept busy while the crowd connects and is served, for 20 s at most.
+  const QDeadlineTimer bound(120000), loadBound(20000);
+  std::atomic<bool> stop{false};
+  std::vector<std::thread> load;
+  for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
+    load.emplace_back([&] {
+      volatile unsigned long spin = 0;
+      while (!stop.load(std::memory_order_relaxed) && !loadBound.hasExpired()) ++spin;
+    });
+  const auto name = [](int i) { return QStringLiteral("Ученик%1").arg(i, 4, 10, QChar(u'0')); };
+
+  struct Pupil {
+    int fd = -1;
+    QByteArray got;
+    bool sent = false, done = false;
+  };
+  std::vector<Pupil> pupils(kPupils);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(server.Port());
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  for (Pupil &p : pupils) {
+    p.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+    ASSERT_GE(p.fd, 0);
+    const int r = ::connect(p.fd, reinterpret_cast<const sockaddr *>(&to), sizeof to);
+    ASSERT_TRUE(r == 0 || errno == EINPROGRESS) << std::strerror(errno);
   }
-  GTEST_SKIP() << "this machine never let the pieces follow each other within the pause";
+  int finished = 0;
+  std::vector<pollfd> watch(kPupils);
+  while (finished < kPupils && !bound.hasExpired()) {
+    for (int i = 0; i < kPupils; ++i) watch[i] = {pupils[i].done ? -1 : pupils[i].fd, POLLIN, 0};
+    if (::poll(watch.data(), watch.size(), 200) <= 0) continue;
+    for (int i = 0; i < kPupils; ++i) {
+      Pupil &p = pupils[i];
+      if (p.done || !(watch[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+      char buffer[256];
+      const ssize_t n = ::recv(p.fd, buffer, sizeof buffer, 0);
+      if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
+      if (n <= 0) {
+        p.done = true;
+        ++finished;
+        continue;
+      }
+      p.got.append(buffer, n);
+      if (!p.sent && p.got == "BrivelSever|") {
+        const QByteArray m = SaveRez(QStringLiteral("crowd.rez"), Row(name(i)));
+        EXPECT_EQ(::send(p.fd, m.constData(), m.size(), MSG_NOSIGNAL), m.size()) << "pupil " << i;
+        p.sent = true;
+      }
+    }
+  }
+  stop = true;
+  for (std::thread &t : load) t.join();
+  for (Pupil &p : pupils) ::close(p.fd);
+
+  int answered = 0;
+  for (int i = 0; i < kPupils; ++i) answered += pupils[i].got == "BrivelSever|OK|" ? 1 : 0;
+  EXPECT_EQ(answered, kPupils);
+  const ResultsFileContent after = ReadBack(file);
+  EXPECT_EQ(after.Rows.size(), kPupils);
+  int once = 0;
+  for (int i = 0; i < kPupils; ++i) once += after.Rows.count(Row(name(i))) == 1 ? 1 : 0;
+  EXPECT_EQ(once, kPupils) << "every pupil's row is there, none doubled";
+}
+
+TEST(ServerProcess, ARowIsRecordedOnlyWhenItHasArrivedWhole) {
+  ProgramTree tree;
+  // The longest gap below stays inside the idle limit; the cut rows wait for it to run out.
+  ServerProcess server(tree, {QStringLiteral("BRIVEL_SERVER_IDLE_MS=8000")});
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+  const QString cell = ResultRows::Cell();
+  const QByteArray refused = "SaveFileErr|%1|62";
+  struct Case {
+    QString what;
+    QByteArray first, rest;
+    int gapMs;
+    QString recorded;  // the row the file holds afterwards; empty for none
+    bool ok;
+  };
+  std::vector<Case> cases;
+  for (int gap : {100, 250, 1000, 5000}) {
+    const QString row = Row(QStringLiteral("Гап%1Фа").arg(gap));
+    const QByteArray m = SaveRez(QStringLiteral("gap%1.rez").arg(gap), row);
+    cases.push_back({QStringLiteral("pieces %1 ms apart").arg(gap), m.left(30), m.mid(30), gap, row, true});
+  }
+  const QByteArray half = SaveRez(QStringLiteral("half.rez"), Row(QStringLiteral("Половинкин")));
+  cases.push_back({QStringLiteral("half a row, then silence"), half.left(half.size() / 2), {}, 0, {}, false});
+  cases.push_back({QStringLiteral("an empty row"), SaveRez(QStringLiteral("empty.rez"), QString()), {}, 0, {}, false});
+  cases.push_back({QStringLiteral("CR LF inside"), SaveRez(QStringLiteral("crlf.rez"), Row(QStringLiteral("Строк\r\nов"))), {}, 0, {}, false});
+  cases.push_back({QStringLiteral("markup in a cell"),
+                   SaveRez(QStringLiteral("markup.rez"), QStringLiteral("Иванов") + cell + QStringLiteral("<h1>5</h1><img src='http://127.0.0.1:1/x.png'>") +
+                                                           cell + QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00")),
+                   {}, 0, {}, false});
+  cases.push_back({QStringLiteral("no date cell"),
+                   SaveRez(QStringLiteral("nodate.rez"), QStringLiteral("Датов") + cell + QStringLiteral(" 5") + cell + QStringLiteral("80")), {}, 0, {}, false});
+  cases.push_back({QStringLiteral("a placeholder cut to two dash cells"),
+                   SaveRez(QStringLiteral("dash.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 1)), {}, 0, {}, false});
+  cases.push_back({QStringLiteral("a whole placeholder"),
+                   SaveRez(QStringLiteral("dash3.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 0)), {}, 0,
+                   ResultRows::Placeholder(QStringLiteral("Тиров"), 0), true});
+
+  std::vector<QString> files;
+  std::vector<QByteArray> before;
+  for (const Case &c : cases) {
+    const QString name = QString::fromLatin1(c.first.mid(8, c.first.indexOf('|', 8) - 8));
+    files.push_back(tree.AddResults(name, ClassFile()));
+    before.push_back(ReadBytes(files.back()));
+  }
+  // Side by side, so the waits for the idle limit overlap.
+  std::vector<std::future<Exchange>> running;
+  for (const Case &c : cases)
+    running.push_back(std::async(std::launch::async, [&, c] { return SendWithGap(server.Port(), c.first, c.rest, c.gapMs); }));
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Case &c = cases[i];
+    const Exchange x = running[i].get();
+    const std::string what = c.what.toStdString();
+    EXPECT_EQ(x.greeting, QByteArray("BrivelSever|")) << what;
+    const QString name = QFileInfo(files[i]).fileName();
+    EXPECT_EQ(x.answer, c.ok ? QByteArray("OK|") : QByteArray(refused).replace("%1", name.toLatin1())) << what;
+    EXPECT_TRUE(x.closedByServer) << what;
+    const ResultsFileContent after = ReadBack(files[i]);
+    if (c.ok) {
+      EXPECT_EQ(after.Rows.count(c.recorded), 1) << what;
+      EXPECT_EQ(after.Rows.size(), ClassFile().Rows.size() + 1) << what;
+    } else {
+      EXPECT_EQ(ReadBytes(files[i]), before[i]) << what << ": nothing recorded";
+    }
+  }
 }
 
 TEST(ServerProcess, ASilentClientIsDroppedAndNobodyWaitsForIt) {
@@ -132,7 +269,8 @@ TEST(ServerProcess, MessagesThatAreNotARowChangeNothing) {
   ProgramTree tree;
   const QString file = tree.AddResults(QStringLiteral("class.rez"), ClassFile());
   const QByteArray before = ReadBytes(file);
-  ServerProcess server(tree);
+  // The message without a path waits for the rest of its row as long as the idle limit.
+  ServerProcess server(tree, {QStringLiteral("BRIVEL_SERVER_IDLE_MS=3000")});
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
 
   struct Case {
@@ -143,7 +281,7 @@ TEST(ServerProcess, MessagesThatAreNotARowChangeNothing) {
       {"unknown command", "Hello|class.rez|x", ""},
       {"the client's extra message", "SaveNewFile|" + SaveRez(QStringLiteral("class.rez"), Row(QStringLiteral("Дьяков"))), ""},
       {"over the size cap", SaveRez(QStringLiteral("class.rez"), Row(QStringLiteral("Ершов")) + QString(70 * 1024, u'x')), ""},
-      {"no path field", "SaveRez|class.rez", "OpenFileErr||75"},
+      {"no path field", "SaveRez|class.rez", "SaveFileErr||62"},
       {"refused path", SaveRez(QStringLiteral("../class.rez"), Row(QStringLiteral("Жуков"))), "OpenFileErr|../class.rez|75"},
       {"missing file", SaveRez(QStringLiteral("none.rez"), Row(QStringLiteral("Зайцев"))), "OpenFileErr|none.rez|53"},
   };

@@ -14,10 +14,17 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
+#include <chrono>
+#include <limits>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace servertest {
 
@@ -178,7 +185,56 @@ void ReadAnswer(QTcpSocket &s, const QDeadlineTimer &bound, Exchange &x) {
   x.answer += s.readAll();
   x.closedByServer = s.state() != QAbstractSocket::ConnectedState;
 }
+// Reads from `fd` until the peer closes, `want` bytes are in, or the bound runs out.
+void ReadFd(int fd, QByteArray &into, qsizetype want, const QDeadlineTimer &bound, bool *closed) {
+  char buffer[4096];
+  while (into.size() < want && !bound.hasExpired()) {
+    ::pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 200) <= 0) continue;
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (closed) *closed = true;
+      return;
+    }
+    into.append(buffer, n);
+  }
+}
+
+bool SendFd(int fd, const QByteArray &bytes) {
+  qsizetype at = 0;
+  while (at < bytes.size()) {
+    const ssize_t n = ::send(fd, bytes.constData() + at, static_cast<size_t>(bytes.size() - at), MSG_NOSIGNAL);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    at += n;
+  }
+  return true;
+}
 }  // namespace
+
+Exchange SendWithGap(quint16 port, const QByteArray &first, const QByteArray &rest, int gapMs) {
+  Exchange x;
+  QDeadlineTimer bound(kExchangeBoundMs + gapMs);
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (fd < 0) return x;
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  const int one = 1;
+  ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
+  if (::connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) == 0) {
+    ReadFd(fd, x.greeting, 12, bound, nullptr);
+    if (SendFd(fd, first)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(gapMs));
+      if (!rest.isEmpty()) SendFd(fd, rest);
+      ReadFd(fd, x.answer, std::numeric_limits<qsizetype>::max(), bound, &x.closedByServer);
+    }
+  }
+  ::close(fd);
+  return x;
+}
 
 Exchange Send(quint16 port, const QByteArray &message) {
   Exchange x;

@@ -79,6 +79,9 @@ struct Exchange {
 Exchange Send(quint16 port, const QByteArray &message);
 // The message in `pieces` writes a short moment apart, each its own segment.
 Exchange SendInPieces(quint16 port, const QByteArray &message, int pieces);
+// An exchange over a plain system socket, safe from any thread: `first`, then after
+// `gapMs` the `rest` (nothing when empty), then read until the server closes.
+Exchange SendWithGap(quint16 port, const QByteArray &first, const QByteArray &rest, int gapMs);
 // The message that records `row` in `path`.
 QByteArray SaveRez(const QString &path, const QString &row);
 

@@ -167,7 +167,7 @@ TEST(ServerStore, AnAddressFileThatCannotBeWrittenKeepsTheOldOne) {
   EXPECT_EQ(ReadBytes(address), QByteArray("127.0.0.1\r\n"));
 }
 
-TEST(ServerStore, AFileCutShortInsideItsRowsIsNeverRewritten) {
+TEST(ServerStore, ADamagedFileIsNeverRewritten) {
   Store store;
   const QString path = store.tree.AddResults(QStringLiteral("c.rez"), ClassFile());
   QByteArray bytes = ReadBytes(path);
@@ -177,4 +177,11 @@ TEST(ServerStore, AFileCutShortInsideItsRowsIsNeverRewritten) {
   ASSERT_TRUE(WriteBytes(path, cut));
   EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Петров"))), QByteArray("OpenFileErr|c.rez|62"));
   EXPECT_EQ(ReadBytes(path), cut);
+
+  // Whole rows, but a block count past the end of the file.
+  QByteArray pastEnd;
+  for (int i = 0; i < lines.size(); ++i) pastEnd += (i == 9 + 2 * 3 + 3 ? QByteArray(" 3 ") : lines[i]) + "\r\n";
+  ASSERT_TRUE(WriteBytes(path, pastEnd));
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(QStringLiteral("Петров"))), QByteArray("OpenFileErr|c.rez|62"));
+  EXPECT_EQ(ReadBytes(path), pastEnd);
 }

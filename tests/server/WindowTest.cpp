@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "ServerTestSupport.h"
+#include "common/ResultRows.h"
 #include "common/usrKnopka.h"
 #include "platform/AppTimer.h"
 #include "server/MainM.h"
@@ -40,6 +41,15 @@ QString PageText(server::usrMyWeb *view) {
     QDeadlineTimer step(200);
     while (!*reply && !step.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
+  return reply->value_or(QString());
+}
+
+// The markup of the page as the engine holds it.
+QString PageHtml(server::usrMyWeb *view) {
+  auto reply = std::make_shared<std::optional<QString>>();
+  view->page()->toHtml([reply](const QString &t) { *reply = t; });
+  QDeadlineTimer bound(30000);
+  while (!*reply && !bound.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return reply->value_or(QString());
 }
 
@@ -77,6 +87,33 @@ TEST(ServerWindow, ARowShowsInTheTabOfItsFile) {
   EXPECT_TRUE(second.contains(QStringLiteral("Панова")) && second.contains(QStringLiteral("Белов"))) << second.toStdString();
   EXPECT_EQ(window.Panel(2), nullptr);
   EXPECT_TRUE(WaitForText(window.Page(0), QStringLiteral("English")).contains(QStringLiteral("Сервер")));
+}
+
+TEST(ServerWindow, MarkupInARowIsShownAsTextAndRefusedOverTheNetwork) {
+  ProgramTree tree;
+  ResultsFileContent c = ClassFile();
+  const QString markup = QStringLiteral("Злов<h1>Крупно</h1><img src='http://127.0.0.1:1/x.png'>");
+  c.Rows.append(markup);
+  tree.AddResults(QStringLiteral("6a.rez"), c);
+  qputenv("BRIVEL_SERVER_PORT", QByteArray::number(FreePort()));
+  Srv().AppPath = tree.ServerFolder();
+  server::MainM::ResetPanels();
+  server::frmForma window;
+  ASSERT_TRUE(window.Form_Load());
+  server::NewJazykM::NewJazyk();
+  window.show();
+
+  const QString cell = ResultRows::Cell();
+  EXPECT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), QStringLiteral("Белов") + cell + QStringLiteral("<h1>5</h1>") + cell +
+                                                                                 QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00"))),
+            QByteArray("SaveFileErr|6a.rez|62"));
+  ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Белов")))), QByteArray("OK|"));
+  const QString text = WaitForText(window.Page(1), QStringLiteral("Белов"));
+  EXPECT_TRUE(text.contains(markup)) << "the row already in the file shows as the text it is: " << text.toStdString();
+  const QString html = PageHtml(window.Page(1));
+  EXPECT_TRUE(html.contains(QStringLiteral("Злов&lt;h1&gt;Крупно&lt;/h1&gt;"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("<h1>"))) << html.toStdString();
+  EXPECT_FALSE(html.contains(QStringLiteral("<img"))) << html.toStdString();
 }
 
 TEST(ServerWindow, TrayMenuOffersWhatTheWindowStateAllows) {

@@ -29,7 +29,7 @@
 namespace {
 
 // What the keys reach: the editor's commands and snippets, as one line each.
-class RecordingCommands : public EditorCommands {
+class RecordingCommands : public NoEditorCommands {
  public:
   int CurOtvet() const override { return -1; }
   void TogglePreview() override { log << QStringLiteral("preview"); }
@@ -41,7 +41,7 @@ class RecordingCommands : public EditorCommands {
   QStringList log;
 };
 
-class RecordingSnippets : public EditorWindow {
+class RecordingSnippets : public NoEditorWindow {
  public:
   explicit RecordingSnippets(QStringList &log) : log_(log) {}
   void InsertSnippet(const QString &box, const QString &text, int back) override {

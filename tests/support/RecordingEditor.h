@@ -21,8 +21,6 @@ class RecordingEditor : public EditorWindow {
   void ShowLearningPicture(bool visible) override { calls << QStringLiteral("ShowLearningPicture %1").arg(visible); }
   void DrawTimerText(const QString &text) override { calls << QStringLiteral("DrawTimerText ") + text; }
   void ShowPointsBox(bool visible, int points) override { calls << QStringLiteral("ShowPointsBox %1 %2").arg(visible).arg(points); }
-  void CloseInputDialog() override { calls << QStringLiteral("CloseInputDialog"); }
-  void CloseParamDialog() override { calls << QStringLiteral("CloseParamDialog"); }
   FastLoadFields FastLoadWindowFields() const override { return fields; }
   void CloseFastLoadWindow() override { calls << QStringLiteral("CloseFastLoadWindow"); }
   int PopupMenu() const override { return popup; }
@@ -30,6 +28,13 @@ class RecordingEditor : public EditorWindow {
     boxes << box;
     texts << text;
   }
+  void InsertSnippet(const QString &box, const QString &text, int back) override {
+    calls << QStringLiteral("InsertSnippet %1 %2 %3").arg(box, text).arg(back);
+  }
+  void InsertSelected(const QString &box, const QString &text) override {
+    calls << QStringLiteral("InsertSelected %1 %2").arg(box, text);
+  }
+  QString SelectedText(const QString &box) const override { return selectedBox.isEmpty() || box == selectedBox ? selected : QString(); }
 
   QStringList calls;
   EditorLayout layout;
@@ -38,6 +43,8 @@ class RecordingEditor : public EditorWindow {
   FastLoadFields fields;
   int popup = 0;
   QStringList boxes, texts;
+  // What SelectedText answers for the box `selectedBox` (for every box while it is empty).
+  QString selected, selectedBox;
 
  private:
   ScopedPort<EditorWindow> port_;

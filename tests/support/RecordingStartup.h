@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-#include "shell/ProgramPorts.h"
+#include "app/StartupSteps.h"
 
-class RecordingStartup : public ProgramStartup {
+class RecordingStartup : public StartupSteps {
  public:
   RecordingStartup();
   ~RecordingStartup() override;

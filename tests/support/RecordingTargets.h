@@ -6,9 +6,9 @@
 #include <QStringList>
 #include <functional>
 
-#include "shell/ProgramPorts.h"
+#include "app/LinkTargets.h"
 
-class RecordingTargets : public ProgramLinks {
+class RecordingTargets : public LinkTargets {
  public:
   RecordingTargets();
   ~RecordingTargets() override;

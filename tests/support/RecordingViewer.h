@@ -9,8 +9,11 @@ class RecordingViewer : public ResultsViewer {
   RecordingViewer() : port_(this) {}
   void MiniNameRezultat() override { ++captions; }
   void ShowRezultat() override { ++tables; }
+  int Mode() override { return mode; }
   int captions = 0;
   int tables = 0;
+  // What Mode answers: the viewer's mode without a page unless a test sets one.
+  int mode = -4;
 
  private:
   ScopedPort<ResultsViewer> port_;

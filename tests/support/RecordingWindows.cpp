@@ -11,40 +11,40 @@ int RecordingWindows::MessageBox(const QString &text, int kind) {
   messages.append({text, kind});
   if (!answers.isEmpty()) return answers.takeFirst();
   if (answer != 0) return answer;
-  return ModalWindows::MessageBox(text, kind);
+  return Port<ModalWindows>::StandIn().MessageBox(text, kind);
 }
 
 QString RecordingWindows::OpenSaveDialog(int save, const QString &name, const QString &filter) {
   dialogCalls.append({save, name, filter});
   if (!dialogPaths.isEmpty()) return dialogPaths.takeFirst();
-  return real_ ? ShellWindows::OpenSaveDialog(save, name, filter) : QString();
+  return real_ ? shown_.OpenSaveDialog(save, name, filter) : QString();
 }
 
 void RecordingWindows::InputDialog() {
   ++inputDialogs;
   if (onInputDialog) onInputDialog();
-  else if (real_) ShellWindows::InputDialog();
+  else if (real_) shown_.InputDialog();
 }
 
 void RecordingWindows::FileBrowser() {
   ++fileBrowsers;
   if (onFileBrowser) onFileBrowser();
-  else if (real_) ShellWindows::FileBrowser();
+  else if (real_) shown_.FileBrowser();
 }
 
 void RecordingWindows::CloseFileBrowser() {
   ++fileBrowserCloses;
-  if (real_) ShellWindows::CloseFileBrowser();
+  if (real_) shown_.CloseFileBrowser();
 }
 
 void RecordingWindows::FIOList() {
   ++fioLists;
   if (onFIOList) onFIOList();
-  else if (real_) ShellWindows::FIOList();
+  else if (real_) shown_.FIOList();
 }
 
 void RecordingWindows::ParamDialog() {
   paramDialogModes.append(Shell().FormMode);
   if (onParamDialog) onParamDialog();
-  else if (real_) ShellWindows::ParamDialog();
+  else if (real_) shown_.ParamDialog();
 }

@@ -9,7 +9,7 @@
 #include "common/Port.h"
 #include "shell/ShellWindows.h"
 
-class RecordingWindows : public ShellWindows {
+class RecordingWindows : public ModalWindows {
  public:
   // Recorded: the dialogs are recorded and answered by the scripts below, cancelled when
   // a script is missing. Real: the dialogs are recorded and then shown as the program
@@ -59,5 +59,6 @@ class RecordingWindows : public ShellWindows {
 
  private:
   bool real_;
+  ShellWindows shown_;
   ScopedPort<ModalWindows> port_;
 };

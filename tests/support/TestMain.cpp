@@ -1,13 +1,20 @@
 // Runs the tests of one folder with a temporary home, settings and runtime folder, so no
 // test touches the real ones, and with the Qt application that windows and views need.
+// Before each case the program-wide state goes back to the program's start.
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "ProgramReset.h"
 #include "TestSupport.h"
-#include "platform/AppTimer.h"
-#include "shell/ProgramPorts.h"
+
+namespace {
+// Runs the reset before each case, ahead of its fixture.
+class ResetBeforeEachCase : public ::testing::EmptyTestEventListener {
+  void OnTestStart(const ::testing::TestInfo &) override { ResetProgramState(); }
+};
+}  // namespace
 
 int main(int argc, char **argv) {
   QTemporaryDir home(QDir::tempPath() + QStringLiteral("/brivel-test-XXXXXX"));
@@ -23,9 +30,10 @@ int main(int argc, char **argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  AppTimer::SetManualMode(true);
-  // The program's own wiring under every test, as main() installs it.
-  ProgramPorts::Install();
+  // The program's own wiring under every case, as main() installs it, and no timer fires
+  // by itself.
+  ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachCase);
+  ResetProgramState();
   const int failed = RUN_ALL_TESTS();
   // What the cases left to be deleted goes as the program's event loop would see to it.
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
