@@ -54,6 +54,7 @@ struct ResultsState {
 
   // The pupil and the outcome of the last training run.
   QString FIOUchenika;
+  QString RecordedFIO;           // the surname under which this run's row was recorded
   clsProvTextOtveta ProvTextOtveta;  // the pupil's typed answers still to be marked
   float ProcentUspeha = 0;
   QString ProcentText;

@@ -2,10 +2,13 @@
 // check-box sprites, menu and toolbar icons, page-button sprite and the fixed skin pictures.
 #include "controls/SkinArt.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/Canvas.h"
@@ -1050,6 +1053,20 @@ QImage Fixed(const QString &name) {
     case 15: return Plate(281, 395, 1);
     default: return QImage();
   }
+}
+
+QFont PageButtonFont() { return SkinFont::Serif(29, true); }
+
+double PageCaptionExtent(const QString &caption, const QFont &font, double *inkLeft) {
+  const QRectF ink = QFontMetricsF(font).tightBoundingRect(caption);
+  *inkLeft = std::min(0.0, ink.left());
+  return std::max(Canvas::TextWidthF(caption, font), ink.right()) - *inkLeft;
+}
+
+int PageButtonWidth(const QString &caption, int minimum) {
+  double left = 0;
+  const int fit = static_cast<int>(std::ceil(PageCaptionExtent(caption, PageButtonFont(), &left))) + 1 + 2 * kPageButtonMargin;
+  return std::max(minimum, fit);
 }
 
 }  // namespace SkinArt

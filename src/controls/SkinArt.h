@@ -1,6 +1,7 @@
 // The program's own pictures, drawn in code: caption strip, caption boxes, button and
 // check-box sprites, menu and toolbar icons, page-button sprite and the fixed skin pictures.
 #pragma once
+#include <QFont>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,16 @@ const QImage &MarkerStrip();
 const QImage &PageButtonSprite();      // 194 x 42: caps 0-6 and 186-193, middle 8-185
 const QImage &Portfel();               // 173 x 191, the picture of the closing question
 const QImage &NavButtons();            // 41 x 56: back at y 0, next at y 28
+
+// The caption font of the page buttons, and the room left of and right of a caption.
+QFont PageButtonFont();
+constexpr int kPageButtonMargin = 8;
+// The width `caption` takes in `font`: its advance, or its ink where a letter reaches past
+// it; `inkLeft` (0 or less) receives where the ink starts left of the pen.
+double PageCaptionExtent(const QString &caption, const QFont &font, double *inkLeft);
+// The width of a page button picture sized to its caption: the caption, a pixel to place
+// it on whole pixels, and its margins; at least `minimum`.
+int PageButtonWidth(const QString &caption, int minimum);
 
 // The sixteen fixed skin pictures in writing order, by file name.
 const QStringList &FixedNames();

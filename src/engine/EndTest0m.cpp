@@ -42,7 +42,7 @@ void EndTest() {
     w->KeyPanelVisible = false;
     w->picEGEVisible = false;
     w->SheetTakesClicks = false;
-    w->WebPlace = QRect(8, 87, w->InnerWidth() - 16, w->InnerHeight() - 95);
+    w->PlaceEndPage();
   }
   // A second build of the end page of the same run only shows it again.
   const bool again = e.RegimProgi == ProgramState::Finished;

@@ -73,6 +73,8 @@ QString ScoredResultHtml() {
     const int categories = std::clamp(outcomes, 0, 10);
     int most = 0;
     for (int c = 0; c < categories; ++c) most = std::max(most, counts[static_cast<size_t>(c)]);
+    // The row's value: how many answers chose the outcome shown.
+    Results().ProcentText = QString::number(most);
     bool first = true;
     for (int c = 0; c < categories; ++c)
       if (counts[static_cast<size_t>(c)] == most) {

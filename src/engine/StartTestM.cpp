@@ -78,6 +78,9 @@ void StartTest() {
   Yield();
   t.NomerVoprosa = 0;
   Results().ProvTextOtveta.KolVoprosov = 0;
+  // The row of this run never takes the value or the pupil of an earlier one.
+  Results().ProcentText.clear();
+  Results().RecordedFIO.clear();
   const bool sheet = e.EgeRegim == 1 && TestType::IsTraining(t.TypTesta);
   if (t.RegimObuchenia != 2) e.TekRegim = t.RegimObuchenia;
 

@@ -137,7 +137,10 @@ void TestingWindow::Layout() {
   const int w = width_, h = height_;
   CloseLeft = w - 26;
   const int half = std::max(h - 87, 0) / 2;
-  if (Engine().EgeRegim == 0) {
+  if (Engine().RegimProgi == ProgramState::Finished) {
+    // After the run the sheet is gone: its pages keep the whole area.
+    WebPlace = QRect(8, 87, w - 16, h - 95);
+  } else if (Engine().EgeRegim == 0) {
     WebPlace = QRect(8, 87, w - 16, h - 92);
   } else {
     WebPlace = QRect(8, 87, w - 16, half);
@@ -148,6 +151,11 @@ void TestingWindow::Layout() {
     VScroll1.SmallChange = 100;
   }
   ChasyLeft = w - 96;
+}
+
+void TestingWindow::PlaceEndPage() {
+  WebPlace = QRect(8, 87, width_ - 16, height_ - 95);
+  if (g_view) g_view->WebPlaced(*this);
 }
 
 void TestingWindow::NavMouseDown(int index) {

@@ -47,6 +47,8 @@ class TestingWindowView {
   virtual ~TestingWindowView() = default;
   virtual void Loaded(TestingWindow &window) {}
   virtual void Unloading(TestingWindow &window) {}
+  // The page's place changed outside a resize (the end of a run).
+  virtual void WebPlaced(TestingWindow &window) {}
 };
 
 class TestingWindow {
@@ -70,6 +72,8 @@ class TestingWindow {
   int InnerWidth() const { return width_; }
   int InnerHeight() const { return height_; }
   void Layout();
+  // Gives the page the whole page area, the exam sheet's half included, at once.
+  void PlaceEndPage();
 
   // Back (0) and Next (1): press and release inside the button runs the command.
   void NavMouseDown(int index);

@@ -158,6 +158,9 @@ class frmTest::Presenter : public TestingWindowView {
   void Unloading(TestingWindow &model) override {
     if (g_window && g_window->model_ == &model) g_window->Detach();
   }
+  void WebPlaced(TestingWindow &model) override {
+    if (g_window && g_window->model_ == &model) g_window->web_->setGeometry(model.WebPlace);
+  }
 };
 
 void frmTest::Install() {

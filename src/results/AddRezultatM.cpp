@@ -75,6 +75,7 @@ bool AddRezultat() {
     client.Open();
     const bool recorded = client.Exec() == ResultsClient::Outcome::Recorded;
     s.lstAlfavit.clear();
+    if (recorded) s.RecordedFIO = s.FIOUchenika;
     return recorded;
   }
 
@@ -89,6 +90,7 @@ bool AddRezultat() {
   if (SaveRezultatM::SaveRezultat(s.NameFileSaveRez) != 0) return false;
   // Written with this row; later saves of these results write it as one of theirs.
   if (typed) s.ProvTextOtveta.KolVoprosov = 0;
+  s.RecordedFIO = s.FIOUchenika;
   return true;
 }
 

@@ -9,30 +9,50 @@
 
 namespace FoundFIOm {
 
-int FoundFIO(const QString &name, int mode) {
-  QStringList &rows = Results().lstAlfavit;
-  // A pupil can have a placeholder and a result after a merge; the result counts.
+namespace {
+struct Match {
   qsizetype first = -1, result = -1, placeholder = -1;
-  for (qsizetype i = 0; i < rows.size() && result < 0; ++i) {
+};
+
+// The rows of `name`; stops at the first row when `firstOnly`, else at the first result.
+Match Find(const QString &name, bool firstOnly) {
+  const QStringList &rows = Results().lstAlfavit;
+  Match m;
+  for (qsizetype i = 0; i < rows.size() && m.result < 0; ++i) {
     if (!ResultRows::HasSurname(rows[i], name)) continue;
-    if (first < 0) first = i;
+    if (m.first < 0) m.first = i;
     if (ResultRows::IsPlaceholder(rows[i])) {
-      if (placeholder < 0) placeholder = i;
+      if (m.placeholder < 0) m.placeholder = i;
     } else {
-      result = i;
+      m.result = i;
     }
-    if (mode == 2) break;
+    if (firstOnly) break;
   }
-  if (mode == 2) return static_cast<int>(first);
-  if (result < 0) {
-    if (mode == 1 && placeholder >= 0) rows.removeAt(placeholder);
+  return m;
+}
+}  // namespace
+
+int FoundFIO(const QString &name, int mode) {
+  // A pupil can have a placeholder and a result after a merge; the result counts.
+  const Match m = Find(name, mode == 2);
+  if (mode == 2) return static_cast<int>(m.first);
+  if (m.result < 0) {
+    if (mode == 1 && m.placeholder >= 0) Results().lstAlfavit.removeAt(m.placeholder);
     return -1;
   }
-  MsgBox::Show(Shell().NmJazik == 0
-                   ? QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут.")
-                   : QStringLiteral("Your surname is found in a database.\r\nThe Results of the test will not be save."),
-               1);
-  return static_cast<int>(result);
+  ShowSurnameFound(true);
+  return static_cast<int>(m.result);
+}
+
+int ResultRowOf(const QString &name) { return static_cast<int>(Find(name, false).result); }
+
+void ShowSurnameFound(bool notSaved) {
+  const bool ru = Shell().NmJazik == 0;
+  QString text = ru ? QStringLiteral("Ваша фамилия найдена в базе данных.") : QStringLiteral("Your surname is found in a database.");
+  if (notSaved)
+    text += ru ? QStringLiteral("\r\nРезультаты теста сохранены не будут.")
+               : QStringLiteral("\r\nThe Results of the test will not be save.");
+  MsgBox::Show(text, 1);
 }
 
 }  // namespace FoundFIOm

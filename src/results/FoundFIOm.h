@@ -8,4 +8,9 @@ namespace FoundFIOm {
 // stays; a result row shows that the surname is recorded and gives its index. Mode 1:
 // as 0, but a placeholder row is removed. Mode 2: the index of either kind, no message.
 int FoundFIO(const QString &name, int mode);
+// The index of `name`'s result row (not a placeholder) in lstAlfavit, or -1; no message.
+int ResultRowOf(const QString &name);
+// Tells the pupil that the surname has a result; `notSaved` adds that this result will
+// not be saved.
+void ShowSurnameFound(bool notSaved);
 }

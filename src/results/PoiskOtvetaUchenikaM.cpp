@@ -13,6 +13,7 @@
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
+#include "controls/SkinArt.h"
 #include "results/QuestionBlockPieces.h"
 #include "results/ShowTablicaRezM.h"
 
@@ -89,8 +90,9 @@ QString CheckPageHtml() {
   const bool ru = Shell().NmJazik == 0;
   const int px = PageSkeleton::QuestionFontPx(Engine().FontSize, 23);
   const QString language = ru ? QStringLiteral("Ru") : QStringLiteral("En");
-  const int w1 = ru ? 211 : 280;
-  const int w2 = ru ? 248 : 197;
+  // The boxes take the pictures, whose captions keep their margins, and their borders.
+  const int w1 = SkinArt::PageButtonWidth(ru ? QStringLiteral("Ответ верный") : QStringLiteral("The answer is correct"), ru ? 205 : 274) + 6;
+  const int w2 = SkinArt::PageButtonWidth(ru ? QStringLiteral("Ответ не верный") : QStringLiteral("Wrong answer"), ru ? 242 : 191) + 6;
   const clsProvTextOtveta &record = r.RezProvText[static_cast<size_t>(r.ProvNomerUchenika - 1)];
   const int n = r.ProvNomerOtveta;
   const QString head = QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>");

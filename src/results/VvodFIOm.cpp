@@ -6,6 +6,7 @@
 #include "results/OpenRezultatM.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "app/EngineState.h"
 #include "app/ResultsState.h"
 #include "app/ModalWindows.h"
 #include "app/ShellState.h"
@@ -14,7 +15,18 @@
 
 namespace VvodFIOm {
 
+namespace {
+// True while VvodFIO asks for the surname under which a result is to be recorded.
+bool g_forRecording = false;
+
+struct RecordingEntry {
+  RecordingEntry() { g_forRecording = true; }
+  ~RecordingEntry() { g_forRecording = false; }
+};
+}  // namespace
+
 bool VvodFIO() {
+  const RecordingEntry entry;
   ShellState &sh = Shell();
   sh.FormMode = FileBrowserMode::ResultsForRun;
   Port<ModalWindows>::Get().FileBrowser();
@@ -47,7 +59,18 @@ SurnameCheck AcceptSurname(const QString &text, int *badPos) {
     }
   }
   if (text.trimmed().isEmpty()) return SurnameCheck::Empty;
-  if (FoundFIOm::FoundFIO(text, 0) != -1) return SurnameCheck::Recorded;
+  if (g_forRecording || Engine().RegimProgi != ProgramState::Finished) {
+    if (FoundFIOm::FoundFIO(text, 0) != -1) return SurnameCheck::Recorded;
+  } else {
+    // The answer sheet after the run saves nothing: the surname of this run's own row is
+    // the pupil's, the row of another pupil is not.
+    const QString &own = Results().RecordedFIO;
+    const bool mine = !own.isEmpty() && ResultRows::SurnameKey(text) == ResultRows::SurnameKey(own);
+    if (!mine && FoundFIOm::ResultRowOf(text) >= 0) {
+      FoundFIOm::ShowSurnameFound(false);
+      return SurnameCheck::Recorded;
+    }
+  }
   Results().FIOUchenika = text;
   return SurnameCheck::Accepted;
 }

@@ -20,6 +20,7 @@ QStringList PlaceholderSurnames();
 enum class SurnameCheck { Accepted, Empty, BadCharacter, Recorded };
 // Checks a surname typed or picked for this run: "<" and ">" are refused (their place in
 // `badPos`), so is a surname that already has a result (its message shown); an accepted
-// surname becomes FIOUchenika.
+// surname becomes FIOUchenika. For the answer sheet after a run (outside VvodFIO) the
+// surname of the run's own recorded row is accepted and nothing is said about saving.
 SurnameCheck AcceptSurname(const QString &text, int *badPos);
 }

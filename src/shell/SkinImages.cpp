@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <random>
 #include <sys/stat.h>
 
@@ -34,17 +36,24 @@ const PageButton *Buttons() {
       {"Ekzamen", u"Экзамен", u"Examination", 129, 173},
       {"Obuchenie", u"Обучение", u"Training", 143, 123},
       {"Izuchenie", u"Изучение", u"Study", 141, 88},
-      {"VyborVoprosa", u"Выбор вопроса", u"Select of a question", 0, 0},
+      {"VyborVoprosa", u"Выбор вопроса", u"Select of a question", 0, 0, true},
       {"RezultatTesta", u"Результаты тестирования", u"Results of testing", 352, 227},
       {"SaveRezultat", u"Сохранить результат", u"Save result", 288, 148},
       {"ShowWoprOtv", u"Показать все вопросы с ответами", u"Show all questions with answers", 457, 406},
       {"StartTest", u"Обычный режим", u"Normal mode", 242, 183},
       {"StartTestEge", u"Режим ЕГЭ", u"Mode CSE", 168, 152},
       {"Sbros", u"Сброс", u"Reset", 94, 84},
-      {"OtvetVernyj", u"Ответ верный", u"The answer is correct", 0, 0},
-      {"OtvetNeVernyj", u"Ответ не верный", u"Wrong answer", 0, 0},
+      {"OtvetVernyj", u"Ответ верный", u"The answer is correct", 205, 274, true},
+      {"OtvetNeVernyj", u"Ответ не верный", u"Wrong answer", 242, 191, true},
   };
   return buttons;
+}
+
+QString Caption(const PageButton &b, int lang) { return QString::fromUtf16(lang == 0 ? b.ru : b.en); }
+
+int PictureWidth(const PageButton &b, int lang) {
+  const int box = lang == 0 ? b.ruWidth : b.enWidth;
+  return b.grows ? SkinArt::PageButtonWidth(Caption(b, lang), box) : box;
 }
 
 QStringList Names() {
@@ -56,14 +65,18 @@ QStringList Names() {
 }
 
 QImage DrawButton(const QString &caption, int width) {
-  QFont font = SkinFont::Serif(29, true);
-  double tw = Canvas::TextWidthF(caption, font);
-  if (width <= 0) width = qMax(16, NumberText::RoundToInt(tw + 16));
-  // Keep at least the caps' inner edges clear of the caption.
-  for (int px = 28; tw > width - 8 && px >= 12; --px) {
+  QFont font = SkinArt::PageButtonFont();
+  double left = 0;
+  double tw = SkinArt::PageCaptionExtent(caption, font, &left);
+  if (width <= 0) width = SkinArt::PageButtonWidth(caption, 0);
+  // A box that the pages fix takes a smaller caption that keeps its margins; the pixel
+  // to spare places it on whole pixels.
+  const int margin = SkinArt::kPageButtonMargin;
+  for (int px = font.pixelSize() - 1; tw > width - 2 * margin - 1 && px >= 12; --px) {
     font = SkinFont::Serif(px, true);
-    tw = Canvas::TextWidthF(caption, font);
+    tw = SkinArt::PageCaptionExtent(caption, font, &left);
   }
+  const double slack = width - 2 * margin - tw;
   QImage img(width, 42, QImage::Format_RGB32);
   img.fill(Qt::white);
   Canvas c(&img);
@@ -71,8 +84,9 @@ QImage DrawButton(const QString &caption, int width) {
   c.Copy(sprite, QRect(0, 0, 7, 42), QPoint(0, 0));
   for (int x = 7; x < width; x += 170) c.Copy(sprite, QRect(8, 0, 178, 42), QPoint(x, 0));
   c.Copy(sprite, QRect(186, 0, 8, 42), QPoint(width - 8, 0));
-  const int ascentGap = QFontMetrics(SkinFont::Serif(29, true)).ascent() - QFontMetrics(font).ascent();
-  c.Print(qRound((width - tw) / 2), 3 + ascentGap / 2, caption, font, Bgr::kWhite);
+  const int ascentGap = QFontMetrics(SkinArt::PageButtonFont()).ascent() - QFontMetrics(font).ascent();
+  // The ink starts between the left margin and the last place that keeps the right one.
+  c.Print(static_cast<int>(std::ceil(margin - left + (slack - 1) / 2)), 3 + ascentGap / 2, caption, font, Bgr::kWhite);
   return img;
 }
 
@@ -99,7 +113,7 @@ bool WriteAll(const QString &folder, QStringList *written) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       const QString name = prefix + QLatin1String(b.name) + QStringLiteral("1.png");
       written->append(name);
-      if (!WritePng(folder + name, DrawButton(QString::fromUtf16(lang == 0 ? b.ru : b.en), lang == 0 ? b.ruWidth : b.enWidth))) {
+      if (!WritePng(folder + name, DrawButton(Caption(b, lang), PictureWidth(b, lang)))) {
         written->removeLast();
         return false;
       }

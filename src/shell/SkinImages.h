@@ -17,14 +17,21 @@ struct PageButton {
   // width, less 6 where the rule adds a border); 0 where no page fixes it.
   int ruWidth;
   int enWidth;
+  // The pages size the box to the picture: the widths above are a minimum.
+  bool grows = false;
 };
 // The captioned page buttons in writing order.
 const PageButton *Buttons();
+// The width of a button's picture in `lang` (0 Russian, 1 English): its box, or for a
+// button that grows, at least its caption and margins.
+int PictureWidth(const PageButton &b, int lang);
+// A button's caption in `lang`.
+QString Caption(const PageButton &b, int lang);
 // All 54 file names in writing order: fixed, "Ru_" buttons, "En_" buttons.
 QStringList Names();
 // A page button: the sprite's caps and middle tiles around the caption in white. It is
-// `width` pixels wide, or the caption's width + 16 when `width` is 0; the caption is
-// centred, in a smaller size when it would not fit.
+// `width` pixels wide, or the caption's width and margins when `width` is 0; the caption
+// is centred, in a smaller size when it would not keep its margins.
 QImage DrawButton(const QString &caption, int width = 0);
 // Writes the 54 pictures into `folder` (with its trailing "/"); false at the first
 // picture that cannot be written. `written` receives the names written, in order.

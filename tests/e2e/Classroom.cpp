@@ -80,6 +80,23 @@ void CopyFolder(const QString &from, const QString &to) {
   }
 }
 
+namespace {
+QRect RectOf(const QString &text) {
+  const QStringList n = text.split(u',');
+  if (n.size() != 4) return QRect();
+  return QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+}
+}  // namespace
+
+Placement::Placement(const QString &answer) {
+  const QStringList parts = answer.split(u';');
+  window = RectOf(parts.value(0));
+  for (const QString &p : parts) {
+    if (p.startsWith(QStringLiteral("screen="))) screen = RectOf(p.mid(7));
+    if (p.startsWith(QStringLiteral("view="))) view = RectOf(p.mid(5));
+  }
+}
+
 QProcessEnvironment ProgramEnvironment() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   // Pictures asked for (BRIVEL_SHOTS) on a screen, a virtual one as a rule, show the

@@ -3,6 +3,7 @@
 // clicked through the web engine's debugging port, its windows driven through its driver.
 #pragma once
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -81,6 +82,13 @@ class Classroom {
   QString mainTarget_;
   QString testTarget_;
   QProcessEnvironment extra_;
+};
+
+// "x,y,w,h;screen=…;view=…" of the driver's geometry command: the window, its screen's
+// available area and its largest shown page view, all on the screen.
+struct Placement {
+  QRect window, screen, view;
+  explicit Placement(const QString &answer);
 };
 
 // What the programs run with: the offscreen platform (the screen of DISPLAY when pictures

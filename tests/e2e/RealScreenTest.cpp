@@ -15,25 +15,6 @@
 
 namespace {
 
-QRect RectOf(const QString &text) {
-  const QStringList n = text.split(u',');
-  if (n.size() != 4) return QRect();
-  return QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
-}
-
-// "x,y,w,h;screen=…;view=…" of the driver's geometry command.
-struct Placement {
-  QRect window, screen, view;
-  explicit Placement(const QString &answer) {
-    const QStringList parts = answer.split(u';');
-    window = RectOf(parts.value(0));
-    for (const QString &p : parts) {
-      if (p.startsWith(QStringLiteral("screen="))) screen = RectOf(p.mid(7));
-      if (p.startsWith(QStringLiteral("view="))) view = RectOf(p.mid(5));
-    }
-  }
-};
-
 // A virtual X screen of 1024 x 768, with openbox managing it when asked.
 class XScreen {
  public:

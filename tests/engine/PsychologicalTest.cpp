@@ -7,6 +7,10 @@
 #include "app/ModelState.h"
 #include "app/ResultsState.h"
 #include "app/LanguageTexts.h"
+#include "app/ShellState.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "engine/TestingWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +96,7 @@ TEST(Psychological, LettersShowTheOutcomesOfTheMostChosen) {
   SetOutcomes({{"первый<audio=a.mp3>", 0}, {"второй<audio=b.mp3>", 0}, {"третий", 0}});
   // а three times, б three times, в once.
   TakeRun(room, {0, 1, 0, 1, 2, 0, 1});
+  EXPECT_EQ(Results().ProcentText, QStringLiteral("3")) << "the count of the most chosen letter";
   const QString page = room.TestPage();
   const qsizetype first = page.indexOf(QStringLiteral("первый"));
   const qsizetype second = page.indexOf(QStringLiteral("второй"));
@@ -113,6 +118,58 @@ TEST(Psychological, LettersBeyondTheOutcomesAreIgnored) {
   TakeRun(room, {3, 3, 1});
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("бета<br></td></table>")));
   EXPECT_FALSE(room.TestPage().contains(QStringLiteral("альфа")));
+}
+
+TEST(Psychological, PointsThenLettersInOneSessionEachRowHoldsItsOwnRunsValue) {
+  RunRoom room;
+  OpenTest &t = TheTest();
+  t.ObSaveRez = 1;
+  for (int i = 0; i < 3; ++i) room.AddScored({0, 1, 2});
+  SetOutcomes({{"низкий", 3}, {"высокий", 6}});
+  // Each run records into its own class file under its own pupil.
+  QString file, surname;
+  room.windows.onFileBrowser = [&] {
+    Results().NameFileSaveRez = file;
+    Shell().FormMode = 0;
+  };
+  room.windows.onInputDialog = [&] {
+    Results().FIOUchenika = surname;
+    Shell().FormMode = 0;
+  };
+  const auto classFile = [&](const QString &name, int type) {
+    ResultsFileContent c;
+    c.RezNameTest = t.NameTest;
+    c.RezTypTesta = type;
+    const QString path = room.folder.File(name);
+    EXPECT_EQ(ResultsFile::Write(path, c), 0);
+    return path;
+  };
+  const auto rowsOf = [](const QString &path) {
+    ResultsFileContent c;
+    EXPECT_EQ(ResultsFile::Read(path, 0, c), 0);
+    return c.Rows;
+  };
+
+  t.TypTesta = 1;
+  file = classFile(QStringLiteral("points.rez"), 1);
+  surname = QStringLiteral("Петров");
+  TakeRun(room, {1, 1, 1});
+  room.windows.answers = {6};
+  room.Window().CloseMe();
+  ASSERT_EQ(TestingWindow::Current(), nullptr);
+
+  t.TypTesta = 3;
+  file = classFile(QStringLiteral("letters.rez"), 3);
+  surname = QStringLiteral("Кузнецова Анна");
+  // а once, б twice: the outcome of б, chosen by two answers.
+  TakeRun(room, {0, 1, 1});
+
+  const QStringList points = rowsOf(room.folder.File(QStringLiteral("points.rez")));
+  const QStringList letters = rowsOf(file);
+  ASSERT_EQ(points.size(), 1);
+  ASSERT_EQ(letters.size(), 1);
+  EXPECT_EQ(points[0].split(ResultRows::Cell()).mid(0, 2), (QStringList{"Петров", "3"})) << points[0].toStdString();
+  EXPECT_EQ(letters[0].split(ResultRows::Cell()).mid(0, 2), (QStringList{"Кузнецова Анна", "2"})) << letters[0].toStdString();
 }
 
 }  // namespace

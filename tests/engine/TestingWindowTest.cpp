@@ -283,6 +283,27 @@ TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
   EXPECT_TRUE(PageClicker::Has(*w->Web(), QStringLiteral("prio")));
 }
 
+TEST_F(TestingWindowTest, ExamSheetRunEndsOnAPageOverTheWholeArea) {
+  Open(ClassTests::Mixed());
+  frmTest *w = Start(QStringLiteral("pusk1"));
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(w->SheetArea()->isVisible());
+  // The time runs out: the end page has the whole area as soon as it is built.
+  for (int tick = 0; tick < 400 && Engine().RegimProgi != -2; ++tick) ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1")));
+  ASSERT_EQ(Engine().TekStranica, 999);
+  EXPECT_EQ(w->Web()->geometry(), QRect(8, 87, w->width() - 16, w->height() - 95));
+  EXPECT_TRUE(w->Web()->LastHtml().contains(QStringLiteral("Ваше время истекло")));
+  Settle();
+  EXPECT_FALSE(w->SheetArea()->isVisible());
+  EXPECT_EQ(w->Web()->geometry(), QRect(8, 87, w->width() - 16, w->height() - 95));
+  // And keeps it at another size.
+  w->showNormal();
+  w->resize(700, 600);
+  Settle();
+  EXPECT_EQ(w->Web()->geometry(), QRect(8, 87, 700 - 16, 600 - 95));
+  EXPECT_FALSE(w->SheetArea()->isVisible());
+}
+
 TEST_F(TestingWindowTest, ExamSheetMarksCellsAndTakesTypedRows) {
   OpenTest t = ClassTests::Mixed();
   t.Indikator = 0;

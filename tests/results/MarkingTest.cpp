@@ -1,6 +1,9 @@
 // The teacher's marking of typed answers in the results viewer, through the page links
 // as a click sends them: the recomputed rows, "back", stale links, the password, the
 // links that act only on their own page, and the question on closing with unsaved marks.
+#include <QDir>
+#include <QImageReader>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,9 @@
 #include "results/PoiskOtvetaUchenikaM.h"
 #include "results/ShowTablicaRezM.h"
 #include "results/frmRezultat.h"
+#include "platform/WebView.h"
+#include "shell/SkinImages.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -161,6 +167,37 @@ TEST(Marking, CheckPageShowsTheStoredAnswerAndThePupilsTextEscaped) {
   EXPECT_TRUE(page.contains(QStringLiteral("href='http://www.rez1'")) && page.contains(QStringLiteral("href='http://www.rez3'")));
   EXPECT_EQ(Results().ViewerHtml, ShowTablicaRezM::TablicaRezHtml()) << "the export keeps the table";
   w->RequestClose();
+}
+
+TEST(Marking, CheckPageButtonsOnScreenInBothLanguages) {
+  for (int lang : {0, 1}) {
+    SCOPED_TRACE(lang);
+    RunRoom room(lang);
+    // The skin pictures as the program writes them at its first start.
+    QStringList written;
+    ASSERT_TRUE(QDir().mkpath(Shell().StylePath));
+    ASSERT_TRUE(SkinImages::WriteAll(Shell().StylePath, &written));
+    ResultsFileContent f = ClassFile();
+    f.Rows = {GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"))};
+    f.Blocks = {Record(Pupil{})};
+    frmRezultat *w = OpenViewer(f);
+    ASSERT_NE(w, nullptr);
+    QSignalSpy loaded(w->Web()->Browser(), &WebView::PageLoaded);
+    ClickCheck(QStringLiteral("Ab"));
+    ASSERT_TRUE(loaded.wait(30000));
+    // Each button's box is its picture and the border: the picture shows whole.
+    const QString page = Shown(w);
+    const QString prefix = lang == 0 ? QStringLiteral("Ru_") : QStringLiteral("En_");
+    for (const char *name : {"OtvetVernyj", "OtvetNeVernyj"}) {
+      const QString file = prefix + QLatin1String(name) + QStringLiteral("1.png");
+      const int picture = QImageReader(Shell().StylePath + file).size().width();
+      EXPECT_TRUE(page.contains(file + QStringLiteral("); padding:0px; width:") + QString::number(picture + 6) + QStringLiteral("px;")))
+          << file.toStdString() << " " << picture;
+    }
+    QTest::qWait(300);
+    EXPECT_TRUE(w->grab().save(ScreenshotPath(lang == 0 ? QStringLiteral("marking-ru.png") : QStringLiteral("marking-en.png"))));
+    w->RequestClose();
+  }
 }
 
 TEST(Marking, OnlyThePupilsOwnRowChanges) {

@@ -9,6 +9,7 @@
 #include "results/AddFamiliiDialogM.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "app/EngineState.h"
 #include "app/ResultsState.h"
 #include "results/VvodFIOm.h"
 #include "app/LanguageTexts.h"
@@ -111,6 +112,53 @@ TEST_F(Surnames, SurnameChecks) {
   EXPECT_EQ(Results().FIOUchenika, QStringLiteral("before"));
   EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Петров"), &pos), VvodFIOm::SurnameCheck::Accepted);
   EXPECT_EQ(Results().lstAlfavit.size(), 2) << "the placeholder stays until the result is recorded";
+}
+
+TEST_F(Surnames, AfterTheRunTheAnswerSheetTakesTheRunsOwnRecordedSurname) {
+  const QString sidorova = QStringLiteral("Сидорова") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("80") + kCell +
+                           QStringLiteral("14.12.2026 / 11:00:00");
+  const QString found = QStringLiteral("Ваша фамилия найдена в базе данных.");
+  const QString notSaved = found + QStringLiteral("\r\nРезультаты теста сохранены не будут.");
+  struct Case {
+    const char *what;
+    int regim;          // RegimProgi
+    QString recorded;   // the surname of this run's row
+    QString typed;
+    VvodFIOm::SurnameCheck check;
+    QString message;    // empty: none
+  };
+  const QList<Case> cases = {
+      {"own surname, case ignored", -2, "Сидорова", "сидорова", VvodFIOm::SurnameCheck::Accepted, ""},
+      {"another pupil's result", -2, "Сидорова", "Иванов", VvodFIOm::SurnameCheck::Recorded, found},
+      {"this run recorded nothing", -2, "", "Сидорова", VvodFIOm::SurnameCheck::Recorded, found},
+      {"a surname without a row", -2, "Сидорова", "Борисов", VvodFIOm::SurnameCheck::Accepted, ""},
+      {"before a run", 3, "Сидорова", "Сидорова", VvodFIOm::SurnameCheck::Recorded, notSaved},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    windows.messages.clear();
+    Results().lstAlfavit = {kIvanov, sidorova};
+    Results().FIOUchenika = QStringLiteral("before");
+    Results().RecordedFIO = c.recorded;
+    Engine().RegimProgi = c.regim;
+    EXPECT_EQ(VvodFIOm::AcceptSurname(c.typed, nullptr), c.check);
+    if (c.message.isEmpty()) {
+      EXPECT_TRUE(windows.messages.isEmpty());
+    } else {
+      ASSERT_EQ(windows.messages.size(), 1);
+      EXPECT_EQ(windows.messages[0].text, c.message);
+    }
+    EXPECT_EQ(Results().FIOUchenika, c.check == VvodFIOm::SurnameCheck::Accepted ? c.typed : QStringLiteral("before"));
+  }
+
+  // Saving a result after the run asks for the surname to record: the pupil's row refuses it.
+  Engine().RegimProgi = -2;
+  Results().RecordedFIO = QStringLiteral("Иванов");
+  windows.messages.clear();
+  windows.onInputDialog = [] { EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Иванов"), nullptr), VvodFIOm::SurnameCheck::Recorded); };
+  EXPECT_FALSE(VvodFIOm::VvodFIO());
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, notSaved);
 }
 
 TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {

@@ -27,7 +27,10 @@
 #include "engine/ShowZastavkaM.h"
 #include "app/LanguageTexts.h"
 #include "shell/NewJazykM.h"
+#include "app/ResultsState.h"
+#include "results/PoiskOtvetaUchenikaM.h"
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 struct SkinFolder {
@@ -82,8 +85,15 @@ TEST(SkinPictures, FirstStartWritesTheFiftyFourPicturesAndTheRecord) {
     const QString en = QString::fromUtf16(b.en);
     const QSize size = QImageReader(s.folder + names[35 + i]).size();
     EXPECT_EQ(size.height(), 42);
-    if (b.enWidth > 0) EXPECT_EQ(size.width(), b.enWidth) << en.toStdString();
-    else EXPECT_NEAR(size.width(), Canvas::TextWidthF(en, font) + 16, 0.51) << en.toStdString();
+    if (!b.grows) {
+      EXPECT_EQ(size.width(), b.enWidth) << en.toStdString();
+      continue;
+    }
+    // The caption and 8 px either side (and a pixel or two to place it), and never
+    // narrower than the page's box.
+    const double fit = Canvas::TextWidthF(en, font) + 16;
+    EXPECT_GE(size.width(), std::max<double>(b.enWidth, fit)) << en.toStdString();
+    EXPECT_LE(size.width(), std::max<double>(b.enWidth, fit + 3)) << en.toStdString();
   }
   const QByteArray record = ReadBytes(SkinCacheFile::Path(s.folder));
   EXPECT_TRUE(record.startsWith("[Proverka]\r\n"));
@@ -171,6 +181,35 @@ TEST(SkinPictures, WideButtonsRepeatTheMiddleTileAndEndWithTheCap) {
   EXPECT_EQ(img.pixel(347, 41), sprite.pixel(8, 41));
 }
 
+TEST(SkinPictures, EveryButtonCaptionKeepsItsMarginsClearOfTheEnds) {
+  // The caption's pixels are those that differ from the same picture without a caption.
+  for (int lang = 0; lang < 2; ++lang)
+    for (int i = 0; i < SkinImages::kButtons; ++i) {
+      const SkinImages::PageButton &b = SkinImages::Buttons()[i];
+      const QString caption = SkinImages::Caption(b, lang);
+      SCOPED_TRACE(caption.toStdString());
+      const int width = SkinImages::PictureWidth(b, lang);
+      const QImage img = SkinImages::DrawButton(caption, width);
+      const QImage bare = SkinImages::DrawButton(QString(), width);
+      ASSERT_EQ(img.width(), width);
+      int first = -1, last = -1;
+      for (int x = 0; x < width; ++x)
+        for (int y = 0; y < 42; ++y)
+          if (img.pixel(x, y) != bare.pixel(x, y)) {
+            if (first < 0) first = x;
+            last = x;
+            break;
+          }
+      ASSERT_GE(first, 0) << "no caption drawn";
+      EXPECT_GE(first, 8);
+      EXPECT_LE(last, width - 9);
+      // A button whose box follows its picture keeps the caption at its full size.
+      if (b.grows) {
+        EXPECT_GE(width, Canvas::TextWidthF(caption, SkinArt::PageButtonFont()) + 16);
+      }
+    }
+}
+
 TEST(SkinPictures, EveryPageButtonPictureFillsItsBoxOnThePages) {
   // A picture narrower than its box leaves a white gap, a wider one loses its right cap.
   static const QRegularExpression rule(QStringLiteral(
@@ -187,6 +226,14 @@ TEST(SkinPictures, EveryPageButtonPictureFillsItsBoxOnThePages) {
     }
     ParametryTestaM::ShowParametryTesta();
     rules += PageViews::Main().LastHtml();
+    // The teacher's check page of a typed answer.
+    clsProvTextOtveta record;
+    record.KolVoprosov = 1;
+    record.Start();
+    Results().RezProvText = {record};
+    Results().ProvNomerUchenika = 1;
+    Results().ProvNomerOtveta = 1;
+    rules += PoiskOtvetaUchenikaM::CheckPageHtml();
     QSet<QString> seen;
     for (auto it = rule.globalMatch(rules); it.hasNext();) {
       const QRegularExpressionMatch m = it.next();
@@ -196,10 +243,11 @@ TEST(SkinPictures, EveryPageButtonPictureFillsItsBoxOnThePages) {
       for (int i = 0; i < SkinImages::kButtons; ++i) {
         const SkinImages::PageButton &b = SkinImages::Buttons()[i];
         if (name != QLatin1String(b.name)) continue;
-        const QImage img = SkinImages::DrawButton(QString::fromUtf16(lang == 0 ? b.ru : b.en), lang == 0 ? b.ruWidth : b.enWidth);
+        const QImage img = SkinImages::DrawButton(SkinImages::Caption(b, lang), SkinImages::PictureWidth(b, lang));
         EXPECT_EQ(img.width(), box) << name.toStdString() << " " << lang;
       }
     }
-    EXPECT_GE(seen.size(), 14) << "home, mode, completed and start pages and the question page's buttons";
+    EXPECT_GE(seen.size(), 14) << "home, mode, completed, start and check pages and the question page's buttons";
+    EXPECT_TRUE(seen.contains(QStringLiteral("OtvetVernyj")) && seen.contains(QStringLiteral("OtvetNeVernyj")));
   }
 }
