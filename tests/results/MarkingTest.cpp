@@ -14,6 +14,7 @@
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "controls/SkinArt.h"
 #include "controls/usrWeb.h"
 #include "engine/VyborOtvetaM.h"
 #include "platform/NumberText.h"
@@ -163,7 +164,12 @@ TEST(Marking, CheckPageShowsTheStoredAnswerAndThePupilsTextEscaped) {
   EXPECT_TRUE(page.contains(QStringLiteral("class='text'>Вопрос №1 из 3</td></table><table><td class='vopros'>Вопрос 1</td></table>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Правильный ответ:</td></tr><tr><td class='vopros'>ответ 1</td></tr></table>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Ответ тестируемого:</td></tr><tr><td class='vopros'>&lt;b&gt;мой 1&lt;/b&gt;</td>")));
-  EXPECT_TRUE(page.contains(QStringLiteral(".OtvetVernyj{background-image:url(file:///s/Ru_OtvetVernyj1.png); padding:0px; width:211px;")));
+  // The box is the picture and its border: never narrower than 211 px, wider where the caption
+  // needs it to keep its margins.
+  const int box = SkinArt::PageButtonWidth(QStringLiteral("Ответ верный"), 205) + 6;
+  EXPECT_GE(box, 211);
+  EXPECT_TRUE(page.contains(QStringLiteral(".OtvetVernyj{background-image:url(file:///s/Ru_OtvetVernyj1.png); padding:0px; width:") +
+                            QString::number(box) + QStringLiteral("px;")));
   EXPECT_TRUE(page.contains(QStringLiteral("href='http://www.rez1'")) && page.contains(QStringLiteral("href='http://www.rez3'")));
   EXPECT_EQ(Results().ViewerHtml, ShowTablicaRezM::TablicaRezHtml()) << "the export keeps the table";
   w->RequestClose();
