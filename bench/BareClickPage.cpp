@@ -11,7 +11,8 @@
 namespace {
 class Page : public QWebEnginePage {
  public:
-  Page(QStringList pages, QUrl base, QObject *parent) : QWebEnginePage(parent), pages_(std::move(pages)), base_(std::move(base)) {}
+  Page(QStringList pages, QUrl base, QObject *parent)
+      : QWebEnginePage(parent), pages_(std::move(pages)), base_(std::move(base)) {}
   void ShowNext() {
     setHtml(pages_[next_], base_);
     next_ = (next_ + 1) % pages_.size();

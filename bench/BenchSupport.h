@@ -1,15 +1,14 @@
 // What the Google Benchmark programs share: the run from main(), a scratch folder for
 // their files, a temporary home for the programs with windows, and per-item counters.
 #pragma once
-#include <benchmark/benchmark.h>
-
-#include "platform/HeapTuning.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+#include "platform/HeapTuning.h"
 
 namespace BenchSupport {
 
@@ -66,8 +65,7 @@ class OffscreenHome {
       QDir().mkpath(path);
       qputenv(p.variable, QFile::encodeName(path));
     }
-    QFile::setPermissions(root_.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(root_.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");

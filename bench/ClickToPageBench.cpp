@@ -95,7 +95,8 @@ int main(int argc, char *argv[]) {
     if (n.isEmpty()) return Fail(QStringLiteral("no right answer on the page: ") + page.right(1500));
     if (questionPage.isEmpty()) questionPage = page;
     const double a = TimedClick(room.Tools(), id, kAnswer.arg(n), trace);
-    if (a < 0 || !room.WaitPage(true, [&](const QString &p) { return p.contains(QStringLiteral("http://www.prio")) && p != page; }))
+    if (a < 0 ||
+        !room.WaitPage(true, [&](const QString &p) { return p.contains(QStringLiteral("http://www.prio")) && p != page; }))
       return Fail(QStringLiteral("the answer was not taken"));
     programAnswer << a;
     if (answeredPage.isEmpty()) answeredPage = room.TestPage();

@@ -8,8 +8,8 @@
 #include <cstdio>
 
 #include "Classroom.h"
-#include "TestSupport.h"
 #include "PupilRun.h"
+#include "TestSupport.h"
 
 namespace {
 int Fail(const QString &what) {

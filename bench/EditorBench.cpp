@@ -14,8 +14,8 @@
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "controls/SurfaceWidget.h"
-#include "model/BR_DobavitM.h"
 #include "engine/DaleeM.h"
+#include "model/BR_DobavitM.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ OpenTest BigTest(int questionLength) {
   t.KolVoprosov = kQuestions;
   for (int n = 1; n <= kQuestions; ++n) {
     clsTest &q = t.Vopros(n);
-    q.Vopros = n == 1 && questionLength > 0 ? QString(questionLength, u'ж') : QStringLiteral("Вопрос номер %1<br>вторая строка").arg(n);
+    q.Vopros =
+        n == 1 && questionLength > 0 ? QString(questionLength, u'ж') : QStringLiteral("Вопрос номер %1<br>вторая строка").arg(n);
     q.CountOtvetov = 3;
     for (int i = 0; i < 4; ++i) q.AddOtvety(i, QStringLiteral("ответ %1 к вопросу %2").arg(i).arg(n));
     q.AddNomeraOtvetov(1, 1);
@@ -67,7 +68,8 @@ struct Plain {
     c.Clear(0xC0C0FF);
     c.Line(22, 0, 22, 209, 0);
     for (int i = 0; i < 10; ++i) {
-      if (!q.ListOtvety(i).isEmpty()) c.Print(25, 21 * i, QString::number(i + 1) + QStringLiteral(") ") + q.ListOtvety(i), QFont(), 0);
+      if (!q.ListOtvety(i).isEmpty())
+        c.Print(25, 21 * i, QString::number(i + 1) + QStringLiteral(") ") + q.ListOtvety(i), QFont(), 0);
       c.Line(0, 21 * i + 20, 409, 21 * i + 20, 0);
       c.Copy(marker, QRect(0, 0, 20, 20), QPoint(0, 21 * i));
     }

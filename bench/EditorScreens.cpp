@@ -93,7 +93,8 @@ int main(int argc, char *argv[]) {
     const QString path = room.File(QStringLiteral("Тест.brv"));
     if (ClassTests::Save(t, path) != 0) return Fail(QStringLiteral("the test was not written"));
     if (!room.StartBrivel({path})) return Fail(QStringLiteral("the program did not start: ") + room.MainPage().right(700));
-    if (!PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить"))) return Fail(QStringLiteral("no File > Change"));
+    if (!PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")))
+      return Fail(QStringLiteral("no File > Change"));
     if (!room.WaitModal(QStringLiteral("frmVvod"))) return Fail(QStringLiteral("no password dialog"));
     room.Drive(QStringLiteral("type правка"));
     room.Drive(QStringLiteral("key Return"));
@@ -102,7 +103,8 @@ int main(int argc, char *argv[]) {
     for (const QString &step : s.steps) room.Drive(step);
     // A moment for the painting and the preview's page.
     QThread::msleep(1500);
-    const QString answer = room.Drive(QStringLiteral("grab frmForma ") + out + u'/' + QLatin1String(s.name) + QStringLiteral(".png"));
+    const QString answer =
+        room.Drive(QStringLiteral("grab frmForma ") + out + u'/' + QLatin1String(s.name) + QStringLiteral(".png"));
     std::fprintf(stderr, "%s: %s\n", s.name, qPrintable(answer));
   }
   std::fprintf(stderr, "pictures in %s\n", qPrintable(out));

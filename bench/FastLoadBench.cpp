@@ -1,10 +1,9 @@
 // Editing all 10,000 questions of a test as text, offscreen: the fast-load window opened
 // on the whole test, Accept and the questions loaded, beside the same text set into a bare
 // text box of the same font and imported.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <benchmark/benchmark.h>
 
 #include "EditorWindowBench.h"
 #include "WindowBench.h"

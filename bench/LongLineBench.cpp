@@ -2,11 +2,10 @@
 // line against the same amount spread over 10,000 questions, opened in the main window's
 // editor, and pasted into the fast-load window. Each step runs on the window's thread, so
 // its time is also the window's longest stretch without answering.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <benchmark/benchmark.h>
 
 #include "EditorWindowBench.h"
 #include "WindowBench.h"

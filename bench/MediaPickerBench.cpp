@@ -1,7 +1,6 @@
 // The media picker listing a folder of 5,000 files, beside a plain unsorted listing of the
 // same folder's names: the picker's filter, order and rows must stay within twice it.
 #include "WindowBench.h"
-
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "editor/frmOpenImg.h"

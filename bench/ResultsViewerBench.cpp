@@ -12,8 +12,8 @@
 #include <QTimer>
 #include <QWebEngineView>
 
-#include "WindowBench.h"
 #include "ResultsBenchFile.h"
+#include "WindowBench.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "common/clsProvTextOtveta.h"
@@ -25,11 +25,14 @@
 
 namespace {
 
-QString PathOf(const char *kind, int rows) { return BenchSupport::FileIn(QStringLiteral("%1_%2.rez").arg(QLatin1String(kind)).arg(rows)); }
+QString PathOf(const char *kind, int rows) {
+  return BenchSupport::FileIn(QStringLiteral("%1_%2.rez").arg(QLatin1String(kind)).arg(rows));
+}
 
 double MsSince(const QElapsedTimer &t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
 
-bool WaitLoaded(WebView *view, const std::function<bool()> &step = [] { return true; }) {
+bool WaitLoaded(
+    WebView *view, const std::function<bool()> &step = [] { return true; }) {
   return BenchSupport::StepAndWaitLoaded(view, step);
 }
 
@@ -186,7 +189,9 @@ ResultsFileContent MarkingClass(int rows) {
   return c;
 }
 
-void Click(const QString &codeAndParameter) { VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + u'/'); }
+void Click(const QString &codeAndParameter) {
+  VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + u'/');
+}
 
 // The click on the last mark comes `range(1)` ms after the check page loaded: at once, or
 // after the time a teacher takes to read the answer. The bare view goes through the same
@@ -207,7 +212,11 @@ void BM_MarkClick(benchmark::State &state) {
       return;
     }
     const QString table = ShownPage(w);
-    if (!WaitLoaded(w->Web()->Browser(), [&] { Click(check); return true; }) ||
+    if (!WaitLoaded(w->Web()->Browser(),
+                    [&] {
+                      Click(check);
+                      return true;
+                    }) ||
         Results().ViewerPageShown != ViewerPage::CheckPage) {
       state.SkipWithError("no check page");
       return;
@@ -216,7 +225,11 @@ void BM_MarkClick(benchmark::State &state) {
     Idle(readMs);
     QElapsedTimer t;
     t.start();
-    if (!WaitLoaded(w->Web()->Browser(), [] { Click(QStringLiteral("rez1")); return true; }) ||
+    if (!WaitLoaded(w->Web()->Browser(),
+                    [] {
+                      Click(QStringLiteral("rez1"));
+                      return true;
+                    }) ||
         Results().ViewerPageShown != ViewerPage::Table) {
       state.SkipWithError("the table did not come back");
       return;
@@ -228,7 +241,13 @@ void BM_MarkClick(benchmark::State &state) {
 }
 
 BENCHMARK(BM_OpenResultsTable)->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK(BM_MarkClick)->ArgNames({"rows", "read_ms"})->Args({1000, 0})->Args({10000, 0})->Args({10000, 1500})->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_MarkClick)
+    ->ArgNames({"rows", "read_ms"})
+    ->Args({1000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 1500})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 }  // namespace
 
 int main(int argc, char **argv) {

@@ -1,13 +1,12 @@
 // The search dialog over a test of 10,000 questions, offscreen, beside a plain loop that
 // lower-cases the same texts and collects the same hit rows: a text that hits about a
 // tenth of the questions and one that hits none.
-#include "WindowBench.h"
-
 #include <QApplication>
-#include <QListWidget>
 #include <QComboBox>
+#include <QListWidget>
 
 #include "RecordingWindows.h"
+#include "WindowBench.h"
 #include "app/ModelState.h"
 #include "controls/usrCheck.h"
 #include "editor/frmFound.h"
@@ -59,10 +58,16 @@ void PlainSearch(benchmark::State &state) {
     const OpenTest &t = TheTest();
     for (int n = 1; n <= t.KolVoprosov; ++n) {
       const clsTest &q = t.Voprosy[static_cast<size_t>(n)];
-      if (q.Vopros.toLower().contains(s)) hits << QString::number(hits.size() + 1) + QStringLiteral(") Вопрос №") + QString::number(n) + QStringLiteral(": ") + q.Vopros;
+      if (q.Vopros.toLower().contains(s))
+        hits << QString::number(hits.size() + 1) + QStringLiteral(") Вопрос №") + QString::number(n) + QStringLiteral(": ") +
+                    q.Vopros;
       for (int i = 0; i <= q.CountOtvetov; ++i)
-        if (q.ListOtvety(i).toLower().contains(s)) hits << QString::number(hits.size() + 1) + QStringLiteral(") Ответ из вопроса №") + QString::number(n) + QStringLiteral(": ") + q.ListOtvety(i);
-      if (q.Help.toLower().contains(s)) hits << QString::number(hits.size() + 1) + QStringLiteral(") [?] из вопроса №") + QString::number(n) + QStringLiteral(": ") + q.Help;
+        if (q.ListOtvety(i).toLower().contains(s))
+          hits << QString::number(hits.size() + 1) + QStringLiteral(") Ответ из вопроса №") + QString::number(n) +
+                      QStringLiteral(": ") + q.ListOtvety(i);
+      if (q.Help.toLower().contains(s))
+        hits << QString::number(hits.size() + 1) + QStringLiteral(") [?] из вопроса №") + QString::number(n) +
+                    QStringLiteral(": ") + q.Help;
     }
     rows = static_cast<int>(hits.size());
     benchmark::DoNotOptimize(hits);

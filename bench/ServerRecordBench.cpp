@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
-#include <unistd.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
-#include "platform/Cp1251.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "platform/Cp1251.h"
 #include "server/MainM.h"
 #include "server/ResultsExchange.h"
 #include "server/ServerState.h"
@@ -29,8 +29,8 @@ QString Row(int i) {
   // Surnames in a scattered order, so rows go in everywhere in the sorted list.
   const int n = (i * 7919) % kRows;
   const QString cell = ResultRows::Cell();
-  return QStringLiteral("Ученик%1").arg(n, 4, 10, QChar(u'0')) + cell + QStringLiteral(" 4") + cell +
-         QStringLiteral("87,5") + cell + QStringLiteral("15.12.2026 / 10:%1:00").arg(i % 60, 2, 10, QChar(u'0'));
+  return QStringLiteral("Ученик%1").arg(n, 4, 10, QChar(u'0')) + cell + QStringLiteral(" 4") + cell + QStringLiteral("87,5") +
+         cell + QStringLiteral("15.12.2026 / 10:%1:00").arg(i % 60, 2, 10, QChar(u'0'));
 }
 
 ResultsFileContent Header() {
@@ -60,7 +60,7 @@ bool SafeWrite(const QByteArray &folder, const QByteArray &path, const QByteArra
 
 // Processor time of this process, ms.
 double CpuMs() {
-  timespec ts {};
+  timespec ts{};
   ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
@@ -152,7 +152,6 @@ int main(int argc, char **argv) {
   range("ms per row, rows 1-100", 0, 100);
   range("ms per row, rows 451-550", 450, 550);
   range("ms per row, rows 901-1000", 900, 1000);
-  std::printf("%-28s %12.3f %12.3f %8.2f\n", "processor ms per row", serverCpu / kRows, plainCpu / kRows,
-              serverCpu / plainCpu);
+  std::printf("%-28s %12.3f %12.3f %8.2f\n", "processor ms per row", serverCpu / kRows, plainCpu / kRows, serverCpu / plainCpu);
   return 0;
 }

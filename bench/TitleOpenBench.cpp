@@ -6,8 +6,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 
-#include "WindowBench.h"
 #include "ClassTests.h"
+#include "WindowBench.h"
 #include "app/EngineState.h"
 #include "app/PageSkeleton.h"
 #include "app/ShellState.h"
@@ -140,8 +140,7 @@ int main(int argc, char **argv) {
     form.show();
     QCoreApplication::processEvents();
     // The web engine's first page, before anything is timed.
-    if (!Prepare(kShort) ||
-        !StepAndWaitLoaded(form.Web()->Browser(), [] { return OpenTestM::OpenTest(PathOf(kShort)) == 0; }))
+    if (!Prepare(kShort) || !StepAndWaitLoaded(form.Web()->Browser(), [] { return OpenTestM::OpenTest(PathOf(kShort)) == 0; }))
       return 1;
     return BenchSupport::RunBenchmarks(argc, argv);
   });

@@ -2,14 +2,14 @@
 // only reads the same file's bytes and decodes the whole buffer once, and the older
 // baseline that decodes it line by line with a copy per line. The floor and opening count
 // the page faults of an iteration, which set the time of the largest files.
+#include <sys/resource.h>
+
 #include "BenchSupport.h"
 #include "app/ModelState.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
-
-#include <sys/resource.h>
 
 namespace {
 // A training test of `count` questions of four answers, with helps and points.
@@ -54,8 +54,7 @@ long PageFaults() {
 
 // The page faults per iteration since `before`, as counter "faults".
 void FaultsSince(benchmark::State &state, long before) {
-  state.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - before),
-                                                benchmark::Counter::kAvgIterations);
+  state.counters["faults"] = benchmark::Counter(static_cast<double>(PageFaults() - before), benchmark::Counter::kAvgIterations);
 }
 
 void BM_Floor_ReadAndDecodeOnce(benchmark::State &state) {

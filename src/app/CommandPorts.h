@@ -2,9 +2,10 @@
 // one port per family. Until a family's owner installs it, its stand-in does nothing and
 // notes the call, so the running program and tests can tell what is not there yet.
 #pragma once
-#include "common/Port.h"
 #include <QString>
 #include <QStringList>
+
+#include "common/Port.h"
 
 // The test editor's question tools and the windows that edit questions.
 class NoEditorCommands;
@@ -17,24 +18,24 @@ class EditorCommands {
   virtual int CurOtvet() const = 0;
   // Whether the text box of the fast-load window `formName` has a selection.
   virtual bool HasSelection(const QString &formName) const = 0;
-  virtual void TogglePreview() = 0;                 // toolbar command 8
-  virtual void SearchDialog() = 0;                  // frmFound, modal
-  virtual void QuestionListDialog() = 0;            // frmNomer, modal, in FormMode
-  virtual void AddQuestion() = 0;                   // DobavitVoprosM.AddQuestion
-  virtual void DeleteQuestion() = 0;                // DeleteVoprosM.DeleteQuestion
-  virtual void DeleteByKindDialog() = 0;            // frmDelVoprosy, modal
-  virtual void CopyQuestion() = 0;                  // MenuCopyVopros.CopyQuestion
-  virtual void CopyAllQuestions() = 0;              // MenuCopyVopros.CopyAllQuestions
-  virtual void PrintDialog() = 0;                   // frmPrint, modal, in FormMode
+  virtual void TogglePreview() = 0;       // toolbar command 8
+  virtual void SearchDialog() = 0;        // frmFound, modal
+  virtual void QuestionListDialog() = 0;  // frmNomer, modal, in FormMode
+  virtual void AddQuestion() = 0;         // DobavitVoprosM.AddQuestion
+  virtual void DeleteQuestion() = 0;      // DeleteVoprosM.DeleteQuestion
+  virtual void DeleteByKindDialog() = 0;  // frmDelVoprosy, modal
+  virtual void CopyQuestion() = 0;        // MenuCopyVopros.CopyQuestion
+  virtual void CopyAllQuestions() = 0;    // MenuCopyVopros.CopyAllQuestions
+  virtual void PrintDialog() = 0;         // frmPrint, modal, in FormMode
   // frmLoadVopros (in FormMode) and frmLoadOtvety: they disable the main window and
   // show themselves modeless, owned by it.
   virtual void FastLoadWindow() = 0;
   virtual void FastLoadAnswersWindow() = 0;
-  virtual void CopyAnswersToAll() = 0;              // KopirovatOtvetyVoVseVoprosyM
-  virtual void CopyScoresToAll() = 0;               // KopirovatBallyVoVseVoprosyM
-  virtual void OpenImgVideoAudio(int kind) = 0;     // 1 picture, 2 video, 3 audio
-  virtual void InsertFileName(int target) = 0;      // 0 main window, 1 outcome editor
-  virtual void ScoresDialog() = 0;                  // frmBally, modal, in FormMode
+  virtual void CopyAnswersToAll() = 0;           // KopirovatOtvetyVoVseVoprosyM
+  virtual void CopyScoresToAll() = 0;            // KopirovatBallyVoVseVoprosyM
+  virtual void OpenImgVideoAudio(int kind) = 0;  // 1 picture, 2 video, 3 audio
+  virtual void InsertFileName(int target) = 0;   // 0 main window, 1 outcome editor
+  virtual void ScoresDialog() = 0;               // frmBally, modal, in FormMode
   // Item `item` of the menu of the fast-load window `formName`.
   virtual void FastLoadMenu(const QString &formName, int item) = 0;
 };
@@ -70,9 +71,9 @@ class ParamsWindows {
  public:
   using StandIn = NoParamsWindows;
   virtual ~ParamsWindows() = default;
-  virtual void CollectionDialog() = 0;   // frmSbornik, modal, in FormMode
-  virtual void OutcomePreview() = 0;     // frmEditRez.Prosmotr(-1)
-  virtual void CloseOutcomeEditor() = 0; // frmEditRez unloaded
+  virtual void CollectionDialog() = 0;    // frmSbornik, modal, in FormMode
+  virtual void OutcomePreview() = 0;      // frmEditRez.Prosmotr(-1)
+  virtual void CloseOutcomeEditor() = 0;  // frmEditRez unloaded
 };
 
 // The stand-in while no ParamsWindows is installed: notes each call and does nothing.
@@ -90,7 +91,7 @@ class ViewerWindows {
  public:
   using StandIn = NoViewerWindows;
   virtual ~ViewerWindows() = default;
-  virtual void HeaderDialog() = 0;       // frmChangeRezultat, modal, in FormMode
+  virtual void HeaderDialog() = 0;  // frmChangeRezultat, modal, in FormMode
   // frmRezultat in FormMode: it disables the main window and shows itself modeless,
   // owned by it, and enables the main window again when it unloads.
   virtual void ShowViewer() = 0;

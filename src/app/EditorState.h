@@ -16,7 +16,7 @@ namespace EditedRow {
 constexpr int None = -2;      // nothing is the edit target yet
 constexpr int Question = -1;  // the question text box
 constexpr int LastAnswer = 9;
-constexpr int Help = 10;      // the [?] row
+constexpr int Help = 10;  // the [?] row
 }  // namespace EditedRow
 
 struct EditorState {
@@ -24,8 +24,8 @@ struct EditorState {
   int CurTxt = 0;       // 0 the question box, 1 the answer box
   int NoTxtChange = 0;  // non-zero while program code fills a text box
   std::array<EditorRow, 10> Otvety;
-  int NoSelWpr = 0;     // 1 while program code moves the selectors
-  int SaveFocus = 0;    // TxtHasFocus when a toolbar button was pressed
+  int NoSelWpr = 0;   // 1 while program code moves the selectors
+  int SaveFocus = 0;  // TxtHasFocus when a toolbar button was pressed
   int TxtHasFocus = 0;
   int PressedNav = -1;
   int PressedItem = 0;  // 1 a toolbar button, -1 - row an answer row

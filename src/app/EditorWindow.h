@@ -1,24 +1,25 @@
 // What the test model asks of the main window as the test editor and of its fast-load
 // window: layout, selectors, caption, text boxes. The editor installs the real one.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 // The editor layout of the main window for the open test, computed by NewTestM.
 struct EditorLayout {
-  bool questionChooserVisible = false;    // usrVyborVoprosa
-  bool resultsButtonVisible = false;      // kRezultat
+  bool questionChooserVisible = false;  // usrVyborVoprosa
+  bool resultsButtonVisible = false;    // kRezultat
   // usrWeb1 is hidden, cleared and placed at left 8, top 87, with the inner width less 16
   // and the inner height less 95.
   int webLeft = 8;
   int webTop = 87;
   int webWidthLess = 16;
   int webHeightLess = 95;
-  int answersBoxHeight = 213;             // picOtvety
-  bool pointsColumnVisible = false;       // picBally
-  bool timerVisible = false;              // picTimer, showing timerText in black
-  QString timerText;                      // "hh:mm:00"
-  bool answerKindSelectorVisible = false; // selTypVoprosa
+  int answersBoxHeight = 213;              // picOtvety
+  bool pointsColumnVisible = false;        // picBally
+  bool timerVisible = false;               // picTimer, showing timerText in black
+  QString timerText;                       // "hh:mm:00"
+  bool answerKindSelectorVisible = false;  // selTypVoprosa
   // 0 when the test is not split into tickets; then lblNmWpr stands at left 8 and the
   // ticket label and selector are hidden.
   int ticketCount = 0;

@@ -23,11 +23,11 @@ constexpr int Finished = -2;  // the run has ended
 
 struct EngineState {
   int RegimProgi = ProgramState::NoTest;
-  int TekStranica = -1;   // the page on screen
-  int TekVopros = 0;      // the question shown on the question page
-  int KolZadannyh = 0;    // questions of the current run
-  int TekRegim = 0;       // 0 exam, 1 learning, 3 study
-  int FontSize = 0;       // text size 0 to 4
+  int TekStranica = -1;  // the page on screen
+  int TekVopros = 0;     // the question shown on the question page
+  int KolZadannyh = 0;   // questions of the current run
+  int TekRegim = 0;      // 0 exam, 1 learning, 3 study
+  int FontSize = 0;      // text size 0 to 4
 
   // The run.
   int EgeRegim = 0;                 // 1 the run uses the exam sheet
@@ -44,11 +44,11 @@ struct EngineState {
   QString CheckImgSizeAttrs;
 
   // Counters and texts of the run.
-  int KolOtvechennyh = 0;           // answered positions
-  int IndexSluchainosti = 0;        // randomness index, 1 to 999999
-  QString ParolVveden;              // access password last accepted
-  float ProcentNaVopros = 0;        // 100 / KolZadannyh
-  QString IndikatorText;            // caption of the indicator
+  int KolOtvechennyh = 0;     // answered positions
+  int IndexSluchainosti = 0;  // randomness index, 1 to 999999
+  QString ParolVveden;        // access password last accepted
+  float ProcentNaVopros = 0;  // 100 / KolZadannyh
+  QString IndikatorText;      // caption of the indicator
 
   // Time left of a run with a time limit.
   int OstalosChasov = 0;
@@ -56,10 +56,10 @@ struct EngineState {
   int OstalosSekund = 0;
 
   // The exam sheet.
-  int KolKletokChastA = 0;          // cells per part A column, at least 5
-  int KolChastB = 0;                // part B questions
-  int EGEKolKletok = 0;             // upper index of EGEKletki
-  std::vector<SheetCell> EGEKletki; // indices 1 to EGEKolKletok
+  int KolKletokChastA = 0;           // cells per part A column, at least 5
+  int KolChastB = 0;                 // part B questions
+  int EGEKolKletok = 0;              // upper index of EGEKletki
+  std::vector<SheetCell> EGEKletki;  // indices 1 to EGEKolKletok
 };
 
 // The one instance of the engine's state.

@@ -1,7 +1,6 @@
 // The two language tables: every text of the interface in Russian and in English, side by
 // side, written into the language texts and the menu captions in one fixed order.
 #include "app/LanguageTexts.h"
-
 #include "app/ShellState.h"
 
 namespace {
@@ -11,9 +10,7 @@ void WriteTable(bool en) {
   LanguageTexts &t = Txt();
   MainWindowTexts &f = t.frmForma;
   auto &menu = Shell().MenuBar;
-  auto T = [en](QString &field, const char16_t *ru, const char16_t *english) {
-    field = QString::fromUtf16(en ? english : ru);
-  };
+  auto T = [en](QString &field, const char16_t *ru, const char16_t *english) { field = QString::fromUtf16(en ? english : ru); };
   auto M = [en, &menu](int record, int item, const char16_t *ru, const char16_t *english) {
     menu[static_cast<size_t>(record)].Caption[static_cast<size_t>(item)] = QString::fromUtf16(en ? english : ru);
   };
@@ -203,7 +200,8 @@ void WriteTable(bool en) {
   T(t.TxtRezultatyTestirovaniya, u"Результаты тестирования", u"Results of testing");
   T(t.TxtNazvanieTestovNe, u"Названия тестов не совпадают.", u"The names of the tests do not match.");
   T(t.TxtRaznyjNomerKlassa, u"Номера классов не совпадают.", u"The class numbers do not match.");
-  T(t.TxtRezultatBylIzmenen, u"Результат был изменен ученика по фамилии:", u"The result was changed of the schoolboy on a surname:");
+  T(t.TxtRezultatBylIzmenen, u"Результат был изменен ученика по фамилии:",
+    u"The result was changed of the schoolboy on a surname:");
   T(t.TxtUdalit, u"Удалить", u"Remove");
   T(t.TxtBezOtveta, u"; Без ответа", u"; Without the answer");
   T(t.TxtOstalosVypolnit, u"; Осталось выполнить", u"; It is necessary to execute");
@@ -243,7 +241,8 @@ void WriteTable(bool en) {
   T(t.TxtOcenkaOtveta[1], u"Вы дали верный ответ на часть вопроса", u"You have the correct answer to part of the question.");
   T(t.TxtOcenkaOtveta[2], u"Не ошибается тот, кто ни чего не делает", u"Do not mistake the one who either do not do.");
   T(t.TxtChastichno, u"; частично:", u"; partially:");
-  T(t.TxtTestSbornikaNeGotov, u"Один из тестов, входящий в сборник, не готов.", u"One of the tests, included in the collection, is not ready.");
+  T(t.TxtTestSbornikaNeGotov, u"Один из тестов, входящий в сборник, не готов.",
+    u"One of the tests, included in the collection, is not ready.");
   T(t.TxtNoShowRez, u"Не показывать результаты экзамена", u"Do not show results of the examination");
   T(t.TxtInformaciyaZasekrechena, u"Информация засекречена", u"Classified information");
   T(t.TxtPokazatVseVoprosy, u"Показать все вопросы с ответами", u"Show all questions with answers");

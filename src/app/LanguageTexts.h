@@ -19,9 +19,9 @@ struct MainWindowTexts {
   QString picObuchenie;                  // tooltip
   QString usrVyborVoprosa;               // tooltip
   QString lblHelp;
-  std::array<QString, 11> picToolK;      // tooltips of the toolbar buttons
+  std::array<QString, 11> picToolK;  // tooltips of the toolbar buttons
   QString lblNmBilet;
-  std::array<QString, 5> usrMenu;        // the five titles of the menu bar
+  std::array<QString, 5> usrMenu;  // the five titles of the menu bar
 };
 
 struct LanguageTexts {
@@ -29,14 +29,14 @@ struct LanguageTexts {
   QString TxtIndikator;
   QString TxtFajlUzheOtkryt;
   QString TxtVvodOtveta;
-  std::array<QString, 4> TxtTypTesta;    // by test type
+  std::array<QString, 4> TxtTypTesta;  // by test type
   QString TxtVoprosyNaugad;
   QString TxtVyborSposoba;
   QString TxtEkzamen;
   QString TxtVyborRezhimaUchashchimsya;
   QString TxtIzuchenie;
   QString TxtTipUchrezhdeniya;
-  std::array<QString, 6> TxtTypShkoly;   // by institution type
+  std::array<QString, 6> TxtTypShkoly;  // by institution type
   QString TxtPredmet;
   QString TxtNazvanieTesta;
   QString TxtVvediteParol;
@@ -102,7 +102,7 @@ struct LanguageTexts {
   QString TxtNeOgranicheno;
   QString TxtTipTesta;
   QString TxtVyberiteOtvetPerestavte;
-  QString BukvyOtvetov;                  // the ten answer letters
+  QString BukvyOtvetov;  // the ten answer letters
   QString TxtObnovitFajl;
   QString TxtVyberiteOdinOtvet;
   QString TxtTolkoPrav;

@@ -1,8 +1,9 @@
 // What the language switch needs of the windows: applying the new captions, laying the
 // editor's labels out again and measuring menu texts. Windows install the real one.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoLanguageWindows;
 
@@ -35,4 +36,3 @@ class NoLanguageWindows : public LanguageWindows, public PortStandIn {
   void PaintHelpToolButton(int lang) override {}
   int ListTextWidth(const QString &text) override { return 0; }
 };
-

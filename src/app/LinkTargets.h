@@ -3,8 +3,9 @@
 // outside addresses. The stand-in does nothing; the program's wiring installs the real
 // targets, tests install recorders.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoLinkTargets;
 
@@ -14,31 +15,31 @@ class LinkTargets {
   virtual ~LinkTargets() = default;
 
   // The run.
-  virtual void NextMove(int step) = 0;  // NewHodM.NextMove
-  virtual void NextPressed() = 0;  // DaleeM.NextPressed
-  virtual void SetCurrentQuestion() = 0;  // NazadDalee.SetCurrentQuestion
+  virtual void NextMove(int step) = 0;                             // NewHodM.NextMove
+  virtual void NextPressed() = 0;                                  // DaleeM.NextPressed
+  virtual void SetCurrentQuestion() = 0;                           // NazadDalee.SetCurrentQuestion
   virtual void SetNavButtonEnabled(int button, bool enabled) = 0;  // NazadDaleeEnabledM.SetNavButtonEnabled
-  virtual void AcceptAnswer() = 0;  // PrinyatOtvetM.AcceptAnswer
-  virtual void EndTest() = 0;  // EndTest0m.EndTest
+  virtual void AcceptAnswer() = 0;                                 // PrinyatOtvetM.AcceptAnswer
+  virtual void EndTest() = 0;                                      // EndTest0m.EndTest
   // The end page shown again by the refresh, without ending the run a second time.
   virtual void RefreshEndPage() = 0;
-  virtual void ShowVopros() = 0;  // WOPROSM.ShowVopros, page 2
+  virtual void ShowVopros() = 0;            // WOPROSM.ShowVopros, page 2
   virtual void ShowAllQuestionsPage() = 0;  // EGEShowM.ShowAllQuestionsPage, page 9
 
   // The testing window.
   // Disables the main window and shows frmTest modeless, owned by it.
   virtual void ShowTestWindow() = 0;
   virtual void SetQuestionChoiceButtonVisible(bool visible) = 0;  // frmTest.kVyborVoprosa
-  virtual void ShowResultButton() = 0;  // frmTest.kRezultat
-  virtual void HideKeyPanel() = 0;  // frmTest.usrVvodOtvet1
+  virtual void ShowResultButton() = 0;                            // frmTest.kRezultat
+  virtual void HideKeyPanel() = 0;                                // frmTest.usrVvodOtvet1
 
   // The results.
-  virtual void Show1WoprosSOtv() = 0;  // page 5, one question with its answers
-  virtual bool VvodFIO() = 0;  // VvodFIOm.VvodFIO
-  virtual void AddRezultat() = 0;  // AddRezultatM.AddRezultat
+  virtual void Show1WoprosSOtv() = 0;                        // page 5, one question with its answers
+  virtual bool VvodFIO() = 0;                                // VvodFIOm.VvodFIO
+  virtual void AddRezultat() = 0;                            // AddRezultatM.AddRezultat
   virtual void FindAnswersToCheck(const QString &link) = 0;  // PoiskOtvetaUchenikaM.FindAnswersToCheck
-  virtual void MarkAnswer(bool correct) = 0;  // ProverkaOtvetaUchenikaM.MarkAnswer
-  virtual void ShowTablicaRez() = 0;  // ShowTablicaRezM.ShowTablicaRez
+  virtual void MarkAnswer(bool correct) = 0;                 // ProverkaOtvetaUchenikaM.MarkAnswer
+  virtual void ShowTablicaRez() = 0;                         // ShowTablicaRezM.ShowTablicaRez
   // Disables the window `ownerForm` and shows frmRezultat modeless, owned by it, in the
   // mode that FormMode holds.
   virtual void ShowResultsViewer(const QString &ownerForm) = 0;
@@ -82,4 +83,3 @@ class NoLinkTargets : public LinkTargets, public PortStandIn {
   void OpenTestDialog() override {}
   void OpenOutside(const QString &address) override {}
 };
-

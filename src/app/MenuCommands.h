@@ -1,8 +1,9 @@
 // What the menus need of the editor: the one command dispatcher of all menus and the
 // editor state that decides which items can be chosen. The editor installs the real one.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoMenuCommands;
 
@@ -25,4 +26,3 @@ class NoMenuCommands : public MenuCommands, public PortStandIn {
   int CurOtvet() const override { return -2; }
   bool HasSelection(const QString &formName) const override { return false; }
 };
-

@@ -1,8 +1,9 @@
 // How logic code shows the modal windows of the program without depending on widgets:
 // the windows install the real presenter at start-up, tests install recorders.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 // The purposes of frmVvod, the one-line input dialog, set in FormMode before it opens.
 // Closing it without confirming leaves FormMode as it was; confirming leaves what the

@@ -1,8 +1,9 @@
 // How the test-file commands reach the main window, its pages and the editor without
 // depending on them: the program's wiring installs the real steps, tests install recorders.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoModelScreens;
 
@@ -73,4 +74,3 @@ class NoModelScreens : public ModelScreens, public PortStandIn {
   void ShowWeb() override {}
   void SetNavButtonEnabled(int index, bool enabled) override {}
 };
-

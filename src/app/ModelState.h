@@ -1,13 +1,13 @@
 // The open test (its parameters and questions) and the other program-wide state of the
 // test model: defaults of new tests and the start-up folders.
 #pragma once
-#include "common/TextScrambler.h"
-#include "app/clsTest.h"
-
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <vector>
+
+#include "app/clsTest.h"
+#include "common/TextScrambler.h"
 
 // The kinds of test (TypTesta), as test and results files store them.
 namespace TestType {

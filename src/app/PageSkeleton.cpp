@@ -2,9 +2,9 @@
 // folders stand in a page, and the font sizes that the text-size setting selects.
 #include "app/PageSkeleton.h"
 
-#include "app/ShellState.h"
-
 #include <QUrl>
+
+#include "app/ShellState.h"
 
 namespace PageSkeleton {
 
@@ -32,9 +32,8 @@ QString FolderUrl(const QString &folder) {
 QString StyleUrl() { return FolderUrl(Shell().StylePath); }
 
 QString LanguageButtonRule(const QString &name, int width) {
-  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + Shell().KodJazika +
-         QStringLiteral("_") + name + QStringLiteral("1.png); padding:0px; width:") + QString::number(width) +
-         QStringLiteral("px; height:42px;}");
+  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + Shell().KodJazika + QStringLiteral("_") + name +
+         QStringLiteral("1.png); padding:0px; width:") + QString::number(width) + QStringLiteral("px; height:42px;}");
 }
 
 int QuestionFontPx(int fontSize, int otherwise) {

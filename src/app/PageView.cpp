@@ -2,10 +2,10 @@
 // of the other windows, chosen by ActiveFormName. Views keep the last page they showed.
 #include "app/PageView.h"
 
-#include "app/ShellState.h"
-
 #include <QHash>
 #include <memory>
+
+#include "app/ShellState.h"
 
 namespace {
 struct Views {

@@ -2,9 +2,9 @@
 // store in PerestanovkaOtvetov, the count of its answers and the count of right ones.
 #include "app/QuestionKind.h"
 
-#include "app/ModelState.h"
-
 #include <algorithm>
+
+#include "app/ModelState.h"
 
 QuestionKind KindOf(const clsTest &q, int typTesta) { return KindOf(q, typTesta, q.CountOtvetov); }
 
@@ -14,7 +14,7 @@ QuestionKind KindOf(const clsTest &q, int typTesta, int lastAnswer) {
       if (lastAnswer <= 0) return QuestionKind::Typed;
       if (lastAnswer == q.CountVerOtvetov - 1) return QuestionKind::Alternatives;
       return q.CountVerOtvetov == 1 || TestType::IsPsychological(typTesta) ? QuestionKind::SingleChoice
-                                                                          : QuestionKind::MultipleChoice;
+                                                                           : QuestionKind::MultipleChoice;
     case KindNumber::Ordering: return QuestionKind::Ordering;
     case KindNumber::Matching: return QuestionKind::Matching;
     default: return QuestionKind::Unknown;

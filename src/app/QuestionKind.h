@@ -17,7 +17,7 @@ enum class QuestionKind {
   Alternatives,    // several answers, all right: any of them typed
   Ordering,
   Matching,
-  Unknown,         // a kind number that no reader or import stores
+  Unknown,  // a kind number that no reader or import stores
 };
 
 // The kind of question `q` of a test of type `typTesta`. A choice question with a single
@@ -28,9 +28,7 @@ QuestionKind KindOf(const clsTest &q, int typTesta);
 // acceptance judge with the count bounded to the ten answers a question holds.
 QuestionKind KindOf(const clsTest &q, int typTesta, int lastAnswer);
 
-constexpr bool IsChoice(QuestionKind kind) {
-  return kind == QuestionKind::SingleChoice || kind == QuestionKind::MultipleChoice;
-}
+constexpr bool IsChoice(QuestionKind kind) { return kind == QuestionKind::SingleChoice || kind == QuestionKind::MultipleChoice; }
 
 // Gives `q` what a test file of type `typTesta` gives it besides its texts: the count of
 // right answers (a training question with a single answer has that one, an ordering or

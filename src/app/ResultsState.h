@@ -1,12 +1,12 @@
 // Program-wide state of the results: the open results file (header, rows, typed answers
 // waiting for a mark), the file that receives the run's result and the run's outcome.
 #pragma once
-#include "common/ResultsFile.h"
-#include "common/clsProvTextOtveta.h"
-
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "common/ResultsFile.h"
+#include "common/clsProvTextOtveta.h"
 
 // The choices of the print-options dialog for the printable test.
 struct PrintOptions {
@@ -14,8 +14,8 @@ struct PrintOptions {
   int TolkoPravOtvet = 0;  // 1: with the correct answers only
   int Regim = 0;           // 0 all questions, 1 KolVoprosov from a start number, 2 one ticket
   int KolVoprosov = 0;
-  int NachatS = 0;         // questions skipped before the first printed one
-  int NomerBileta = 0;     // the ticket, from 0
+  int NachatS = 0;      // questions skipped before the first printed one
+  int NomerBileta = 0;  // the ticket, from 0
 };
 
 // What the results viewer shows, for the links that act only on their own page.
@@ -39,32 +39,32 @@ struct ResultsState {
   int RezTipOcenok = 0;
   int RezNoOpenBezPW = 0;
   int RezTestSdan = 0;
-  int RezVersion = 3;            // the header of the file last read
-  QStringList lstAlfavit;        // frmForma.lstAlfavit: the rows, sorted by ResultRows::Compare
+  int RezVersion = 3;      // the header of the file last read
+  QStringList lstAlfavit;  // frmForma.lstAlfavit: the rows, sorted by ResultRows::Compare
   // Typed answers waiting for a mark: record i (1 to RezProvTextKol()) is RezProvText[i - 1].
   std::vector<clsProvTextOtveta> RezProvText;
   int RezProvTextKol() const { return static_cast<int>(RezProvText.size()); }
 
-  QString NameFileRez;           // the file shown in the viewer or last saved by save-as
+  QString NameFileRez;  // the file shown in the viewer or last saved by save-as
   // frmRezultat.lstNameFile: the results files whose rows the viewer's table holds, as
   // canonical paths (the file opened or saved as, and every file merged into it).
   QStringList lstNameFile;
-  QString NameFileSaveRez;       // the file that receives the run's result
+  QString NameFileSaveRez;  // the file that receives the run's result
   int ResultsViewOpen = 0;
 
   // The pupil and the outcome of the last training run.
   QString FIOUchenika;
-  QString RecordedFIO;           // the surname under which this run's row was recorded
+  QString RecordedFIO;               // the surname under which this run's row was recorded
   clsProvTextOtveta ProvTextOtveta;  // the pupil's typed answers still to be marked
   float ProcentUspeha = 0;
   QString ProcentText;
   QString OcenkaText;
   QString VremyaText;
   std::vector<int> NevernyeOtvety = {0};  // 0: the count; p: 1 when run position p is listed
-  int FullyRightCount = 0;       // questions answered fully right
-  int PartlyRightCount = 0;      // questions answered partly right (percent by each answer)
-  bool TestPassed = false;       // the pass mark TestSdan reached, when the test has one
-  bool OutcomeNotFinal = false;  // marking the typed answers could change the grade or verdict
+  int FullyRightCount = 0;                // questions answered fully right
+  int PartlyRightCount = 0;               // questions answered partly right (percent by each answer)
+  bool TestPassed = false;                // the pass mark TestSdan reached, when the test has one
+  bool OutcomeNotFinal = false;           // marking the typed answers could change the grade or verdict
   QString SendBuffer;
 
   // The results viewer: the HTML of the page it shows (frmRezultat.txtHTML), and the

@@ -34,4 +34,3 @@ class NoResultsViewer : public ResultsViewer, public PortStandIn {
   void ShowRezultat() override {}
   int Mode() override { return -4; }
 };
-

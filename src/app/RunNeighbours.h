@@ -1,8 +1,9 @@
 // What a test run calls in the main window, behind one interface: its enabling, its Back
 // and Next buttons and its question-list button. The main window's editor installs it.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoRunNeighbours;
 
@@ -23,4 +24,3 @@ class NoRunNeighbours : public RunNeighbours, public PortStandIn {
   void SetMainNavButton(int index, bool enabled) override {}
   void SetMainListButtonVisible(bool visible) override {}
 };
-

@@ -7,11 +7,11 @@
 #include "app/MenuRecord.h"
 
 struct ShellState {
-  int NmJazik = 0;                       // 0 Russian, 1 English
+  int NmJazik = 0;  // 0 Russian, 1 English
   QString KodJazika = QStringLiteral("Ru");
-  QString AppPath;                       // program folder, trailing "/"
+  QString AppPath;  // program folder, trailing "/"
   QString PathSep = QStringLiteral("/");
-  QString StylePath;                     // AppPath + "Help/Style/"
+  QString StylePath;  // AppPath + "Help/Style/"
   int NetworkRun = 0;
   QString ServerIP;
   int TwipsX = 15;

@@ -22,8 +22,8 @@ struct KeyedText {
 const KeyedText kTexts[] = {
     {"FileZashita", u"Файл «", u"File «", u"» защищён от записи.", u"» is protected from save.", 1},
     {"FileNoSave", u"Файл «", u"File «", u"» сохранить не возможно.", u"» to save not probably.", 1},
-    {"FileNoProgram", u"Файл «", u"File «", u"» не подходит или программа устарела.",
-     u"» not suitable or program is outdated.", 1},
+    {"FileNoProgram", u"Файл «", u"File «", u"» не подходит или программа устарела.", u"» not suitable or program is outdated.",
+     1},
     {"FileNotFound", u"Файл «", u"File «", u"» не найден.", u"» not found.", 1},
     {"PapkaNotFound", u"Папка «", u"Folder «", u"» не найдена.", u"» not found.", 1},
     {"FileNoOpen", u"Файл «", u"File «", u"» открыть не возможно.", u"» open not probably.", 1},
@@ -31,16 +31,19 @@ const KeyedText kTexts[] = {
     {"FileCutShort", u"Файл «", u"File «", u"» повреждён: он кончается раньше, чем записан тест. Проверьте тест.",
      u"» is damaged: it ends before the test does. Check the test.", 1},
     {"RezFileDamaged", u"Файл «", u"File «",
-     u"» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.",
+     u"» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре результатов, чтобы записать то, что "
+     u"прочитано.",
      u"» is damaged: some of its results could not be read. Save the file in the results viewer to keep what was read.", 1},
-    {"RowNotWhole", u"Результат для файла «", u"The result for the file «",
-     u"» пришёл на сервер не целиком и не сохранён.", u"» did not reach the server whole and has not been saved.", 1},
+    {"RowNotWhole", u"Результат для файла «", u"The result for the file «", u"» пришёл на сервер не целиком и не сохранён.",
+     u"» did not reach the server whole and has not been saved.", 1},
     {"OptFileDamaged", u"Файл настроек «", u"The options file «",
      u"» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.",
      u"» is damaged: it holds values out of range or of the wrong form. The settings have not been changed.", 1},
     {"CellTooLong", u"Строка №", u"Row №",
-     u" таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. Сохраните результаты в HTML: там строка поместится.",
-     u" of the table is longer than the 32767 characters a workbook cell holds, and the workbook has not been saved. Save the results to HTML, which holds it.",
+     u" таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. Сохраните результаты в HTML: там "
+     u"строка поместится.",
+     u" of the table is longer than the 32767 characters a workbook cell holds, and the workbook has not been saved. Save the "
+     u"results to HTML, which holds it.",
      1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
 };
@@ -50,10 +53,10 @@ void Build(const QString &key, const QString &name, bool english) {
   if (key == u"NoBilety") {
     const QString q = QString::number(TheTest().KolVoprosov);
     const QString t = QString::number(g_typedTicketCount);
-    s.MsgBoxText = english ? QStringLiteral("The number of questions -") + q +
-                                 QStringLiteral(" is not divisible by the number of tickets -") + t
-                           : QStringLiteral("Количество вопросов -") + q +
-                                 QStringLiteral(" не делиться на количество билетов -") + t;
+    s.MsgBoxText =
+        english
+            ? QStringLiteral("The number of questions -") + q + QStringLiteral(" is not divisible by the number of tickets -") + t
+            : QStringLiteral("Количество вопросов -") + q + QStringLiteral(" не делиться на количество билетов -") + t;
     s.MsgBoxType = 1;
     return;
   }

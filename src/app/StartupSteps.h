@@ -2,8 +2,9 @@
 // the program: skin check, end of the program, the command line, the main window's view
 // and start-up note. The shell installs the real ones.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoStartupSteps;
 
@@ -37,4 +38,3 @@ class NoStartupSteps : public StartupSteps, public PortStandIn {
   void HideStartNote() override {}
   void ResetWindowState() override {}
 };
-

@@ -1,8 +1,9 @@
 // What the one-line input dialog does in other parts of the program: renaming a pupil of
 // a results file, coding text into references, the parameters page.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoVvodSteps;
 
@@ -29,4 +30,3 @@ class NoVvodSteps : public VvodSteps, public PortStandIn {
   void TextTag(const QString &text) override {}
   void SetFirstParamPage() override {}
 };
-

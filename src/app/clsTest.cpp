@@ -2,9 +2,9 @@
 // answer state during a run.
 #include "app/clsTest.h"
 
-#include "platform/SharedText.h"
-
 #include <algorithm>
+
+#include "platform/SharedText.h"
 
 namespace {
 template <typename A>
@@ -90,7 +90,6 @@ QString clsTest::ListOtvety(int i) const {
   return SharedText::Slice(answers_, AnswerStart(i), answerLength_[i]);
 }
 
-
 void clsTest::AddIndexOtvetov(int i, int value) { WriteLazy(runValues_, kRunValues, 0, kIndexes, i, value); }
 
 int clsTest::ListIndexOtvetov(int i) const { return ReadLazy(runValues_, 0, kIndexes, i); }
@@ -99,9 +98,7 @@ void clsTest::AddNomeraOtvetov(int i, int value) {
   if (InRange(NomeraOtvetov, i)) NomeraOtvetov[i] = value;
 }
 
-void clsTest::AddNomeraDannyhOtvetov(int i, int value) {
-  WriteLazy(runValues_, kRunValues, kIndexes, kAnswers, i, value);
-}
+void clsTest::AddNomeraDannyhOtvetov(int i, int value) { WriteLazy(runValues_, kRunValues, kIndexes, kAnswers, i, value); }
 
 int clsTest::ListNomeraDannyhOtvetov(int i) const { return ReadLazy(runValues_, kIndexes, kAnswers, i); }
 
@@ -127,6 +124,4 @@ void clsIndexOtvetov::AddIndexOtvetov(int i, int value) {
   if (InRange(IndexOtvetov, i)) IndexOtvetov[i] = value;
 }
 
-int clsIndexOtvetov::ListIndexOtvetov(int i) const {
-  return InRange(IndexOtvetov, i) ? IndexOtvetov[i] : 0;
-}
+int clsIndexOtvetov::ListIndexOtvetov(int i) const { return InRange(IndexOtvetov, i) ? IndexOtvetov[i] : 0; }

@@ -1,13 +1,13 @@
 // One question of the open test: its texts, answers, kind and points, and the pupil's
 // answer state during a run.
 #pragma once
-#include "platform/SharedText.h"
-
 #include <QString>
 #include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
+
+#include "platform/SharedText.h"
 
 class clsTest {
  public:

@@ -120,7 +120,8 @@ QFont MessageFont() {
 
 QStringList MessageLines(const QString &text, const QString &breakAfter) {
   const QFontMetrics fm(MessageFont());
-  return WrapLines(text, 360, [&](const QString &s) { return fm.horizontalAdvance(s); }, breakAfter);
+  return WrapLines(
+      text, 360, [&](const QString &s) { return fm.horizontalAdvance(s); }, breakAfter);
 }
 
 QPoint MessageCloseBox(int width) { return {width - 26, 7}; }

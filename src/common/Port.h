@@ -19,9 +19,7 @@ class Port {
   static void Install(Interface *impl) { installed() = impl; }
   static bool IsInstalled() { return installed() != nullptr; }
   // Whether the calls go to a stand-in: nothing installed, or a stand-in installed.
-  static bool ServedByStandIn() {
-    return installed() == nullptr || dynamic_cast<PortStandIn *>(installed()) != nullptr;
-  }
+  static bool ServedByStandIn() { return installed() == nullptr || dynamic_cast<PortStandIn *>(installed()) != nullptr; }
   // The one stand-in of the interface.
   static Interface &StandIn() {
     static typename Interface::StandIn standIn;

@@ -2,11 +2,11 @@
 // sequence, so a file scrambled by one program unscrambles in another.
 #include "common/RandomSequence.h"
 
-#include "platform/Clock.h"
-
 #include <bit>
 #include <cmath>
 #include <cstdint>
+
+#include "platform/Clock.h"
 
 namespace {
 constexpr uint32_t kInitial = 0x50000;

@@ -39,12 +39,15 @@ void PostKey(QWidget *w, int key, const QString &text, Qt::KeyboardModifiers mod
 }
 
 int KeyOf(const QString &name) {
-  static const QHash<QString, int> keys = {
-      {QStringLiteral("Return"), Qt::Key_Return}, {QStringLiteral("Escape"), Qt::Key_Escape},
-      {QStringLiteral("Up"), Qt::Key_Up},         {QStringLiteral("Down"), Qt::Key_Down},
-      {QStringLiteral("Home"), Qt::Key_Home},     {QStringLiteral("End"), Qt::Key_End},
-      {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Tab"), Qt::Key_Tab},
-      {QStringLiteral("Space"), Qt::Key_Space}};
+  static const QHash<QString, int> keys = {{QStringLiteral("Return"), Qt::Key_Return},
+                                           {QStringLiteral("Escape"), Qt::Key_Escape},
+                                           {QStringLiteral("Up"), Qt::Key_Up},
+                                           {QStringLiteral("Down"), Qt::Key_Down},
+                                           {QStringLiteral("Home"), Qt::Key_Home},
+                                           {QStringLiteral("End"), Qt::Key_End},
+                                           {QStringLiteral("Backspace"), Qt::Key_Backspace},
+                                           {QStringLiteral("Tab"), Qt::Key_Tab},
+                                           {QStringLiteral("Space"), Qt::Key_Space}};
   // A letter names its key, for the Ctrl hotkeys.
   if (name.size() == 1 && name.at(0).isLetter() && name.at(0).unicode() < 128)
     return Qt::Key_A + (name.at(0).toUpper().unicode() - u'A');
@@ -62,8 +65,10 @@ QString Key(const QString &rest) {
   Qt::KeyboardModifiers mods;
   if (parts.contains(QStringLiteral("alt"))) mods |= Qt::AltModifier;
   if (parts.contains(QStringLiteral("ctrl"))) mods |= Qt::ControlModifier;
-  const QString text = key == Qt::Key_Return ? QStringLiteral("\r") : key == Qt::Key_Space ? QStringLiteral(" ")
-                       : key == Qt::Key_Escape ? QString(QChar(27)) : QString();
+  const QString text = key == Qt::Key_Return   ? QStringLiteral("\r")
+                       : key == Qt::Key_Space  ? QStringLiteral(" ")
+                       : key == Qt::Key_Escape ? QString(QChar(27))
+                                               : QString();
   PostKey(target, key, text, mods);
   return QStringLiteral("ok");
 }
@@ -127,9 +132,7 @@ QString ToScreen(const QString &name, int number) {
   return QStringLiteral("ok");
 }
 
-QString RectText(const QRect &r) {
-  return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
+QString RectText(const QRect &r) { return QStringLiteral("%1,%2,%3,%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 QString Geometry(const QString &name) {
   QWidget *w = Shown(name);
@@ -140,8 +143,8 @@ QString Geometry(const QString &name) {
   for (const QWebEngineView *v : w->findChildren<QWebEngineView *>())
     if (v->isVisible() && v->width() * v->height() > view.width() * view.height())
       view = QRect(v->mapToGlobal(QPoint(0, 0)), v->size());
-  return RectText(w->frameGeometry()) + QStringLiteral(";screen=") + (screen ? RectText(screen->availableGeometry()) : QString()) +
-         QStringLiteral(";view=") + RectText(view);
+  return RectText(w->frameGeometry()) + QStringLiteral(";screen=") +
+         (screen ? RectText(screen->availableGeometry()) : QString()) + QStringLiteral(";view=") + RectText(view);
 }
 
 }  // namespace
@@ -163,10 +166,10 @@ QWidget *TopWindow() {
 
 void PostClick(QWidget *w, const QPointF &at) {
   const QPointF global = w->mapToGlobal(at);
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton,
-                                                 Qt::NoModifier));
-  QCoreApplication::postEvent(w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton,
-                                                 Qt::NoModifier));
+  QCoreApplication::postEvent(
+      w, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      w, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 }
 
 QString WindowState() {
@@ -177,7 +180,8 @@ QString WindowState() {
   // lines gives its line breaks as "\n", so the answer stays one line.
   QString text;
   if (auto *edit = qobject_cast<QLineEdit *>(QApplication::focusWidget())) text = edit->displayText();
-  else if (auto *box = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget())) text = box->toPlainText().replace(u'\n', QStringLiteral("\\n"));
+  else if (auto *box = qobject_cast<QPlainTextEdit *>(QApplication::focusWidget()))
+    text = box->toPlainText().replace(u'\n', QStringLiteral("\\n"));
   return QStringLiteral("active=") + NameOf(QApplication::activeWindow()) + QStringLiteral(";modal=") +
          NameOf(QApplication::activeModalWidget()) + QStringLiteral(";focus=") + NameOf(QApplication::focusWidget()) +
          QStringLiteral(";windows=") + shown.join(QLatin1Char(',')) + QStringLiteral(";text=") + text;

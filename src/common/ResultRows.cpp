@@ -2,12 +2,12 @@
 // collation, case folded), whole-surname matching and the placeholder of a listed pupil.
 #include "common/ResultRows.h"
 
-#include "platform/Cp1251.h"
-
 #include <QCollator>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+
+#include "platform/Cp1251.h"
 
 namespace {
 const QCollator &Collator() {
@@ -98,8 +98,7 @@ qsizetype Insert(QStringList &rows, const QString &row) {
     rows.append(row);
     return rows.size() - 1;
   }
-  auto at = std::upper_bound(rows.begin(), rows.end(), row,
-                             [](const QString &x, const QString &r) { return Compare(x, r) < 0; });
+  auto at = std::upper_bound(rows.begin(), rows.end(), row, [](const QString &x, const QString &r) { return Compare(x, r) < 0; });
   const qsizetype index = at - rows.begin();
   rows.insert(index, row);
   return index;

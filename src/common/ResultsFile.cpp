@@ -2,14 +2,14 @@
 // modes, the writer, the file's text scrambler with the row checksum, and the percent field.
 #include "common/ResultsFile.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "common/RandomSequence.h"
+#include "common/ResultRows.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-#include "common/ResultRows.h"
-
-#include <algorithm>
-#include <cctype>
 
 namespace {
 const QByteArray kHeader3 = QByteArrayLiteral("[brivel_rezultat3]");

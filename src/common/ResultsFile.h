@@ -1,14 +1,14 @@
 // The results file (.rez) of a class: its content as plain data, the reader with its
 // modes, the writer, the file's text scrambler with the row checksum, and the percent field.
 #pragma once
-#include "common/TextScrambler.h"
-#include "common/clsProvTextOtveta.h"
-
 #include <QByteArray>
 #include <QChar>
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "common/TextScrambler.h"
+#include "common/clsProvTextOtveta.h"
 
 // Everything a results file holds.
 struct ResultsFileContent {
@@ -20,10 +20,10 @@ struct ResultsFileContent {
   QString RezFioUchitelya;
   QString RezNameTest;  // plain in the file; the key of its scrambler
   QString RezParol;
-  QStringList Rows;     // sorted by ResultRows::Compare
+  QStringList Rows;  // sorted by ResultRows::Compare
   int RezBezOcenok = 0;
   int RezNoShowRez = 0;
-  int RezTipOcenok = 0;  // 2: points per question, and every block carries points
+  int RezTipOcenok = 0;                   // 2: points per question, and every block carries points
   std::vector<clsProvTextOtveta> Blocks;  // marked ones (Provereno) are not written
   int RezNoOpenBezPW = 0;
   int RezTestSdan = 0;

@@ -2,9 +2,9 @@
 // sequence restarted from a per-file number; every file kind keeps tables of its own.
 #include "common/TextScrambler.h"
 
-#include "common/RandomSequence.h"
-
 #include <array>
+
+#include "common/RandomSequence.h"
 
 namespace {
 using RandomSequence::Leap;
@@ -56,15 +56,13 @@ void TextScrambler::Build(float restartNumber) {
 
 QByteArray TextScrambler::Scramble(const QByteArray &plain) const {
   QByteArray out(plain.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < plain.size(); ++i)
-    out[i] = static_cast<char>(forward_[static_cast<unsigned char>(plain[i])]);
+  for (qsizetype i = 0; i < plain.size(); ++i) out[i] = static_cast<char>(forward_[static_cast<unsigned char>(plain[i])]);
   return out;
 }
 
 QByteArray TextScrambler::Unscramble(const QByteArray &scrambled) const {
   QByteArray out(scrambled.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < scrambled.size(); ++i)
-    out[i] = static_cast<char>(inverse_[static_cast<unsigned char>(scrambled[i])]);
+  for (qsizetype i = 0; i < scrambled.size(); ++i) out[i] = static_cast<char>(inverse_[static_cast<unsigned char>(scrambled[i])]);
   return out;
 }
 

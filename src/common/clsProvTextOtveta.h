@@ -6,12 +6,12 @@
 
 class clsProvTextOtveta {
  public:
-  int KolVoprosov = 0;       // typed answers held
-  int xKSelWpr = 0;          // questions of the pupil's run
-  int xTestSdan = 0;         // pass threshold in percent, 0 = none
-  float ProcentUspeha = 0;   // percent, or points under point grading
-  int xKolOcenok = 0;        // upper index of the grade thresholds, -1 = none
-  bool Provereno = false;    // the teacher has marked the record
+  int KolVoprosov = 0;      // typed answers held
+  int xKSelWpr = 0;         // questions of the pupil's run
+  int xTestSdan = 0;        // pass threshold in percent, 0 = none
+  float ProcentUspeha = 0;  // percent, or points under point grading
+  int xKolOcenok = 0;       // upper index of the grade thresholds, -1 = none
+  bool Provereno = false;   // the teacher has marked the record
   QString xFIOUchenika;
   int KolVernyhOtvetov = 0;
 

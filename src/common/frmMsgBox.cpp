@@ -2,18 +2,19 @@
 // inch and then opens the help page on setting the scale.
 #include "common/frmMsgBox.h"
 
-#include "common/FramePainting.h"
-#include "common/usrKnopka.h"
-
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/FramePainting.h"
+#include "common/usrKnopka.h"
+
 namespace install {
 
-frmMsgBox::frmMsgBox(int nmJazik, const QString &appPath, std::function<void(const QString &)> openHelp,
-                     QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog), nmJazik_(nmJazik), appPath_(appPath),
+frmMsgBox::frmMsgBox(int nmJazik, const QString &appPath, std::function<void(const QString &)> openHelp, QWidget *parent)
+    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog),
+      nmJazik_(nmJazik),
+      appPath_(appPath),
       openHelp_(std::move(openHelp)) {
   setModal(true);
   title_ = nmJazik_ == 1 ? QStringLiteral("Message") : QStringLiteral("Сообщение");
@@ -29,9 +30,7 @@ frmMsgBox::frmMsgBox(int nmJazik, const QString &appPath, std::function<void(con
   knopka_->setFocus();
 }
 
-QString frmMsgBox::HelpPage() const {
-  return appPath_ + QStringLiteral("Help/Russian/Установка масштаба экрана.htm");
-}
+QString frmMsgBox::HelpPage() const { return appPath_ + QStringLiteral("Help/Russian/Установка масштаба экрана.htm"); }
 
 void frmMsgBox::Finish() {
   if (openHelp_) openHelp_(HelpPage());

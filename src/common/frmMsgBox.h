@@ -15,8 +15,7 @@ class frmMsgBox : public QDialog {
  public:
   // `openHelp` opens a page of the program folder (the shell's opener in the program);
   // the button and the close box open the scale help page, and the installer then ends.
-  frmMsgBox(int nmJazik, const QString &appPath, std::function<void(const QString &)> openHelp,
-            QWidget *parent = nullptr);
+  frmMsgBox(int nmJazik, const QString &appPath, std::function<void(const QString &)> openHelp, QWidget *parent = nullptr);
 
   const QStringList &Lines() const { return lines_; }
   usrKnopka *Knopka() const { return knopka_; }

@@ -2,13 +2,13 @@
 // while the mouse is over it, its click delivered 100 ms after the release.
 #include "common/usrKnopka.h"
 
-#include "platform/AppTimer.h"
-
 #include <QCursor>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "platform/AppTimer.h"
 
 namespace install {
 

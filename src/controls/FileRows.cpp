@@ -59,12 +59,8 @@ void PaintPicture(QPainter &p, int x, FileTiles::Picture picture) {
       p.fillRect(QRect(5, 12, 12, 2), QColor(96, 96, 96));
       p.fillRect(QRect(19, 11, 3, 3), QColor(0, 200, 0));
       break;
-    case OpenFolder:
-      folder(true);
-      break;
-    case ClosedFolder:
-      folder(false);
-      break;
+    case OpenFolder: folder(true); break;
+    case ClosedFolder: folder(false); break;
     case TestFile:  // a page with lines and a red mark
       box(5, 1, 20, 20, QColor(255, 255, 255));
       for (int y = 5; y <= 14; y += 3) p.fillRect(QRect(8, y, 9, 1), QColor(0, 64, 128));
@@ -80,9 +76,7 @@ void PaintPicture(QPainter &p, int x, FileTiles::Picture picture) {
       box(4, 2, 21, 19, QColor(255, 255, 255));
       tick(QColor(0, 0, 0));
       break;
-    case EmptyBox:
-      box(4, 2, 21, 19, QColor(255, 255, 255));
-      break;
+    case EmptyBox: box(4, 2, 21, 19, QColor(255, 255, 255)); break;
     case TickOnGreen:
       box(4, 2, 21, 19, QColor(0, 170, 0));
       tick(QColor(255, 255, 255));
@@ -331,16 +325,10 @@ void FileRows::KeyDown(int key) {
   const int value = scroll_->value();
   const bool outside = selected_ < value || selected_ > value + kVisibleRows;
   switch (key) {
-    case Qt::Key_Backspace:
-      Q_EMIT Backspace();
-      break;
+    case Qt::Key_Backspace: Q_EMIT Backspace(); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Q_EMIT Act(true);
-      break;
-    case Qt::Key_Space:
-      Q_EMIT Space();
-      break;
+    case Qt::Key_Enter: Q_EMIT Act(true); break;
+    case Qt::Key_Space: Q_EMIT Space(); break;
     case Qt::Key_Up:
       if (selected_ == 0) break;
       if (outside) {
@@ -389,7 +377,6 @@ void FileRows::KeyDown(int key) {
       Select(last);
       if (ScrollShown() && scroll_->maximum() >= 1) scroll_->setValue(scroll_->maximum());
       break;
-    default:
-      break;
+    default: break;
   }
 }

@@ -5,9 +5,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <initializer_list>
-
 #include <QWidget>
+#include <initializer_list>
 
 class QScrollBar;
 

@@ -25,21 +25,25 @@ bool PlainTextBox::Fits(QStringView text, qsizetype maxTotal) {
 
 QString PlainTextBox::TooLongText(qsizetype length, qsizetype maxTotal) {
   if (Shell().NmJazik == 1)
-    return maxTotal > 0 ? QStringLiteral("The text (%1 characters) is too long for this box: it takes at most %2 characters "
-                                         "and lines of at most %3. Nothing was changed.")
+    return maxTotal > 0 ? QStringLiteral(
+                              "The text (%1 characters) is too long for this box: it takes at most %2 characters "
+                              "and lines of at most %3. Nothing was changed.")
                               .arg(length)
                               .arg(maxTotal)
                               .arg(kMaxLine)
-                        : QStringLiteral("The text holds a line too long for this box: lines of at most %1 characters. "
-                                         "Nothing was changed.")
+                        : QStringLiteral(
+                              "The text holds a line too long for this box: lines of at most %1 characters. "
+                              "Nothing was changed.")
                               .arg(kMaxLine);
-  return maxTotal > 0 ? QStringLiteral("Текст (%1 символов) слишком длинный для этого поля: в нём помещается не больше %2 "
-                                       "символов и строки не длиннее %3. Ничего не изменено.")
+  return maxTotal > 0 ? QStringLiteral(
+                            "Текст (%1 символов) слишком длинный для этого поля: в нём помещается не больше %2 "
+                            "символов и строки не длиннее %3. Ничего не изменено.")
                             .arg(length)
                             .arg(maxTotal)
                             .arg(kMaxLine)
-                      : QStringLiteral("В тексте есть строка, слишком длинная для этого поля: строки не длиннее %1 символов. "
-                                       "Ничего не изменено.")
+                      : QStringLiteral(
+                            "В тексте есть строка, слишком длинная для этого поля: строки не длиннее %1 символов. "
+                            "Ничего не изменено.")
                             .arg(kMaxLine);
 }
 
@@ -56,9 +60,7 @@ bool PlainTextBox::MayInsert(const QString &text) {
   return false;
 }
 
-bool PlainTextBox::canInsertFromMimeData(const QMimeData *source) const {
-  return source && source->hasText() && !isReadOnly();
-}
+bool PlainTextBox::canInsertFromMimeData(const QMimeData *source) const { return source && source->hasText() && !isReadOnly(); }
 
 void PlainTextBox::insertFromMimeData(const QMimeData *source) {
   if (!source || !source->hasText() || isReadOnly()) return;

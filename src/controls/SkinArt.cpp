@@ -31,8 +31,8 @@ void Smooth(QPainter &p) {
 }
 
 // A rounded bar with a vertical gradient, a darker rim and a soft gloss on its upper half.
-void GlossBar(QPainter &p, const QRectF &r, qreal radius, const QColor &top, const QColor &bottom,
-              const QColor &rim, int glossAlpha = 90) {
+void GlossBar(QPainter &p, const QRectF &r, qreal radius, const QColor &top, const QColor &bottom, const QColor &rim,
+              int glossAlpha = 90) {
   QLinearGradient g(r.topLeft(), r.bottomLeft());
   g.setColorAt(0, top);
   g.setColorAt(1, bottom);
@@ -48,11 +48,27 @@ void GlossBar(QPainter &p, const QRectF &r, qreal radius, const QColor &top, con
   p.drawRoundedRect(hi, radius - 1, radius - 1);
 }
 
-
 // ---- icons shared by the menus and the toolbar -------------------------------------
 
-enum Icon { kTick, kPage, kFolder, kFloppy, kEye, kChart, kQuestionPlus, kSub, kSup, kNew, kGear,
-            kScissors, kCopy, kPaste, kHeart, kGroup, kGroupEn };
+enum Icon {
+  kTick,
+  kPage,
+  kFolder,
+  kFloppy,
+  kEye,
+  kChart,
+  kQuestionPlus,
+  kSub,
+  kSup,
+  kNew,
+  kGear,
+  kScissors,
+  kCopy,
+  kPaste,
+  kHeart,
+  kGroup,
+  kGroupEn
+};
 
 void DrawPage(QPainter &p, const QRectF &r, const QColor &paper, const QColor &line) {
   QPainterPath path;
@@ -408,7 +424,8 @@ QImage Plate(int w, int h, int mood) {
   // Below the plate: stars for a right answer, a half star row for a partial one, drops for a wrong one.
   const qreal y = c.y() + r + (h - (c.y() + r)) / 2.0;
   if (mood == 0) {
-    for (int i = -1; i <= 1; ++i) Star(p, QPointF(c.x() + i * r * 0.55, y - (i == 0 ? 10 : 0)), i == 0 ? 30 : 22, Rgb(250, 200, 30));
+    for (int i = -1; i <= 1; ++i)
+      Star(p, QPointF(c.x() + i * r * 0.55, y - (i == 0 ? 10 : 0)), i == 0 ? 30 : 22, Rgb(250, 200, 30));
   } else if (mood == 1) {
     Star(p, QPointF(c.x() - r * 0.3, y), 24, Rgb(250, 200, 30));
     Star(p, QPointF(c.x() + r * 0.3, y), 24, Rgb(220, 220, 220));
@@ -606,8 +623,8 @@ QImage Splash(bool english) {
              english ? QStringLiteral("Tests for school\nand work") : QStringLiteral("Тесты для школы\nи работы"));
   p.setFont(SkinFont::Sans(12, false));
   p.setPen(Rgb(20, 50, 110));
-  p.drawText(QPointF(18, 206), english ? QStringLiteral("Questions, tests, results")
-                                      : QStringLiteral("Вопросы, тесты, результаты"));
+  p.drawText(QPointF(18, 206),
+             english ? QStringLiteral("Questions, tests, results") : QStringLiteral("Вопросы, тесты, результаты"));
   return img;
 }
 
@@ -753,7 +770,8 @@ QImage CaptionBox(bool pressed, char mark) {
   // The box sits on the caption bar at y 7: show the bar's colours around its round corners.
   p.drawImage(QRect(0, 0, 21, 19), CaptionStrip(), QRect(700, 4, 21, 19));
   Smooth(p);
-  const QColor top = close ? (pressed ? Rgb(190, 50, 30) : Rgb(240, 110, 80)) : (pressed ? Rgb(60, 110, 190) : Rgb(120, 175, 240));
+  const QColor top =
+      close ? (pressed ? Rgb(190, 50, 30) : Rgb(240, 110, 80)) : (pressed ? Rgb(60, 110, 190) : Rgb(120, 175, 240));
   const QColor bottom = close ? (pressed ? Rgb(130, 20, 10) : Rgb(190, 30, 20)) : (pressed ? Rgb(20, 55, 120) : Rgb(40, 90, 180));
   GlossBar(p, QRectF(0, 0, 21, 19), 4, top, bottom, Rgb(250, 250, 255, 220), pressed ? 30 : 100);
   const qreal d = pressed ? 1 : 0;
@@ -1024,11 +1042,11 @@ const QImage &NavButtons() {
 
 const QStringList &FixedNames() {
   static const QStringList names = {
-      QStringLiteral("KnopkaBlue.png"),      QStringLiteral("KnopkaGreen.png"),   QStringLiteral("DopInfo1.png"),
-      QStringLiteral("Ru_Zastavka.png"),     QStringLiteral("En_Zastavka.png"),   QStringLiteral("topbar.png"),
-      QStringLiteral("topbar2.png"),         QStringLiteral("sova_end.png"),      QStringLiteral("Galochka_blue.png"),
-      QStringLiteral("Galochka_green.png"),  QStringLiteral("Galochka_red.png"),  QStringLiteral("Tarelka2.png"),
-      QStringLiteral("Klava1.png"),          QStringLiteral("TestNeGotov.png"),   QStringLiteral("Tarelka0.png"),
+      QStringLiteral("KnopkaBlue.png"),     QStringLiteral("KnopkaGreen.png"),  QStringLiteral("DopInfo1.png"),
+      QStringLiteral("Ru_Zastavka.png"),    QStringLiteral("En_Zastavka.png"),  QStringLiteral("topbar.png"),
+      QStringLiteral("topbar2.png"),        QStringLiteral("sova_end.png"),     QStringLiteral("Galochka_blue.png"),
+      QStringLiteral("Galochka_green.png"), QStringLiteral("Galochka_red.png"), QStringLiteral("Tarelka2.png"),
+      QStringLiteral("Klava1.png"),         QStringLiteral("TestNeGotov.png"),  QStringLiteral("Tarelka0.png"),
       QStringLiteral("Tarelka1.png")};
   return names;
 }

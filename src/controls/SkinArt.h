@@ -7,21 +7,21 @@
 #include <QStringList>
 
 namespace SkinArt {
-const QImage &CaptionStrip();          // 783 x 29, the caption bar of every window
-const QImage &MsgBoxStrip();           // 397 x 32, the message box's background picture
-const QImage &CloseBox(bool pressed);  // 21 x 19
-const QImage &MiniBox(bool pressed);   // 21 x 19
-const QImage &HelpBox(bool pressed);   // 21 x 19, a question mark
-const QImage &BrowseBox(bool pressed); // 21 x 19, three dots
-const QImage &ButtonSprite();          // 129 x 56: row 0 disabled (grey), row 1 enabled (red)
-const QImage &CheckCells();            // 39 x 13: empty, checked, pressed checked
-const QImage &MenuIcons();             // 189 x 20: nine 21-px icons
-const QImage &ToolbarStrip();          // 806 x 22: toolbar cells
+const QImage &CaptionStrip();           // 783 x 29, the caption bar of every window
+const QImage &MsgBoxStrip();            // 397 x 32, the message box's background picture
+const QImage &CloseBox(bool pressed);   // 21 x 19
+const QImage &MiniBox(bool pressed);    // 21 x 19
+const QImage &HelpBox(bool pressed);    // 21 x 19, a question mark
+const QImage &BrowseBox(bool pressed);  // 21 x 19, three dots
+const QImage &ButtonSprite();           // 129 x 56: row 0 disabled (grey), row 1 enabled (red)
+const QImage &CheckCells();             // 39 x 13: empty, checked, pressed checked
+const QImage &MenuIcons();              // 189 x 20: nine 21-px icons
+const QImage &ToolbarStrip();           // 806 x 22: toolbar cells
 // 312 x 22: the six fast-load markers "#@=/+?", marker k normal at x = 52 k, pressed at 52 k + 26.
 const QImage &MarkerStrip();
-const QImage &PageButtonSprite();      // 194 x 42: caps 0-6 and 186-193, middle 8-185
-const QImage &Portfel();               // 173 x 191, the picture of the closing question
-const QImage &NavButtons();            // 41 x 56: back at y 0, next at y 28
+const QImage &PageButtonSprite();  // 194 x 42: caps 0-6 and 186-193, middle 8-185
+const QImage &Portfel();           // 173 x 191, the picture of the closing question
+const QImage &NavButtons();        // 41 x 56: back at y 0, next at y 28
 
 // The caption font of the page buttons, and the room left of and right of a caption.
 QFont PageButtonFont();

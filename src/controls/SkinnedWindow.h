@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/Canvas.h"
 #include "controls/SurfaceWidget.h"
+#include "platform/Canvas.h"
 
 class CaptionButton;
 

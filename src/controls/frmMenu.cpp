@@ -9,13 +9,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 
-#include "app/ModelState.h"
-#include "platform/AppTimer.h"
-#include "controls/FormCaptionM.h"
 #include "app/MenuCommands.h"
+#include "app/ModelState.h"
 #include "app/ShellState.h"
+#include "controls/FormCaptionM.h"
 #include "controls/SkinArt.h"
 #include "controls/usrMenu.h"
+#include "platform/AppTimer.h"
 
 namespace {
 QPointer<frmMenu> g_menu;
@@ -39,11 +39,14 @@ frmMenu::frmMenu() : SurfaceWidget(nullptr) {
   SetBackground(Bgr::kFace);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
-  timer1_ = new AppTimer(QStringLiteral("frmMenu.Timer1"), 100, true, [this] {
-    timer1_->Stop();
-    activateWindow();
-    setFocus();
-  }, this);
+  timer1_ = new AppTimer(
+      QStringLiteral("frmMenu.Timer1"), 100, true,
+      [this] {
+        timer1_->Stop();
+        activateWindow();
+        setFocus();
+      },
+      this);
   timer1_->Start();
 }
 

@@ -7,17 +7,16 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "platform/NumberText.h"
+#include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
-#include "app/ShellState.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
+#include "platform/NumberText.h"
 
 namespace MsgBoxLayout {
 
-QStringList SplitLines(const QString &text, const std::function<double(const QString &)> &measure,
-                       const QString &pathSep) {
+QStringList SplitLines(const QString &text, const std::function<double(const QString &)> &measure, const QString &pathSep) {
   QStringList paragraphs;
   int from = 0;
   for (;;) {
@@ -91,8 +90,8 @@ frmMsgBox::frmMsgBox(const QString &text, int kind) : SkinnedWindow(nullptr, Qt:
   }
 
   const QFont titleFont = TitleFont();
-  lines_ = MsgBoxLayout::SplitLines(text, [&](const QString &t) { return Canvas::TextWidthF(t, titleFont); },
-                                    Shell().PathSep);
+  lines_ = MsgBoxLayout::SplitLines(
+      text, [&](const QString &t) { return Canvas::TextWidthF(t, titleFont); }, Shell().PathSep);
   const MsgBoxLayout::Geometry g = MsgBoxLayout::Compute(kind, lines_.size());
   count_ = g.buttons;
   setFixedSize(MsgBoxLayout::kWidth, g.height);
@@ -163,8 +162,7 @@ int frmMsgBox::Ask(const QString &text, int kind) {
   const int scripted = qEnvironmentVariableIntValue("BRIVEL_MSGBOX_ANSWER");
   if (scripted == 6 || scripted == 7 || scripted == 2) {
     const int index = scripted == 6 ? 0 : scripted == 7 ? 1 : 2;
-    if (index < box.ButtonCount())
-      QTimer::singleShot(0, &box, [&box, index] { Q_EMIT box.Knopka(index)->Click(); });
+    if (index < box.ButtonCount()) QTimer::singleShot(0, &box, [&box, index] { Q_EMIT box.Knopka(index)->Click(); });
   }
   box.ShowModal();
   return box.Answer();

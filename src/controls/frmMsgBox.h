@@ -17,16 +17,15 @@ constexpr int kLineWidth = 360;
 
 // Splits the text into lines: paragraphs at CR LF, breaks after a blank, "-" or `pathSep`
 // once a line would be wider than 360 px by `measure`.
-QStringList SplitLines(const QString &text, const std::function<double(const QString &)> &measure,
-                       const QString &pathSep);
+QStringList SplitLines(const QString &text, const std::function<double(const QString &)> &measure, const QString &pathSep);
 
 struct Geometry {
-  int height = 0;       // window height in pixels
-  int extra = 0;        // P: 200 with the picture, else 0
-  int buttons = 0;      // k
-  int firstLeft = 0;    // left of the first button
+  int height = 0;     // window height in pixels
+  int extra = 0;      // P: 200 with the picture, else 0
+  int buttons = 0;    // k
+  int firstLeft = 0;  // left of the first button
   int buttonTop = 0;
-  int textTop = 0;      // y of the first line
+  int textTop = 0;  // y of the first line
 };
 Geometry Compute(int kind, int lineCount);
 }

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "controls/SkinArt.h"
 #include "platform/AppTimer.h"
 #include "platform/NumberText.h"
-#include "controls/SkinArt.h"
 
 namespace {
 const QFont &CaptionFont() {
@@ -27,7 +27,8 @@ int PressCode(int key) {
 usrKnopka::usrKnopka(QWidget *parent) : SurfaceWidget(parent) {
   SetBackground(Bgr::kFace);
   setFocusPolicy(Qt::StrongFocus);
-  tmrKnopka_ = new AppTimer(QStringLiteral("tmrKnopka"), 100, true, [this] { TimerFired(); }, this);
+  tmrKnopka_ = new AppTimer(
+      QStringLiteral("tmrKnopka"), 100, true, [this] { TimerFired(); }, this);
   resize(97, 34);
 }
 
@@ -101,9 +102,7 @@ void usrKnopka::FocusFrame(quint32 bgr) {
   for (int i = 0; i < 3; ++i) c.Box(i, i, w_ + 5 - i, 33 - i, bgr);
 }
 
-bool usrKnopka::OnFace(const QPointF &p) const {
-  return p.x() >= 3 && p.x() <= w_ && p.y() >= 3 && p.y() <= 31;
-}
+bool usrKnopka::OnFace(const QPointF &p) const { return p.x() >= 3 && p.x() <= w_ && p.y() >= 3 && p.y() <= 31; }
 
 void usrKnopka::changeEvent(QEvent *e) {
   SurfaceWidget::changeEvent(e);

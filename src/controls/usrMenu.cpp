@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <cmath>
 
-#include "platform/AppTimer.h"
 #include "app/ShellState.h"
 #include "controls/frmMenu.h"
+#include "platform/AppTimer.h"
 
 namespace {
 const QFont &BarFont() {
@@ -35,7 +35,8 @@ usrMenu::usrMenu(QWidget *parent) : SurfaceWidget(parent) {
   SetBackground(Bgr::kFace);
   setMouseTracking(true);
   setFocusPolicy(Qt::NoFocus);
-  tmrMouse_ = new AppTimer(QStringLiteral("tmrMouse"), 250, false, [this] { MouseTick(); }, this);
+  tmrMouse_ = new AppTimer(
+      QStringLiteral("tmrMouse"), 250, false, [this] { MouseTick(); }, this);
   resize(10, 18);
 }
 
@@ -174,8 +175,8 @@ void usrMenu::MoveAt(const QPoint &pos) {
 
 void usrMenu::MouseTick() {
   const QPoint p = QCursor::pos();
-  const bool inside = hoverRect_.left() <= p.x() && p.x() <= hoverRect_.right() && hoverRect_.top() <= p.y() &&
-                      p.y() <= hoverRect_.bottom();
+  const bool inside =
+      hoverRect_.left() <= p.x() && p.x() <= hoverRect_.right() && hoverRect_.top() <= p.y() && p.y() <= hoverRect_.bottom();
   if (inside) return;
   tmrMouse_->Stop();
   RemoveRaised(hovered_);

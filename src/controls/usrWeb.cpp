@@ -4,8 +4,8 @@
 
 #include <QUrl>
 
-#include "platform/WebView.h"
 #include "app/WebLinks.h"
+#include "platform/WebView.h"
 
 usrWeb::usrWeb(QWidget *parent, bool keepPage) : QWidget(parent), web_(new WebView(this, keepPage)) {
   web_->SetKeysBlocked(true);

@@ -143,11 +143,14 @@ void PointsLosses(OpenTest &t, const QString &text, Losses &losses) {
 QString LossText(CopyVoprosM::Loss loss, bool en) {
   switch (loss) {
     case CopyVoprosM::Loss::Marker:
-      return en ? QStringLiteral("a line begins with a marker or is «/»") : QStringLiteral("строка начинается со знака разметки или равна «/»");
+      return en ? QStringLiteral("a line begins with a marker or is «/»")
+                : QStringLiteral("строка начинается со знака разметки или равна «/»");
     case CopyVoprosM::Loss::BlankLine: return en ? QStringLiteral("a blank line") : QStringLiteral("пустая строка");
-    case CopyVoprosM::Loss::Blanks: return en ? QStringLiteral("blanks around a text") : QStringLiteral("пробелы по краям текста");
+    case CopyVoprosM::Loss::Blanks:
+      return en ? QStringLiteral("blanks around a text") : QStringLiteral("пробелы по краям текста");
     case CopyVoprosM::Loss::TooMany:
-      return en ? QStringLiteral("more lines or answers than loading takes") : QStringLiteral("больше строк или ответов, чем принимает загрузка");
+      return en ? QStringLiteral("more lines or answers than loading takes")
+                : QStringLiteral("больше строк или ответов, чем принимает загрузка");
     case CopyVoprosM::Loss::PointsStay:
       return en ? QStringLiteral("the points stay with the number") : QStringLiteral("баллы останутся у прежнего номера");
   }

@@ -21,8 +21,7 @@ namespace DeleteVoprosM {
 
 void RemoveQuestion(OpenTest &test, int n) {
   if (n < 1 || n > test.KolVoprosov) return;
-  if (static_cast<int>(test.Voprosy.size()) > n)
-    test.Voprosy.erase(test.Voprosy.begin() + n);
+  if (static_cast<int>(test.Voprosy.size()) > n) test.Voprosy.erase(test.Voprosy.begin() + n);
   --test.KolVoprosov;
   test.ResizeQuestions(test.KolVoprosov);
   KeepCountsWithin(test);

@@ -105,8 +105,7 @@ void FastLoadWindow::Open(FastLoadWindow *w) {
   w->txtText_->setFocus();
 }
 
-FastLoadWindow::FastLoadWindow(QWidget *owner, const QString &formName, int ownerKind, int height, int boxTop,
-                               int buttonsTop)
+FastLoadWindow::FastLoadWindow(QWidget *owner, const QString &formName, int ownerKind, int height, int boxTop, int buttonsTop)
     : SkinnedWindow(owner ? owner : MainWindow(), Qt::Dialog), ownerKind_(ownerKind) {
   setObjectName(formName);
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -266,7 +265,8 @@ void FastLoadWindow::OpenContextMenu(const QPoint &global) {
   frmMenu *menu = frmMenu::Instance(true);
   s.PopupMenu = kContextMenu;
   const MenuRecord &record = s.MenuBar[kContextMenu];
-  menu->setGeometry(global.x(), global.y(), std::max(1, record.HotKeyLeft + 50), std::max(1, record.Height / std::max(1, s.TwipsY)));
+  menu->setGeometry(global.x(), global.y(), std::max(1, record.HotKeyLeft + 50),
+                    std::max(1, record.Height / std::max(1, s.TwipsY)));
   menu->show();
   menu->Start();
 }

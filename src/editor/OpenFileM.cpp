@@ -2,6 +2,10 @@
 // file in the results viewer; tests through the standard dialog or the program's browser.
 #include "editor/OpenFileM.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
+
 #include "app/CommandPorts.h"
 #include "app/ModalWindows.h"
 #include "app/ResultsState.h"
@@ -12,10 +16,6 @@
 #include "model/SaveChangesM.h"
 #include "model/SaveTestDialogM.h"
 #include "results/OpenRezultatM.h"
-
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QFileInfo>
 
 namespace {
 

@@ -50,7 +50,8 @@ QString Markup(int mode, const QString &rel, bool centred) {
   QString markup;
   if (mode == Video) markup = QStringLiteral("<video=") + rel + u'>';
   else if (mode == Audio) markup = QStringLiteral("<audio=") + rel + u'>';
-  else markup = QStringLiteral("<img border='0' src='") + QString(rel).replace(u'&', QStringLiteral("&amp;")) + QStringLiteral("'>");
+  else
+    markup = QStringLiteral("<img border='0' src='") + QString(rel).replace(u'&', QStringLiteral("&amp;")) + QStringLiteral("'>");
   return centred ? QStringLiteral("<center>") + markup + QStringLiteral("</center>") : markup;
 }
 
@@ -65,11 +66,13 @@ bool StorableName(const QString &rel) {
 QString RefusedNameText(const QString &rel) {
   if (Ru())
     return QStringLiteral("Имя «") + rel +
-           QStringLiteral("» нельзя вставить в тест: в нём есть знак ' < > # ? или буква, которую файл теста не может "
-                          "сохранить. Переименуйте файл или папку.");
+           QStringLiteral(
+               "» нельзя вставить в тест: в нём есть знак ' < > # ? или буква, которую файл теста не может "
+               "сохранить. Переименуйте файл или папку.");
   return QStringLiteral("The name \"") + rel +
-         QStringLiteral("\" cannot be put in the test: it holds one of ' < > # ? or a character that the test file "
-                        "cannot store. Rename the file or folder.");
+         QStringLiteral(
+             "\" cannot be put in the test: it holds one of ' < > # ? or a character that the test file "
+             "cannot store. Rename the file or folder.");
 }
 
 QString TargetBox() {

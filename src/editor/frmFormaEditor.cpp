@@ -5,43 +5,43 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGuiApplication>
-#include <QMimeData>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
 
+#include "app/CommandPorts.h"
 #include "app/EditorState.h"
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/QuestionKind.h"
-#include "app/CommandPorts.h"
 #include "app/ShellState.h"
-#include "engine/PerestanovkaOtvetovM.h"
-#include "engine/PictureBox.h"
-#include "engine/PictureTextM.h"
-#include "engine/frmTest.h"
-#include "results/Show1WoprosSOtvM.h"
-#include "editor/frmBally.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
-#include "model/BR_DobavitM.h"
-#include "model/BR_UdalitM.h"
 #include "editor/ChangeVoprosM.h"
 #include "editor/EditorRowKeys.h"
 #include "editor/SelEditVoprosM.h"
+#include "editor/frmBally.h"
 #include "engine/DaleeM.h"
 #include "engine/NazadDalee.h"
+#include "engine/PerestanovkaOtvetovM.h"
+#include "engine/PictureBox.h"
+#include "engine/PictureTextM.h"
+#include "engine/frmTest.h"
+#include "model/BR_DobavitM.h"
+#include "model/BR_UdalitM.h"
+#include "results/Show1WoprosSOtvM.h"
 
 namespace {
 constexpr quint32 kRowColour = 0xC0C0FF;
@@ -112,8 +112,7 @@ const QString kMainBox = QStringLiteral("frmForma.Txt");
 
 frmFormaEditor *frmFormaEditor::Current() { return g_editor; }
 
-frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts)
-    : QWidget(mainWindow), parts_(parts) {
+frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts) : QWidget(mainWindow), parts_(parts) {
   setObjectName(QStringLiteral("frmFormaEditor"));
   const MainWindowTexts &t = Txt().frmForma;
   auto label = [this](const QString &name, const QString &text) {
@@ -416,9 +415,8 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
 
 void frmFormaEditor::Retext() {
   const MainWindowTexts &t = Txt().frmForma;
-  const std::pair<QLabel *, QString> labels[] = {{lblNmBilet_, t.lblNmBilet}, {lblNmWpr_, t.lblNmWpr},
-                                                  {lblBally_, t.lblBally},     {wrOt_, t.WrOt},
-                                                  {lblHelp_, t.lblHelp}};
+  const std::pair<QLabel *, QString> labels[] = {
+      {lblNmBilet_, t.lblNmBilet}, {lblNmWpr_, t.lblNmWpr}, {lblBally_, t.lblBally}, {wrOt_, t.WrOt}, {lblHelp_, t.lblHelp}};
   for (const auto &[label, text] : labels) {
     label->setText(text);
     label->adjustSize();
@@ -634,9 +632,11 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
       e.TxtHasFocus = 0;
     } else if (type == QEvent::KeyPress) {
       auto *k = static_cast<QKeyEvent *>(event);
-      const bool ctrlAlone = (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+      const bool ctrlAlone =
+          (k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
       if (ctrlAlone && (k->key() == Qt::Key_Space || k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)) {
-        InsertAtCaret(QStringLiteral("frmForma.Txt"), k->key() == Qt::Key_Space ? QStringLiteral("&nbsp;") : QStringLiteral("<br>"));
+        InsertAtCaret(QStringLiteral("frmForma.Txt"),
+                      k->key() == Qt::Key_Space ? QStringLiteral("&nbsp;") : QStringLiteral("<br>"));
         return true;
       }
       if (watched == txt1_ && !ctrlAlone && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {

@@ -2,13 +2,13 @@
 // markers and points, the help row, the kind, points, ticket and question selectors.
 #pragma once
 #include <QList>
-#include <memory>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 #include "app/EditorWindow.h"
-#include "controls/PlainTextBox.h"
 #include "app/RunNeighbours.h"
+#include "controls/PlainTextBox.h"
 #include "engine/ShowSelBiletWprM.h"
 
 class QComboBox;
@@ -28,10 +28,7 @@ struct MainWindowParts {
   QList<SurfaceWidget *> toolButtons;
 };
 
-class frmFormaEditor : public QWidget,
-                       public EditorWindow,
-                       public EditorSelectors,
-                       public RunNeighbours {
+class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelectors, public RunNeighbours {
   Q_OBJECT
  public:
   frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts);

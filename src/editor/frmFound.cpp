@@ -60,10 +60,9 @@ frmFound::frmFound() : SkinnedWindow(nullptr, Qt::Dialog) {
   kNO_->SetCaption(t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
 
-  const QString captions[3] = {
-      ru ? QStringLiteral("Искать в вопросе") : QStringLiteral("Search for in question"),
-      ru ? QStringLiteral("Искать в ответе") : QStringLiteral("Search for the answer"),
-      ru ? QStringLiteral("Искать в [?]") : QStringLiteral("Search for in [?]")};
+  const QString captions[3] = {ru ? QStringLiteral("Искать в вопросе") : QStringLiteral("Search for in question"),
+                               ru ? QStringLiteral("Искать в ответе") : QStringLiteral("Search for the answer"),
+                               ru ? QStringLiteral("Искать в [?]") : QStringLiteral("Search for in [?]")};
   for (int i = 0; i < 3; ++i) {
     usrCheck *box = new usrCheck(this);
     box->setObjectName(QStringLiteral("chTypFound%1").arg(i));

@@ -32,7 +32,7 @@ frmLoadOtvety::frmLoadOtvety(QWidget *owner) : FastLoadWindow(owner, QStringLite
 void frmLoadOtvety::Load() {
   LoadCommon(13, TheTest().NomerVoprosa);
   Label1()->setText(Shell().NmJazik == 1 ? QStringLiteral("Enter one answer to the question:")
-                                        : QStringLiteral("Введите по одному ответу на вопрос:"));
+                                         : QStringLiteral("Введите по одному ответу на вопрос:"));
   Label1()->adjustSize();
 }
 

@@ -26,13 +26,12 @@ namespace {
 const QString kMarkers = QStringLiteral("#@=/+?");
 
 QString ToolTip(int k, bool en) {
-  static const char16_t *const ru[] = {
-      u"«#» - в начале вопроса с одним или несколькими правильными ответами",
-      u"«@» - в начале вопроса с перестановкой ответов",
-      u"«=» - в начале вопроса на соответствие. «==» - между частями ответа",
-      u"«/» - после вопроса занимающего несколько строк",
-      u"«+» - в  начале правильных ответов, если их более одного",
-      u"«?» - в начале помощи"};
+  static const char16_t *const ru[] = {u"«#» - в начале вопроса с одним или несколькими правильными ответами",
+                                       u"«@» - в начале вопроса с перестановкой ответов",
+                                       u"«=» - в начале вопроса на соответствие. «==» - между частями ответа",
+                                       u"«/» - после вопроса занимающего несколько строк",
+                                       u"«+» - в  начале правильных ответов, если их более одного",
+                                       u"«?» - в начале помощи"};
   static const char16_t *const english[] = {
       u"«#» - at the beginning of the question with one or several correct answers",
       u"«@» - at the beginning of the issue with a permutation of the responses",
@@ -91,7 +90,8 @@ frmLoadVopros::frmLoadVopros(QWidget *owner)
   selKolOtv_->setFont(SkinFont::Sans(13, true));
   selKolOtv_->setGeometry(616, 84, 49, 24);
   selKolOtv_->addItems({QStringLiteral("0"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
-                        QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"), QStringLiteral("10")});
+                        QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                        QStringLiteral("10")});
   selKolOtv_->hide();
   connect(chBezReshotki_, &usrCheck::Click, this, [this] {
     const bool on = chBezReshotki_->Value() == 1;

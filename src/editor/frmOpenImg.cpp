@@ -26,8 +26,8 @@
 
 namespace {
 
-using FileListing::WithSep;
 using FileListing::WithoutSep;
+using FileListing::WithSep;
 
 bool Ru() { return Shell().NmJazik == 0; }
 
@@ -177,13 +177,13 @@ QString frmOpenImg::PreviewPage(const QString &name) const {
                      "<html><head><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'>"
                      "<title>-</title><base href='") +
                  AddressInAttribute(folder) +
-                 QStringLiteral("'></head><body topmargin='0' leftmargin='0' bgcolor='white'>"
-                                "<table border='0' width='100%'><td>");
+                 QStringLiteral(
+                     "'></head><body topmargin='0' leftmargin='0' bgcolor='white'>"
+                     "<table border='0' width='100%'><td>");
   if (centred) page += QStringLiteral("<center>");
   if (mode_ == OpenImgVideoAudioM::Picture)
     page += QStringLiteral("<img border='0' src='") + AddressInAttribute(name) + QStringLiteral("'>");
-  else
-    page += PoiskPlayeraM::PlayerHTML(mode_ - 1, folder + name, QStringLiteral("0"));
+  else page += PoiskPlayeraM::PlayerHTML(mode_ - 1, folder + name, QStringLiteral("0"));
   if (centred) page += QStringLiteral("</center>");
   return page + QStringLiteral("</td></table></body></html>");
 }
@@ -205,7 +205,8 @@ void frmOpenImg::GoUp() {
     return;
   }
   QDir up(listDir_);
-  if (!up.cdUp() || !ListFolder(up.absolutePath())) ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileNotFound"), WithSep(up.absolutePath()));
+  if (!up.cdUp() || !ListFolder(up.absolutePath()))
+    ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileNotFound"), WithSep(up.absolutePath()));
 }
 
 void frmOpenImg::ActOnRow(bool byEnter) {

@@ -10,21 +10,21 @@
 #include <QValidator>
 #include <limits>
 
-#include "app/VvodSteps.h"
+#include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
-#include "model/ProverkaTestaM.h"
-#include "platform/NumberText.h"
-#include "app/ResultsState.h"
-#include "results/VvodFIOm.h"
-#include "controls/CaptionButton.h"
-#include "controls/FormCaptionM.h"
-#include "app/LanguageTexts.h"
 #include "app/MsgBox.h"
+#include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "app/ShowMsgBoxM.h"
+#include "app/VvodSteps.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
 #include "controls/usrKnopka.h"
+#include "model/ProverkaTestaM.h"
+#include "platform/NumberText.h"
+#include "results/VvodFIOm.h"
 
 namespace {
 
@@ -104,19 +104,13 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
       title_ = Shell().MenuBar[2].Caption[1];
       text = Port<VvodSteps>::Get().TextToEncode();
       break;
-    case InputDialogMode::RandomnessIndex:
-      title_ = t.TxtIndexSluchainosti + QStringLiteral(" <=999999");
-      break;
+    case InputDialogMode::RandomnessIndex: title_ = t.TxtIndexSluchainosti + QStringLiteral(" <=999999"); break;
     case InputDialogMode::Surname:
       title_ = t.TxtFamiliyaTestiruemogo;
       text = Results().FIOUchenika;
       break;
-    case InputDialogMode::AccessPassword:
-      title_ = t.TxtVvediteParolDostupa;
-      break;
-    default:
-      title_ = t.TxtVvediteParol;
-      break;
+    case InputDialogMode::AccessPassword: title_ = t.TxtVvediteParolDostupa; break;
+    default: title_ = t.TxtVvediteParol; break;
   }
   FormCaptionM::FormCaption(*this, title_);
   if (!text.isEmpty()) {
@@ -250,8 +244,6 @@ void frmVvod::kOK_Click() {
       Close();
       return;
     }
-    default:
-      PasswordCheck();
-      return;
+    default: PasswordCheck(); return;
   }
 }

@@ -5,8 +5,9 @@
 namespace {
 QString Rule(const QString &name) {
   return QStringLiteral(".") + name + QStringLiteral("{background-image:url(") + name +
-         QStringLiteral(".png); padding:0px; width:64px; height:34px; border:solid 3px white; color:white; "
-                        "text-decoration:none; font-size:28px; font-family:Times New Roman;}");
+         QStringLiteral(
+             ".png); padding:0px; width:64px; height:34px; border:solid 3px white; color:white; "
+             "text-decoration:none; font-size:28px; font-family:Times New Roman;}");
 }
 }  // namespace
 

@@ -1,24 +1,24 @@
 // The Next command: at the start page it leads through the password, the results file
 // and surname, the ticket and mode pages and the randomness index to the testing window;
 // during a run and in the editor it moves to the next question.
-#include "app/ResultsState.h"
-#include "engine/RunResults.h"
-#include "engine/VyborBiletaHTMLm.h"
-#include "engine/ShowTextM.h"
 #include "engine/DaleeM.h"
 
 #include "app/EngineState.h"
-#include "engine/NazadDalee.h"
-#include "app/RunNeighbours.h"
-#include "engine/RunTexts.h"
-#include "engine/TestingWindow.h"
+#include "app/LanguageTexts.h"
+#include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-#include "common/RandomSequence.h"
-#include "app/ModalWindows.h"
 #include "app/MsgBox.h"
+#include "app/ResultsState.h"
+#include "app/RunNeighbours.h"
 #include "app/ShellState.h"
+#include "common/RandomSequence.h"
+#include "engine/NazadDalee.h"
+#include "engine/RunResults.h"
+#include "engine/RunTexts.h"
+#include "engine/ShowTextM.h"
+#include "engine/TestingWindow.h"
+#include "engine/VyborBiletaHTMLm.h"
 
 namespace DaleeM {
 
@@ -41,11 +41,10 @@ void StartFromStartPage() {
   }
 
   if (t.ObSaveRez == 1) {
-    MsgBox::Show(RunTexts::Pick(
-                     "Откройте файл с результатами (*.rez) и введите свою фамилию. Если вы не пройдете тест до "
-                     "конца, то в таблице результатов вам будет поставлен прочерк.",
-                     "Open a file with results (*.rez) and enter the surname. If you do not walk to the end of "
-                     "the test, the results in table you will be dash."),
+    MsgBox::Show(RunTexts::Pick("Откройте файл с результатами (*.rez) и введите свою фамилию. Если вы не пройдете тест до "
+                                "конца, то в таблице результатов вам будет поставлен прочерк.",
+                                "Open a file with results (*.rez) and enter the surname. If you do not walk to the end of "
+                                "the test, the results in table you will be dash."),
                  1);
     Results().FIOUchenika.clear();
     if (!Port<RunResults>::Get().VvodFIO()) {
@@ -77,20 +76,15 @@ void NextPressed() {
   EngineState &e = Engine();
   OpenTest &t = TheTest();
   switch (e.RegimProgi) {
-    case ProgramState::StartPage:
-      StartFromStartPage();
-      break;
-    case ProgramState::Testing:
-      NazadDalee::MoveToQuestion(1, 0);
-      break;
+    case ProgramState::StartPage: StartFromStartPage(); break;
+    case ProgramState::Testing: NazadDalee::MoveToQuestion(1, 0); break;
     case ProgramState::Editor:
       if (t.NomerVoprosa != t.KolVoprosov) {
         ++t.NomerVoprosa;
         Port<ModelScreens>::Get().SelectEditQuestion();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

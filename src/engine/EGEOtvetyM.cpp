@@ -2,16 +2,16 @@
 // panel for a part B row, and the panel's answer is written into its row.
 #include "engine/EGEOtvetyM.h"
 
-#include "engine/EGESelVoprosM.h"
+#include <algorithm>
+
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/QuestionKind.h"
+#include "engine/EGESelVoprosM.h"
 #include "engine/ProverkaOtvetovM.h"
 #include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "app/LanguageTexts.h"
-#include "app/MsgBox.h"
-
-#include <algorithm>
 
 namespace EGEOtvetyM {
 

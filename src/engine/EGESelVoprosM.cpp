@@ -3,16 +3,16 @@
 // B question.
 #include "engine/EGESelVoprosM.h"
 
-#include "app/EngineState.h"
-#include "engine/RunTexts.h"
-#include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-
 #include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "engine/RunTexts.h"
+#include "engine/TestingWindow.h"
 
 namespace EGESelVoprosM {
 
@@ -29,9 +29,7 @@ const QImage &Cross() {
   return cross;
 }
 
-bool IsPartA(int question) {
-  return IsChoice(KindOf(TheTest().Vopros(question), TheTest().TypTesta));
-}
+bool IsPartA(int question) { return IsChoice(KindOf(TheTest().Vopros(question), TheTest().TypTesta)); }
 
 void DrawAnswerSheet() {
   EngineState &e = Engine();

@@ -1,18 +1,18 @@
 // The page of all questions beside the exam sheet: part A questions with their numbered
 // answers, then part B questions with their lists.
-#include "app/PageSkeleton.h"
 #include "engine/EGEShowM.h"
 
+#include <algorithm>
+
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "app/PageView.h"
+#include "app/QuestionKind.h"
+#include "app/ShellState.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-
-#include <algorithm>
 
 namespace EGEShowM {
 
@@ -28,22 +28,25 @@ void ShowAllQuestionsPage() {
     return TheTest().Vopros(number);
   };
 
-  QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(t.TestFolder) +
-                 QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(size - 5) +
-                 QStringLiteral("px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
-                                "<body bgcolor='white'>") +
-                 QStringLiteral("<table cellspacing='0' cellpadding='0' style='background-image:url(") + PageSkeleton::StyleUrl() +
-                 QStringLiteral("topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; "
-                                "font-size:28px; font-family:Times New Roman; font-weight:bold;'><center>") +
-                 RunTexts::Pick("Показывать тест в режиме ЕГЭ", "Show test mode of Uniform State Exam") +
-                 QStringLiteral("</center></td></table><table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
+  QString page =
+      PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(t.TestFolder) +
+      QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(size - 5) +
+      QStringLiteral(
+          "px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
+          "<body bgcolor='white'>") +
+      QStringLiteral("<table cellspacing='0' cellpadding='0' style='background-image:url(") + PageSkeleton::StyleUrl() +
+      QStringLiteral(
+          "topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; "
+          "font-size:28px; font-family:Times New Roman; font-weight:bold;'><center>") +
+      RunTexts::Pick("Показывать тест в режиме ЕГЭ", "Show test mode of Uniform State Exam") +
+      QStringLiteral("</center></td></table><table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
 
   const int nB = std::clamp(e.KolChastB, 0, e.KolZadannyh);
   const int nA = e.KolZadannyh - nB;
   for (int n = 1; n <= nA; ++n) {
     const clsTest &q = question(n);
-    page += QStringLiteral("A") + QString::number(n) + QLatin1Char(' ') + RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) +
-            QStringLiteral("<br>");
+    page += QStringLiteral("A") + QString::number(n) + QLatin1Char(' ') +
+            RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) + QStringLiteral("<br>");
     for (int j = 0; j <= std::clamp(q.CountOtvetov, 0, 9); ++j)
       page += QString::number(j + 1) + QStringLiteral(") ") + coded(q.ListOtvety(q.ListIndexOtvetov(j))) + QStringLiteral("<br>");
     page += QStringLiteral("<br>") + QStringLiteral("<hr>");
@@ -51,16 +54,16 @@ void ShowAllQuestionsPage() {
   for (int n = 1; n <= nB; ++n) {
     const clsTest &q = question(nA + n);
     const int last = std::clamp(q.CountOtvetov, 0, 9);
-    page += QStringLiteral("B") + QString::number(n) + QLatin1Char(' ') + RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) +
-            QStringLiteral("<br>");
+    page += QStringLiteral("B") + QString::number(n) + QLatin1Char(' ') +
+            RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")) + QStringLiteral("<br>");
     if (q.PerestanovkaOtvetov == KindNumber::Ordering) {
       for (int j = 0; j <= last; ++j)
         page += letters[j] + QStringLiteral(") ") + coded(q.ListOtvety(q.ListIndexOtvetov(j))) + QStringLiteral("<br>");
     } else if (q.PerestanovkaOtvetov == KindNumber::Matching) {
       QString leftList, rightList;
       for (int j = 0; j <= last; ++j) {
-        leftList += QString::number(j + 1) + QStringLiteral(") ") + coded(WOPROSM::LeftSide(q.ListOtvety(q.ListIndexOtvetov(j)))) +
-                    QStringLiteral("<br>");
+        leftList += QString::number(j + 1) + QStringLiteral(") ") +
+                    coded(WOPROSM::LeftSide(q.ListOtvety(q.ListIndexOtvetov(j)))) + QStringLiteral("<br>");
         rightList += letters[j] + QStringLiteral(") ") + coded(WOPROSM::RightSide(q.ListOtvety(q.ListIndexOtvetov(j + 10)))) +
                      QStringLiteral("<br>");
       }

@@ -1,20 +1,20 @@
 // Ends a run: puts the testing window into its end state, stops the run's timers,
 // builds the end page with the result or the outcome, and saves the answer sheet and
 // the result when the test demands it.
-#include "app/PageSkeleton.h"
 #include "engine/EndTest0m.h"
 
-#include "engine/EndTest2m.h"
-#include "app/EngineState.h"
-#include "engine/NazadDaleeEnabledM.h"
-#include "app/PageView.h"
-#include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "engine/RunResults.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-
 #include <QCoreApplication>
+
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
+#include "engine/EndTest2m.h"
+#include "engine/NazadDaleeEnabledM.h"
+#include "engine/RunResults.h"
+#include "engine/TestingWindow.h"
 
 namespace EndTest0m {
 
@@ -51,10 +51,12 @@ void EndTest() {
   const bool russian = shell.NmJazik == 0;
   QString page = PageSkeleton::Prologue();
   page += QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
-          QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(PageSkeleton::QuestionFontPx(e.FontSize, 23)) +
-          QStringLiteral("px; font-family:Times New Roman;}.KnopkaBlue{background-image:url(KnopkaBlue.png); padding:0px; "
-                         "width:64px; height:34px; border:solid 3px white; color:white; text-decoration:none; "
-                         "font-size:28px; font-family:Times New Roman;}");
+          QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") +
+          QString::number(PageSkeleton::QuestionFontPx(e.FontSize, 23)) +
+          QStringLiteral(
+              "px; font-family:Times New Roman;}.KnopkaBlue{background-image:url(KnopkaBlue.png); padding:0px; "
+              "width:64px; height:34px; border:solid 3px white; color:white; text-decoration:none; "
+              "font-size:28px; font-family:Times New Roman;}");
   page += QStringLiteral(" .ShowWoprOtv{background-image:url(") + shell.KodJazika +
           QStringLiteral("_ShowWoprOtv1.png); padding:0px; width:") + (russian ? QStringLiteral("463") : QStringLiteral("412")) +
           QStringLiteral("px; height:48px; border:solid 3px white;}");

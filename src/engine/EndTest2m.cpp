@@ -1,16 +1,16 @@
 // The outcome of a psychological test: the sum of the chosen answers' points picks an
 // outcome by its bound, or the most often chosen answer letter picks its outcome.
-#include "app/ResultsState.h"
 #include "engine/EndTest2m.h"
-
-#include "app/EngineState.h"
-#include "engine/RunTexts.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-#include "platform/Clock.h"
 
 #include <algorithm>
 #include <array>
+
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "engine/RunTexts.h"
+#include "platform/Clock.h"
 
 namespace EndTest2m {
 
@@ -48,8 +48,8 @@ QString ScoredResultHtml() {
       }
     }
     Results().ProcentText = QString::number(score);
-    html = Txt().TxtSummaBallov + (score >= 0 ? QStringLiteral(" ") : QString()) + QString::number(score) +
-           QStringLiteral("<br>");
+    html =
+        Txt().TxtSummaBallov + (score >= 0 ? QStringLiteral(" ") : QString()) + QString::number(score) + QStringLiteral("<br>");
     if (outcomes >= 1) {
       int r = outcomes;
       for (int i = 1; i <= outcomes; ++i)

@@ -2,17 +2,17 @@
 // grid of answer letters, backspace, close box, dragging and its own Russian key rows.
 #include "engine/KeyPanel.h"
 
-#include "engine/EGEOtvetyM.h"
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "engine/EGEOtvetyM.h"
 #include "engine/PrinyatOtvetM.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
-
-#include <QCoreApplication>
-#include <algorithm>
 
 namespace {
 const QColor kFace(212, 208, 200);
@@ -22,8 +22,7 @@ clsTest &Current() { return TheTest().Vopros(Engine().TekVopros); }
 // The keys of a Latin keyboard and the Russian letters on the same keys.
 QChar RussianOf(QChar c) {
   static const QString latin = QStringLiteral("qwertyuiop[]asdfghjkl;'zxcvbnm,.`QWERTYUIOP{}ASDFGHJKL:\"ZXCVBNM<>~/?");
-  static const QString russian = QString::fromUtf8(
-      "йцукенгшщзхъфывапролджэячсмитьбюёЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ.,");
+  static const QString russian = QString::fromUtf8("йцукенгшщзхъфывапролджэячсмитьбюёЙЦУКЕНГШЩЗХЪФЫВАПРОЛДЖЭЯЧСМИТЬБЮЁ.,");
   const qsizetype i = latin.indexOf(c);
   return i < 0 ? c : russian[i];
 }

@@ -1,10 +1,10 @@
 // The rules of the answer-entry key panel: its prompt, the text box with its OK rule, the
 // grid of answer letters, backspace, close box, dragging and its own Russian key rows.
 #pragma once
-#include "engine/PictureBox.h"
-
 #include <QString>
 #include <functional>
+
+#include "engine/PictureBox.h"
 
 class KeyPanel {
  public:
@@ -51,7 +51,7 @@ class KeyPanel {
 
   // The look, for the window that renders the panel.
   QString Prompt;
-  int LabelShown = 0;           // which title picture is visible
+  int LabelShown = 0;  // which title picture is visible
   QString OkCaption;
   QString RuEnCaption;
   bool OkButtonEnabled() const { return okEnabled_; }

@@ -3,9 +3,9 @@
 #include "engine/KnopkiEnabledM.h"
 
 #include "app/EngineState.h"
-#include "engine/NazadDaleeEnabledM.h"
-#include "app/RunNeighbours.h"
 #include "app/ModelState.h"
+#include "app/RunNeighbours.h"
+#include "engine/NazadDaleeEnabledM.h"
 
 namespace KnopkiEnabledM {
 

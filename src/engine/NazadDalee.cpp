@@ -1,23 +1,23 @@
 // Moves between the positions of a run: Back, the step to the next or previous
 // position (skipping answered ones when only the first answer counts) and making a
 // position's question current.
-#include "app/ModalWindows.h"
-#include "engine/ShowTextM.h"
-#include "app/LinkTargets.h"
 #include "engine/NazadDalee.h"
 
-#include "engine/EndTest0m.h"
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "app/EngineState.h"
-#include "engine/KnopkiEnabledM.h"
-#include "engine/TestingWindow.h"
-#include "engine/WOPROSM.h"
+#include "app/LinkTargets.h"
+#include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
-
-#include <QCoreApplication>
-#include <algorithm>
+#include "engine/EndTest0m.h"
+#include "engine/KnopkiEnabledM.h"
+#include "engine/ShowTextM.h"
+#include "engine/TestingWindow.h"
+#include "engine/WOPROSM.h"
 
 namespace NazadDalee {
 
@@ -36,9 +36,7 @@ bool Answered(int position) { return TheTest().Vopros(QuestionAt(position)).Otve
 void BackPressed() {
   OpenTest &t = TheTest();
   switch (Engine().RegimProgi) {
-    case ProgramState::Testing:
-      MoveToQuestion(-1, 0);
-      break;
+    case ProgramState::Testing: MoveToQuestion(-1, 0); break;
     case ProgramState::Editor:
       if (t.NomerVoprosa == 1) {
         Shell().FormMode = ParamDialogMode::OpenTest;
@@ -48,8 +46,7 @@ void BackPressed() {
         Port<ModelScreens>::Get().SelectEditQuestion();
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -2,8 +2,8 @@
 #include "engine/NazadDaleeEnabledM.h"
 
 #include "app/RunNeighbours.h"
-#include "engine/TestingWindow.h"
 #include "app/ShellState.h"
+#include "engine/TestingWindow.h"
 
 namespace NazadDaleeEnabledM {
 

@@ -2,14 +2,14 @@
 // again (learning mode, answer not fully right) or moves on.
 #include "engine/NewHodM.h"
 
+#include <QCoreApplication>
+
 #include "app/EngineState.h"
+#include "app/ShellState.h"
 #include "engine/NazadDalee.h"
 #include "engine/ProverkaOtvetovM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "app/ShellState.h"
-
-#include <QCoreApplication>
 
 namespace NewHodM {
 

@@ -2,8 +2,8 @@
 // left.
 #include "engine/NewTimeM.h"
 
-#include "engine/EndTest0m.h"
 #include "app/EngineState.h"
+#include "engine/EndTest0m.h"
 #include "engine/TestingWindow.h"
 
 namespace NewTimeM {

@@ -3,18 +3,18 @@
 #include "engine/ParametryTestaM.h"
 
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/LinkTargets.h"
+#include "app/ModelState.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 
 namespace {
 
 QString Row(const QString &label, const QString &value) {
-  return QStringLiteral("<tr class='fnt' bgcolor='#FFEDED'><td>") + label + QStringLiteral("</td><td align='center'>") +
-         value + QStringLiteral("</td></tr>");
+  return QStringLiteral("<tr class='fnt' bgcolor='#FFEDED'><td>") + label + QStringLiteral("</td><td align='center'>") + value +
+         QStringLiteral("</td></tr>");
 }
 
 // Entry `i` of a text table, or the empty text for a value outside it.
@@ -26,9 +26,7 @@ QString Entry(const std::array<QString, N> &table, int i) {
 // A title line is shown up to this many characters and "…": a longer one only costs the
 // page its layout time, and the test keeps it whole.
 constexpr qsizetype kShownTitle = 1000;
-QString ShownTitle(const QString &line) {
-  return line.size() <= kShownTitle ? line : line.left(kShownTitle) + QChar(0x2026);
-}
+QString ShownTitle(const QString &line) { return line.size() <= kShownTitle ? line : line.left(kShownTitle) + QChar(0x2026); }
 
 QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
 
@@ -50,15 +48,16 @@ void ShowParametryTesta() {
       QStringLiteral("'><style type='text/css'>.fnt{color:#004080; font-size:20px; font-family:Times New Roman;} ") +
       QStringLiteral(" .StartTest{background-image:url(") + code + QStringLiteral("_StartTest1.png); padding:0px; width:") +
       QString::number(ru ? 248 : 189) + QStringLiteral("px; height:48px; border:solid 3px white;}") +
-      QStringLiteral(" .StartTestEge{background-image:url(") + code +
-      QStringLiteral("_StartTestEge1.png); padding:0px; width:") + QString::number(ru ? 174 : 158) +
-      QStringLiteral("px; height:48px; border:solid 3px white;} ") +
+      QStringLiteral(" .StartTestEge{background-image:url(") + code + QStringLiteral("_StartTestEge1.png); padding:0px; width:") +
+      QString::number(ru ? 174 : 158) + QStringLiteral("px; height:48px; border:solid 3px white;} ") +
       QStringLiteral("html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'>") +
-      QStringLiteral("<table style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "
-                     "align='center' style='color:#FFFFFF; font-size:28px; font-family:Times New Roman;'><b>") +
+      QStringLiteral(
+          "<table style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "
+          "align='center' style='color:#FFFFFF; font-size:28px; font-family:Times New Roman;'><b>") +
       t.TxtParametryTesta +
-      QStringLiteral("</b></td></table><center><table cellpadding='0' cellspacing='0' style='border:0px; padding:0px;'><td "
-                     "style='color:#004080; font-size:28px; font-family:Times New Roman;'><b>") +
+      QStringLiteral(
+          "</b></td></table><center><table cellpadding='0' cellspacing='0' style='border:0px; padding:0px;'><td "
+          "style='color:#004080; font-size:28px; font-family:Times New Roman;'><b>") +
       ShownTitle(test.NameTest) + QStringLiteral("</b></td></table>") +
       QStringLiteral("<table style='border:0px; margin-top:10px' bgcolor='#004080'>");
 
@@ -79,7 +78,8 @@ void ShowParametryTesta() {
   if (test.BezOcenok == 0 && Model().NoShowKritOcenok == 0 && training) {
     const int last = std::min(test.KolOcenok, static_cast<int>(test.ProcentOcenok.size()) - 1);
     for (int i = 0; i <= last; ++i) {
-      const QString grade = test.TipOcenok == GradeType::Digits ? QString::number(i + 1) : QString(QChar(65 + test.KolOcenok - i));
+      const QString grade =
+          test.TipOcenok == GradeType::Digits ? QString::number(i + 1) : QString(QChar(65 + test.KolOcenok - i));
       page += Row(t.TxtOcenka + QStringLiteral(" ") + grade,
                   QStringLiteral("=>") + QString::number(test.ProcentOcenok[static_cast<size_t>(i)]) + QStringLiteral("%"));
     }

@@ -2,14 +2,14 @@
 // display order and writes the expected answer of ordering and matching questions.
 #include "engine/PerestanovkaOtvetovM.h"
 
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "app/LanguageTexts.h"
-#include "common/RandomSequence.h"
-#include "platform/Clock.h"
-
 #include <array>
 #include <cmath>
+
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "common/RandomSequence.h"
+#include "platform/Clock.h"
 
 namespace PerestanovkaOtvetovM {
 

@@ -1,12 +1,12 @@
 // A picture box of the run's windows: its own picture with back and fore colours, a
 // font and the current text position, drawn through the platform canvas.
 #pragma once
-#include "platform/Canvas.h"
-
 #include <QColor>
 #include <QFont>
 #include <QImage>
 #include <QString>
+
+#include "platform/Canvas.h"
 
 class PictureBox {
  public:

@@ -2,9 +2,9 @@
 // index, clock), horizontally centred.
 #include "engine/PictureTextM.h"
 
-#include "engine/PictureBox.h"
-
 #include <cmath>
+
+#include "engine/PictureBox.h"
 
 namespace PictureTextM {
 

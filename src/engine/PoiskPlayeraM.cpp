@@ -44,20 +44,23 @@ QString ExpandMediaTags(const QString &text, const QString &folder, const QStrin
 QString PlayerHTML(int kind, const QString &url, const QString &autoStart) {
   const QString size = kind == 1 ? QStringLiteral("WIDTH: 480px; HEIGHT: 360px") : QStringLiteral("WIDTH: 468px; HEIGHT: 70px");
   return QStringLiteral("<OBJECT style='") + size +
-         QStringLiteral("' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT><PARAM NAME='URL' VALUE='") +
-         url +
-         QStringLiteral("'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' VALUE='0'><PARAM NAME='currentPosition' "
-                        "VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' VALUE='1'><PARAM "
-                        "NAME='autoStart' VALUE='") +
+         QStringLiteral("' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT><PARAM NAME='URL' VALUE='") + url +
+         QStringLiteral(
+             "'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' VALUE='0'><PARAM NAME='currentPosition' "
+             "VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' VALUE='1'><PARAM "
+             "NAME='autoStart' VALUE='") +
          autoStart +
-         QStringLiteral("'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='invokeURLs' VALUE='-1'><PARAM "
-                        "NAME='baseURL' VALUE=''><PARAM NAME='volume' VALUE='100'>") +
-         QStringLiteral("<PARAM NAME='mute' VALUE='0'><PARAM NAME='uiMode' VALUE='full'><PARAM NAME='stretchToFit' "
-                        "VALUE='0'><PARAM NAME='windowlessVideo' VALUE='0'><PARAM NAME='enabled' VALUE='-1'><PARAM "
-                        "NAME='enableContextMenu' VALUE='0'>") +
-         QStringLiteral("<PARAM NAME='fullScreen' VALUE='0'><PARAM NAME='SAMIStyle' VALUE=''><PARAM NAME='SAMILang' "
-                        "VALUE=''><PARAM NAME='SAMIFilename' VALUE=''><PARAM NAME='captioningID' VALUE=''><PARAM "
-                        "NAME='enableErrorDialogs' VALUE='0'>") +
+         QStringLiteral(
+             "'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='invokeURLs' VALUE='-1'><PARAM "
+             "NAME='baseURL' VALUE=''><PARAM NAME='volume' VALUE='100'>") +
+         QStringLiteral(
+             "<PARAM NAME='mute' VALUE='0'><PARAM NAME='uiMode' VALUE='full'><PARAM NAME='stretchToFit' "
+             "VALUE='0'><PARAM NAME='windowlessVideo' VALUE='0'><PARAM NAME='enabled' VALUE='-1'><PARAM "
+             "NAME='enableContextMenu' VALUE='0'>") +
+         QStringLiteral(
+             "<PARAM NAME='fullScreen' VALUE='0'><PARAM NAME='SAMIStyle' VALUE=''><PARAM NAME='SAMILang' "
+             "VALUE=''><PARAM NAME='SAMIFilename' VALUE=''><PARAM NAME='captioningID' VALUE=''><PARAM "
+             "NAME='enableErrorDialogs' VALUE='0'>") +
          QStringLiteral("<PARAM NAME='_cx' VALUE='0'><PARAM NAME='_cy' VALUE='0'><PARAM NAME='SMALLCONSOLE'></OBJECT>");
 }
 

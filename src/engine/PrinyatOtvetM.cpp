@@ -1,28 +1,28 @@
 // Accepts the pupil's answer to the current question: checks the ticks, stores the
 // answer, counts and judges it, and then moves on or shows the feedback with the running
 // percent and the coloured indicator.
-#include "app/ResultsState.h"
-#include "engine/ShowTextM.h"
-#include "app/LinkTargets.h"
 #include "engine/PrinyatOtvetM.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/LinkTargets.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/QuestionKind.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "engine/NazadDalee.h"
 #include "engine/NazadDaleeEnabledM.h"
 #include "engine/NewHodM.h"
 #include "engine/ProverkaOtvetovM.h"
 #include "engine/RunTexts.h"
+#include "engine/ShowTextM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
-#include "app/MsgBox.h"
-#include "app/ShellState.h"
-
-#include <QCoreApplication>
-#include <algorithm>
 
 namespace PrinyatOtvetM {
 

@@ -2,13 +2,13 @@
 // right, marks them, records the count and leaves the verdict in FormMode.
 #include "engine/ProverkaOtvetovM.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
 #include "app/EngineState.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
-
-#include <QCoreApplication>
-#include <algorithm>
 
 namespace ProverkaOtvetovM {
 

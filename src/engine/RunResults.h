@@ -1,8 +1,9 @@
 // What a run asks of the results when it ends or is stopped: the pupil's surname, the
 // end page's outcome, the answer sheet kept and the row recorded. The wiring installs it.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoRunResults;
 

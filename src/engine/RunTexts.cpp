@@ -2,11 +2,11 @@
 // language, and texts of the test as the pages show them.
 #include "engine/RunTexts.h"
 
-#include "engine/PoiskPlayeraM.h"
 #include "app/EngineState.h"
-#include "model/ZamenaBukvM.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
+#include "engine/PoiskPlayeraM.h"
+#include "model/ZamenaBukvM.h"
 
 namespace RunTexts {
 

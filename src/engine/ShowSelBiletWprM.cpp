@@ -5,7 +5,6 @@
 #include "app/EngineState.h"
 #include "app/ModelState.h"
 
-
 namespace ShowSelBiletWprM {
 
 void ShowSelBiletWpr() {

@@ -1,8 +1,9 @@
 // Fills and places the editor's ticket and question number selectors of the main window
 // from the test's question count and tickets.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 // The two selectors of the editor as the routine uses them: each is a label and a
 // drop-down list of numbers. The main window installs the real ones.
@@ -43,7 +44,6 @@ class NoEditorSelectors : public EditorSelectors, public PortStandIn {
   void SelectInList(Which, int) override {}
   int SelectedInList(Which) override { return -1; }
 };
-
 
 namespace ShowSelBiletWprM {
 // Without tickets: question numbers 1 to KolVoprosov, the ticket selector hidden, the

@@ -4,11 +4,11 @@
 #include "engine/ShowTextM.h"
 
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/LinkTargets.h"
+#include "app/ModelState.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 
 namespace {
@@ -68,20 +68,19 @@ void ShowText(int pageId, const QString &text) {
       body = text + kCloseBar +
              QStringLiteral("<center><table border='0'><td><img src='TestNeGotov.png' border='0'></td></table></center>");
       break;
-    default:
-      body = text + kCloseBar;
-      break;
+    default: body = text + kCloseBar; break;
   }
 
-  const QString page =
-      PageSkeleton::Prologue() + QStringLiteral("<base href='") + base +
-      QStringLiteral("'><style type='text/css'>.vopros{color:#004080; font-size:") + QString::number(n) +
-      QStringLiteral("px; font-family:Times New Roman;}") + rules +
-      QStringLiteral(" html, body {margin:0px; padding:0px;}</style>") +
-      QStringLiteral("</head><body bgcolor='white'><table style='background-image:url(") + PageSkeleton::StyleUrl() +
-      QStringLiteral("topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; "
-                     "font-size:28px; font-family:Times New Roman; font-weight:bold;'><center>") +
-      body + QStringLiteral("<table style='margin:30px; border:0px;'></table></body></html>");
+  const QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + base +
+                       QStringLiteral("'><style type='text/css'>.vopros{color:#004080; font-size:") + QString::number(n) +
+                       QStringLiteral("px; font-family:Times New Roman;}") + rules +
+                       QStringLiteral(" html, body {margin:0px; padding:0px;}</style>") +
+                       QStringLiteral("</head><body bgcolor='white'><table style='background-image:url(") +
+                       PageSkeleton::StyleUrl() +
+                       QStringLiteral(
+                           "topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; "
+                           "font-size:28px; font-family:Times New Roman; font-weight:bold;'><center>") +
+                       body + QStringLiteral("<table style='margin:30px; border:0px;'></table></body></html>");
   if (Shell().ActiveFormName == QLatin1String("frmTest")) PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
   else PageViews::Main().LoadHtml(page);
 }

@@ -3,6 +3,7 @@
 #include "engine/ShowWebM.h"
 
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/LinkTargets.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
@@ -12,7 +13,6 @@
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/VyborVoprosaM.h"
-#include "app/LanguageTexts.h"
 
 namespace ShowWebM {
 

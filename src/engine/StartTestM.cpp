@@ -1,25 +1,25 @@
 // The start of a run, once the testing window is on screen: the ticket, the order of the
 // questions, the answer order of every question, the counters, the countdown and the
 // first page.
-#include "app/ResultsState.h"
-#include "app/LinkTargets.h"
 #include "engine/StartTestM.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/RandomSequence.h"
 #include "engine/EGESelVoprosM.h"
 #include "engine/EGEShowM.h"
-#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/PerestanovkaOtvetovM.h"
 #include "engine/PictureTextM.h"
 #include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "common/RandomSequence.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
-#include "app/ShellState.h"
-
-#include <QCoreApplication>
-#include <algorithm>
 
 namespace StartTestM {
 
@@ -33,8 +33,7 @@ int TakeTicket(OpenTest &t, EngineState &e) {
   taken.resize(static_cast<size_t>(tickets) + 1, 0);
   if (e.NomerBileta < 0 || e.NomerBileta >= tickets) {
     e.NomerBileta = -1;
-    if (std::all_of(taken.begin(), taken.end() - 1, [](int f) { return f == 1; }))
-      std::fill(taken.begin(), taken.end(), 0);
+    if (std::all_of(taken.begin(), taken.end() - 1, [](int f) { return f == 1; })) std::fill(taken.begin(), taken.end(), 0);
     // A typed index gives its own ticket; otherwise the clock decides, so the computers
     // of a classroom do not all hand out the same first ticket.
     if (Shell().FormMode > 0) RandomSequence::Restart(static_cast<float>(-Shell().FormMode));

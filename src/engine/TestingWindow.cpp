@@ -1,33 +1,33 @@
 // The logic of the testing window: its controls' state, its four timers, the countdown,
 // the layout of the page and the exam sheet, and closing with the dash row of a pupil
 // who must save a result. A window of the interface renders it.
-#include "app/ResultsState.h"
-#include "engine/VyborVoprosaM.h"
-#include "engine/VyborBiletaHTMLm.h"
-#include "engine/ShowTextM.h"
 #include "engine/TestingWindow.h"
 
+#include <QCoreApplication>
+#include <algorithm>
+
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ResultsState.h"
+#include "app/RunNeighbours.h"
+#include "app/ShellState.h"
 #include "engine/DaleeM.h"
 #include "engine/EGEOtvetyM.h"
 #include "engine/EndTest0m.h"
-#include "app/EngineState.h"
 #include "engine/NazadDalee.h"
 #include "engine/NewHodM.h"
 #include "engine/NewTimeM.h"
 #include "engine/PictureTextM.h"
 #include "engine/ProverkaOtvetovM.h"
-#include "app/RunNeighbours.h"
-#include "engine/RunTexts.h"
-#include "engine/StartTestM.h"
-#include "app/ModelState.h"
 #include "engine/RunResults.h"
-#include "app/LanguageTexts.h"
+#include "engine/RunTexts.h"
+#include "engine/ShowTextM.h"
+#include "engine/StartTestM.h"
+#include "engine/VyborBiletaHTMLm.h"
+#include "engine/VyborVoprosaM.h"
 #include "platform/Clock.h"
-#include "app/MsgBox.h"
-#include "app/ShellState.h"
-
-#include <QCoreApplication>
-#include <algorithm>
 
 namespace {
 std::unique_ptr<TestingWindow> &Slot() {
@@ -209,17 +209,17 @@ void TestingWindow::IndicatorTimer() {
   if (Engine().RegimProgi != ProgramState::Testing) return;
   const OpenTest &t = TheTest();
   const int verdict = Shell().FormMode;
-  if (t.ShowHelp == 1 && (verdict == CheckResult::PartlyRight || verdict == CheckResult::Wrong) && !TheTest().Vopros(Engine().TekVopros).Help.isEmpty())
+  if (t.ShowHelp == 1 && (verdict == CheckResult::PartlyRight || verdict == CheckResult::Wrong) &&
+      !TheTest().Vopros(Engine().TekVopros).Help.isEmpty())
     ShowTextM::ShowText(55, QString());
-  else
-    NewHodM::NextMove(1);
+  else NewHodM::NextMove(1);
 }
 
 void TestingWindow::CloseMe() {
-  const QString question = Engine().RegimProgi == ProgramState::Testing
-                               ? RunTexts::Pick("Завершить тестирование? Результаты будут потеряны.",
-                                                "To complete testing? The results will be lost.")
-                               : RunTexts::Pick("Закрыть результаты тестирование?", "Close test results?");
+  const QString question =
+      Engine().RegimProgi == ProgramState::Testing
+          ? RunTexts::Pick("Завершить тестирование? Результаты будут потеряны.", "To complete testing? The results will be lost.")
+          : RunTexts::Pick("Закрыть результаты тестирование?", "Close test results?");
   if (MsgBox::Show(question, 2) == 6) Unload();
 }
 

@@ -2,15 +2,15 @@
 // the layout of the page and the exam sheet, and closing with the dash row of a pupil
 // who must save a result. A window of the interface renders it.
 #pragma once
-#include "engine/KeyPanel.h"
-#include "platform/AppTimer.h"
-#include "engine/PictureBox.h"
-
 #include <QColor>
 #include <QRect>
 #include <QString>
 #include <array>
 #include <memory>
+
+#include "engine/KeyPanel.h"
+#include "engine/PictureBox.h"
+#include "platform/AppTimer.h"
 
 // One of the 89 x 28 pixel displays.
 struct SmallDisplay {

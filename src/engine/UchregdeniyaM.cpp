@@ -3,9 +3,9 @@
 #include "engine/UchregdeniyaM.h"
 
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
-#include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 
 namespace {
@@ -37,19 +37,22 @@ void ShowUchregdeniya() {
                                              : QStringLiteral("Institutions using this program");
   QString rows;
   for (int k = 1; k <= 9; ++k) {
-    rows += k % 2 ? QStringLiteral("<tr class='fnt' bgcolor='#B7FFB7'><td>") : QStringLiteral("<tr class='fnt' bgcolor='white'><td>");
+    rows +=
+        k % 2 ? QStringLiteral("<tr class='fnt' bgcolor='#B7FFB7'><td>") : QStringLiteral("<tr class='fnt' bgcolor='white'><td>");
     rows += QString::number(k) + QStringLiteral(") ") + QString::fromUtf16(kRows[k - 1]) + QStringLiteral("</td></tr>");
   }
   const QString page =
       PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
       QStringLiteral("'><style type='text/css'>.fnt{color:#000000; font-size:20px; font-family:Times New Roman;} ") +
       Txt().CssNazad +
-      QStringLiteral(" html, body {margin:0px; padding:0px;}</style></head><body><table "
-                     "style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "
-                     "align='center' style='color:#FFFFFF; font-size:28px; font-family:Times New Roman;'><b>") +
+      QStringLiteral(
+          " html, body {margin:0px; padding:0px;}</style></head><body><table "
+          "style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "
+          "align='center' style='color:#FFFFFF; font-size:28px; font-family:Times New Roman;'><b>") +
       title +
-      QStringLiteral("</b></td></table><center><a class='Nazad' href='http://www.zast'></a><table bgcolor='#C0C0C0' "
-                     "border=1>") +
+      QStringLiteral(
+          "</b></td></table><center><a class='Nazad' href='http://www.zast'></a><table bgcolor='#C0C0C0' "
+          "border=1>") +
       rows + QStringLiteral("</table><table border=0><td align='center' class='fnt'>") + kInvitation +
       QStringLiteral("<br><br>*") + kFootnote + QStringLiteral("</td></table>") +
       QStringLiteral("</center><table style='border:0px; margin-top:20px;'></table></body></html>");

@@ -2,29 +2,29 @@
 // becomes an action of the program; other web addresses go to the outside opener.
 #include "engine/VyborOtvetaM.h"
 
-#include "app/EngineState.h"
-#include "app/LinkTargets.h"
-#include "app/PageSkeleton.h"
-#include "engine/ParametryTestaM.h"
-#include "engine/ShowTextM.h"
-#include "engine/ShowZastavkaM.h"
-#include "engine/UchregdeniyaM.h"
-#include "engine/VyborVoprosaM.h"
-#include "model/SaveChangesM.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "app/ResultsViewer.h"
-#include "platform/NumberText.h"
-#include "app/LanguageTexts.h"
-#include "app/ModalWindows.h"
-#include "app/ShellState.h"
-
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QUrl>
 #include <algorithm>
 #include <vector>
+
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/LinkTargets.h"
+#include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/QuestionKind.h"
+#include "app/ResultsViewer.h"
+#include "app/ShellState.h"
+#include "engine/ParametryTestaM.h"
+#include "engine/ShowTextM.h"
+#include "engine/ShowZastavkaM.h"
+#include "engine/UchregdeniyaM.h"
+#include "engine/VyborVoprosaM.h"
+#include "model/SaveChangesM.h"
+#include "platform/NumberText.h"
 
 namespace {
 
@@ -128,19 +128,25 @@ const std::vector<LinkRule> &Rules() {
   static const std::vector<LinkRule> rules = {
       {u"newh", {PageId::Comment}, Running, [](const Click &) { Targets().NextMove(1); }},
       {u"open", {PageId::Home}, NotRunning, [](const Click &) { Targets().OpenTestDialog(); }},
-      {u"newt", {PageId::Home}, NotRunning,
+      {u"newt",
+       {PageId::Home},
+       NotRunning,
        [](const Click &) {
          if (!SaveChangesM::AskSaveChanges()) return;
          Shell().FormMode = ParamDialogMode::NewTest;
          Port<ModalWindows>::Get().ParamDialog();
        }},
-      {u"nvot", {PageId::EndOfRun}, Finished,
+      {u"nvot",
+       {PageId::EndOfRun},
+       Finished,
        [](const Click &c) {
          if (c.n < 0 || c.n > Engine().KolZadannyh) return;
          Shell().FormMode = c.n;
          Targets().ShowResultsViewer(QStringLiteral("frmTest"));
        }},
-      {u"pusk", {PageId::Parameters}, StartableInMainWindow,
+      {u"pusk",
+       {PageId::Parameters},
+       StartableInMainWindow,
        [](const Click &c) {
          if (c.link.parameter != u"0" && c.link.parameter != u"1") return;
          EngineState &e = Engine();
@@ -149,20 +155,28 @@ const std::vector<LinkRule> &Rules() {
          e.RegimProgi = ProgramState::StartPage;
          Targets().NextPressed();
        }},
-      {u"srez", {PageId::EndOfRun}, Finished,
+      {u"srez",
+       {PageId::EndOfRun},
+       Finished,
        [](const Click &) {
          if (Targets().VvodFIO()) Targets().AddRezultat();
        }},
       {u"rezu", {PageId::Completed}, Running, [](const Click &) { Targets().EndTest(); }},
-      {u"help", {PageId::Question}, Running,
+      {u"help",
+       {PageId::Question},
+       Running,
        [](const Click &) {
          Targets().Show1WoprosSOtv();
          Targets().SetNavButtonEnabled(1, true);
          CurrentQuestion().OtvetDan = 1;
        }},
-      {u"info", {PageId::Question, PageId::OneQuestion}, TestOpen,
+      {u"info",
+       {PageId::Question, PageId::OneQuestion},
+       TestOpen,
        [](const Click &) { ShowTextM::ShowText(PageId::ExtraInfo, Txt().frmForma.lblHelp); }},
-      {u"wopr", {PageId::QuestionChoice, PageId::ExtraInfo}, RunningOrOpen,
+      {u"wopr",
+       {PageId::QuestionChoice, PageId::ExtraInfo},
+       RunningOrOpen,
        [](const Click &) {
          const bool open = OpenOutsideRun();
          if (TestingWindowActive()) Targets().SetQuestionChoiceButtonVisible(true);
@@ -171,7 +185,9 @@ const std::vector<LinkRule> &Rules() {
       {u"test", {PageId::ModeChoice}, StartingInMainWindow, [](const Click &) { ChooseMode(0); }},
       {u"uche", {PageId::ModeChoice}, StartingInMainWindow, [](const Click &) { ChooseMode(1); }},
       {u"izuc", {PageId::ModeChoice}, StartingInMainWindow, [](const Click &) { ChooseMode(3); }},
-      {u"bile", {PageId::TicketChoice}, StartingInMainWindow,
+      {u"bile",
+       {PageId::TicketChoice},
+       StartingInMainWindow,
        [](const Click &c) {
          const OpenTest &test = TheTest();
          const size_t entry = static_cast<size_t>(c.n - 1);
@@ -182,7 +198,9 @@ const std::vector<LinkRule> &Rules() {
          else Targets().ShowTestWindow();
        }},
       {u"nomw", {}, Running, [](const Click &) { VyborVoprosaM::ShowVyborVoprosa(); }},
-      {u"selv", {PageId::QuestionChoice}, Running,
+      {u"selv",
+       {PageId::QuestionChoice},
+       Running,
        [](const Click &c) {
          OpenTest &test = TheTest();
          const bool offered = c.n >= 1 && c.n <= Engine().KolZadannyh &&
@@ -193,7 +211,9 @@ const std::vector<LinkRule> &Rules() {
          if (TestingWindowActive()) Targets().SetQuestionChoiceButtonVisible(true);
          ShowQuestionOrAnswers(Engine().TekRegim >= 3);
        }},
-      {u"selw", {PageId::Question}, Running,
+      {u"selw",
+       {PageId::Question},
+       Running,
        [](const Click &c) {
          clsTest &q = CurrentQuestion();
          const QString &parameter = c.link.parameter;
@@ -203,7 +223,9 @@ const std::vector<LinkRule> &Rules() {
        }},
       {u"lisu", {PageId::Home}, NotRunning, [](const Click &) { UchregdeniyaM::ShowUchregdeniya(); }},
       {u"zast", {PageId::Institutions}, NotRunning, [](const Click &) { ShowZastavkaM::ShowZastavka(); }},
-      {u"wpot", {PageId::EndOfRun}, Finished,
+      {u"wpot",
+       {PageId::EndOfRun},
+       Finished,
        [](const Click &) {
          ShellState &shell = Shell();
          shell.FormMode = InputDialogMode::Surname;
@@ -213,16 +235,22 @@ const std::vector<LinkRule> &Rules() {
          Targets().ShowResultsViewer(QStringLiteral("frmTest"));
        }},
       {u"prio", {PageId::Question}, Running, [](const Click &) { Targets().AcceptAnswer(); }},
-      {u"move", {PageId::Question}, Running,
+      {u"move",
+       {PageId::Question},
+       Running,
        [](const Click &c) {
          if (c.digit >= 0) MoveAnswer(c.digit);
        }},
-      {u"sbrs", {PageId::Question}, Running,
+      {u"sbrs",
+       {PageId::Question},
+       Running,
        [](const Click &) {
          Engine().TekushchijOtvet.clear();
          Targets().ShowVopros();
        }},
-      {u"klav", {PageId::Question}, Running,
+      {u"klav",
+       {PageId::Question},
+       Running,
        [](const Click &) {
          Engine().TypVvodaOtv = 1;
          Targets().ShowVopros();
@@ -231,9 +259,13 @@ const std::vector<LinkRule> &Rules() {
       {u"rez1", {}, nullptr, [](const Click &) { Targets().MarkAnswer(true); }},
       {u"rez2", {}, nullptr, [](const Click &) { Targets().MarkAnswer(false); }},
       {u"rez3", {}, nullptr, [](const Click &) { Targets().ShowTablicaRez(); }},
-      {u"part", {PageId::ModeChoice, PageId::TicketChoice}, StartingInMainWindow,
+      {u"part",
+       {PageId::ModeChoice, PageId::TicketChoice},
+       StartingInMainWindow,
        [](const Click &) { ParametryTestaM::ShowParametryTesta(); }},
-      {u"otve", {PageId::Question}, Running,
+      {u"otve",
+       {PageId::Question},
+       Running,
        [](const Click &c) {
          if (c.digit >= 0) ChooseAnswer(c.digit);
        }},

@@ -2,13 +2,13 @@
 // when answered, blue when not; answered ones are left out when they may not be revisited.
 #include "engine/VyborVoprosaM.h"
 
-#include "engine/ChoiceButtons.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/LinkTargets.h"
+#include "app/ModelState.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
+#include "engine/ChoiceButtons.h"
 
 namespace VyborVoprosaM {
 
@@ -21,14 +21,14 @@ clsTest &QuestionAtPosition(int position) {
 void ShowVyborVoprosa() {
   Engine().TekStranica = PageId::QuestionChoice;
   const OpenTest &test = TheTest();
-  QString page =
-      PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
-      QStringLiteral("'><style type='text/css'> ") + Txt().CssNazad + ChoiceButtons::BlueRule() +
-      ChoiceButtons::GreenRule() +
-      QStringLiteral(" html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'><table "
+  QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::StyleUrl() +
+                 QStringLiteral("'><style type='text/css'> ") + Txt().CssNazad + ChoiceButtons::BlueRule() +
+                 ChoiceButtons::GreenRule() +
+                 QStringLiteral(
+                     " html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'><table "
                      "style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "
                      "style='color:#FFFFFF; font-size:28px; font-family:Times New Roman; font-weight:bold;'><center>") +
-      Txt().frmForma.usrVyborVoprosa + QStringLiteral("</center></td></table><center><table><td align='center'>");
+                 Txt().frmForma.usrVyborVoprosa + QStringLiteral("</center></td></table><center><table><td align='center'>");
   for (int i = 1; i <= test.KolVoprosovZadat; ++i) {
     const int answered = QuestionAtPosition(i).OtvetDan;
     if (answered == 1 && test.PrinyatPervyjOtvetRun == 1) continue;

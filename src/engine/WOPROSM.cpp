@@ -1,20 +1,20 @@
 // Builds the page of the current question: header, question text, the answers as links
 // by kind and entry mode, the picture buttons, and the key panel for typed answers.
-#include "app/PageSkeleton.h"
 #include "engine/WOPROSM.h"
 
+#include <algorithm>
+
 #include "app/EngineState.h"
-#include "engine/KnopkiEnabledM.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "app/PageView.h"
+#include "app/QuestionKind.h"
+#include "app/ShellState.h"
+#include "engine/KnopkiEnabledM.h"
 #include "engine/RunTexts.h"
 #include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "app/LanguageTexts.h"
 #include "platform/NumberText.h"
-#include "app/ShellState.h"
-
-#include <algorithm>
 
 namespace WOPROSM {
 
@@ -36,8 +36,7 @@ QString Coded(const QString &text) { return RunTexts::Coded(text); }
 QString PromptBox(const QString &prompt) {
   return QStringLiteral("</td></table>") +
          QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") + prompt +
-         QStringLiteral("</td></table>") +
-         QStringLiteral("<table border='0' width='100%' cellspacing='0' cellpadding='0'>");
+         QStringLiteral("</td></table>") + QStringLiteral("<table border='0' width='100%' cellspacing='0' cellpadding='0'>");
 }
 
 QString UntickedRow(const QString &code, int i, const QString &letters, const QString &text, const QString &sizeAttrs) {
@@ -71,7 +70,8 @@ void ShowVopros() {
     else page += Txt().TxtOstalosVypolnit + NumberText::Signed(left - 1);
   }
   if (t.TipOcenok == GradeType::Points && t.ShowBally == 1)
-    page += QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) + QStringLiteral(")");
+    page +=
+        QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) + QStringLiteral(")");
   if (t.ShowHelp == 0 && !q.Help.isEmpty())
     page += QStringLiteral("</td><td align='right'><A class='DopInfo' href='http://www.info'></A>");
   page += QStringLiteral("</td></table>") + QStringLiteral("<table width='100%'><td class='vopros'>") +
@@ -87,7 +87,8 @@ void ShowVopros() {
         page += QStringLiteral("<tr><td width='23' valign='top'><img src='") + PageSkeleton::StyleUrl() +
                 QStringLiteral("Galochka_blue.png' border=0") + sizeAttrs + QStringLiteral(">");
         if (q.CountVerOtvetov == 1)
-          page += QStringLiteral("</td><td class='otvety'>") + letters[i] + QStringLiteral(") ") + text + QStringLiteral("</td></tr>");
+          page += QStringLiteral("</td><td class='otvety'>") + letters[i] + QStringLiteral(") ") + text +
+                  QStringLiteral("</td></tr>");
         else
           page += QStringLiteral("</td><td><a class='otvety' href='http://www.otve") + D(i) + QStringLiteral("'>") + letters[i] +
                   QStringLiteral(") ") + text + QStringLiteral("</a></td></tr>");
@@ -111,7 +112,8 @@ void ShowVopros() {
           const qsizetype p = letters.indexOf(c);
           if (p < 0 || p > n || e.DannyeOtvety[static_cast<size_t>(p)] != 0) continue;
           e.DannyeOtvety[static_cast<size_t>(p)] = 1;
-          page += QString(c) + QStringLiteral(") ") + Coded(q.ListOtvety(q.ListIndexOtvetov(static_cast<int>(p)))) + QStringLiteral("<br>");
+          page += QString(c) + QStringLiteral(") ") + Coded(q.ListOtvety(q.ListIndexOtvetov(static_cast<int>(p)))) +
+                  QStringLiteral("<br>");
           ++placed;
         }
       }
@@ -129,7 +131,8 @@ void ShowVopros() {
         page += D(i + 1) + QStringLiteral(") ") + Coded(LeftSide(q.ListOtvety(q.ListIndexOtvetov(i)))) + QStringLiteral("<br>");
       page += QStringLiteral("<br>") + QStringLiteral("<br>");
       for (int i = 0; i <= n; ++i)
-        page += letters[i] + QStringLiteral(") ") + Coded(RightSide(q.ListOtvety(q.ListIndexOtvetov(i + 10)))) + QStringLiteral("<br>");
+        page += letters[i] + QStringLiteral(") ") + Coded(RightSide(q.ListOtvety(q.ListIndexOtvetov(i + 10)))) +
+                QStringLiteral("<br>");
     } else {
       e.DannyeOtvety.assign(static_cast<size_t>(n) + 1, 0);
       QString rebuilt;
@@ -155,7 +158,8 @@ void ShowVopros() {
         page += PromptBox(RunTexts::Pick("Подберите смысловую пару:", "Choose a pair of meaning:"));
         for (int i = 0; i <= n; ++i)
           if (e.DannyeOtvety[static_cast<size_t>(i)] == 0)
-            page += UntickedRow(QStringLiteral("move"), i, letters, Coded(RightSide(q.ListOtvety(q.ListIndexOtvetov(i + 10)))), sizeAttrs);
+            page += UntickedRow(QStringLiteral("move"), i, letters, Coded(RightSide(q.ListOtvety(q.ListIndexOtvetov(i + 10)))),
+                                sizeAttrs);
         page += QStringLiteral("</table>");
       }
     }
@@ -168,8 +172,8 @@ void ShowVopros() {
   }
   if (e.TekRegim == 1 && q.ObuchenieVoprosPeroyden == 0 && q.OtvetDan == 1) {
     page += QStringLiteral("<table><td>") +
-            QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") +
-            Txt().TxtNepravilnyjOtvet + QStringLiteral("</td></table>") + QStringLiteral("</td><td>") +
+            QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") + Txt().TxtNepravilnyjOtvet +
+            QStringLiteral("</td></table>") + QStringLiteral("</td><td>") +
             QStringLiteral("<a class='Podskazka' href='http://www.help'></a>") + QStringLiteral("</td></table>");
   }
   page += QStringLiteral("<table style='margin-top:150px; border:0px;'></table></body></html>");

@@ -12,18 +12,18 @@
 #include <QScrollBar>
 
 #include "app/EngineState.h"
-#include "app/PageView.h"
-#include "engine/usrVvodOtvet.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 #include "controls/ScreenFit.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
+#include "engine/usrVvodOtvet.h"
 
 namespace {
 
@@ -57,7 +57,6 @@ QImage ListButtonFace() {
   }
   return img;
 }
-
 
 // Pressed looks: the face shifted 2 pixels right and down inside a light and a dark frame.
 QImage PressedLook(const QImage &face, QColor light, QColor dark) {
@@ -170,8 +169,7 @@ void frmTest::Install() {
 
 frmTest *frmTest::Current() { return g_window; }
 
-frmTest::frmTest(TestingWindow &model, QWidget *owner)
-    : SkinnedWindow(owner, Qt::Window), model_(&model) {
+frmTest::frmTest(TestingWindow &model, QWidget *owner) : SkinnedWindow(owner, Qt::Window), model_(&model) {
   setObjectName(QStringLiteral("frmTest"));
   setAttribute(Qt::WA_DeleteOnClose, false);
   SetCaptionFont(SkinFont::Serif(21, true));
@@ -318,9 +316,7 @@ void frmTest::keyPressEvent(QKeyEvent *e) {
   SkinnedWindow::keyPressEvent(e);
 }
 
-void frmTest::PlaceCaptionBoxes() {
-  CloseBox()->move(model_ ? model_->CloseLeft : width() - 26, 7);
-}
+void frmTest::PlaceCaptionBoxes() { CloseBox()->move(model_ ? model_->CloseLeft : width() - 26, 7); }
 
 void frmTest::resizeEvent(QResizeEvent *e) {
   SkinnedWindow::resizeEvent(e);

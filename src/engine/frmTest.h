@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <array>
 
-#include "engine/TestingWindow.h"
 #include "controls/SkinnedWindow.h"
+#include "engine/TestingWindow.h"
 
 class QLabel;
 class QScrollBar;

@@ -10,10 +10,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "engine/KeyPanel.h"
 #include "controls/FormCaptionM.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
+#include "engine/KeyPanel.h"
 
 namespace {
 const QColor kFace(212, 208, 200);
@@ -196,8 +196,7 @@ void usrVvodOtvet::mousePressEvent(QMouseEvent *e) {
       PushCaret();
       model_->BackMouseDown();
       break;
-    case Part::None:
-      break;
+    case Part::None: break;
   }
   Sync();
 }
@@ -215,12 +214,8 @@ void usrVvodOtvet::mouseReleaseEvent(QMouseEvent *e) {
   const Part part = pressed_;
   pressed_ = Part::None;
   switch (part) {
-    case Part::Title:
-      model_->TitleMouseUp();
-      break;
-    case Part::Close:
-      model_->CloseMouseUp(p.x(), p.y());
-      break;
+    case Part::Title: model_->TitleMouseUp(); break;
+    case Part::Close: model_->CloseMouseUp(p.x(), p.y()); break;
     case Part::Grid:
       model_->GridMouseUp(p.x(), p.y());
       PullText();
@@ -229,8 +224,7 @@ void usrVvodOtvet::mouseReleaseEvent(QMouseEvent *e) {
       model_->BackMouseUp(p.x(), p.y());
       PullText();
       break;
-    case Part::None:
-      return;
+    case Part::None: return;
   }
   if (!model_) return;
   Sync();
@@ -241,8 +235,8 @@ bool usrVvodOtvet::eventFilter(QObject *watched, QEvent *event) {
   if (watched == txt_ && event->type() == QEvent::KeyPress && model_) {
     auto *k = static_cast<QKeyEvent *>(event);
     const QString text = k->text();
-    const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
-                           !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const bool printable =
+        !text.isEmpty() && text.at(0).isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (printable) {
       // Typed letters go through the panel, which puts Russian letters on Latin keys.
       PushCaret();

@@ -3,8 +3,8 @@
 #include "install/FoundFileM.h"
 
 #include <QFileInfo>
-#include <dlfcn.h>
 #include <cstdlib>
+#include <dlfcn.h>
 
 #include "install/InstallState.h"
 

@@ -14,8 +14,7 @@ int main(int argc, char *argv[]) {
   install::frmForma window;
   // The window is hidden before it closes, so its closing alone would not end the program.
   QObject::connect(&window, &install::frmForma::Done, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-  if (QScreen *screen = QGuiApplication::primaryScreen())
-    window.move(screen->geometry().center() - window.rect().center());
+  if (QScreen *screen = QGuiApplication::primaryScreen()) window.move(screen->geometry().center() - window.rect().center());
   window.show();
   install::InstallDriver::StartFromEnvironment();
   return app.exec();

@@ -109,19 +109,19 @@ QByteArray MimeXml(int nmJazik, const QString &extension) {
   const QString other = DisplayName(1 - nmJazik);
   const QString otherLang = nmJazik == 1 ? QStringLiteral("ru") : QStringLiteral("en");
   QString x = QStringLiteral(
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-      "  <mime-type type=\"%1\">\n"
-      "    <comment>%2</comment>\n"
-      "    <comment xml:lang=\"%3\">%4</comment>\n"
-      "    <icon name=\"%5\"/>\n"
-      "    <glob pattern=\"*%6\" case-sensitive=\"false\"/>\n"
-      "    <magic priority=\"50\">\n"
-      "      <match type=\"string\" value=\"[brivel4]\" offset=\"0\"/>\n"
-      "      <match type=\"string\" value=\"[brivel5]\" offset=\"0\"/>\n"
-      "    </magic>\n"
-      "  </mime-type>\n"
-      "</mime-info>\n")
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                  "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+                  "  <mime-type type=\"%1\">\n"
+                  "    <comment>%2</comment>\n"
+                  "    <comment xml:lang=\"%3\">%4</comment>\n"
+                  "    <icon name=\"%5\"/>\n"
+                  "    <glob pattern=\"*%6\" case-sensitive=\"false\"/>\n"
+                  "    <magic priority=\"50\">\n"
+                  "      <match type=\"string\" value=\"[brivel4]\" offset=\"0\"/>\n"
+                  "      <match type=\"string\" value=\"[brivel5]\" offset=\"0\"/>\n"
+                  "    </magic>\n"
+                  "  </mime-type>\n"
+                  "</mime-info>\n")
                   .arg(QLatin1String(kMimeType), main, otherLang, other, QLatin1String(kTypeIcon), extension);
   return x.toUtf8();
 }
@@ -165,8 +165,7 @@ int WriteIfChanged(const QString &path, const QByteArray &content, bool *written
   return err;
 }
 
-void RegisterFileType(const QString &displayName, const QString &openCommand, const QString &extension,
-                      const QString &iconPath) {
+void RegisterFileType(const QString &displayName, const QString &openCommand, const QString &extension, const QString &iconPath) {
   const InstallGlobals &g = Globals();
   const QString data = DataHome();
   QDir().mkpath(data + QStringLiteral("/mime/packages"));
@@ -194,16 +193,15 @@ void RegisterFileType(const QString &displayName, const QString &openCommand, co
     CopyFile(g.AppPath + name, templates + u'/' + name);
 }
 
-void CreateShortcut(int folderNumber, const QString &displayName, const QString &targetPath,
-                    const QString &workingFolder, const QString &subfolder) {
+void CreateShortcut(int folderNumber, const QString &displayName, const QString &targetPath, const QString &workingFolder,
+                    const QString &subfolder) {
   QString folder = SpecialFolder(folderNumber);
   if (!subfolder.isEmpty()) folder += u'/' + subfolder;
   // A fresh account may have no desktop folder yet.
   QDir().mkpath(folder);
   const QString file = folder + u'/' + displayName + QStringLiteral(".desktop");
   bool written = false;
-  WriteIfChanged(file, DesktopEntry(displayName, OpenCommand(targetPath), workingFolder),
-                 &written);
+  WriteIfChanged(file, DesktopEntry(displayName, OpenCommand(targetPath), workingFolder), &written);
   if (!written) return;
   QFile::setPermissions(file, QFile::permissions(file) | QFile::ExeOwner | QFile::ExeUser);
   RunTool(QStringLiteral("gio"), {QStringLiteral("set"), file, QStringLiteral("metadata::trusted"), QStringLiteral("true")});

@@ -31,13 +31,12 @@ int WriteIfChanged(const QString &path, const QByteArray &content, bool *written
 
 // Registers the file type: its description, the launcher entry with `openCommand`, the
 // default in mimeapps.list, the icons, and the template in the Templates folder.
-void RegisterFileType(const QString &displayName, const QString &openCommand, const QString &extension,
-                      const QString &iconPath);
+void RegisterFileType(const QString &displayName, const QString &openCommand, const QString &extension, const QString &iconPath);
 // Makes the launcher `displayName`.desktop in the special folder by number (0 desktop,
 // 1 and 2 the applications menu, 3 autostart), executable and marked trusted; it shows
 // the program's icon from the theme.
-void CreateShortcut(int folderNumber, const QString &displayName, const QString &targetPath,
-                    const QString &workingFolder, const QString &subfolder);
+void CreateShortcut(int folderNumber, const QString &displayName, const QString &targetPath, const QString &workingFolder,
+                    const QString &subfolder);
 // Settings, file type, the shortcut when `shortcut`, and the start of Brivel.
 void FinishInstall(bool shortcut);
 

@@ -105,11 +105,12 @@ frmOtchet::frmOtchet(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint 
   const InstallGlobals &g = Globals();
   const bool en = g.NmJazik == 1;
   title_ = en ? QStringLiteral("The list is not found files") : QStringLiteral("Список не найденных файлов");
-  const QString heading = (en ? QStringLiteral("List of missing files in the folder «")
-                              : QStringLiteral("Список файлов отсутствующих в папке «")) +
-                          g.SystemFolder + QStringLiteral("»");
+  const QString heading =
+      (en ? QStringLiteral("List of missing files in the folder «") : QStringLiteral("Список файлов отсутствующих в папке «")) +
+      g.SystemFolder + QStringLiteral("»");
   const QFontMetrics fm(TextFont());
-  heading_ = WrapLines(heading, kWrapWidth, [&](const QString &s) { return fm.horizontalAdvance(s); }, QStringLiteral(" -"));
+  heading_ = WrapLines(
+      heading, kWrapWidth, [&](const QString &s) { return fm.horizontalAdvance(s); }, QStringLiteral(" -"));
   T_ = 5 + 25 * static_cast<int>(heading_.size());
 
   picBox_ = new QWidget(this);
@@ -198,13 +199,9 @@ void frmOtchet::TextKeyRelease(int key) {
 bool frmOtchet::eventFilter(QObject *watched, QEvent *e) {
   if (watched != picText_) return QDialog::eventFilter(watched, e);
   switch (e->type()) {
-    case QEvent::MouseMove:
-      TextMouseMove(static_cast<QMouseEvent *>(e)->position().toPoint());
-      return true;
+    case QEvent::MouseMove: TextMouseMove(static_cast<QMouseEvent *>(e)->position().toPoint()); return true;
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      pressed_ = highlighted_;
-      return true;
+    case QEvent::MouseButtonDblClick: pressed_ = highlighted_; return true;
     case QEvent::MouseButtonRelease: {
       const int row = pressed_;
       pressed_ = -1;
@@ -221,8 +218,7 @@ bool frmOtchet::eventFilter(QObject *watched, QEvent *e) {
       if (!k->isAutoRepeat()) TextKeyRelease(k->key());
       return true;
     }
-    default:
-      return QDialog::eventFilter(watched, e);
+    default: return QDialog::eventFilter(watched, e);
   }
 }
 

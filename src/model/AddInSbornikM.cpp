@@ -2,12 +2,12 @@
 // member's order, into the next records of the collection.
 #include "model/AddInSbornikM.h"
 
-#include "common/RandomSequence.h"
-#include "model/TestFileReader.h"
-#include "app/ShellState.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "app/ShellState.h"
+#include "common/RandomSequence.h"
+#include "model/TestFileReader.h"
 
 namespace AddInSbornikM {
 

@@ -1,9 +1,9 @@
 // Loads a collection's member: a fresh random sample of the member's questions, in the
 // member's order, into the next records of the collection.
 #pragma once
-#include "app/ModelState.h"
-
 #include <QString>
+
+#include "app/ModelState.h"
 
 namespace AddInSbornikM {
 // Loads min(KWprIzFila, the member's question count) questions of the member file at

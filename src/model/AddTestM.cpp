@@ -3,15 +3,15 @@
 #include "model/AddTestM.h"
 
 #include "app/EngineState.h"
+#include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 #include "model/TestFileReader.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
-#include "app/ResultsState.h"
-#include "app/ModalWindows.h"
-#include "app/ShellState.h"
-#include "app/ShowMsgBoxM.h"
 
 namespace {
 // Reads the file up to its questions and appends them; returns the code.

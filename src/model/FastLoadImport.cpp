@@ -2,17 +2,17 @@
 // question number on; shared by the two fast-load readers.
 #include "model/FastLoadImport.h"
 
-#include "app/VvodSteps.h"
 #include "app/EditorWindow.h"
-#include "app/ModelScreens.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "model/NoProbelM.h"
-#include "platform/NumberText.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "app/MsgBox.h"
+#include "app/QuestionKind.h"
 #include "app/ShellState.h"
+#include "app/VvodSteps.h"
+#include "model/NoProbelM.h"
+#include "platform/NumberText.h"
 
 namespace {
 class Reader {
@@ -48,7 +48,8 @@ class Reader {
     v.Vopros = text;
     v.Help.clear();
     v.ClearOtvety();
-    if (g_.training) v.PerestanovkaOtvetov = marker == u'@' ? KindNumber::Ordering : marker == u'=' ? KindNumber::Matching : KindNumber::Choice;
+    if (g_.training)
+      v.PerestanovkaOtvetov = marker == u'@' ? KindNumber::Ordering : marker == u'=' ? KindNumber::Matching : KindNumber::Choice;
     marker_ = marker;
     a_ = -1;
     started_ = true;

@@ -3,8 +3,8 @@
 #include "model/LoadVopros1m.h"
 
 #include "app/EditorWindow.h"
-#include "model/FastLoadImport.h"
 #include "app/ModelScreens.h"
+#include "model/FastLoadImport.h"
 
 namespace LoadVopros1m {
 

@@ -3,8 +3,8 @@
 #include "model/LoadVopros2m.h"
 
 #include "app/EditorWindow.h"
-#include "model/FastLoadImport.h"
 #include "app/ModelState.h"
+#include "model/FastLoadImport.h"
 
 namespace LoadVopros2m {
 

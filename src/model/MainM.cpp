@@ -3,21 +3,21 @@
 // page, and the menus made ready.
 #include "model/MainM.h"
 
+#include <QFileInfo>
+#include <QStandardPaths>
+
 #include "app/EngineState.h"
-#include "app/ModelState.h"
 #include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "app/StartupSteps.h"
 #include "model/OpenTestM.h"
 #include "model/SaveOptM.h"
 #include "model/SettingsKeys.h"
-#include "app/StartupSteps.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
-#include "app/ResultsState.h"
-#include "app/MsgBox.h"
-#include "app/ShellState.h"
-
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 QString WithSeparator(QString folder) {
@@ -30,8 +30,7 @@ QString WithSeparator(QString folder) {
 QString ReadServerAddress() {
   const ShellState &s = Shell();
   QByteArray content;
-  if (TextFile::Read(s.AppPath + QStringLiteral("Server") + s.PathSep + QStringLiteral("IP_adres.ini"), &content,
-                     64 * 1024) != 0)
+  if (TextFile::Read(s.AppPath + QStringLiteral("Server") + s.PathSep + QStringLiteral("IP_adres.ini"), &content, 64 * 1024) != 0)
     return QString();
   const QList<QByteArray> lines = TextFile::Lines(content);
   return lines.isEmpty() ? QString() : Cp1251::Decode(lines.first());
@@ -107,7 +106,8 @@ void Main() {
 
   for (int menu = 1; menu <= 8; ++menu) {
     MenuRecord &record = shell.MenuBar[static_cast<size_t>(menu)];
-    for (int item = 0; item <= record.LastIndex && item < MenuRecord::kItems; ++item) record.Enabled[static_cast<size_t>(item)] = true;
+    for (int item = 0; item <= record.LastIndex && item < MenuRecord::kItems; ++item)
+      record.Enabled[static_cast<size_t>(item)] = true;
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
-#include "app/QuestionKind.h"
 #include "app/MsgBox.h"
+#include "app/QuestionKind.h"
 #include "app/ShellState.h"
 
 namespace {

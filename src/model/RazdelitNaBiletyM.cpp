@@ -2,12 +2,12 @@
 // consecutive share of the questions, named after the test with the ticket number.
 #include "model/RazdelitNaBiletyM.h"
 
+#include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "model/PoiskTochkiM.h"
 #include "model/SaveTestM.h"
-#include "app/ModalWindows.h"
-#include "app/ShellState.h"
 
 namespace RazdelitNaBiletyM {
 

@@ -86,7 +86,9 @@ bool SkipOldParameters(Lines &in) {
 }
 
 template <typename T>
-T Item(const std::vector<T> &v, int i) { return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : T(); }
+T Item(const std::vector<T> &v, int i) {
+  return i >= 0 && i < static_cast<int>(v.size()) ? v[static_cast<size_t>(i)] : T();
+}
 QString Item(const QStringList &v, int i) { return i >= 0 && i < v.size() ? v[i] : QString(); }
 }  // namespace
 

@@ -21,13 +21,9 @@ QString Question() {
 bool AskSaveChanges() {
   if (!Model().TestModified) return true;
   switch (MsgBox::Show(Question(), 3)) {
-    case 6:
-      SaveTestDialogM::Save();
-      return !Model().TestModified;
-    case 7:
-      return true;
-    default:
-      return false;
+    case 6: SaveTestDialogM::Save(); return !Model().TestModified;
+    case 7: return true;
+    default: return false;
   }
 }
 

@@ -3,23 +3,23 @@
 // grade comments and the default grade thresholds.
 #include "model/SaveOptM.h"
 
+#include <limits>
+#include <optional>
+#include <vector>
+
 #include "app/EngineState.h"
 #include "app/LinkTargets.h"
+#include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 #include "model/PoiskTochkiM.h"
 #include "model/SettingsKeys.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "app/ModalWindows.h"
-#include "app/ShellState.h"
-#include "app/ShowMsgBoxM.h"
-
-#include <limits>
-#include <optional>
-#include <vector>
 
 namespace {
 const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");

@@ -3,10 +3,10 @@
 #include "model/SaveParamM.h"
 
 #include "app/EditorWindow.h"
-#include "app/ModelState.h"
-#include "model/SettingsKeys.h"
 #include "app/LanguageTexts.h"
 #include "app/LanguageWindows.h"
+#include "app/ModelState.h"
+#include "model/SettingsKeys.h"
 
 namespace SaveParamM {
 

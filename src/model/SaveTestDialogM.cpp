@@ -2,11 +2,11 @@
 // name (the title proposed) and adds ".brv" to a name without an extension.
 #include "model/SaveTestDialogM.h"
 
+#include "app/ModalWindows.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "model/PoiskTochkiM.h"
 #include "model/SaveTestM.h"
-#include "app/ModalWindows.h"
-#include "app/ShellState.h"
 
 namespace SaveTestDialogM {
 

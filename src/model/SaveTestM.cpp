@@ -2,18 +2,18 @@
 // their scrambled texts, grades or outcomes, help texts and points, one value a line.
 #include "model/SaveTestM.h"
 
-#include "app/QuestionKind.h"
+#include <QFileInfo>
+#include <algorithm>
+
 #include "app/ModelScreens.h"
+#include "app/QuestionKind.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 #include "model/TestFileReader.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "app/ShellState.h"
-#include "app/ShowMsgBoxM.h"
-
-#include <QFileInfo>
-#include <algorithm>
 
 namespace {
 const clsTest &QuestionOf(const OpenTest &t, int q) {
@@ -71,9 +71,8 @@ QByteArray ScrambleString(const QString &text) { return Model().SaveTable.Scramb
 QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
   const bool collection = t.TypTesta == TestType::Collection;
   const bool psychological = TestType::IsPsychological(t.TypTesta);
-  const int count = collection
-                        ? Bounded(static_cast<qint64>(t.KWprIzFila) * t.SbornikKolFiles, 0, TestFileLimits::kMaxQuestions)
-                        : t.KolVoprosov;
+  const int count = collection ? Bounded(static_cast<qint64>(t.KWprIzFila) * t.SbornikKolFiles, 0, TestFileLimits::kMaxQuestions)
+                               : t.KolVoprosov;
 
   LineWriter w;
   w.Text(t.TipOcenok == GradeType::Points ? QStringLiteral("[brivel5]") : QStringLiteral("[brivel4]"));

@@ -1,10 +1,10 @@
 // Writes a test to a test file: header, parameters, questions or collection members with
 // their scrambled texts, grades or outcomes, help texts and points, one value a line.
 #pragma once
-#include "app/ModelState.h"
-
 #include <QByteArray>
 #include <QString>
+
+#include "app/ModelState.h"
 
 namespace SaveTestM {
 // Draws a new key and builds the writer's table from it; returns the key.

@@ -4,9 +4,9 @@
 
 #include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
-#include "app/ShellState.h"
 
 namespace SettingsKeys {
 
@@ -15,8 +15,8 @@ using F = Form;
 using R = Rule;
 using W = Writer;
 
-Key N(const char16_t *name, Rule rule, int step, Writer writer, int *(*global)(), int low = 0, int high = 0,
-      int outside = 0, Form form = F::Number) {
+Key N(const char16_t *name, Rule rule, int step, Writer writer, int *(*global)(), int low = 0, int high = 0, int outside = 0,
+      Form form = F::Number) {
   return Key{QString::fromUtf16(name), form, rule, low, high, outside, step, writer, global, nullptr, nullptr};
 }
 Key T(const char16_t *name, Rule rule, int step, Writer writer, QString *(*global)(), QString (*written)() = nullptr) {
@@ -37,11 +37,13 @@ std::vector<Key> BuildTable() {
       N(u"ShowCommentOcenki", R::Taken, 7, W::Defaults, [] { return &M().ShowCommentOcenkiDefault; }),
       N(u"TipOcenok", R::Taken, 7, W::Defaults, [] { return &M().TipOcenokDefault; }),
       N(u"Indikator", R::Taken, 7, W::Defaults, [] { return &M().IndikatorDefault; }),
-      N(u"KodirovkaTexta", R::RangeOrKeep, 7, W::Defaults, [] { return &M().KodirovkaTextaDefault; }, 0, 2),
+      N(
+          u"KodirovkaTexta", R::RangeOrKeep, 7, W::Defaults, [] { return &M().KodirovkaTextaDefault; }, 0, 2),
       N(u"PodschetProcentov", R::Taken, 7, W::Defaults, [] { return &M().PodschetProcentovDefault; }),
       N(u"xChasy", R::Taken, 7, W::Defaults, [] { return &M().ChasyDefault; }),
       N(u"xMinuty", R::Taken, 7, W::Defaults, [] { return &M().MinutyDefault; }),
-      N(u"TypShkolyINI", R::Range, 7, W::Defaults, [] { return &M().TypShkolyDefault; }, 0, 5, 3),
+      N(
+          u"TypShkolyINI", R::Range, 7, W::Defaults, [] { return &M().TypShkolyDefault; }, 0, 5, 3),
       N(u"VyborBileta", R::Taken, 7, W::Defaults, [] { return &M().VyborBiletaDefault; }),
       N(u"ShowHelp", R::Taken, 7, W::Defaults, [] { return &M().ShowHelpDefault; }),
       N(u"NoShowRez", R::Taken, 7, W::Defaults, [] { return &M().NoShowRezDefault; }),
@@ -55,18 +57,23 @@ std::vector<Key> BuildTable() {
       N(u"TypDialog", R::Taken, 7, W::Options, [] { return &Shell().TypDialog; }),
       N(u"NoShowKritOcenok", R::Taken, 7, W::Options, [] { return &M().NoShowKritOcenok; }),
       N(u"NoShowTarelka", R::Taken, 7, W::Options, [] { return &M().NoShowTarelka; }),
-      N(u"BezOtveta", R::Taken, 7, W::Options, [] { return &M().BezOtveta; }, 0, 0, 0, F::SignedNumber),
-      N(u"TypShowFileINI", R::Range, 7, W::Shutdown, [] { return &Shell().TypShowFileINI; }, 0, 1, 0),
+      N(
+          u"BezOtveta", R::Taken, 7, W::Options, [] { return &M().BezOtveta; }, 0, 0, 0, F::SignedNumber),
+      N(
+          u"TypShowFileINI", R::Range, 7, W::Shutdown, [] { return &Shell().TypShowFileINI; }, 0, 1, 0),
       T(u"Dialog", R::TextOrAppPath, 7, W::Shutdown, [] { return &Shell().DialogFolder; }),
       N(u"TypVvodaOtv", R::ExactlyOne, 7, W::Shutdown, [] { return &Engine().TypVvodaOtv; }),
       // Start-up keeps it as the last test; shutdown writes the open test's file.
-      T(u"NameFileTest", R::NonEmptyText, 9, W::Shutdown, [] { return &M().NameFileTestLast; },
-        [] { return TheTest().NameFileTest; }),
-      N(u"FontSize", R::Range, 13, W::Shutdown, [] { return &Engine().FontSize; }, 0, 4, 0),
+      T(
+          u"NameFileTest", R::NonEmptyText, 9, W::Shutdown, [] { return &M().NameFileTestLast; },
+          [] { return TheTest().NameFileTest; }),
+      N(
+          u"FontSize", R::Range, 13, W::Shutdown, [] { return &Engine().FontSize; }, 0, 4, 0),
       N(u"TypFound0", R::NotZero, 7, W::Other, [] { return &M().TypFound[0]; }),
       N(u"TypFound1", R::NotZero, 7, W::Other, [] { return &M().TypFound[1]; }),
       N(u"TypFound2", R::NotZero, 7, W::Other, [] { return &M().TypFound[2]; }),
-      N(u"NmJazik", R::Range, 0, W::Other, [] { return &Shell().NmJazik; }, 0, 1, 0),
+      N(
+          u"NmJazik", R::Range, 0, W::Other, [] { return &Shell().NmJazik; }, 0, 1, 0),
       T(u"AppPath", R::NotRead, -1, W::Other, nullptr),
       T(u"FileShowAllTest", R::NotRead, -1, W::Other, nullptr),
       T(u"NameShkoly", R::NotRead, -1, W::Other, nullptr),
@@ -86,9 +93,7 @@ const Key *Find(const QString &name) {
   return nullptr;
 }
 
-QString Get(const QString &name) {
-  return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), name);
-}
+QString Get(const QString &name) { return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), name); }
 
 void Save(const QString &name, const QString &value) {
   SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), name, value);

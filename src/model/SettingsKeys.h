@@ -15,15 +15,15 @@ enum class Form {
 
 // What start-up does with the value read.
 enum class Rule {
-  Taken,         // the number as read
-  Range,         // an absent value or a number outside low to high gives `outside`
-  RangeOrKeep,   // a number within low to high is taken; otherwise the global keeps its value
-  ExactlyOne,    // exactly "1" sets 1; anything else keeps the global
-  NotZero,       // 1, then 0 when the value reads as the number 0 (also when absent)
-  Text,          // the text as read
-  TextOrAppPath, // the text; empty gives AppPath
-  NonEmptyText,  // a non-empty text is taken
-  NotRead,       // start-up does not read it here
+  Taken,          // the number as read
+  Range,          // an absent value or a number outside low to high gives `outside`
+  RangeOrKeep,    // a number within low to high is taken; otherwise the global keeps its value
+  ExactlyOne,     // exactly "1" sets 1; anything else keeps the global
+  NotZero,        // 1, then 0 when the value reads as the number 0 (also when absent)
+  Text,           // the text as read
+  TextOrAppPath,  // the text; empty gives AppPath
+  NonEmptyText,   // a non-empty text is taken
+  NotRead,        // start-up does not read it here
 };
 
 // Who writes the key.
@@ -45,9 +45,9 @@ struct Key {
   // -1 never.
   int step;
   Writer writer;
-  int *(*number)();     // the global of a number key
-  QString *(*text)();   // the global of a text key
-  QString (*written)(); // the value written when it is not the global's
+  int *(*number)();      // the global of a number key
+  QString *(*text)();    // the global of a text key
+  QString (*written)();  // the value written when it is not the global's
 };
 
 // Every key, in the order of the table; the writers write their keys in this order.

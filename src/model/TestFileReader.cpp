@@ -2,16 +2,15 @@
 // scrambled lines and question blocks, never past its end.
 #include "model/TestFileReader.h"
 
+#include <QtEndian>
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
 #include "app/QuestionKind.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-
-#include <QtEndian>
-
-#include <algorithm>
-#include <cstring>
-#include <limits>
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -96,8 +95,7 @@ inline qsizetype NextLine(const char *d, qsizetype i, qsizetype n) {
 }
 }  // namespace
 
-[[gnu::always_inline]] inline bool TestFileReader::MirrorSpan(LineMirror &mirror, qsizetype &at, qsizetype *from,
-                                                              qsizetype *to) {
+[[gnu::always_inline]] inline bool TestFileReader::MirrorSpan(LineMirror &mirror, qsizetype &at, qsizetype *from, qsizetype *to) {
   if (at >= content_.size()) {
     ranOut_ = true;
     return false;
@@ -167,8 +165,7 @@ void TestFileReader::Text(QString &value) {
   const char *p = d + at;
   const char *e = d + n;
   // Most number lines are one digit between blanks, as the writers put it, and a CR LF.
-  if (at + 4 < n && p[0] == ' ' && static_cast<unsigned char>(p[1] - '0') < 10 && p[2] == ' ' && p[3] == '\r' &&
-      p[4] == '\n') {
+  if (at + 4 < n && p[0] == ' ' && static_cast<unsigned char>(p[1] - '0') < 10 && p[2] == ' ' && p[3] == '\r' && p[4] == '\n') {
     value = p[1] - '0';
     at += 5;
     return;

@@ -2,14 +2,14 @@
 // scrambled lines and question blocks, never past its end; a value the file lacks keeps
 // what it held.
 #pragma once
-#include "common/TextScrambler.h"
-#include "app/clsTest.h"
-#include "platform/SharedText.h"
-
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <optional>
+
+#include "app/clsTest.h"
+#include "common/TextScrambler.h"
+#include "platform/SharedText.h"
 
 namespace TestFileLimits {
 // Bounds of what a reader takes from a file; larger counts are cut to them.

@@ -14,8 +14,7 @@ QString Coded(const QString &text) {
     char16_t u = c.unicode();
     if ((u >= 32 && u <= 126) || u == 0x00AB || u == 0x00BB || u == 0x00B1)
       out += QStringLiteral("&#") + QString::number(u) + u';';
-    else
-      out += c;
+    else out += c;
   }
   return out;
 }

@@ -3,15 +3,13 @@
 #include "model/ZamenaBukvM.h"
 
 #include "app/EngineState.h"
-#include "app/PageSkeleton.h"
 #include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "platform/Cp1251.h"
 
 namespace {
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
-bool IsAsciiAlnum(QChar c) {
-  return IsAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
-}
+bool IsAsciiAlnum(QChar c) { return IsAsciiDigit(c) || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool IsHexDigit(QChar c) { return IsAsciiDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
 
 // The length of the character reference that starts at `i` ("&lt;", "&#60;", "&#x3C;",

@@ -9,8 +9,8 @@
 
 #include "app/EditorWindow.h"
 #include "app/LanguageTexts.h"
-#include "app/ModelScreens.h"
 #include "app/ModalWindows.h"
+#include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
@@ -57,11 +57,18 @@ Param1::Param1(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
   label1_ = Label(this, 0, 336, 353);
   txtSostavitel_ = TextBox(this, 0, 354, 353);
 
-  const std::pair<QWidget *, const char *> names[] = {
-      {selTypTesta_, "selTypTesta"}, {selTypShkoly_, "selTypShkoly"}, {selPredmet_, "selPredmet"}, {nameT_, "NameT"},
-      {tpw_, "TPW"}, {txtVsegoWpr_, "txtVsegoWpr"}, {selKWpr_, "selKWpr"}, {txtKWpr_, "txtKWpr"},
-      {selVyborBileta_, "selVyborBileta"}, {txtKRezultat_, "txtKRezultat"}, {selKolRezultat_, "selKolRezultat"},
-      {txtSostavitel_, "txtSostavitelTesta"}};
+  const std::pair<QWidget *, const char *> names[] = {{selTypTesta_, "selTypTesta"},
+                                                      {selTypShkoly_, "selTypShkoly"},
+                                                      {selPredmet_, "selPredmet"},
+                                                      {nameT_, "NameT"},
+                                                      {tpw_, "TPW"},
+                                                      {txtVsegoWpr_, "txtVsegoWpr"},
+                                                      {selKWpr_, "selKWpr"},
+                                                      {txtKWpr_, "txtKWpr"},
+                                                      {selVyborBileta_, "selVyborBileta"},
+                                                      {txtKRezultat_, "txtKRezultat"},
+                                                      {selKolRezultat_, "selKolRezultat"},
+                                                      {txtSostavitel_, "txtSostavitelTesta"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
   connect(selTypTesta_, &QComboBox::currentIndexChanged, this, [this] { selTypTesta_Click(); });
   connect(selKWpr_, &QComboBox::currentIndexChanged, this, [this] { selKWpr_Click(); });

@@ -40,17 +40,24 @@ Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
   tChasy_->setText(QStringLiteral("00"));
   tMinuty_->setText(QStringLiteral("00"));
 
-  const std::pair<QWidget *, const char *> names[] = {
-      {naugad_, "Naugad"}, {chIndex_, "chIndex"}, {tChasy_, "tChasy"}, {tMinuty_, "tMinuty"},
-      {chObSaveRez_, "chObSaveRez"}, {chParolDostupa_, "chParolDostupa"}, {tpw2_, "TPW2"},
-      {selKodeText_, "selKodeText"}, {chPeresdacha_, "chPeresdacha"}, {chShowHelp_, "chShowHelp"},
-      {chNoShowRez_, "chNoShowRez"}};
+  const std::pair<QWidget *, const char *> names[] = {{naugad_, "Naugad"},
+                                                      {chIndex_, "chIndex"},
+                                                      {tChasy_, "tChasy"},
+                                                      {tMinuty_, "tMinuty"},
+                                                      {chObSaveRez_, "chObSaveRez"},
+                                                      {chParolDostupa_, "chParolDostupa"},
+                                                      {tpw2_, "TPW2"},
+                                                      {selKodeText_, "selKodeText"},
+                                                      {chPeresdacha_, "chPeresdacha"},
+                                                      {chShowHelp_, "chShowHelp"},
+                                                      {chNoShowRez_, "chNoShowRez"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
   ConnectRunFields(this, RunFields());
 }
 
 ParamControls::RunFields Param2::RunFields() const {
-  return {naugad_, chIndex_, chObSaveRez_, chParolDostupa_, chPeresdacha_, chNoShowRez_, lblTimer_, tChasy_, tMinuty_, tpw2_, selKodeText_};
+  return {naugad_,   chIndex_, chObSaveRez_, chParolDostupa_, chPeresdacha_, chNoShowRez_,
+          lblTimer_, tChasy_,  tMinuty_,     tpw2_,           selKodeText_};
 }
 
 void Param2::Load() {

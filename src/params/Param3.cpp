@@ -14,12 +14,12 @@
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "params/ParamControls.h"
-#include "params/SbornikVars.h"
-#include "platform/Canvas.h"
-#include "platform/NumberText.h"
 #include "params/ParamHost.h"
+#include "params/SbornikVars.h"
 #include "params/frmOcenka.h"
 #include "params/frmOcenkaKoment.h"
+#include "platform/Canvas.h"
+#include "platform/NumberText.h"
 
 using namespace ParamControls;
 
@@ -59,11 +59,17 @@ Param3::Param3(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
   chPrinyatPervyjOtvet_ = Check(this, 0, 352, 353);
   chIndikator_ = Check(this, 0, 376, 353);
 
-  const std::pair<QWidget *, const char *> names[] = {
-      {selTipOcenok_, "selTipOcenok"}, {lstOcenka_, "lstOcenka"}, {chComOcenki_, "chComOcenki"},
-      {chBezOcenok_, "chBezOcenok"}, {chTestSdan_, "chTestSdan"}, {txtTestSdan_, "txtTestSdan"},
-      {selPodschetProcentov_, "selPodschetProcentov"}, {selRegim_, "selRegim"}, {chShowBally_, "chShowBally"},
-      {chPrinyatPervyjOtvet_, "chPrinyatPervyjOtvet"}, {chIndikator_, "ChIndikator"}};
+  const std::pair<QWidget *, const char *> names[] = {{selTipOcenok_, "selTipOcenok"},
+                                                      {lstOcenka_, "lstOcenka"},
+                                                      {chComOcenki_, "chComOcenki"},
+                                                      {chBezOcenok_, "chBezOcenok"},
+                                                      {chTestSdan_, "chTestSdan"},
+                                                      {txtTestSdan_, "txtTestSdan"},
+                                                      {selPodschetProcentov_, "selPodschetProcentov"},
+                                                      {selRegim_, "selRegim"},
+                                                      {chShowBally_, "chShowBally"},
+                                                      {chPrinyatPervyjOtvet_, "chPrinyatPervyjOtvet"},
+                                                      {chIndikator_, "ChIndikator"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
   connect(selTipOcenok_, &QComboBox::currentIndexChanged, this, [this] { selTipOcenok_Click(); });
   connect(chComOcenki_, &usrCheck::Click, this, [this] { chComOcenki_Click(); });
@@ -86,8 +92,7 @@ QString Param3::GradeLine(int i, bool withComment) {
   const ModelState &m = Model();
   const int p = i < static_cast<int>(m.ProcentOcenokDefault.size()) ? m.ProcentOcenokDefault[static_cast<size_t>(i)] : 0;
   QString line = GradeLineOf(i, m.KolOcenokDefault, p);
-  if (withComment && i <= m.KolKommentDefault && i < m.KommentOcenokDefault.size())
-    line += u' ' + m.KommentOcenokDefault[i];
+  if (withComment && i <= m.KolKommentDefault && i < m.KommentOcenokDefault.size()) line += u' ' + m.KommentOcenokDefault[i];
   return line;
 }
 
@@ -108,9 +113,10 @@ void Param3::Load() {
   const bool ru = Russian();
 
   lblOcenka_->setText(t.TxtOcenka);
-  QStringList types = ru ? QStringList{QStringLiteral("Тип оценок: цифры - 5, 4, 3..."), QStringLiteral("Тип оценок: буквы - A, B, C...")}
-                         : QStringList{QStringLiteral("Type of assessment: figures - 5, 4. 3..."),
-                                       QStringLiteral("Type of assessment: letters - A, B, C...")};
+  QStringList types =
+      ru ? QStringList{QStringLiteral("Тип оценок: цифры - 5, 4, 3..."), QStringLiteral("Тип оценок: буквы - A, B, C...")}
+         : QStringList{QStringLiteral("Type of assessment: figures - 5, 4. 3..."),
+                       QStringLiteral("Type of assessment: letters - A, B, C...")};
   if (!collection_) types << t.frmForma.lblBally;
   {
     const QSignalBlocker block(selTipOcenok_);
@@ -188,7 +194,7 @@ void Param3::selTipOcenok_Click() {
   const bool grades = Grades();
   chShowBally_->setVisible(!grades);
   for (QWidget *w : std::initializer_list<QWidget *>{kChangeOcenki_, lblOcenka_, lstOcenka_, chComOcenki_, chBezOcenok_,
-                                                      lblPodschetProcentov_, selPodschetProcentov_})
+                                                     lblPodschetProcentov_, selPodschetProcentov_})
     w->setVisible(grades);
   kComChange_->setVisible(grades && chComOcenki_->Value() == 1);
   lblProcent_->setVisible(grades && chTestSdan_->Value() == 1);

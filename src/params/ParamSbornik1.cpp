@@ -98,10 +98,15 @@ ParamSbornik1::ParamSbornik1(SbornikHost &host, QWidget *parent) : QWidget(paren
   txtSostavitel_ = TextBox(this, 0, 376, 353);
   lblVsegoVoprosov_->setText(QStringLiteral(" 0"));
 
-  const std::pair<QWidget *, const char *> names[] = {
-      {kSelPapka_, "kSelPapka"}, {lblPapka_, "lblPapka"}, {lstFile_, "lstFile"}, {txtWprIzFila_, "txtWprIzFila"},
-      {lblVsegoVoprosov_, "lblVsegoVoprosov"}, {selKWpr_, "selKWpr"}, {txtKWpr_, "txtKWpr"},
-      {selVyborBileta_, "selVyborBileta"}, {txtSostavitel_, "txtSostavitelTesta"}};
+  const std::pair<QWidget *, const char *> names[] = {{kSelPapka_, "kSelPapka"},
+                                                      {lblPapka_, "lblPapka"},
+                                                      {lstFile_, "lstFile"},
+                                                      {txtWprIzFila_, "txtWprIzFila"},
+                                                      {lblVsegoVoprosov_, "lblVsegoVoprosov"},
+                                                      {selKWpr_, "selKWpr"},
+                                                      {txtKWpr_, "txtKWpr"},
+                                                      {selVyborBileta_, "selVyborBileta"},
+                                                      {txtSostavitel_, "txtSostavitelTesta"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
   connect(kSelPapka_, &usrKnopka::Click, this, [this] { kSelPapka_Click(); });
   connect(lstFile_, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) { lstFile_Click(lstFile_->row(item)); });
@@ -171,9 +176,7 @@ void ParamSbornik1::Load() {
   Total();
 }
 
-void ParamSbornik1::kSelPapka_Click() {
-  Port<ModalWindows>::Get().FileBrowser();
-}
+void ParamSbornik1::kSelPapka_Click() { Port<ModalWindows>::Get().FileBrowser(); }
 
 void ParamSbornik1::NewPapka() {
   const QString &folder = Shell().DialogFolder;

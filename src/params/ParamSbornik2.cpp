@@ -49,19 +49,26 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
   tChasy_->setText(QStringLiteral("00"));
   txtMinuty_->setText(QStringLiteral("00"));
 
-  const std::pair<QWidget *, const char *> names[] = {
-      {selTypShkoly_, "selTypShkoly"}, {selPredmet_, "selPredmet"}, {nameT_, "NameT"}, {tpw_, "TPW"},
-      {naugad_, "Naugad"}, {chIndex_, "chIndex"}, {tChasy_, "tChasy"}, {txtMinuty_, "txtMinuty"},
-      {chObSaveRez_, "chObSaveRez"}, {chParolDostupa_, "chParolDostupa"}, {tpw2_, "TPW2"},
-      {selKodeText_, "selKodeText"}, {chPeresdacha_, "chPeresdacha"}, {chNoShowRez_, "chNoShowRez"}};
+  const std::pair<QWidget *, const char *> names[] = {{selTypShkoly_, "selTypShkoly"},
+                                                      {selPredmet_, "selPredmet"},
+                                                      {nameT_, "NameT"},
+                                                      {tpw_, "TPW"},
+                                                      {naugad_, "Naugad"},
+                                                      {chIndex_, "chIndex"},
+                                                      {tChasy_, "tChasy"},
+                                                      {txtMinuty_, "txtMinuty"},
+                                                      {chObSaveRez_, "chObSaveRez"},
+                                                      {chParolDostupa_, "chParolDostupa"},
+                                                      {tpw2_, "TPW2"},
+                                                      {selKodeText_, "selKodeText"},
+                                                      {chPeresdacha_, "chPeresdacha"},
+                                                      {chNoShowRez_, "chNoShowRez"}};
   for (const auto &[widget, name] : names) widget->setObjectName(QLatin1String(name));
   // The randomness index is asked while the order is not random, as on the test's page 2.
   ConnectRunFields(this, RunFields());
 }
 
-void ParamSbornik2::AddPredmety(const QString &s) {
-  InsertSorted(selPredmet_, s);
-}
+void ParamSbornik2::AddPredmety(const QString &s) { InsertSorted(selPredmet_, s); }
 
 void ParamSbornik2::Load() {
   const LanguageTexts &t = Txt();
@@ -91,7 +98,8 @@ void ParamSbornik2::Load() {
 }
 
 ParamControls::RunFields ParamSbornik2::RunFields() const {
-  return {naugad_, chIndex_, chObSaveRez_, chParolDostupa_, chPeresdacha_, chNoShowRez_, lblTimer_, tChasy_, txtMinuty_, tpw2_, selKodeText_};
+  return {naugad_,   chIndex_, chObSaveRez_, chParolDostupa_, chPeresdacha_, chNoShowRez_,
+          lblTimer_, tChasy_,  txtMinuty_,   tpw2_,           selKodeText_};
 }
 
 int ParamSbornik2::Refuse(const QString &key) {

@@ -4,7 +4,7 @@
 #include <QString>
 
 struct SbornikVars {
-  int sKWprShow = 0;      // 0 all, N > 0 that many at random, -N N tickets
+  int sKWprShow = 0;  // 0 all, N > 0 that many at random, -N N tickets
   int sVyborBileta = 0;
   int sKWprIzFila = 0;
   int sKolSelFile = 0;

@@ -1,7 +1,6 @@
 // The outcome texts editor of a psychological test: one outcome text at a time and, for a
 // test that adds up points, its threshold, edited on copies that only Accept writes back.
 #include "params/frmEditRez.h"
-#include "params/frmSbornik.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,6 +36,7 @@
 #include "model/BR_UdalitM.h"
 #include "model/ZamenaBukvM.h"
 #include "params/ParamControls.h"
+#include "params/frmSbornik.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -45,7 +45,6 @@ const QString kForm = QStringLiteral("frmEditRez");
 const QString kBox = QStringLiteral("frmEditRez.txtText");
 constexpr int kMenu = 5;
 constexpr int kPreviewTool = 3;
-
 
 QWidget *MainWindow() {
   for (QWidget *w : QApplication::topLevelWidgets())
@@ -288,15 +287,17 @@ void frmEditRez::Prosmotr(int mode) {
   const int size = PageSkeleton::QuestionFontPx(e.FontSize, 23);
   QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(test.TestFolder) +
                  QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:") + QString::number(size) +
-                 QStringLiteral("px; font-family:Times New Roman; border:solid 3px white;} html, body {margin:0px; padding:0px;}"
-                                "</style></head><body bgcolor='white'>"
-                                "<table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
+                 QStringLiteral(
+                     "px; font-family:Times New Roman; border:solid 3px white;} html, body {margin:0px; padding:0px;}"
+                     "</style></head><body bgcolor='white'>"
+                     "<table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
   // A preview has no sum of points to show.
   if (test.TypTesta == TestType::PsychologicalPoints) page += Txt().TxtSummaBallov + QStringLiteral(" ?<br>");
   e.TextZamena = current_ >= 1 ? BR_DobavitM::AddBr(texts_[static_cast<size_t>(current_)]) : QString();
   if (test.KodirovkaTexta > 0) ZamenaBukvM::ZamenaBukv();
   PoiskPlayeraM::PoiskPlayera(QStringLiteral("-1"));
-  page += e.TextZamena + QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
+  page +=
+      e.TextZamena + QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
   usrMyWeb1_->LoadHtml(page);
   usrMyWeb1_->setFocus();
 }

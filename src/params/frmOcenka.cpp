@@ -20,9 +20,9 @@ constexpr int kMaxIndex = 25;  // grades A to Z
 }  // namespace
 
 frmOcenka::frmOcenka(Param3 &page)
-    : GradeListEditor(page, {QStringLiteral("frmOcenka"), Txt().TxtOcenka, QStringLiteral("lstOcenka"), QStringLiteral("txtOcenka"),
-                             QSize(240, 391), QRect(8, 40, 225, 244), 288, QRect(8, 323, 180, 20), QRect(192, 320, 41, 28), 3,
-                             QPoint(24, 352), 1}) {
+    : GradeListEditor(page, {QStringLiteral("frmOcenka"), Txt().TxtOcenka, QStringLiteral("lstOcenka"),
+                             QStringLiteral("txtOcenka"), QSize(240, 391), QRect(8, 40, 225, 244), 288, QRect(8, 323, 180, 20),
+                             QRect(192, 320, 41, 28), 3, QPoint(24, 352), 1}) {
   label1_->setText(Txt().TxtOcenka);
   list_->addItems(page_.ListOcenka());
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -38,9 +38,7 @@ void frmOcenka::ShowDialog(Param3 &page) {
   dialog.ShowModal();
 }
 
-QString frmOcenka::Line(int i) const {
-  return Param3::GradeLineOf(i, n_, percent_[static_cast<size_t>(i)]);
-}
+QString frmOcenka::Line(int i) const { return Param3::GradeLineOf(i, n_, percent_[static_cast<size_t>(i)]); }
 
 void frmOcenka::Rebuild() {
   const int current = list_->currentRow();

@@ -54,11 +54,18 @@ struct CaptionRow {
 
 // The caption table: rows in list order, each with the lists that carry it.
 const CaptionRow kRows[] = {
-    {1, kAll, u"Выберите один из трёх пунктов: 1) Учебный тест, 2) Психологический тест (набор баллов), 3) Психологический тест (набор букв)",
-     u"Select one of three points: 1) The educational test, 2) Psychological test (a set points); 3) Psychological test (a set letters)"},
-    {2, kAll, u"Выберите один из шести пунктов: 1) Средняя школа, 2) ПТУ, 3) ВУЗ, 4) Без ограничений, 5) Государственное учреждение, 6) Частная фирма",
-     u"Select one of the six points: 1) High school, 2) vocational school, 3) college, 4) No limitations 5) State Institution, 6) Private firm "},
-    {3, kAll, u"Введите название предмета или выберите его из списка. Чтобы внести изменение в список, откройте файл Predmety.txt",
+    {1, kAll,
+     u"Выберите один из трёх пунктов: 1) Учебный тест, 2) Психологический тест (набор баллов), 3) Психологический тест (набор "
+     u"букв)",
+     u"Select one of three points: 1) The educational test, 2) Psychological test (a set points); 3) Psychological test (a set "
+     u"letters)"},
+    {2, kAll,
+     u"Выберите один из шести пунктов: 1) Средняя школа, 2) ПТУ, 3) ВУЗ, 4) Без ограничений, 5) Государственное учреждение, 6) "
+     u"Частная фирма",
+     u"Select one of the six points: 1) High school, 2) vocational school, 3) college, 4) No limitations 5) State Institution, "
+     u"6) Private firm "},
+    {3, kAll,
+     u"Введите название предмета или выберите его из списка. Чтобы внести изменение в список, откройте файл Predmety.txt",
      u"The name of the object or select it from the list. To make changes to the list, open the file Subject.txt"},
     {4, kAll, u"При тестировании, название будет показываться в заголовке программы",
      u"When testing, the name will be displayed in the program header"},
@@ -71,41 +78,56 @@ const CaptionRow kRows[] = {
     {0, kAll, nullptr, nullptr},
     {9, kAll, u"Программа покажет первые вопросы (например 20). Если установить флажок, тогда наугад выберет 20 вопросов из 100",
      u"The program will show the first questions (example 20).. If you check, then randomly selects 20 questions out of 100"},
-    {10, kAll, u"Ученики должны ввести одно и то же число, от 1 до 999999. В этом случае, программа выберет одни и те же вопросы для всех",
-     u"Students have to enter the same number, from 1 to 999999. In this case, the program will select the same 20 question for all"},
+    {10, kAll,
+     u"Ученики должны ввести одно и то же число, от 1 до 999999. В этом случае, программа выберет одни и те же вопросы для всех",
+     u"Students have to enter the same number, from 1 to 999999. In this case, the program will select the same 20 question for "
+     u"all"},
     {11, kAll, u"Если время для решения теста ограничено, тогда введите часы или минуты",
      u"If the time for solving the test is limited, then enter the hours or minutes"},
-    {12, kAll, u"Перед началом тестирования учащийся должен открыть файл (*.rez) и ввести свою фамилию. Не забудьте создать таблицу результатов",
-     u"Before starting the test the student must open the file (*.rez) and enter their name. Do not forget create table of results"},
+    {12, kAll,
+     u"Перед началом тестирования учащийся должен открыть файл (*.rez) и ввести свою фамилию. Не забудьте создать таблицу "
+     u"результатов",
+     u"Before starting the test the student must open the file (*.rez) and enter their name. Do not forget create table of "
+     u"results"},
     {13, kAll, u"Ученик не сможет открыть тест самостоятельно.", u"The student will not be able to open the test yourself"},
-    {14, kAll, u"Выберите один из трёх пунктов: 1) Не кодировать текст; 2) Кодировать текст в азбуку Морзе; 3) Кодировать текст в семафорную азбуку",
+    {14, kAll,
+     u"Выберите один из трёх пунктов: 1) Не кодировать текст; 2) Кодировать текст в азбуку Морзе; 3) Кодировать текст в "
+     u"семафорную азбуку",
      u"Select one of three points: 1) Do not encode text; 2) Encode text into Morse code; 3) Encode text into semaphore code"},
     {15, kTraining, u"Помощь будет показана только после того, как учащийся даст не правильный ответ",
      u"Help will be shown only after the student did not give the correct answer"},
     {16, kTraining, u"После прохождения теста появится надпись: «Результаты тестирования: Информация засекречена»",
      u"After passing the test will be displayed: «Test results: Information classified»"},
     {0, kTraining, nullptr, nullptr},
-    {17, kTraining, u"Выберите один из трёх пунктов: 1) Тип оценок: цифры - 5, 4, 3...  2) Тип оценок: буквы - A, B, C... 3) Баллы - Для каждого вопроса установить соответствующий балл",
-     u"Select one of three points: 1) Type of assessment: figures - 5, 4. 3...; 2) Type of assessment: letters - A, B, C...; 3) Scores"},
-    {18, kTraining, u"Нажмите «Изменить оценки» и наберите количество оценок, от 1 до 26 и их критерии в процентном выражении. Числа должны идти по возрастающей",
-     u"Click «Change assessment» and enter the number of grade 1 to 26 and the criteria in terms of percentage. The numbers have to go on increasing"},
-    {19, kTraining, u"Критерием прохождения теста является количество верных ответов в процентах или в баллах. Параметр «Тест сдан» устанавливает нижний предел для прохождения теста",
-     u"Criterion for the test is the number of correct answers in percent or in scores. The  parameter «Test is handed over» sets a lower limit for the test."},
+    {17, kTraining,
+     u"Выберите один из трёх пунктов: 1) Тип оценок: цифры - 5, 4, 3...  2) Тип оценок: буквы - A, B, C... 3) Баллы - Для "
+     u"каждого вопроса установить соответствующий балл",
+     u"Select one of three points: 1) Type of assessment: figures - 5, 4. 3...; 2) Type of assessment: letters - A, B, C...; 3) "
+     u"Scores"},
+    {18, kTraining,
+     u"Нажмите «Изменить оценки» и наберите количество оценок, от 1 до 26 и их критерии в процентном выражении. Числа должны "
+     u"идти по возрастающей",
+     u"Click «Change assessment» and enter the number of grade 1 to 26 and the criteria in terms of percentage. The numbers have "
+     u"to go on increasing"},
+    {19, kTraining,
+     u"Критерием прохождения теста является количество верных ответов в процентах или в баллах. Параметр «Тест сдан» "
+     u"устанавливает нижний предел для прохождения теста",
+     u"Criterion for the test is the number of correct answers in percent or in scores. The  parameter «Test is handed over» "
+     u"sets a lower limit for the test."},
     {20, kTraining, u"После прохождения теста программа сообщит, тест сдан или нет",
      u" After passing the test, the program tells you the test commissioned or not"},
     {21, kTraining, u"Выберите один из двух пунктов: 1) Подсчет % по целым вопросам; 2) Подсчет % по каждому ответу",
      u"Select one of two points: 1) Calculation % for whole issues; 2) Calculation % for each account"},
     {22, kTraining, u"Выберите один из четырёх пунктов: 1) Экзамен; 2) Обучение; 3) Выбор режима учащимся; 4) Изучение",
      u"Select one of four points: 1) Examination; 2) Education; 3) Selecting students; 4) Learning"},
-    {23, kTraining, u"Этот параметр нужно устанавливать для тех тестов, в которых ученик после того, как дал ответ не смог его изменить",
+    {23, kTraining,
+     u"Этот параметр нужно устанавливать для тех тестов, в которых ученик после того, как дал ответ не смог его изменить",
      u"This option must be installed for the test, in which the student after the answer given was not able to change it"},
     {24, kTraining, u"В центре индикатора, на белом фоне вы увидите сумму процентов, набранных учеником.",
      u"In the center of the indicator on a white background, you will see the amount of interest accumulated student"},
 };
 
-QString EncodingCaption() {
-  return Shell().NmJazik == 0 ? QStringLiteral("Кодировать текст") : QStringLiteral("Encode text");
-}
+QString EncodingCaption() { return Shell().NmJazik == 0 ? QStringLiteral("Кодировать текст") : QStringLiteral("Encode text"); }
 
 // The caption of row `number` in the current language.
 QString Caption(int number) {
@@ -145,8 +167,6 @@ const CaptionRow *RowOf(const QString &caption) {
     if (row.number > 0 && Caption(row.number) == caption) return &row;
   return nullptr;
 }
-
-
 
 }  // namespace
 
@@ -389,8 +409,9 @@ void frmParam::picHelp_Click() {
                                            u"Create a psychological test (a set letters).htm"};
   const ShellState &s = Shell();
   const int type = qBound(0, param1_->ListTypTesta(), 2);
-  OpURL::OpURL(s.AppPath + QStringLiteral("Help") + s.PathSep + (s.NmJazik == 1 ? QStringLiteral("English") : QStringLiteral("Russian")) +
-               s.PathSep + QString::fromUtf16(kPages[type]));
+  OpURL::OpURL(s.AppPath + QStringLiteral("Help") + s.PathSep +
+               (s.NmJazik == 1 ? QStringLiteral("English") : QStringLiteral("Russian")) + s.PathSep +
+               QString::fromUtf16(kPages[type]));
 }
 
 void frmParam::Close() {

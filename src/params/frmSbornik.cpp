@@ -262,8 +262,9 @@ void frmSbornik::kYouTube_Click() {
 
 void frmSbornik::picHelp_Click() {
   const ShellState &s = Shell();
-  OpURL::OpURL(s.AppPath + QStringLiteral("Help") + s.PathSep + (s.NmJazik == 1 ? QStringLiteral("English") : QStringLiteral("Russian")) +
-               s.PathSep + QStringLiteral("Create a collection of educational questions.htm"));
+  OpURL::OpURL(s.AppPath + QStringLiteral("Help") + s.PathSep +
+               (s.NmJazik == 1 ? QStringLiteral("English") : QStringLiteral("Russian")) + s.PathSep +
+               QStringLiteral("Create a collection of educational questions.htm"));
 }
 
 void frmSbornik::keyPressEvent(QKeyEvent *e) {

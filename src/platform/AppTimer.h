@@ -10,8 +10,7 @@
 class AppTimer : public QObject {
   Q_OBJECT
  public:
-  AppTimer(QString name, int intervalMs, bool singleShot, std::function<void()> handler,
-           QObject *parent = nullptr);
+  AppTimer(QString name, int intervalMs, bool singleShot, std::function<void()> handler, QObject *parent = nullptr);
   ~AppTimer() override;
 
   void Start();

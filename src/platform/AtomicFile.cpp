@@ -2,10 +2,6 @@
 // checked, flushed to disk, renamed over the target and the folder flushed.
 #include "platform/AtomicFile.h"
 
-#include "platform/Cp1251.h"
-#include "platform/FileError.h"
-#include "platform/NumberText.h"
-
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -21,6 +17,10 @@
 #include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
+
+#include "platform/Cp1251.h"
+#include "platform/FileError.h"
+#include "platform/NumberText.h"
 
 namespace {
 // A file is written from this many pieces at most.

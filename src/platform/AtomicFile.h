@@ -52,10 +52,10 @@ QList<QByteArray> Lines(const QByteArray &content);
 // Builds the content of a text file line by line, each line ended by CR LF.
 class LineWriter {
  public:
-  void Raw(const QByteArray &bytes);        // bytes as they stand (scrambled fields)
+  void Raw(const QByteArray &bytes);  // bytes as they stand (scrambled fields)
   void Raw(const char *bytes, qsizetype size);
-  void Text(const QString &text);           // encoded in Windows-1251
-  void Number(qint64 n);                    // a number line, " 5 " / "-3 "
+  void Text(const QString &text);  // encoded in Windows-1251
+  void Number(qint64 n);           // a number line, " 5 " / "-3 "
   const QByteArray &Data() const { return data_; }
   // Room for `bytes` more, so that a long file grows in one step.
   void Reserve(qsizetype bytes) { data_.reserve(data_.size() + bytes); }

@@ -70,20 +70,13 @@ void Canvas::Copy(const QImage &src, const QRect &from, const QRect &to) {
   p.drawImage(to, src, from);
 }
 
-void Canvas::Copy(const QImage &src, const QRect &from, const QPoint &to) {
-  Copy(src, from, QRect(to, from.size()));
-}
+void Canvas::Copy(const QImage &src, const QRect &from, const QPoint &to) { Copy(src, from, QRect(to, from.size())); }
 
-int Canvas::TextWidth(const QString &text, const QFont &font) {
-  return static_cast<int>(std::lround(TextWidthF(text, font)));
-}
+int Canvas::TextWidth(const QString &text, const QFont &font) { return static_cast<int>(std::lround(TextWidthF(text, font))); }
 
-double Canvas::TextWidthF(const QString &text, const QFont &font) {
-  return QFontMetricsF(font).horizontalAdvance(text);
-}
+double Canvas::TextWidthF(const QString &text, const QFont &font) { return QFontMetricsF(font).horizontalAdvance(text); }
 
-QString Canvas::FittingBeginning(const QString &text, double limit,
-                                 const std::function<double(const QString &)> &width) {
+QString Canvas::FittingBeginning(const QString &text, double limit, const std::function<double(const QString &)> &width) {
   if (limit < 0) return QString();
   qsizetype longest = std::min<qsizetype>(text.size(), static_cast<qsizetype>(limit));
   if (width(text.left(longest)) <= limit) return text.left(longest);
@@ -91,10 +84,8 @@ QString Canvas::FittingBeginning(const QString &text, double limit,
   qsizetype fits = 0;
   while (longest - fits > 1) {
     const qsizetype middle = fits + (longest - fits) / 2;
-    if (width(text.left(middle)) <= limit)
-      fits = middle;
-    else
-      longest = middle;
+    if (width(text.left(middle)) <= limit) fits = middle;
+    else longest = middle;
   }
   return text.left(fits);
 }

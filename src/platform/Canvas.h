@@ -11,7 +11,7 @@
 namespace Bgr {
 // The colour of an &HBBGGRR number.
 QColor Color(quint32 bgr);
-constexpr quint32 kFace = 0xC8D0D4;   // RGB 212, 208, 200
+constexpr quint32 kFace = 0xC8D0D4;  // RGB 212, 208, 200
 constexpr quint32 kGrey = 0x808080;
 constexpr quint32 kWhite = 0xFFFFFF;
 constexpr quint32 kBlack = 0x000000;
@@ -52,8 +52,7 @@ class Canvas {
   // The longest beginning of `text` whose `width` is at most `limit` pixels. No character
   // is narrower than a pixel, so at most `limit` characters are looked at, and the length
   // is searched by halves: a few measurements whatever the length of `text`.
-  static QString FittingBeginning(const QString &text, double limit,
-                                  const std::function<double(const QString &)> &width);
+  static QString FittingBeginning(const QString &text, double limit, const std::function<double(const QString &)> &width);
 
  private:
   QImage *image_;

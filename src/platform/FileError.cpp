@@ -8,32 +8,23 @@ namespace FileError {
 
 int FromErrno(int err) {
   switch (err) {
-    case 0:
-      return 0;
+    case 0: return 0;
     case ENOENT:
-    case ENOTDIR:
-      return NotFound;
+    case ENOTDIR: return NotFound;
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-      return AccessDenied;
+    case ETXTBSY: return AccessDenied;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG:
-      return DiskFull;
-    default:
-      return Other;
+    case EFBIG: return DiskFull;
+    default: return Other;
   }
 }
 
-QString ReadKey(int number) {
-  return number == NotFound ? QStringLiteral("FileNotFound") : QStringLiteral("FileNoOpen");
-}
+QString ReadKey(int number) { return number == NotFound ? QStringLiteral("FileNotFound") : QStringLiteral("FileNoOpen"); }
 
-QString WriteKey(int number) {
-  return number == AccessDenied ? QStringLiteral("FileZashita") : QStringLiteral("FileNoSave");
-}
+QString WriteKey(int number) { return number == AccessDenied ? QStringLiteral("FileZashita") : QStringLiteral("FileNoSave"); }
 
 }  // namespace FileError

@@ -25,12 +25,11 @@ QString LocalPath(const QString &t) {
 // Names that the desktop would run rather than show.
 bool IsLauncher(const QFileInfo &fi) {
   static const QSet<QString> kinds = {
-      QStringLiteral("desktop"), QStringLiteral("sh"),   QStringLiteral("bash"), QStringLiteral("run"),
-      QStringLiteral("bin"),     QStringLiteral("exe"),  QStringLiteral("com"),  QStringLiteral("bat"),
-      QStringLiteral("cmd"),     QStringLiteral("msi"),  QStringLiteral("jar"),  QStringLiteral("py"),
-      QStringLiteral("pl"),      QStringLiteral("rb"),   QStringLiteral("appimage"), QStringLiteral("deb"),
-      QStringLiteral("rpm"),     QStringLiteral("vbs"),  QStringLiteral("js"),   QStringLiteral("ps1"),
-      QStringLiteral("scr"),     QStringLiteral("lnk"),  QStringLiteral("so")};
+      QStringLiteral("desktop"), QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("run"), QStringLiteral("bin"),
+      QStringLiteral("exe"),     QStringLiteral("com"), QStringLiteral("bat"),  QStringLiteral("cmd"), QStringLiteral("msi"),
+      QStringLiteral("jar"),     QStringLiteral("py"),  QStringLiteral("pl"),   QStringLiteral("rb"),  QStringLiteral("appimage"),
+      QStringLiteral("deb"),     QStringLiteral("rpm"), QStringLiteral("vbs"),  QStringLiteral("js"),  QStringLiteral("ps1"),
+      QStringLiteral("scr"),     QStringLiteral("lnk"), QStringLiteral("so")};
   return kinds.contains(fi.suffix().toLower());
 }
 }  // namespace
@@ -47,12 +46,14 @@ bool MayOpen(const QString &target) {
 
 bool OpURL(const QString &target) {
   if (!MayOpen(target)) return false;
-  const QUrl url = IsWebAddress(target) ? QUrl(target)
-                                        : QUrl::fromLocalFile(QFileInfo(PathLookup::Resolve(LocalPath(target))).absoluteFilePath());
+  const QUrl url = IsWebAddress(target)
+                       ? QUrl(target)
+                       : QUrl::fromLocalFile(QFileInfo(PathLookup::Resolve(LocalPath(target))).absoluteFilePath());
   // A session whose platform has no desktop service hands the address to the
   // freedesktop opener, as an argument, never through a shell.
   if (!QDesktopServices::openUrl(url))
-    QProcess::startDetached(QStringLiteral("xdg-open"), {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+    QProcess::startDetached(QStringLiteral("xdg-open"),
+                            {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
   return true;
 }
 

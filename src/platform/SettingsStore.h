@@ -5,8 +5,7 @@
 
 namespace SettingsStore {
 // The stored value, or `fallback` when the key was never written.
-QString GetSetting(const QString &app, const QString &section, const QString &key,
-                   const QString &fallback = QString());
+QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &fallback = QString());
 // Stores the value at once, so another program of the system reads it.
 void SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value);
 }

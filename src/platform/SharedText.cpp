@@ -1,12 +1,12 @@
 // Texts that share one buffer: slices of a QString, and a pool of decoded lines.
 #include "platform/SharedText.h"
 
-#include "platform/Cp1251.h"
-
 #include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <sys/mman.h>
+
+#include "platform/Cp1251.h"
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
@@ -98,9 +98,9 @@ void MakeBlockPlain(char16_t *__restrict out, const unsigned char *__restrict in
 // from two 256-byte tables held in registers, 128 entries per pick, by the byte's highest
 // bit.
 __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(char16_t *out, const unsigned char *in,
-                                                                            qsizetype n, qsizetype avail,
-                                                                            const char16_t *chars, quint64 *ends,
-                                                                            quint64 *pairs) {
+                                                                               qsizetype n, qsizetype avail,
+                                                                               const char16_t *chars, quint64 *ends,
+                                                                               quint64 *pairs) {
   alignas(64) unsigned char low[256];
   alignas(64) unsigned char high[256];
   for (int b = 0; b < 256; ++b) {
@@ -141,14 +141,14 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(c
 bool g_wideAllowed = true;
 
 bool WideBlocks() {
-  static const bool wide = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                           __builtin_cpu_supports("avx512vbmi");
+  static const bool wide =
+      __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512vbmi");
   return wide && g_wideAllowed;
 }
 #endif
 
-void MakeBlock(char16_t *out, const unsigned char *in, qsizetype n, qsizetype avail, const char16_t *chars,
-               quint64 *ends, quint64 *pairs) {
+void MakeBlock(char16_t *out, const unsigned char *in, qsizetype n, qsizetype avail, const char16_t *chars, quint64 *ends,
+               quint64 *pairs) {
 #if defined(__x86_64__) && defined(__GNUC__)
   if (WideBlocks()) return MakeBlockWide(out, in, n, avail, chars, ends, pairs);
 #endif
@@ -219,8 +219,8 @@ void LineMirror::MakeAhead(qsizetype to) {
   const qsizetype n = bytes_.size();
   if (to < made_ || made_ >= n) return;
   const qsizetype end = std::min(n, (std::max(to + 1, made_ + kMirrorBlock) + 63) / 64 * 64);
-  MakeBlock(data_ + made_, reinterpret_cast<const unsigned char *>(bytes_.data()) + made_, end - made_, n - made_,
-            chars_.data(), ends_.data() + made_ / 64, pairs_.data() + made_ / 64);
+  MakeBlock(data_ + made_, reinterpret_cast<const unsigned char *>(bytes_.data()) + made_, end - made_, n - made_, chars_.data(),
+            ends_.data() + made_ / 64, pairs_.data() + made_ / 64);
   made_ = end;
 }
 

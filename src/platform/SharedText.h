@@ -146,8 +146,8 @@ class LineMirror {
 
   QByteArrayView bytes_;
   QString buffer_;
-  char16_t *data_ = nullptr;  // taken once, before the buffer is shared
-  std::vector<quint64> ends_;  // bit i of word w: byte 64 w + i is a CR or LF
+  char16_t *data_ = nullptr;    // taken once, before the buffer is shared
+  std::vector<quint64> ends_;   // bit i of word w: byte 64 w + i is a CR or LF
   std::vector<quint64> pairs_;  // bit i of word w: byte 64 w + i is the CR of a CR LF
   std::array<char16_t, 256> chars_{};
   qsizetype made_ = 0;  // [0, made_) decoded, a multiple of 64 or the end

@@ -2,13 +2,13 @@
 // state and local address, with its events as signals; text on the wire is Windows-1251.
 #include "platform/SocketControl.h"
 
-#include "platform/AppTimer.h"
-#include "platform/Cp1251.h"
-
 #include <QNetworkInterface>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <sys/ioctl.h>
+
+#include "platform/AppTimer.h"
+#include "platform/Cp1251.h"
 
 namespace {
 // Room for a school's pupils finishing at the same moment while the computer is busy; the
@@ -91,13 +91,16 @@ void SocketControl::OnNewConnections() {
     s->setParent(this);
     pending_.insert(id, s);
     // A request nobody accepts at once is refused, so it cannot pile up.
-    QMetaObject::invokeMethod(this, [this, id] {
-      QPointer<QTcpSocket> left = pending_.take(id);
-      if (left) {
-        left->abort();
-        left->deleteLater();
-      }
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, id] {
+          QPointer<QTcpSocket> left = pending_.take(id);
+          if (left) {
+            left->abort();
+            left->deleteLater();
+          }
+        },
+        Qt::QueuedConnection);
     Q_EMIT ConnectionRequest(id);
   }
 }
@@ -178,10 +181,13 @@ void SocketControl::Close() {
   connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
   // A connection cut short goes as well.
   connect(s, &QAbstractSocket::errorOccurred, s, &QObject::deleteLater);
-  auto *linger = new AppTimer(QStringLiteral("SocketLinger"), kLingerMs, true, [s] {
-    s->abort();
-    s->deleteLater();
-  }, s);
+  auto *linger = new AppTimer(
+      QStringLiteral("SocketLinger"), kLingerMs, true,
+      [s] {
+        s->abort();
+        s->deleteLater();
+      },
+      s);
   linger->Start();
   // What is queued goes to the system now, not after whatever work comes next.
   s->flush();
@@ -203,14 +209,10 @@ SocketControl::State SocketControl::GetState() const {
   if (!socket_) return State::Closed;
   switch (socket_->state()) {
     case QAbstractSocket::HostLookupState:
-    case QAbstractSocket::ConnectingState:
-      return State::Connecting;
-    case QAbstractSocket::ConnectedState:
-      return State::Connected;
-    case QAbstractSocket::ClosingState:
-      return State::Closing;
-    default:
-      return socket_->error() == QAbstractSocket::UnknownSocketError ? State::Closed : State::Failed;
+    case QAbstractSocket::ConnectingState: return State::Connecting;
+    case QAbstractSocket::ConnectedState: return State::Connected;
+    case QAbstractSocket::ClosingState: return State::Closing;
+    default: return socket_->error() == QAbstractSocket::UnknownSocketError ? State::Closed : State::Failed;
   }
 }
 
@@ -218,8 +220,7 @@ QString SocketControl::ComputerIP() {
   const auto interfaces = QNetworkInterface::allInterfaces();
   for (const QNetworkInterface &ni : interfaces) {
     const auto flags = ni.flags();
-    if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) ||
-        (flags & QNetworkInterface::IsLoopBack))
+    if (!(flags & QNetworkInterface::IsUp) || !(flags & QNetworkInterface::IsRunning) || (flags & QNetworkInterface::IsLoopBack))
       continue;
     for (const QNetworkAddressEntry &e : ni.addressEntries()) {
       const QHostAddress a = e.ip();

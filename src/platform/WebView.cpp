@@ -28,14 +28,14 @@ namespace {
 constexpr qsizetype kDataAddressLimit = 2 * 1024 * 1024 - 256;
 
 // Picture buttons are empty anchors sized by their style rules, the border inside the size.
-const QString kWrapperStyle = QStringLiteral(
-    "<style>a[class]{display:inline-block;box-sizing:border-box;background-repeat:no-repeat;}</style>");
+const QString kWrapperStyle =
+    QStringLiteral("<style>a[class]{display:inline-block;box-sizing:border-box;background-repeat:no-repeat;}</style>");
 const QString kNoSelectStyle = QStringLiteral("<style>*{-webkit-user-select:none;user-select:none;}</style>");
 
 bool Playable(const QString &path) {
-  static const QSet<QString> kinds = {QStringLiteral("mp4"), QStringLiteral("m4v"), QStringLiteral("webm"),
-                                      QStringLiteral("ogv"), QStringLiteral("ogg"), QStringLiteral("mp3"),
-                                      QStringLiteral("wav"), QStringLiteral("m4a"), QStringLiteral("oga"),
+  static const QSet<QString> kinds = {QStringLiteral("mp4"),  QStringLiteral("m4v"),  QStringLiteral("webm"),
+                                      QStringLiteral("ogv"),  QStringLiteral("ogg"),  QStringLiteral("mp3"),
+                                      QStringLiteral("wav"),  QStringLiteral("m4a"),  QStringLiteral("oga"),
                                       QStringLiteral("opus"), QStringLiteral("flac"), QStringLiteral("aac")};
   const int dot = path.lastIndexOf(u'.');
   return dot >= 0 && kinds.contains(path.mid(dot + 1).toLower());
@@ -180,10 +180,12 @@ QString WebView::MediaToHtml5(const QString &html, QSet<QString> *outsideLinks) 
                               : PathLookup::Resolve(PathLookup::FromWindows(path));
     const QString url = Attr(QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded));
     if (Playable(path)) {
-      out += video ? QStringLiteral("<video width='480' height='360' controls") : QStringLiteral("<audio controls style='width:468px'");
+      out += video ? QStringLiteral("<video width='480' height='360' controls")
+                   : QStringLiteral("<audio controls style='width:468px'");
       if (hidden) out += QStringLiteral(" hidden");
       if (autoplay) out += QStringLiteral(" autoplay");
-      out += QStringLiteral(" src='") + url + QStringLiteral("'></") + (video ? QStringLiteral("video>") : QStringLiteral("audio>"));
+      out +=
+          QStringLiteral(" src='") + url + QStringLiteral("'></") + (video ? QStringLiteral("video>") : QStringLiteral("audio>"));
     } else {
       if (outsideLinks) outsideLinks->insert(QUrl::fromLocalFile(local).toString(QUrl::FullyEncoded));
       const int slash = local.lastIndexOf(u'/');
@@ -220,8 +222,8 @@ bool WebView::FitsInline(const QString &page) {
   for (const QChar c : page) {
     const char16_t u = c.unicode();
     if (u < 0x80) {
-      const bool unreserved = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') ||
-                              u == u'-' || u == u'.' || u == u'_' || u == u'~';
+      const bool unreserved = (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-' ||
+                              u == u'.' || u == u'_' || u == u'~';
       size += unreserved ? 1 : 3;
     } else if (u < 0x800 || (u >= 0xD800 && u < 0xE000)) {
       size += 6;  // two bytes; a surrogate half is half of a four-byte character
@@ -235,7 +237,8 @@ bool WebView::FitsInline(const QString &page) {
 
 QString WebView::Prepared(const QString &html) {
   outsideLinks_.clear();
-  QString page = html.contains(QStringLiteral("6BF52A52-394A-11D3-B153-00C04F79FAA6")) ? MediaToHtml5(html, &outsideLinks_) : html;
+  QString page =
+      html.contains(QStringLiteral("6BF52A52-394A-11D3-B153-00C04F79FAA6")) ? MediaToHtml5(html, &outsideLinks_) : html;
   const QString extra = kWrapperStyle + (selectionAllowed_ ? QString() : kNoSelectStyle);
   static const QRegularExpression head(QStringLiteral("<head[^>]*>"), QRegularExpression::CaseInsensitiveOption);
   const QRegularExpressionMatch m = head.match(page);
@@ -269,8 +272,8 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
     setHtml(page, base);
     return;
   }
-  bigPage_ = std::make_unique<QTemporaryFile>(PageFolder() + u'/' + kPagePrefix +
-                                               QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX.html"));
+  bigPage_ = std::make_unique<QTemporaryFile>(
+      PageFolder() + u'/' + kPagePrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX.html"));
   if (!bigPage_->open()) {
     loading_ = false;
     current_.reset();
@@ -291,9 +294,7 @@ void WebView::LoadURL(const QUrl &url) {
   else Navigate(QString(), url);
 }
 
-bool WebView::Replacing() const {
-  return loading_ && (emptying_ || page()->history()->count() <= entriesBefore_);
-}
+bool WebView::Replacing() const { return loading_ && (emptying_ || page()->history()->count() <= entriesBefore_); }
 
 bool WebView::AcceptNavigation(const QUrl &url, int type, bool mainFrame) {
   if (type == QWebEnginePage::NavigationTypeLinkClicked) {

@@ -2,12 +2,12 @@
 // file safely: into a temporary file beside the target, then renamed over it.
 #include "platform/Workbook.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/FileError.h"
-
 #include <QList>
 #include <cerrno>
 #include <xlsxwriter.h>
+
+#include "platform/AtomicFile.h"
+#include "platform/FileError.h"
 
 namespace Workbook {
 
@@ -31,8 +31,8 @@ int Write(const QString &path, const std::vector<Cell> &cells) {
     for (const Cell &c : cells) {
       if (!written) break;
       text = c.text.toUtf8();
-      written = worksheet_write_string(sheet, static_cast<lxw_row_t>(c.row), static_cast<lxw_col_t>(c.column),
-                                       text.constData(), nullptr) == LXW_NO_ERROR;
+      written = worksheet_write_string(sheet, static_cast<lxw_row_t>(c.row), static_cast<lxw_col_t>(c.column), text.constData(),
+                                       nullptr) == LXW_NO_ERROR;
     }
     errno = 0;
     const lxw_error closed = workbook_close(book);

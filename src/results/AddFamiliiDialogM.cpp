@@ -2,18 +2,18 @@
 // (Windows-1251 or UTF-8, one a line) that has no row yet becomes a placeholder row.
 #include "results/AddFamiliiDialogM.h"
 
+#include <QSet>
+#include <QStringDecoder>
+
+#include "app/ModalWindows.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
+#include "app/ShowMsgBoxM.h"
+#include "common/ResultRows.h"
 #include "model/PoiskTochkiM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/FileError.h"
-#include "common/ResultRows.h"
-#include "app/ResultsState.h"
-#include "app/ResultsViewer.h"
-#include "app/ModalWindows.h"
-#include "app/ShowMsgBoxM.h"
-
-#include <QSet>
-#include <QStringDecoder>
 
 namespace {
 // A list of a class is small; a file far larger is not one.
@@ -21,15 +21,14 @@ constexpr qint64 kMaxFileSize = 4ll * 1024 * 1024;
 // The most rows a results table holds.
 constexpr qsizetype kMaxRows = 32767;
 
-QString Decode(const QByteArray &line, bool utf8) {
-  return utf8 ? QString::fromUtf8(line) : Cp1251::Decode(line);
-}
+QString Decode(const QByteArray &line, bool utf8) { return utf8 ? QString::fromUtf8(line) : Cp1251::Decode(line); }
 }  // namespace
 
 namespace AddFamiliiDialogM {
 
 void AddFamiliiDialog() {
-  QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(), QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(0, QString(),
+                                                          QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".txt");
   QByteArray bytes;

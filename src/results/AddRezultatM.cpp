@@ -3,21 +3,21 @@
 // the results server.
 #include "results/AddRezultatM.h"
 
-#include "engine/AddDataM.h"
+#include <QDir>
+#include <QFileInfo>
+
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultRows.h"
+#include "engine/AddDataM.h"
 #include "platform/NumberText.h"
 #include "results/FoundFIOm.h"
 #include "results/OpenRezultatM.h"
-#include "common/ResultRows.h"
 #include "results/ResultsClient.h"
-#include "app/ResultsState.h"
 #include "results/SaveRezultatM.h"
-#include "app/LanguageTexts.h"
-#include "app/MsgBox.h"
-#include "app/ShellState.h"
-
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 // A run that ended without a result (the window closed, new parameters) records "-".
@@ -39,8 +39,10 @@ QString ResultRow(bool checkLink) {
   if (!Aborted() && s.RezTestSdan > 0)
     result += u' ' + (static_cast<double>(s.ProcentUspeha) >= s.RezTestSdan ? Txt().TxtTestSdan : Txt().TxtTestNeSdan);
   if (checkLink && !Aborted())
-    result += QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(s.FIOUchenika) + QStringLiteral("'>") +
-              (Shell().NmJazik == 0 ? QStringLiteral("Проверить ответ(ы)") : QStringLiteral("Check the answer(s)")) + QStringLiteral("</a>");
+    result += QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(s.FIOUchenika) +
+              QStringLiteral("'>") +
+              (Shell().NmJazik == 0 ? QStringLiteral("Проверить ответ(ы)") : QStringLiteral("Check the answer(s)")) +
+              QStringLiteral("</a>");
   QString row = s.FIOUchenika + cell + result;
   if (!points) row += cell + s.ProcentText;
   return row + cell + when;

@@ -2,15 +2,15 @@
 // "Data" folder under the first free ten-digit number, scrambled with a seed of its own.
 #include "results/AutoSaveRezM.h"
 
+#include <QDir>
+#include <QSet>
+
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultsFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
-#include "app/ShellState.h"
-
-#include <QDir>
-#include <QSet>
 
 namespace {
 const QByteArray kHeader = QByteArrayLiteral("[brivel_otvety]");
@@ -39,9 +39,7 @@ TextScrambler MakeScrambleTable(int seed) {
   return table;
 }
 
-QByteArray ScrambleString(const TextScrambler &table, const QString &text) {
-  return table.Scramble(Cp1251::Encode(text));
-}
+QByteArray ScrambleString(const TextScrambler &table, const QString &text) { return table.Scramble(Cp1251::Encode(text)); }
 
 QByteArray Serialize(const AnswersFileContent &s) {
   const TextScrambler table = MakeScrambleTable(s.Seed);
@@ -82,8 +80,7 @@ QString AutoSaveRez(const QString &answerSheet) {
   const QString folder = Shell().AppPath + QStringLiteral("Data") + Shell().PathSep;
   AnswersFileContent sheet{r.RezNameTest, r.FIOUchenika, TestFileKey::Draw(), r.RezParol, answerSheet};
   r.RezParol.clear();
-  if (Shell().NetworkRun != 0)
-    return folder + FirstFreeName(folder) + u'|' + Cp1251::Decode(Serialize(sheet).chopped(2));
+  if (Shell().NetworkRun != 0) return folder + FirstFreeName(folder) + u'|' + Cp1251::Decode(Serialize(sheet).chopped(2));
   QDir().mkpath(folder);
   AtomicFile::Write(folder + FirstFreeName(folder), Serialize(sheet));
   return QString();

@@ -1,17 +1,17 @@
 // The answer sheet file (.rzt): the pupil's answer sheet kept in the program folder's
 // "Data" folder under the first free ten-digit number, scrambled with a seed of its own.
 #pragma once
-#include "common/TextScrambler.h"
-
 #include <QString>
+
+#include "common/TextScrambler.h"
 
 // What an answer sheet file holds.
 struct AnswersFileContent {
-  QString NameTest;   // the test name of the results file
-  QString FIO;        // the pupil
-  int Seed = 0;       // the scrambler's seed, at least 1
-  QString Parol;      // the results file's password
-  QString Sheet;      // the answer sheet page, one line of HTML
+  QString NameTest;      // the test name of the results file
+  QString FIO;           // the pupil
+  int Seed = 0;          // the scrambler's seed, at least 1
+  QString Parol;         // the results file's password
+  QString Sheet;         // the answer sheet page, one line of HTML
   bool Complete = true;  // the file held all six lines
 };
 

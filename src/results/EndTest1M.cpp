@@ -2,20 +2,20 @@
 // teacher still has to mark, the wrongly answered questions, and the end page's result area.
 #include "results/EndTest1M.h"
 
+#include <QFileInfo>
+#include <vector>
+
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "model/ZamenaBukvM.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
 #include "platform/SettingsStore.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-
-#include <QFileInfo>
-#include <vector>
 
 namespace {
 bool Russian() { return Shell().NmJazik == 0; }
@@ -58,18 +58,39 @@ QString ClosingSound() {
     const char *value;
   };
   static const Param kParams[] = {
-      {"rate", "1"},        {"balance", "0"},      {"currentPosition", "0"}, {"defaultFrame", ""},    {"playCount", "1"},
-      {"autoStart", "-1"},  {"currentMarker", "0"}, {"invokeURLs", "-1"},    {"baseURL", ""},         {"volume", "100"},
-      {"mute", "0"},        {"uiMode", "full"},     {"stretchToFit", "0"},   {"windowlessVideo", "0"}, {"enabled", "-1"},
-      {"enableContextMenu", "0"}, {"fullScreen", "0"}, {"SAMIStyle", ""},    {"SAMILang", ""},        {"SAMIFilename", ""},
-      {"captioningID", ""}, {"enableErrorDialogs", "0"}, {"_cx", "6482"},    {"_cy", "6562"},
+      {"rate", "1"},
+      {"balance", "0"},
+      {"currentPosition", "0"},
+      {"defaultFrame", ""},
+      {"playCount", "1"},
+      {"autoStart", "-1"},
+      {"currentMarker", "0"},
+      {"invokeURLs", "-1"},
+      {"baseURL", ""},
+      {"volume", "100"},
+      {"mute", "0"},
+      {"uiMode", "full"},
+      {"stretchToFit", "0"},
+      {"windowlessVideo", "0"},
+      {"enabled", "-1"},
+      {"enableContextMenu", "0"},
+      {"fullScreen", "0"},
+      {"SAMIStyle", ""},
+      {"SAMILang", ""},
+      {"SAMIFilename", ""},
+      {"captioningID", ""},
+      {"enableErrorDialogs", "0"},
+      {"_cx", "6482"},
+      {"_cy", "6562"},
   };
-  QString object = QStringLiteral(
-                       "<OBJECT style='display:none; WIDTH: 468px; HEIGHT: 70px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' "
-                       "VIEWASTEXT><PARAM NAME='URL' VALUE='") +
-                   SoundUrl(file) + QStringLiteral("'>");
+  QString object =
+      QStringLiteral(
+          "<OBJECT style='display:none; WIDTH: 468px; HEIGHT: 70px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' "
+          "VIEWASTEXT><PARAM NAME='URL' VALUE='") +
+      SoundUrl(file) + QStringLiteral("'>");
   for (const Param &p : kParams)
-    object += QStringLiteral("<PARAM NAME='") + QLatin1String(p.name) + QStringLiteral("' VALUE='") + QLatin1String(p.value) + QStringLiteral("'>");
+    object += QStringLiteral("<PARAM NAME='") + QLatin1String(p.name) + QStringLiteral("' VALUE='") + QLatin1String(p.value) +
+              QStringLiteral("'>");
   return object + QStringLiteral("<PARAM NAME='SMALLCONSOLE'></OBJECT>");
 }
 }  // namespace
@@ -197,7 +218,8 @@ void ScoreRun() {
         if (points) rec.AddBally(i, q.Bally);
       }
       if (t.BezOcenok == 0)
-        for (int k = 0; k <= t.KolOcenok && static_cast<size_t>(k) < t.ProcentOcenok.size(); ++k) rec.AddProcentOcenok(k, t.ProcentOcenok[static_cast<size_t>(k)]);
+        for (int k = 0; k <= t.KolOcenok && static_cast<size_t>(k) < t.ProcentOcenok.size(); ++k)
+          rec.AddProcentOcenok(k, t.ProcentOcenok[static_cast<size_t>(k)]);
       r.OutcomeNotFinal = true;
     }
   }
@@ -219,7 +241,8 @@ QString ResultArea() {
       wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot") + QString::number(p) + QStringLiteral("'><center>") +
                QString::number(p) + QStringLiteral("</center></a>");
   if (full < count && r.NevernyeOtvety[0] >= 2)
-    wrong += QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>") + tx.TxtVse + QStringLiteral("</center></a>");
+    wrong +=
+        QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>") + tx.TxtVse + QStringLiteral("</center></a>");
 
   // 12: the result area.
   QString area;
@@ -241,15 +264,18 @@ QString ResultArea() {
       if (r.TestPassed) {
         area += QStringLiteral("<br>") + tx.TxtTestSdan;
       } else {
-        area += QStringLiteral("<br>") + tx.TxtTestNeSdan + QStringLiteral(". ") + tx.TxtVyNabraliMenshe + NumberText::Signed(t.TestSdan) +
-                (!points ? QStringLiteral("%") : Russian() ? QStringLiteral(" балл(ов)") : QStringLiteral(" score(s)"));
+        area += QStringLiteral("<br>") + tx.TxtTestNeSdan + QStringLiteral(". ") + tx.TxtVyNabraliMenshe +
+                NumberText::Signed(t.TestSdan) +
+                (!points     ? QStringLiteral("%")
+                 : Russian() ? QStringLiteral(" балл(ов)")
+                             : QStringLiteral(" score(s)"));
       }
     }
     if (r.OutcomeNotFinal)
       area += Russian() ? QStringLiteral("<br>(Итог не окончательный и нуждается в проверке)")
                         : QStringLiteral("<br>(The outcome is not definitive and need to be checked)");
-    area += QStringLiteral("<br>") + tx.TxtVsegoVoprosov + NumberText::Signed(count) + QStringLiteral("<br>") + tx.TxtPolnyhVernyhOtvetov +
-            NumberText::Signed(full);
+    area += QStringLiteral("<br>") + tx.TxtVsegoVoprosov + NumberText::Signed(count) + QStringLiteral("<br>") +
+            tx.TxtPolnyhVernyhOtvetov + NumberText::Signed(full);
     if (t.PodschetProcentov == 1 && r.PartlyRightCount > 0) area += tx.TxtChastichno + NumberText::Signed(r.PartlyRightCount);
     if (!points) area += QStringLiteral(" (") + r.ProcentText + QStringLiteral("%)");
     if (e.KolOtvechennyh < count) area += tx.TxtBezOtveta + NumberText::Signed(count - e.KolOtvechennyh);

@@ -2,16 +2,16 @@
 // as text, then the surname, a signature line, the date and the time of the result.
 #include "results/EndTestShowWoprOtvM.h"
 
-#include "engine/AddDataM.h"
-#include "app/EngineState.h"
-#include "app/PageSkeleton.h"
-#include "engine/RunTexts.h"
-#include "app/ModelState.h"
-#include "results/QuestionBlockPieces.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-
 #include <QStringList>
+
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/ResultsState.h"
+#include "engine/AddDataM.h"
+#include "engine/RunTexts.h"
+#include "results/QuestionBlockPieces.h"
 
 namespace EndTestShowWoprOtvM {
 
@@ -47,9 +47,7 @@ QString PupilAnswer(const clsTest &q) {
       break;
     }
     case Kind::Typed:
-    case Kind::Alternatives:
-      items << PupilText(q.OtvetUchenika);
-      break;
+    case Kind::Alternatives: items << PupilText(q.OtvetUchenika); break;
   }
   return items.join(QStringLiteral("; "));
 }
@@ -57,8 +55,8 @@ QString PupilAnswer(const clsTest &q) {
 
 QString VoprosOtvetHTML(int n) {
   const clsTest &q = AtRunPosition(n);
-  return QStringLiteral("<table width='100%'><td class='vopros'><i>") + Header(n) + QStringLiteral("</i> ") +
-         QuestionText(q) + QStringLiteral("</td></table>") + QStringLiteral("<table><td class='vopros'>") +
+  return QStringLiteral("<table width='100%'><td class='vopros'><i>") + Header(n) + QStringLiteral("</i> ") + QuestionText(q) +
+         QStringLiteral("</td></table>") + QStringLiteral("<table><td class='vopros'>") +
          RunTexts::Pick("<i>Ответ:</i> ", "<i>The answer:</i> ") + PupilAnswer(q) + QStringLiteral("</td>") +
          QStringLiteral("</table>");
 }
@@ -72,11 +70,11 @@ QString ShowWoprOtv() {
                  QStringLiteral("</td></table>");
   for (int p = 1; p <= e.KolZadannyh; ++p)
     if (AtRunPosition(p).OtvetDan == 1) page += VoprosOtvetHTML(p);
-  page += QStringLiteral("<br><table width='100%'><td class='vopros'>") + t.TxtFamiliyaTestiruemogo +
-          QStringLiteral(": ") + PupilText(r.FIOUchenika) + QStringLiteral("<br>") + t.TxtPodpis +
-          QStringLiteral(": _________________") + QStringLiteral("<br>") + t.TxtData + QStringLiteral(": ") +
-          AddDataM::AddData() + QStringLiteral(" ") + t.frmForma.picTimer + QStringLiteral(": ") + r.VremyaText +
-          QStringLiteral("</td>") + QStringLiteral("</td></table></body></html>");
+  page += QStringLiteral("<br><table width='100%'><td class='vopros'>") + t.TxtFamiliyaTestiruemogo + QStringLiteral(": ") +
+          PupilText(r.FIOUchenika) + QStringLiteral("<br>") + t.TxtPodpis + QStringLiteral(": _________________") +
+          QStringLiteral("<br>") + t.TxtData + QStringLiteral(": ") + AddDataM::AddData() + QStringLiteral(" ") +
+          t.frmForma.picTimer + QStringLiteral(": ") + r.VremyaText + QStringLiteral("</td>") +
+          QStringLiteral("</td></table></body></html>");
   return page;
 }
 

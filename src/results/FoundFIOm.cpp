@@ -2,10 +2,10 @@
 // recording and as a plain search; surnames are compared whole, case ignored.
 #include "results/FoundFIOm.h"
 
-#include "common/ResultRows.h"
-#include "app/ResultsState.h"
 #include "app/MsgBox.h"
+#include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "common/ResultRows.h"
 
 namespace FoundFIOm {
 
@@ -48,7 +48,8 @@ int ResultRowOf(const QString &name) { return static_cast<int>(Find(name, false)
 
 void ShowSurnameFound(bool notSaved) {
   const bool ru = Shell().NmJazik == 0;
-  QString text = ru ? QStringLiteral("Ваша фамилия найдена в базе данных.") : QStringLiteral("Your surname is found in a database.");
+  QString text =
+      ru ? QStringLiteral("Ваша фамилия найдена в базе данных.") : QStringLiteral("Your surname is found in a database.");
   if (notSaved)
     text += ru ? QStringLiteral("\r\nРезультаты теста сохранены не будут.")
                : QStringLiteral("\r\nThe Results of the test will not be save.");

@@ -2,12 +2,12 @@
 // user why when it cannot.
 #include "results/OpenRezultatM.h"
 
-#include "platform/FileError.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
-#include "app/MsgBox.h"
 #include "app/LanguageTexts.h"
+#include "app/MsgBox.h"
+#include "app/ResultsState.h"
 #include "app/ShowMsgBoxM.h"
+#include "common/ResultsFile.h"
+#include "platform/FileError.h"
 
 namespace OpenRezultatM {
 

@@ -1,9 +1,9 @@
 // Opens a results file into the results state in one of the reader's modes and tells the
 // user why when it cannot.
 #pragma once
-#include "common/ResultsFile.h"
-
 #include <QString>
+
+#include "common/ResultsFile.h"
 
 namespace OpenRezultatM {
 // Reads `path` by `mode` (0 open, 1 open and verify, 2 header and rows, 3 append); returns

@@ -91,15 +91,18 @@ QString CheckPageHtml() {
   const int px = PageSkeleton::QuestionFontPx(Engine().FontSize, 23);
   const QString language = ru ? QStringLiteral("Ru") : QStringLiteral("En");
   // The boxes take the pictures, whose captions keep their margins, and their borders.
-  const int w1 = SkinArt::PageButtonWidth(ru ? QStringLiteral("Ответ верный") : QStringLiteral("The answer is correct"), ru ? 205 : 274) + 6;
-  const int w2 = SkinArt::PageButtonWidth(ru ? QStringLiteral("Ответ не верный") : QStringLiteral("Wrong answer"), ru ? 242 : 191) + 6;
+  const int w1 =
+      SkinArt::PageButtonWidth(ru ? QStringLiteral("Ответ верный") : QStringLiteral("The answer is correct"), ru ? 205 : 274) + 6;
+  const int w2 =
+      SkinArt::PageButtonWidth(ru ? QStringLiteral("Ответ не верный") : QStringLiteral("Wrong answer"), ru ? 242 : 191) + 6;
   const clsProvTextOtveta &record = r.RezProvText[static_cast<size_t>(r.ProvNomerUchenika - 1)];
   const int n = r.ProvNomerOtveta;
   const QString head = QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>");
   QString page = PageSkeleton::Prologue();
   page += QStringLiteral("<base href='") + PageSkeleton::FolderUrl(TheTest().TestFolder) +
-          QStringLiteral("'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
-                         "color:#004080; text-decoration:none; font-size:") +
+          QStringLiteral(
+              "'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
+              "color:#004080; text-decoration:none; font-size:") +
           QString::number(px) + QStringLiteral("px; font-family:Times New Roman;} .text{color:black; font-size:") +
           QString::number(px - 5) + QStringLiteral("px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}");
   page += QStringLiteral(" .OtvetVernyj{background-image:url(") + PageSkeleton::StyleUrl() + language +

@@ -2,16 +2,16 @@
 // in their display coding, answer letters, the sides of a matching pair, marks and kinds.
 #include "results/QuestionBlockPieces.h"
 
+#include <algorithm>
+
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/PageSkeleton.h"
+#include "app/QuestionKind.h"
 #include "engine/RunTexts.h"
 #include "engine/WOPROSM.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
 #include "platform/NumberText.h"
-#include "app/LanguageTexts.h"
-
-#include <algorithm>
 
 namespace QuestionBlockPieces {
 
@@ -47,8 +47,7 @@ QString Header(int number) {
 QString Points(const clsTest &q) {
   const OpenTest &t = TheTest();
   if (t.TipOcenok != GradeType::Points || t.ShowBally != 1) return QString();
-  return QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) +
-         QStringLiteral(")");
+  return QStringLiteral(" (") + Txt().frmForma.lblBally + QStringLiteral(":") + NumberText::Signed(q.Bally) + QStringLiteral(")");
 }
 
 QString QuestionText(const clsTest &q) { return RunTexts::CodedWithMedia(q.Vopros, QStringLiteral("0")); }
@@ -75,8 +74,8 @@ QChar PairLetter(const QString &answer, int pair) { return LetterAt(answer, pair
 
 QString Mark(bool right) {
   return QStringLiteral("<tr><td valign='top'><img border=0 src='") + PageSkeleton::StyleUrl() +
-         (right ? QStringLiteral("Galochka_green.png'") : QStringLiteral("Galochka_red.png'")) +
-         Engine().CheckImgSizeAttrs + QStringLiteral(">");
+         (right ? QStringLiteral("Galochka_green.png'") : QStringLiteral("Galochka_red.png'")) + Engine().CheckImgSizeAttrs +
+         QStringLiteral(">");
 }
 
 QString NoMark() { return QStringLiteral("<tr><td") + Engine().CheckImgSizeAttrs + QStringLiteral(">"); }
@@ -99,17 +98,14 @@ QString PupilText(QChar c) { return PupilText(Plain(c)); }
 
 QString SheetHead(int px) {
   const OpenTest &t = TheTest();
-  return QStringLiteral("<style type='text/css'>.name{font-family:Times New Roman; FONT-SIZE:") +
-         QString::number(px + 8) +
-         QStringLiteral("px;  color:#004080; text-decoration:none;} .vopros{color:#004080; text-decoration:none; "
-                        "font-size:") +
+  return QStringLiteral("<style type='text/css'>.name{font-family:Times New Roman; FONT-SIZE:") + QString::number(px + 8) +
+         QStringLiteral(
+             "px;  color:#004080; text-decoration:none;} .vopros{color:#004080; text-decoration:none; "
+             "font-size:") +
          QString::number(px) + QStringLiteral("px; font-family:Times New Roman;}</style><base href='") +
-         PageSkeleton::FolderUrl(t.TestFolder) + QStringLiteral("'><title>") + t.NameTest +
-         QStringLiteral("</title></head>");
+         PageSkeleton::FolderUrl(t.TestFolder) + QStringLiteral("'><title>") + t.NameTest + QStringLiteral("</title></head>");
 }
 
-QString SheetTitleCell() {
-  return QStringLiteral("<table width='100%'><td align='center' class='name'>") + TheTest().NameTest;
-}
+QString SheetTitleCell() { return QStringLiteral("<table width='100%'><td align='center' class='name'>") + TheTest().NameTest; }
 
 }  // namespace QuestionBlockPieces

@@ -2,15 +2,15 @@
 // for the greeting, send one result row, read the answer, give up after fifteen ticks.
 #include "results/ResultsClient.h"
 
+#include <QEventLoop>
+
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 #include "platform/FileError.h"
 #include "platform/NumberText.h"
-#include "app/MsgBox.h"
-#include "app/ShellState.h"
-#include "app/ShowMsgBoxM.h"
-
-#include <QEventLoop>
 
 namespace {
 // The server's port: 10566, or BRIVEL_SERVER_PORT as the server itself reads it.
@@ -21,20 +21,18 @@ quint16 PortOfEnvironment() {
 }
 quint16 g_port = PortOfEnvironment();
 
-QString ByLanguage(const char16_t *ru, const char16_t *en) {
-  return QString::fromUtf16(Shell().NmJazik == 0 ? ru : en);
-}
+QString ByLanguage(const char16_t *ru, const char16_t *en) { return QString::fromUtf16(Shell().NmJazik == 0 ? ru : en); }
 
-QString NotSaved() {
-  return ByLanguage(u"Результат тестирования не сохранён.", u"The test result has not been saved.");
-}
+QString NotSaved() { return ByLanguage(u"Результат тестирования не сохранён.", u"The test result has not been saved."); }
 }  // namespace
 
 quint16 ResultsClient::ServerPort() { return g_port; }
 void ResultsClient::SetServerPortForTesting(quint16 port) { g_port = port ? port : PortOfEnvironment(); }
 
 ResultsClient::ResultsClient(QString host, QString sendBuffer, QObject *parent)
-    : QObject(parent), host_(std::move(host)), sendBuffer_(std::move(sendBuffer)),
+    : QObject(parent),
+      host_(std::move(host)),
+      sendBuffer_(std::move(sendBuffer)),
       timer_(TimerName(), 1000, false, [this] { Tick(); }) {
   connect(&sock_, &SocketControl::DataArrival, this, &ResultsClient::OnData);
   connect(&sock_, &SocketControl::PeerClosed, this, &ResultsClient::OnPeerClosed);
@@ -82,14 +80,13 @@ void ResultsClient::Tick() {
   if (errorReply_) {
     ErrorReply();
   } else if (sent_) {
-    Finish(Outcome::NoResponse,
-           ByLanguage(u"Нет ответа от сервера.\r\nРезультат тестирования, возможно, не сохранён.",
-                      u"No response from server.\r\nThe test result may not have been saved."));
+    Finish(Outcome::NoResponse, ByLanguage(u"Нет ответа от сервера.\r\nРезультат тестирования, возможно, не сохранён.",
+                                           u"No response from server.\r\nThe test result may not have been saved."));
   } else {
     const QString server = Shell().AppPath + QStringLiteral("Server") + Shell().PathSep + QStringLiteral("Server»");
-    Finish(Outcome::ConnectFailed,
-           ByLanguage(u"Подключиться к серверу не удалось.\r\nОткройте на сервере файл «", u"Connect to the server failed.\r\nOpen on the server the file «") +
-               server + QStringLiteral("\r\n") + NotSaved());
+    Finish(Outcome::ConnectFailed, ByLanguage(u"Подключиться к серверу не удалось.\r\nОткройте на сервере файл «",
+                                              u"Connect to the server failed.\r\nOpen on the server the file «") +
+                                       server + QStringLiteral("\r\n") + NotSaved());
   }
 }
 
@@ -144,8 +141,9 @@ void ResultsClient::ErrorReply() {
 void ResultsClient::SendText(const QString &text) {
   if (!sock_.SendData(text)) {
     timer_.Stop();
-    Finish(Outcome::SendFailed, ByLanguage(u"Не удалось отправить информацию на сервер.", u"Failed to send information to the server.") +
-                                    QStringLiteral("\r\n") + NotSaved());
+    Finish(Outcome::SendFailed,
+           ByLanguage(u"Не удалось отправить информацию на сервер.", u"Failed to send information to the server.") +
+               QStringLiteral("\r\n") + NotSaved());
     return;
   }
   sent_ = true;

@@ -1,12 +1,12 @@
 // The exchange of the network client frmClient with the results server: connect, wait
 // for the greeting, send one result row, read the answer, give up after fifteen ticks.
 #pragma once
+#include <QObject>
+#include <QString>
+
 #include "common/Port.h"
 #include "platform/AppTimer.h"
 #include "platform/SocketControl.h"
-
-#include <QObject>
-#include <QString>
 
 class ResultsClient;
 
@@ -44,7 +44,6 @@ class NoClientView : public ClientView, public PortStandIn {
   void Closed() override {}
   bool TakesInput() const override { return false; }
 };
-
 
 class ResultsClient : public QObject {
   Q_OBJECT

@@ -3,9 +3,9 @@
 #include "results/ResultsViewerPages.h"
 
 #include "app/PageView.h"
-#include "results/EndTestShowWoprOtvM.h"
 #include "app/ResultsState.h"
 #include "app/ResultsViewer.h"
+#include "results/EndTestShowWoprOtvM.h"
 #include "results/ShowAllTestM.h"
 #include "results/ShowPrintTestM.h"
 

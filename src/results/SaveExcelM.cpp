@@ -77,8 +77,8 @@ void SaveExcelDialog() {
   }
   QString proposed = r.NameFileRez.mid(r.NameFileRez.lastIndexOf(Shell().PathSep) + 1);
   proposed = proposed.left(proposed.indexOf(u'.'));
-  QString path = Port<ModalWindows>::Get().OpenSaveDialog(
-      1, proposed, QStringLiteral("Excel (*.xlsx)") + QChar(0) + QStringLiteral("*.xlsx"));
+  QString path = Port<ModalWindows>::Get().OpenSaveDialog(1, proposed,
+                                                          QStringLiteral("Excel (*.xlsx)") + QChar(0) + QStringLiteral("*.xlsx"));
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".xlsx");
   if (QFileInfo::exists(path) && ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileEstZam"), path) != 6) return;

@@ -1,10 +1,10 @@
 // The spreadsheet export of the open results table: the header, one line per row split
 // into its cells and the teacher's line, as a workbook of text cells.
 #pragma once
-#include "platform/Workbook.h"
-
 #include <QString>
 #include <vector>
+
+#include "platform/Workbook.h"
 
 namespace SaveExcelM {
 // The cells of the workbook for the open results.

@@ -1,18 +1,18 @@
 // Writes the open results to a results file, and the save-as command that asks where.
 #include "results/SaveRezultatM.h"
 
-#include "app/ModelState.h"
-#include "model/PoiskTochkiM.h"
-#include "platform/FileError.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
-#include "app/ResultsViewer.h"
+#include <QFileInfo>
+
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
 #include "app/ShellState.h"
 #include "app/ShowMsgBoxM.h"
-
-#include <QFileInfo>
+#include "common/ResultsFile.h"
+#include "model/PoiskTochkiM.h"
+#include "platform/FileError.h"
 
 namespace SaveRezultatM {
 

@@ -3,13 +3,13 @@
 #include "results/Show1WoprosSOtvM.h"
 
 #include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
+#include "app/ShellState.h"
 #include "engine/TestingWindow.h"
-#include "app/ModelState.h"
 #include "results/QuestionBlockPieces.h"
 #include "results/ShowHTMLVoprosM.h"
-#include "app/ShellState.h"
 
 namespace Show1WoprosSOtvM {
 
@@ -25,8 +25,7 @@ void Show1WoprosSOtv() {
   QString page = e.QuestionPageHead + QuestionBlockPieces::Header(t.NomerVoprosa) + QuestionBlockPieces::Points(q);
   if (t.ShowHelp == 0 && !q.Help.isEmpty())
     page += QStringLiteral("</td><td align='right'><A class='DopInfo' href='http://www.info'></A>");
-  page += QStringLiteral("</td></table>") +
-          ShowHTMLVoprosM::HTMLVopros(e.TekVopros, TestType::IsTraining(t.TypTesta)) +
+  page += QStringLiteral("</td></table>") + ShowHTMLVoprosM::HTMLVopros(e.TekVopros, TestType::IsTraining(t.TypTesta)) +
           QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
 
   if (Shell().ActiveFormName == QLatin1String("frmTest")) {

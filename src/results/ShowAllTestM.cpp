@@ -3,12 +3,12 @@
 #include "results/ShowAllTestM.h"
 
 #include "app/EngineState.h"
-#include "engine/PerestanovkaOtvetovM.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
+#include "engine/PerestanovkaOtvetovM.h"
 #include "results/QuestionBlockPieces.h"
 #include "results/ShowHTMLVoprosM.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace ShowAllTestM {
 

@@ -3,13 +3,13 @@
 #include "results/ShowHTMLVoprosM.h"
 
 #include "app/EngineState.h"
-#include "engine/NazadDaleeEnabledM.h"
-#include "app/PageSkeleton.h"
-#include "engine/RunTexts.h"
-#include "app/ModelState.h"
-#include "results/QuestionBlockPieces.h"
 #include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "app/ShellState.h"
+#include "engine/NazadDaleeEnabledM.h"
+#include "engine/RunTexts.h"
+#include "results/QuestionBlockPieces.h"
 
 namespace ShowHTMLVoprosM {
 
@@ -53,7 +53,7 @@ QString HTMLVopros(int n, bool mark) {
     QString label = txt.TxtPravilnyjOtvet;
     if (!mark)
       label = q.CountVerOtvetov == 1 || TestType::IsPsychological(t.TypTesta) ? txt.TxtVyberiteOdinOtvet
-                                                                          : txt.TxtVyberiteNeskolkoOtvetov;
+                                                                              : txt.TxtVyberiteNeskolkoOtvetov;
     b += LabelBox(label);
     if (kind == Kind::Choice) {
       for (int i = 0; i <= last; ++i) {
@@ -61,8 +61,7 @@ QString HTMLVopros(int n, bool mark) {
         if (mark && q.ListNomeraOtvetov(a) == 1)
           b += QStringLiteral("<tr><td valign='top'><img src='") + PageSkeleton::StyleUrl() +
                QStringLiteral("Galochka_blue.png' border=0") + e.CheckImgSizeAttrs + QStringLiteral(">");
-        else
-          b += NoMark();
+        else b += NoMark();
         b += QStringLiteral("</td><td class='otvety'>") + Letter(i) + QStringLiteral(") ") + Answer(q, a) +
              QStringLiteral("</td></tr>");
       }

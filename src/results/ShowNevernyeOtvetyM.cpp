@@ -3,13 +3,13 @@
 #include "results/ShowNevernyeOtvetyM.h"
 
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
 #include "app/ResultsState.h"
-#include "results/QuestionBlockPieces.h"
-#include "app/LanguageTexts.h"
 #include "app/ShellState.h"
+#include "results/QuestionBlockPieces.h"
 
 namespace ShowNevernyeOtvetyM {
 
@@ -84,8 +84,8 @@ QString CorrectAnswer(const clsTest &q) {
       for (int i = 0; i <= last; ++i) {
         const int a = q.ListIndexOtvetov(i);
         b += Line(QString::number(i + 1) + QStringLiteral(") ") + Left(q, a));
-        b += Line(QStringLiteral("&nbsp;&nbsp;&nbsp;") + Plain(PairLetter(q.TextovyjOtvet, i + 1)) +
-                  QStringLiteral(") ") + Right(q, a));
+        b += Line(QStringLiteral("&nbsp;&nbsp;&nbsp;") + Plain(PairLetter(q.TextovyjOtvet, i + 1)) + QStringLiteral(") ") +
+                  Right(q, a));
       }
       break;
     case Kind::Choice:
@@ -108,24 +108,24 @@ QString CorrectAnswer(const clsTest &q) {
 
 QString VoprosSOtvetamiHTML(int n) {
   const clsTest &q = AtRunPosition(n);
-  return QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") + Header(n) +
-         Points(q) + QStringLiteral("</td></table>") + QStringLiteral("<table><td class='vopros'>") +
-         QuestionText(q) + QStringLiteral("</td></table>") + QStringLiteral("<table>") + PupilAnswer(q) +
-         QStringLiteral("</table>") +
-         QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") +
-         Txt().TxtPravilnyjOtvet + QStringLiteral("</td></tr>") + CorrectAnswer(q) + QStringLiteral("</table>");
+  return QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") + Header(n) + Points(q) +
+         QStringLiteral("</td></table>") + QStringLiteral("<table><td class='vopros'>") + QuestionText(q) +
+         QStringLiteral("</td></table>") + QStringLiteral("<table>") + PupilAnswer(q) + QStringLiteral("</table>") +
+         QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>") + Txt().TxtPravilnyjOtvet +
+         QStringLiteral("</td></tr>") + CorrectAnswer(q) + QStringLiteral("</table>");
 }
 
 QString WrongAnswersHtml(int n) {
   const int px = PageSkeleton::QuestionFontPx(Engine().FontSize, 23);
   QString page = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(TheTest().TestFolder) +
-                 QStringLiteral("'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
-                                "color:#004080; text-decoration:none; font-size:") +
-                 QString::number(px) +
-                 QStringLiteral("px; font-family:Times New Roman;} .text{color:black; font-size:") +
+                 QStringLiteral(
+                     "'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
+                     "color:#004080; text-decoration:none; font-size:") +
+                 QString::number(px) + QStringLiteral("px; font-family:Times New Roman;} .text{color:black; font-size:") +
                  QString::number(px - 5) +
-                 QStringLiteral("px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
-                                "<body bgcolor='white'>");
+                 QStringLiteral(
+                     "px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
+                     "<body bgcolor='white'>");
   const int count = Engine().KolZadannyh;
   if (n >= 1) {
     if (n <= count) page += VoprosSOtvetamiHTML(n);

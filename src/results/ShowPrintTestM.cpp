@@ -2,20 +2,19 @@
 // with or without the correct ones, in test order or at random.
 #include "results/ShowPrintTestM.h"
 
-#include "app/EngineState.h"
-#include "app/PageSkeleton.h"
-#include "engine/PerestanovkaOtvetovM.h"
-#include "app/ModelState.h"
-#include "common/RandomSequence.h"
-#include "results/QuestionBlockPieces.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-
 #include <QStringList>
-
 #include <algorithm>
 #include <vector>
+
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/RandomSequence.h"
+#include "engine/PerestanovkaOtvetovM.h"
+#include "results/QuestionBlockPieces.h"
 
 namespace ShowPrintTestM {
 
@@ -82,8 +81,7 @@ QString ShowPrintTest() {
   EngineState &e = Engine();
   const PrintOptions &o = Results().PrintParam;
   const int x = PageSkeleton::QuestionFontPx(e.FontSize, 23);
-  QString page = QStringLiteral(
-                     "<html><head><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'>") +
+  QString page = QStringLiteral("<html><head><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'>") +
                  SheetHead(x) + QStringLiteral("<body topmargin=10  leftmargin=20 rightmargin=20>") + SheetTitleCell();
 
   // C questions drawn from a pool of P questions after the first O.

@@ -8,7 +8,6 @@
 #include "app/ResultsState.h"
 #include "common/ResultRows.h"
 
-
 namespace ShowTablicaRezM {
 
 QString TablicaRezHtml() {
@@ -27,8 +26,7 @@ QString TablicaRezHtml() {
           r.RezNameKlassa + QStringLiteral("</td></table>");
   page += QStringLiteral("<table border='0'><td align='center' class='tabnametest'>") + r.RezNameTest +
           QStringLiteral("</td></table>");
-  page += QStringLiteral(
-              "<table border='0' width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>№</td><td>") +
+  page += QStringLiteral("<table border='0' width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>№</td><td>") +
           t.TxtFamiliyaTestiruemogo + cell;
   const bool training = r.RezTypTesta == 0 || r.RezTypTesta == 2;
   if (training && r.RezTipOcenok != 2) {
@@ -47,7 +45,8 @@ QString TablicaRezHtml() {
   page += QStringLiteral("</table><br><table border='0' width='90%'><td class='tabtext'>") + t.TxtPrepodavatel +
           QStringLiteral(" <u>") + r.RezFioUchitelya + QStringLiteral("</u>&nbsp;&nbsp;&nbsp;") + t.TxtPodpis +
           QStringLiteral(": __________<br>") + t.TxtData +
-          QStringLiteral(": __________</td></table></center><table border='0'><td><font size=6><br></font></td></table></body></html>");
+          QStringLiteral(
+              ": __________</td></table></center><table border='0'><td><font size=6><br></font></td></table></body></html>");
   return page;
 }
 

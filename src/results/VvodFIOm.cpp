@@ -2,16 +2,16 @@
 // pupil's surname: typed, or picked from the pupils listed in that file.
 #include "results/VvodFIOm.h"
 
-#include "results/FoundFIOm.h"
-#include "results/OpenRezultatM.h"
+#include <algorithm>
+
+#include "app/EngineState.h"
+#include "app/ModalWindows.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
-#include "app/EngineState.h"
-#include "app/ResultsState.h"
-#include "app/ModalWindows.h"
-#include "app/ShellState.h"
-
-#include <algorithm>
+#include "results/FoundFIOm.h"
+#include "results/OpenRezultatM.h"
 
 namespace VvodFIOm {
 

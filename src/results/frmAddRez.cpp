@@ -15,11 +15,11 @@
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
-#include "common/ResultsFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/OpenRezultatM.h"
@@ -76,10 +76,11 @@ bool frmAddRez::Merge(const QString &path) {
   added.Blocks.clear();
   if (OpenRezultatM::ReadRezultat(path, 3, added) != 0) return false;
   if (r.lstAlfavit.size() + added.Rows.size() > kMaxRows) {
-    MsgBox::Show((Shell().NmJazik == 0 ? QStringLiteral("Файл «%1» не добавлен: в таблице стало бы больше 32767 строк.")
-                                       : QStringLiteral("The file «%1» was not added: the table would hold more than 32767 rows."))
-                     .arg(path),
-                 1);
+    MsgBox::Show(
+        (Shell().NmJazik == 0 ? QStringLiteral("Файл «%1» не добавлен: в таблице стало бы больше 32767 строк.")
+                              : QStringLiteral("The file «%1» was not added: the table would hold more than 32767 rows."))
+            .arg(path),
+        1);
     return false;
   }
   for (const QString &row : added.Rows) ResultRows::Insert(r.lstAlfavit, row);

@@ -50,8 +50,7 @@ bool LinkCodesAt(const QString &row, qsizetype *start, qsizetype *end) {
 
 }  // namespace
 
-frmChangeRezultat::frmChangeRezultat()
-    : mode_(Shell().FormMode == 1 ? 1 : 0) {
+frmChangeRezultat::frmChangeRezultat() : mode_(Shell().FormMode == 1 ? 1 : 0) {
   setObjectName(QStringLiteral("frmChangeRezultat"));
   const LanguageTexts &t = Txt();
   const ResultsState &r = Results();
@@ -61,8 +60,8 @@ frmChangeRezultat::frmChangeRezultat()
   FormCaptionM::FormCaption(*this, mode_ == 1 ? bar[8].Caption[2] : bar[0].Caption[6]);
   CloseBox()->setToolTip(t.frmForma.picClose);
 
-  const QString labels[5] = {t.TxtNazvanieUchebnogoZavedeniya, t.TxtNomerKlassaKursa, t.TxtPrepodavatel,
-                             t.TxtNazvanieTesta, t.TxtVvediteParol};
+  const QString labels[5] = {t.TxtNazvanieUchebnogoZavedeniya, t.TxtNomerKlassaKursa, t.TxtPrepodavatel, t.TxtNazvanieTesta,
+                             t.TxtVvediteParol};
   for (int i = 0; i < 5; ++i) {
     label_[i] = new QLabel(labels[i], this);
     label_[i]->setGeometry(8, 40 + 48 * i, 297, 18);
@@ -172,7 +171,8 @@ void frmChangeRezultat::ZamenaFIO(const QString &surname) {
   } else {
     for (int j = 0; j < list2_.size(); ++j)
       if (j != i && ResultRows::HasSurname(list2_[j], surname))
-        refusal = (Russian() ? QStringLiteral("Тестируемый «%1» уже есть в списке.") : QStringLiteral("The pupil «%1» is already in the list."))
+        refusal = (Russian() ? QStringLiteral("Тестируемый «%1» уже есть в списке.")
+                             : QStringLiteral("The pupil «%1» is already in the list."))
                       .arg(surname);
   }
   if (!refusal.isEmpty()) {
@@ -222,7 +222,8 @@ void frmChangeRezultat::kOK_Click() {
     if (!text_[i]->text().isEmpty()) continue;
     text_[i]->setFocus();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    MsgBox::Show((Russian() ? QStringLiteral("Вы не ввели информацию в поле «") : QStringLiteral("You have not entered information into the field «")) +
+    MsgBox::Show((Russian() ? QStringLiteral("Вы не ввели информацию в поле «")
+                            : QStringLiteral("You have not entered information into the field «")) +
                      label_[i]->text() + QStringLiteral("»"),
                  1);
     text_[i]->setFocus();
@@ -264,11 +265,10 @@ void frmChangeRezultat::kOK_Click() {
   }
   r.lstAlfavit = list2_;
   const ResultsFileContent after = r.FileContent();
-  const bool changed = before.Rows != after.Rows ||
-                       before.RezNameShkoly != after.RezNameShkoly || before.RezNomerKlassa != after.RezNomerKlassa ||
-                       before.RezNameKlassa != after.RezNameKlassa || before.RezFioUchitelya != after.RezFioUchitelya ||
-                       before.RezNameTest != after.RezNameTest || before.RezParol != after.RezParol ||
-                       before.RezNoOpenBezPW != after.RezNoOpenBezPW;
+  const bool changed = before.Rows != after.Rows || before.RezNameShkoly != after.RezNameShkoly ||
+                       before.RezNomerKlassa != after.RezNomerKlassa || before.RezNameKlassa != after.RezNameKlassa ||
+                       before.RezFioUchitelya != after.RezFioUchitelya || before.RezNameTest != after.RezNameTest ||
+                       before.RezParol != after.RezParol || before.RezNoOpenBezPW != after.RezNoOpenBezPW;
   if (changed) r.ViewerUnsaved = true;
   ShowTablicaRezM::ShowTablicaRez();
   Close();

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "app/LanguageTexts.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
-#include "app/LanguageTexts.h"
 #include "controls/usrKnopka.h"
 
 namespace {
@@ -70,8 +70,7 @@ const QImage &frmClient::Kletka() {
   return cell;
 }
 
-frmClient::frmClient(ResultsClient &client, const QString &caption)
-    : SkinnedWindow(nullptr, Qt::Dialog), client_(&client) {
+frmClient::frmClient(ResultsClient &client, const QString &caption) : SkinnedWindow(nullptr, Qt::Dialog), client_(&client) {
   setObjectName(QStringLiteral("frmClient"));
   setFixedSize(552, 120);
   if (QScreen *screen = QGuiApplication::primaryScreen()) {

@@ -1,8 +1,8 @@
 // The network client's window: while a result row travels to the results server it
 // shows the connecting caption, a strip that fills with one cell a second, and Cancel.
 #pragma once
-#include "results/ResultsClient.h"
 #include "controls/SkinnedWindow.h"
+#include "results/ResultsClient.h"
 
 class usrKnopka;
 

@@ -6,13 +6,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "app/LanguageTexts.h"
 #include "app/ResultsState.h"
-#include "results/VvodFIOm.h"
+#include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 #include "controls/usrKnopka.h"
+#include "results/VvodFIOm.h"
 
 frmFIOList::frmFIOList() {
   setObjectName(QStringLiteral("frmFIOList"));
@@ -84,9 +84,7 @@ void frmFIOList::kOK_Click() {
       txt_->setFocus();
       return;
     case VvodFIOm::SurnameCheck::Empty:
-    case VvodFIOm::SurnameCheck::Recorded:
-      txt_->setFocus();
-      return;
+    case VvodFIOm::SurnameCheck::Recorded: txt_->setFocus(); return;
     case VvodFIOm::SurnameCheck::Accepted:
       Shell().FormMode = FioListMode::Accepted;
       Close();

@@ -14,6 +14,7 @@
 #include "app/LanguageTexts.h"
 #include "app/MenuCommands.h"
 #include "app/ModelState.h"
+#include "app/MsgBox.h"
 #include "app/PageView.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -23,16 +24,15 @@
 #include "controls/SkinArt.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
-#include "app/MsgBox.h"
 #include "results/ResultsViewerPages.h"
 #include "results/SaveExcelM.h"
 #include "results/SaveInHTMLM.h"
 #include "results/SaveRezultatM.h"
+#include "results/ShowNevernyeOtvetyM.h"
+#include "results/ShowTablicaRezM.h"
 #include "results/frmAddRez.h"
 #include "results/frmChangeRezultat.h"
 #include "results/frmProydenyeTesty.h"
-#include "results/ShowNevernyeOtvetyM.h"
-#include "results/ShowTablicaRezM.h"
 
 namespace {
 

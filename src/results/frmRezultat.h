@@ -2,8 +2,8 @@
 // pupil's answer sheet, the printable or the whole test, with the results menu.
 #pragma once
 #include <QPointer>
-#include <optional>
 #include <QStringList>
+#include <optional>
 
 #include "app/ResultsViewer.h"
 #include "controls/SkinnedWindow.h"

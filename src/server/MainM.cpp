@@ -2,6 +2,14 @@
 // window state of the last run, the main window, the icon and the first pages.
 #include "server/MainM.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QScreen>
+#include <QStandardPaths>
+#include <memory>
+
 #include "platform/AtomicFile.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
@@ -12,14 +20,6 @@
 #include "server/Tray.h"
 #include "server/frmForma.h"
 #include "server/frmMsgBox.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QGuiApplication>
-#include <QLockFile>
-#include <QScreen>
-#include <QStandardPaths>
-#include <memory>
 
 namespace server::MainM {
 
@@ -71,8 +71,8 @@ int Main() {
   s.AppPath = PathLookup::ExecutableFolder();
   // A server killed while writing leaves its temporary files behind.
   AtomicFile::RemoveStaleTemporaries(ProgramFolder(), true);
-  int lang = NumberText::LeadingInt(SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"),
-                                                              QStringLiteral("NmJazik"), QStringLiteral("0")));
+  int lang = NumberText::LeadingInt(
+      SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"), QStringLiteral("0")));
   s.NmJazik = lang < 0 || lang > 1 ? 0 : lang;
   ReadServerIni();
   ResetPanels();

@@ -16,8 +16,9 @@ QString SplashPage(const QString &appPath, int nmJazik) {
              "<html><head><style type='text/css'> .lnk{color:blue; font-size:20px; font-family:Times New Roman; "
              "text-decoration:none; } a:hover{color:red}</style><base href='") +
          appPath +
-         QStringLiteral("'><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'></head><body "
-                        "bgcolor='white' topmargin=0 leftmargin=0><a class='lnk' href='http://www.newlang'>") +
+         QStringLiteral(
+             "'><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'></head><body "
+             "bgcolor='white' topmargin=0 leftmargin=0><a class='lnk' href='http://www.newlang'>") +
          (en ? QStringLiteral("Русский") : QStringLiteral("English")) +
          QStringLiteral("</a><center><font face='Times New Roman' size='5'>") +
          (en ? QStringLiteral("«Brivel»<br>Server") : QStringLiteral("«Бривель»<br>Сервер")) +

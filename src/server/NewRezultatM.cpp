@@ -2,15 +2,15 @@
 // those received while the tab is open highlighted, and the teacher's signature lines.
 #include "server/NewRezultatM.h"
 
+#include <QCoreApplication>
+#include <QSet>
+
 #include "common/ResultRows.h"
 #include "platform/AppTimer.h"
 #include "server/ServerState.h"
 #include "server/ServerView.h"
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
-
-#include <QCoreApplication>
-#include <QSet>
 
 namespace server::NewRezultatM {
 
@@ -36,8 +36,8 @@ QString Page(const clsSaveRezultat &f, const QStringList &rows, const QStringLis
        f.RezNameShkoly + QStringLiteral("<br>") + title + u' ' + f.RezNomerKlassa + u' ' + f.RezNameKlassa +
        QStringLiteral("</td></table>");
   h += QStringLiteral("<table><td align='center' class='tabnametest'>") + f.RezNameTest + QStringLiteral("</td></table>");
-  h += QStringLiteral("<table width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>") +
-       QStringLiteral("№") + QStringLiteral("</td><td>") + surname + QStringLiteral("</td><td align='right'>");
+  h += QStringLiteral("<table width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>") + QStringLiteral("№") +
+       QStringLiteral("</td><td>") + surname + QStringLiteral("</td><td align='right'>");
   if (f.RezTypTesta != 0) {
     h += points;
   } else {

@@ -3,11 +3,11 @@
 // then answered and closed.
 #include "server/ResultsConnections.h"
 
-#include "platform/AppTimer.h"
-#include "server/ResultsExchange.h"
-
 #include <algorithm>
 #include <sys/resource.h>
+
+#include "platform/AppTimer.h"
+#include "server/ResultsExchange.h"
 
 namespace server {
 
@@ -18,8 +18,7 @@ struct ResultsConnections::Connection {
   std::unique_ptr<AppTimer> idle;
 };
 
-ResultsConnections::ResultsConnections(Handler handler, QObject *parent)
-    : QObject(parent), handler_(std::move(handler)) {
+ResultsConnections::ResultsConnections(Handler handler, QObject *parent) : QObject(parent), handler_(std::move(handler)) {
   connect(&WinSock, &SocketControl::ConnectionRequest, this, &ResultsConnections::OnConnectionRequest);
 }
 

@@ -2,6 +2,8 @@
 // merge its row into the file, refresh the file's tab and give the answer.
 #include "server/ResultsExchange.h"
 
+#include <sys/stat.h>
+
 #include "common/ResultRows.h"
 #include "platform/Cp1251.h"
 #include "server/FoundFIOm.h"
@@ -10,8 +12,6 @@
 #include "server/ServerState.h"
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
-
-#include <sys/stat.h>
 
 namespace server::ResultsExchange {
 

@@ -2,11 +2,6 @@
 // an existing results file there; nothing outside the folder is ever opened.
 #include "server/ResultsPath.h"
 
-#include "platform/FileError.h"
-#include "platform/PathLookup.h"
-#include "common/ResultsFile.h"
-#include "server/ServerState.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,6 +9,11 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "common/ResultsFile.h"
+#include "platform/FileError.h"
+#include "platform/PathLookup.h"
+#include "server/ServerState.h"
 
 namespace {
 bool Inside(const QString &root, const QString &path) {

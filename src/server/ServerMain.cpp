@@ -20,7 +20,8 @@ int main(int argc, char *argv[]) {
     for (QWidget *w : QApplication::topLevelWidgets())
       if (auto *box = qobject_cast<server::frmMsgBox *>(w); box && box->isVisible()) box->reject();
     QMetaObject::invokeMethod(
-        qApp, [] {
+        qApp,
+        [] {
           if (server::frmForma *window = server::frmForma::Instance()) window->close();
         },
         Qt::QueuedConnection);

@@ -2,11 +2,11 @@
 // results files named since start and the tabs of the main window.
 #include "server/ServerState.h"
 
+#include <QDir>
+
 #include "platform/AppTimer.h"
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
-
-#include <QDir>
 
 namespace server {
 

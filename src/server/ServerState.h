@@ -28,24 +28,24 @@ struct TrayMenuRecord {
 // One tab, usrPanel(i), with its page usrMyWeb1(i); the window shows what this holds.
 struct ServerTab {
   int MeIndex = 0;
-  QString Tag;                // key of its results file
-  QString Text;               // caption
+  QString Tag;   // key of its results file
+  QString Text;  // caption
   QString ToolTipText;
   unsigned BackColor = 0xE0E0E0;
   bool NoClose = false;
   bool Loaded = false;
-  QRect Place;                // the tab, pixels
-  QRect PagePlace;            // its page, pixels
+  QRect Place;      // the tab, pixels
+  QRect PagePlace;  // its page, pixels
   bool PageVisible = false;
-  QString Html;               // the page last loaded
+  QString Html;  // the page last loaded
   int HtmlLoads = 0;
-  QStringList lstFio;         // rows received while the tab is open
-  int PageDue = 0;            // results file whose new rows the page still lacks, 0 none
+  QStringList lstFio;  // rows received while the tab is open
+  int PageDue = 0;     // results file whose new rows the page still lacks, 0 none
 };
 
 struct ServerState {
-  QString AppPath;            // the server's folder, trailing "/"
-  int NmJazik = 0;            // 0 Russian, 1 English
+  QString AppPath;  // the server's folder, trailing "/"
+  int NmJazik = 0;  // 0 Russian, 1 English
   bool HiddenFlag = false;
   QString TrayTip;
   TrayMenuRecord TrayMenu;

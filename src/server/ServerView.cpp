@@ -3,9 +3,9 @@
 // the standard error stream.
 #include "server/ServerView.h"
 
-#include "server/ServerState.h"
-
 #include <cstdio>
+
+#include "server/ServerState.h"
 
 namespace server {
 

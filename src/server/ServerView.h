@@ -2,8 +2,9 @@
 // window installs itself at start-up; without it nothing is shown and messages go to
 // the standard error stream.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 namespace server {
 

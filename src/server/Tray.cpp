@@ -2,14 +2,14 @@
 // double click that brings a hidden window back.
 #include "server/Tray.h"
 
-#include "server/ServerState.h"
-#include "server/frmForma.h"
-#include "server/frmMenu.h"
-
 #include <QCursor>
 #include <QPainter>
 #include <QPointer>
 #include <QSystemTrayIcon>
+
+#include "server/ServerState.h"
+#include "server/frmForma.h"
+#include "server/frmMenu.h"
 
 namespace server::Tray {
 

@@ -2,11 +2,11 @@
 // that was read from it, written back whole with the new row.
 #include "server/clsSaveRezultat.h"
 
-#include "server/usrWinSock.h"
-
 #include <QFile>
-#include <utility>
 #include <sys/stat.h>
+#include <utility>
+
+#include "server/usrWinSock.h"
 
 namespace server {
 

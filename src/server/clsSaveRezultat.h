@@ -16,8 +16,8 @@ class clsSaveRezultat {
   // The read error of a damaged file: rewriting it would lose what could not be read.
   static constexpr int kDamaged = ResultsFile::kDamaged;
 
-  QString NmFile;            // the path exactly as the client sent it
-  QString NmFile2;           // the file it names
+  QString NmFile;   // the path exactly as the client sent it
+  QString NmFile2;  // the file it names
   QString RezNameTest;
   int RezTypTesta = 0;
   int RezBezOcenok = 0;

@@ -2,6 +2,11 @@
 // and its pages, the listening socket, and the commands of the tray menu.
 #include "server/frmForma.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
 #include "common/FramePainting.h"
 #include "server/ResizeFormaM.h"
 #include "server/ResultsConnections.h"
@@ -13,11 +18,6 @@
 #include "server/frmMsgBox.h"
 #include "server/usrMyWeb.h"
 #include "server/usrPanel.h"
-
-#include <QApplication>
-#include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPainter>
 
 namespace server {
 
@@ -35,8 +35,7 @@ void Tell(const QString &text) {
 // release inside it.
 class CaptionBox : public QWidget {
  public:
-  CaptionBox(QWidget *parent, bool close, std::function<void()> act)
-      : QWidget(parent), close_(close), act_(std::move(act)) {
+  CaptionBox(QWidget *parent, bool close, std::function<void()> act) : QWidget(parent), close_(close), act_(std::move(act)) {
     resize(21, 19);
     setToolTip(QStringLiteral("Закрыть"));
     setFocusPolicy(Qt::NoFocus);
@@ -45,10 +44,8 @@ class CaptionBox : public QWidget {
  protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    if (close_)
-      install::PaintCloseBox(p, QPoint(0, 0), pressed_);
-    else
-      install::PaintMinimiseBox(p, QPoint(0, 0), pressed_);
+    if (close_) install::PaintCloseBox(p, QPoint(0, 0), pressed_);
+    else install::PaintMinimiseBox(p, QPoint(0, 0), pressed_);
   }
   static bool Inside(const QPoint &at) { return install::OnCaptionBox(at, QPoint(0, 0)); }
   void mousePressEvent(QMouseEvent *e) override {
@@ -104,9 +101,7 @@ bool frmForma::Form_Load() {
   return true;
 }
 
-void frmForma::Place(const QRect &screen) {
-  setGeometry(screen.left(), screen.top(), screen.width() - 2, screen.height() - 6);
-}
+void frmForma::Place(const QRect &screen) { setGeometry(screen.left(), screen.top(), screen.width() - 2, screen.height() - 6); }
 
 void frmForma::MyMenuPress(int item) {
   ServerState &s = Srv();
@@ -124,20 +119,15 @@ void frmForma::MyMenuPress(int item) {
       s.TrayMenu.Enabled[0] = Tray::Present();
       s.TrayMenu.Enabled[1] = false;
       break;
-    case 3:
-      close();
-      break;
-    default:
-      break;
+    case 3: close(); break;
+    default: break;
   }
 }
 
 void frmForma::Minimise() {
   // Without a notification area a hidden window could not come back.
-  if (Tray::Present())
-    MyMenuPress(0);
-  else
-    showMinimized();
+  if (Tray::Present()) MyMenuPress(0);
+  else showMinimized();
 }
 
 usrPanel *frmForma::Panel(int i) const {
@@ -200,9 +190,7 @@ void frmForma::NewCaption(const QString &text) {
   update();
 }
 
-void frmForma::MessageBox() {
-  ShowMsgBox(isVisible() ? this : nullptr);
-}
+void frmForma::MessageBox() { ShowMsgBox(isVisible() ? this : nullptr); }
 
 void frmForma::paintEvent(QPaintEvent *) {
   QPainter p(this);
@@ -219,10 +207,13 @@ void frmForma::resizeEvent(QResizeEvent *) {
 void frmForma::changeEvent(QEvent *e) {
   if (e->type() == QEvent::WindowStateChange && isMinimized() && Tray::Present()) {
     // Minimising hides the window to the notification area; it comes back maximised.
-    QMetaObject::invokeMethod(this, [this] {
-      MyMenuPress(0);
-      setWindowState(Qt::WindowMaximized);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          MyMenuPress(0);
+          setWindowState(Qt::WindowMaximized);
+        },
+        Qt::QueuedConnection);
   }
   QWidget::changeEvent(e);
 }

@@ -2,14 +2,14 @@
 // Hide, Show and Exit by the tray menu record and hands the chosen item to the window.
 #include "server/frmMenu.h"
 
-#include "common/FramePainting.h"
-#include "platform/AppTimer.h"
-#include "server/ServerState.h"
-
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "common/FramePainting.h"
+#include "platform/AppTimer.h"
+#include "server/ServerState.h"
 
 namespace server {
 
@@ -25,8 +25,7 @@ QFont MenuFont() {
 }
 }  // namespace
 
-frmMenu::frmMenu(QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+frmMenu::frmMenu(QWidget *parent) : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
   setAttribute(Qt::WA_DeleteOnClose);
   setMouseTracking(true);
   setFocusPolicy(Qt::StrongFocus);
@@ -125,11 +124,8 @@ void frmMenu::keyPressEvent(QKeyEvent *e) {
       break;
     case Qt::Key_F10:
     case Qt::Key_Escape:
-    case Qt::Key_Alt:
-      close();
-      break;
-    default:
-      break;
+    case Qt::Key_Alt: close(); break;
+    default: break;
   }
 }
 

@@ -2,20 +2,19 @@
 // and one to three buttons by MsgBoxType; the answer goes back into MsgBoxType.
 #include "server/frmMsgBox.h"
 
-#include "common/FramePainting.h"
-#include "common/usrKnopka.h"
-#include "server/ServerState.h"
-
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <cstdio>
 
+#include "common/FramePainting.h"
+#include "common/usrKnopka.h"
+#include "server/ServerState.h"
+
 namespace server {
 
-frmMsgBox::frmMsgBox(QWidget *parent)
-    : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint) {
+frmMsgBox::frmMsgBox(QWidget *parent) : QDialog(parent, Qt::FramelessWindowHint | Qt::Dialog | Qt::WindowStaysOnTopHint) {
   setModal(true);
   ServerState &s = Srv();
   const bool en = s.NmJazik == 1;

@@ -3,14 +3,14 @@
 // the case of their names.
 #include "server/usrMyWeb.h"
 
-#include "platform/PathLookup.h"
-#include "server/PressSsylkaM.h"
-
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlRequestInfo>
 #include <QWebEngineUrlRequestInterceptor>
+
+#include "platform/PathLookup.h"
+#include "server/PressSsylkaM.h"
 
 namespace server {
 
@@ -40,7 +40,8 @@ usrMyWeb::usrMyWeb(QWidget *parent) : WebView(parent) {
   Q_UNUSED(lookup);
   // The handler may reload this very view: it runs after the cancelled navigation.
   connect(this, &WebView::LinkClicked, QCoreApplication::instance(), [](const QString &link) {
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [link] { PressSsylkaM::PressSsylka(link); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [link] { PressSsylkaM::PressSsylka(link); }, Qt::QueuedConnection);
   });
   LoadHtml(QStringLiteral("<html><body></body></html>"));
 }

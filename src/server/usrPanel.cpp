@@ -2,12 +2,12 @@
 // closes the tab when pressed and released on it.
 #include "server/usrPanel.h"
 
-#include "server/ActivePanelM.h"
-#include "server/UnloadPanelM.h"
-
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "server/ActivePanelM.h"
+#include "server/UnloadPanelM.h"
 
 namespace server {
 
@@ -55,7 +55,8 @@ void usrPanel::mousePressEvent(QMouseEvent *e) {
   const QPoint at = e->position().toPoint() - CloseOrigin();
   armed_ = !noClose_ && at.x() > -1 && at.x() < 15 && at.y() > -1 && at.y() < 15;
   const int index = MeIndex;
-  QMetaObject::invokeMethod(parentWidget(), [index] { ActivePanelM::ActivePanel(index); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      parentWidget(), [index] { ActivePanelM::ActivePanel(index); }, Qt::QueuedConnection);
 }
 
 void usrPanel::mouseReleaseEvent(QMouseEvent *e) {
@@ -64,7 +65,9 @@ void usrPanel::mouseReleaseEvent(QMouseEvent *e) {
   armed_ = false;
   // The tab's own widget goes away when the tab closes: act after this event.
   const int index = MeIndex;
-  if (fire) QMetaObject::invokeMethod(parentWidget(), [index] { UnloadPanelM::UnloadPanel(index); }, Qt::QueuedConnection);
+  if (fire)
+    QMetaObject::invokeMethod(
+        parentWidget(), [index] { UnloadPanelM::UnloadPanel(index); }, Qt::QueuedConnection);
 }
 
 }  // namespace server

@@ -5,9 +5,7 @@
 
 namespace server {
 
-int usrWinSock::AddRez(const QString &row) {
-  return static_cast<int>(ResultRows::Insert(lstAlfavit, row));
-}
+int usrWinSock::AddRez(const QString &row) { return static_cast<int>(ResultRows::Insert(lstAlfavit, row)); }
 
 void usrWinSock::RestoreRez(int i, const QString &row) {
   if (i >= 0 && i <= lstAlfavit.size()) lstAlfavit.insert(i, row);

@@ -1,8 +1,9 @@
 // What the file browser does in other parts of the program: adding a test, rewriting
 // marked files and handing a folder to the collection dialog.
 #pragma once
-#include "common/Port.h"
 #include <QString>
+
+#include "common/Port.h"
 
 class NoFileBrowserSteps;
 
@@ -32,4 +33,3 @@ class NoFileBrowserSteps : public FileBrowserSteps, public PortStandIn {
   void NewPapka() override {}
   void AddFile(const QString &name) override {}
 };
-

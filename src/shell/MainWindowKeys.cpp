@@ -31,11 +31,21 @@ bool CtrlKey(int latin, const usrMenu &menu) {
     case Qt::Key_P:
       if (menu.ItemEnabled(kTestMenu)) ParamDialog(ParamDialogMode::OpenTest);
       return true;
-    case Qt::Key_T: if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 0); return true;
-    case Qt::Key_U: if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 2); return true;
-    case Qt::Key_D: if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 3); return true;
-    case Qt::Key_I: if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 4); return true;
-    case Qt::Key_F: if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 7); return true;
+    case Qt::Key_T:
+      if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 0);
+      return true;
+    case Qt::Key_U:
+      if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 2);
+      return true;
+    case Qt::Key_D:
+      if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 3);
+      return true;
+    case Qt::Key_I:
+      if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 4);
+      return true;
+    case Qt::Key_F:
+      if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 7);
+      return true;
     default: return false;
   }
 }
@@ -48,7 +58,9 @@ bool FunctionKey(int key, bool noModifier, usrMenu &menu) {
     case Qt::Key_F2:
       if (menu.ItemEnabled(kEditMenu) && bar[2].Enabled[8]) MyMenuPressM::MyMenuPress(kEditMenu, 8);
       return true;
-    case Qt::Key_F3: if (test) ProverkaTestaM::ProverkaTesta(1); return true;
+    case Qt::Key_F3:
+      if (test) ProverkaTestaM::ProverkaTesta(1);
+      return true;
     case Qt::Key_F4:
       if (test) {
         Shell().FormMode = 0;
@@ -56,7 +68,9 @@ bool FunctionKey(int key, bool noModifier, usrMenu &menu) {
       }
       return true;
     case Qt::Key_F6: OpenFileM::OpenResultDialog(); return true;
-    case Qt::Key_F8: if (bar[0].Enabled[10]) Port<EditorCommands>::Get().TogglePreview(); return true;
+    case Qt::Key_F8:
+      if (bar[0].Enabled[10]) Port<EditorCommands>::Get().TogglePreview();
+      return true;
     case Qt::Key_F10:
       if (!noModifier) return false;
       if (Shell().ActiveFormName.isEmpty() && menu.ItemEnabled(kFileMenu)) menu.SelectMenu(kFileMenu);

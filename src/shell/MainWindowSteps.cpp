@@ -4,24 +4,22 @@
 
 #include <QStringBuilder>
 
-#include "engine/VyborOtvetaM.h"
 #include "app/LanguageTexts.h"
-#include "shell/ProverkaKnopokM.h"
+#include "app/WebLinks.h"
 #include "controls/SurfaceWidget.h"
 #include "controls/usrKnopka.h"
-#include "app/WebLinks.h"
-#include "shell/frmForma.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
 #include "editor/frmFormaEditor.h"
+#include "engine/VyborOtvetaM.h"
+#include "shell/ProverkaKnopokM.h"
+#include "shell/frmForma.h"
 
 MainWindowSteps::MainWindowSteps(frmForma &form) : startup_(form), screens_(form), targets_(form) {
   WebLinks::SetDispatcher(VyborOtvetaM::DispatchLink);
 }
 
-MainWindowSteps::~MainWindowSteps() {
-  WebLinks::SetDispatcher(nullptr);
-}
+MainWindowSteps::~MainWindowSteps() { WebLinks::SetDispatcher(nullptr); }
 
 void MainWindowSteps::Startup::ProverkaKnopok() { ProverkaKnopokM::ProverkaKnopok(); }
 void MainWindowSteps::Startup::ShowMainView() { form_.Web()->show(); }

@@ -2,14 +2,19 @@
 // menu and item maps to one action, reached from the drop-down, the hotkeys and the toolbar.
 #include "shell/MyMenuPressM.h"
 
+#include <QApplication>
+#include <QEventLoop>
+#include <QWidget>
+#include <array>
+
 #include "app/CommandPorts.h"
 #include "app/EditorWindow.h"
 #include "app/EngineState.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/PageView.h"
-#include "app/ResultsViewer.h"
 #include "app/ResultsState.h"
+#include "app/ResultsViewer.h"
 #include "app/ShellState.h"
 #include "controls/frmMenu.h"
 #include "controls/usrMenu.h"
@@ -29,11 +34,6 @@
 #include "results/AddFamiliiDialogM.h"
 #include "results/SaveRezultatM.h"
 #include "shell/NewJazykM.h"
-
-#include <QApplication>
-#include <QEventLoop>
-#include <QWidget>
-#include <array>
 
 namespace {
 

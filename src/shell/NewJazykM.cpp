@@ -3,32 +3,30 @@
 // menus' widths and marks.
 #include "shell/NewJazykM.h"
 
+#include <algorithm>
+
 #include "app/EngineState.h"
-#include "engine/NewWebKodM.h"
-#include "app/PageSkeleton.h"
-#include "app/PageView.h"
-#include "engine/ShowWebM.h"
-#include "app/ModelState.h"
-#include "app/QuestionKind.h"
-#include "platform/QtTexts.h"
-#include "platform/SettingsStore.h"
 #include "app/LanguageTexts.h"
 #include "app/LanguageWindows.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/PageView.h"
+#include "app/QuestionKind.h"
 #include "app/ShellState.h"
-
-#include <algorithm>
+#include "engine/NewWebKodM.h"
+#include "engine/ShowWebM.h"
+#include "platform/QtTexts.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 
 // The head of a page-button rule up to "width:".
 QString ButtonRuleHead(const QString &pictureBase, const QString &name) {
-  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + pictureBase + QStringLiteral("_") +
-         name + QStringLiteral("1.png); padding:0px; width:");
+  return QStringLiteral(" .") + name + QStringLiteral("{background-image:url(") + pictureBase + QStringLiteral("_") + name +
+         QStringLiteral("1.png); padding:0px; width:");
 }
 
-QString ButtonRuleTail(int width) {
-  return QString::number(width) + QStringLiteral("px; height:48px; border:solid 3px white;}");
-}
+QString ButtonRuleTail(int width) { return QString::number(width) + QStringLiteral("px; height:48px; border:solid 3px white;}"); }
 
 // Turns every letter of `from` in `text` into the letter at the same place of `to`.
 void Reletter(QString &text, const QString &from, const QString &to) {
@@ -123,8 +121,7 @@ void NewJazyk(int lang) {
                QStringLiteral("Klava1.png); padding:0px; width:57px; height:34px; border:solid 3px white;}");
 
   windows.NewCaption(TheTest().CaptionTest + t.NameProgi);
-  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"),
-                             QString::number(lang));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"), QString::number(lang));
   if (Engine().RegimProgi == ProgramState::Editor) windows.LayoutEditorLabels();
   windows.PaintHelpToolButton(lang);
 

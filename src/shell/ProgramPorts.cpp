@@ -2,6 +2,10 @@
 // run, the pages, the results and the shell, and the one call that installs them all.
 #include "shell/ProgramPorts.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QStringList>
+
 #include "app/EditorState.h"
 #include "app/ShellState.h"
 #include "editor/OpenFileM.h"
@@ -26,11 +30,11 @@
 #include "model/MorzeLoadM.h"
 #include "model/NewTestM.h"
 #include "model/ReplaceParamsM.h"
-#include "params/ParamSbornik1.h"
-#include "params/frmSbornik.h"
 #include "model/SemaforLoadM.h"
 #include "model/TextTagM.h"
+#include "params/ParamSbornik1.h"
 #include "params/frmEditRez.h"
+#include "params/frmSbornik.h"
 #include "platform/OpURL.h"
 #include "results/AddRezultatM.h"
 #include "results/AutoSaveRezM.h"
@@ -47,16 +51,10 @@
 #include "shell/frmOprog.h"
 #include "shell/frmOptions.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QStringList>
-
 void ProgramLinks::NextMove(int step) { NewHodM::NextMove(step); }
 void ProgramLinks::NextPressed() { DaleeM::NextPressed(); }
 void ProgramLinks::SetCurrentQuestion() { NazadDalee::SetCurrentQuestion(); }
-void ProgramLinks::SetNavButtonEnabled(int button, bool enabled) {
-  NazadDaleeEnabledM::SetNavButtonEnabled(button, enabled);
-}
+void ProgramLinks::SetNavButtonEnabled(int button, bool enabled) { NazadDaleeEnabledM::SetNavButtonEnabled(button, enabled); }
 void ProgramLinks::AcceptAnswer() { PrinyatOtvetM::AcceptAnswer(); }
 void ProgramLinks::EndTest() { EndTest0m::EndTest(); }
 void ProgramLinks::RefreshEndPage() { EndTest0m::EndTest(); }
@@ -100,9 +98,7 @@ void ProgramScreens::OpenOutcomeEditor() { frmEditRez::Open(); }
 void ProgramScreens::NewWebKod() { NewWebKodM::NewWebKod(); }
 void ProgramScreens::ShowSelBiletWpr() { ShowSelBiletWprM::ShowSelBiletWpr(); }
 void ProgramScreens::ShowWeb() { ShowWebM::ShowWeb(); }
-void ProgramScreens::SetNavButtonEnabled(int index, bool enabled) {
-  NazadDaleeEnabledM::SetNavButtonEnabled(index, enabled);
-}
+void ProgramScreens::SetNavButtonEnabled(int index, bool enabled) { NazadDaleeEnabledM::SetNavButtonEnabled(index, enabled); }
 
 bool ProgramRunResults::VvodFIO() { return VvodFIOm::VvodFIO(); }
 QString ProgramRunResults::ShowItogTesta() { return EndTest1M::ShowItogTesta(); }

@@ -111,8 +111,7 @@ QString PickItem(const QString &caption) {
 
 QString State() {
   QString message;
-  if (auto *box = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget()))
-    message = box->Lines().join(QLatin1Char(' '));
+  if (auto *box = qobject_cast<frmMsgBox *>(QApplication::activeModalWidget())) message = box->Lines().join(QLatin1Char(' '));
   return RemoteDriver::WindowState() + QStringLiteral(";message=") + message + QStringLiteral(";bar=") + BarCaptions();
 }
 

@@ -4,9 +4,9 @@
 
 #include <QCoreApplication>
 
+#include "app/ShellState.h"
 #include "platform/AtomicFile.h"
 #include "platform/OpURL.h"
-#include "app/ShellState.h"
 
 namespace {
 constexpr int kTries = 50;
@@ -41,8 +41,9 @@ namespace SaveFileUrlm {
 
 QString RedirectLine(const QString &url) {
   return QStringLiteral("<html><head><meta http-equiv='refresh' content='0; url=") + Escaped(url) +
-         QStringLiteral("'><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'>"
-                        "<title>WWW</title></head><body></body></html>");
+         QStringLiteral(
+             "'><meta http-equiv='Content-Type' content='text/html; charset=windows-1251'>"
+             "<title>WWW</title></head><body></body></html>");
 }
 
 QString SaveFileUrl(const QString &url) {

@@ -2,12 +2,12 @@
 // dialog, input dialog, file browser, parameters dialog and the pupils' pick list.
 #include "shell/ShellWindows.h"
 
+#include "controls/frmMsgBox.h"
 #include "editor/frmVvod.h"
 #include "params/frmParam.h"
 #include "results/frmFIOList.h"
 #include "shell/apiOpenSaveM.h"
 #include "shell/frmOpen.h"
-#include "controls/frmMsgBox.h"
 
 int ShellWindows::MessageBox(const QString &text, int kind) { return frmMsgBox::Ask(text, kind); }
 

@@ -14,11 +14,11 @@
 #include <random>
 #include <sys/stat.h>
 
+#include "controls/SkinArt.h"
 #include "platform/AtomicFile.h"
 #include "platform/Canvas.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
-#include "controls/SkinArt.h"
 
 namespace SkinImages {
 
@@ -152,7 +152,8 @@ Tables TablesOf(int number) {
     const int j = static_cast<int>(gen() % static_cast<quint32>(i + 1));
     std::swap(codes[static_cast<size_t>(i)], codes[static_cast<size_t>(j)]);
   }
-  for (int i = 0; i < 256; ++i) t.forward[static_cast<size_t>(i)] = t.inverse[static_cast<size_t>(i)] = static_cast<unsigned char>(i);
+  for (int i = 0; i < 256; ++i)
+    t.forward[static_cast<size_t>(i)] = t.inverse[static_cast<size_t>(i)] = static_cast<unsigned char>(i);
   for (int i = 0; i < 224; ++i) {
     t.forward[static_cast<size_t>(32 + i)] = codes[static_cast<size_t>(i)];
     t.inverse[codes[static_cast<size_t>(i)]] = static_cast<unsigned char>(32 + i);

@@ -6,20 +6,20 @@
 #include <QCoreApplication>
 #include <QStorageInfo>
 
+#include "app/LanguageWindows.h"
 #include "app/ModelState.h"
+#include "app/MsgBox.h"
+#include "app/ShellState.h"
+#include "controls/ScreenFit.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
 #include "platform/AppTimer.h"
 #include "platform/InstanceLock.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
 #include "platform/SettingsStore.h"
-#include "app/LanguageWindows.h"
-#include "app/MsgBox.h"
 #include "shell/NewJazykM.h"
-#include "app/ShellState.h"
 #include "shell/frmForma.h"
-#include "controls/ScreenFit.h"
-#include "controls/usrKnopka.h"
-#include "controls/usrMenu.h"
 
 namespace StartProgaM {
 
@@ -80,7 +80,7 @@ void FillMenuBar(int twipsY) {
   hot(8, {{2, "Ctrl+D"}, {4, "Ctrl+S"}, {7, "Ctrl+E"}, {9, "Alt+F4"}});
   icon(8, {{4, 4}});
   on(9, {0, 1, 2, 3, 4, 6, 8});
-  const int heights[] = {313 * twipsY, 445 * twipsY, 203 * twipsY, 3720, 1395,
+  const int heights[] = {313 * twipsY, 445 * twipsY, 203 * twipsY, 3720,         1395,
                          248 * twipsY, 335 * twipsY, 115 * twipsY, 215 * twipsY, 181 * twipsY};
   const int last[] = {15, 19, 8, 11, 3, 11, 15, 4, 9, 8};
   for (int r = 0; r < kMenuCount; ++r) {
@@ -97,9 +97,11 @@ bool StartProga(frmForma &form) {
 
   static InstanceLock lock(QStringLiteral("Brivel"));
   if (!lock.Acquire()) {
-    MsgBox::Show(s.NmJazik == 0 ? QStringLiteral("Программа уже открыта. Если вы её закрыли, то завершите процесс в «Диспетчере задач».")
-                                : QStringLiteral("The program is already open. If you closed it, then complete the process in «Task manager»."),
-                 1);
+    MsgBox::Show(
+        s.NmJazik == 0
+            ? QStringLiteral("Программа уже открыта. Если вы её закрыли, то завершите процесс в «Диспетчере задач».")
+            : QStringLiteral("The program is already open. If you closed it, then complete the process in «Task manager»."),
+        1);
     return false;
   }
 

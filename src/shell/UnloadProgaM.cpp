@@ -4,10 +4,10 @@
 
 #include "app/EngineState.h"
 #include "app/ModelState.h"
-#include "platform/SettingsStore.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
 #include "model/SaveChangesM.h"
+#include "platform/SettingsStore.h"
 
 namespace UnloadProgaM {
 

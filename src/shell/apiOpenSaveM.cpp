@@ -2,8 +2,8 @@
 // offers all files last, and remembers the folder of the file picked.
 #include "shell/apiOpenSaveM.h"
 
-#include "platform/FileDialogs.h"
 #include "app/ShellState.h"
+#include "platform/FileDialogs.h"
 
 namespace apiOpenSaveM {
 

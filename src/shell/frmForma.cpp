@@ -2,32 +2,31 @@
 // view of the pages and the start-up note; it starts the program and asks before closing.
 #include "shell/frmForma.h"
 
-#include <algorithm>
-
-#include "app/PageView.h"
-#include "model/MainM.h"
-#include "app/ModelScreens.h"
-#include "app/ModelState.h"
-#include "platform/AppTimer.h"
-#include "controls/CaptionButton.h"
-#include "controls/FormCaptionM.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-#include "controls/SkinArt.h"
-#include "shell/StartProgaM.h"
-#include "shell/UnloadProgaM.h"
-#include "controls/usrKnopka.h"
-#include "controls/usrMenu.h"
-#include "controls/usrWeb.h"
-#include "editor/frmFormaEditor.h"
-#include "app/EditorState.h"
-#include "shell/MainWindowKeys.h"
-#include "shell/ToolBarM.h"
-
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <algorithm>
+
+#include "app/EditorState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
+#include "controls/SkinArt.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
+#include "editor/frmFormaEditor.h"
+#include "model/MainM.h"
+#include "platform/AppTimer.h"
+#include "shell/MainWindowKeys.h"
+#include "shell/StartProgaM.h"
+#include "shell/ToolBarM.h"
+#include "shell/UnloadProgaM.h"
 
 frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The testing window finds its owner by this name.
@@ -63,7 +62,8 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The window sees its hotkeys before the edit boxes do.
   editor_->QuestionBox()->installEventFilter(this);
   editor_->AnswerBox()->installEventFilter(this);
-  tmrStart_ = new AppTimer(QStringLiteral("frmForma.tmrStart"), 0, true, [this] { StartTimerFired(); }, this);
+  tmrStart_ = new AppTimer(
+      QStringLiteral("frmForma.tmrStart"), 0, true, [this] { StartTimerFired(); }, this);
 }
 
 frmForma::~frmForma() {

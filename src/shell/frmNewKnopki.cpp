@@ -6,12 +6,12 @@
 #include <QScreen>
 #include <cstdlib>
 
-#include "platform/AppTimer.h"
+#include "app/ShellState.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
-#include "app/ShellState.h"
-#include "shell/SkinImages.h"
 #include "controls/usrKnopka.h"
+#include "platform/AppTimer.h"
+#include "shell/SkinImages.h"
 
 namespace {
 void EndAtOnce() { std::exit(0); }
@@ -45,7 +45,8 @@ frmNewKnopki::frmNewKnopki() : SkinnedWindow(nullptr, Qt::Dialog) {
     ShowProgress();
   });
   connect(kClose_, &usrKnopka::Click, this, [] { g_end(); });
-  tmrStart_ = new AppTimer(QStringLiteral("frmNewKnopki.tmrStart"), 300, true, [this] { Generate(); }, this);
+  tmrStart_ = new AppTimer(
+      QStringLiteral("frmNewKnopki.tmrStart"), 300, true, [this] { Generate(); }, this);
   ShowProgress();
 }
 
@@ -77,8 +78,8 @@ void frmNewKnopki::Generate() {
   c.FillBox(20, 70, 305, 100, Bgr::kFace);
   c.Print(10, 50, Ru() ? QStringLiteral("1) Откройте папку «Help\\Style»") : QStringLiteral("1) Open the folder «Help\\Style»"),
           CaptionFont(), Bgr::kBlack);
-  c.Print(10, 75, Ru() ? QStringLiteral("2) Удалите её содержимое.") : QStringLiteral("2) Delete its contents."),
-          CaptionFont(), Bgr::kBlack);
+  c.Print(10, 75, Ru() ? QStringLiteral("2) Удалите её содержимое.") : QStringLiteral("2) Delete its contents."), CaptionFont(),
+          Bgr::kBlack);
   kPovtor_->show();
   kClose_->show();
   kPovtor_->setFocus();

@@ -13,26 +13,26 @@
 #include <QStorageInfo>
 #include <algorithm>
 
-#include "app/ModelState.h"
-#include "model/OpenTestM.h"
-#include "common/RandomSequence.h"
-#include "platform/Cp1251.h"
-#include "platform/NumberText.h"
-#include "app/ResultsState.h"
-#include "controls/CaptionButton.h"
-#include "shell/FileBrowserSteps.h"
-#include "controls/FormCaptionM.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "common/RandomSequence.h"
+#include "controls/CaptionButton.h"
+#include "controls/FormCaptionM.h"
 #include "controls/usrKnopka.h"
+#include "model/OpenTestM.h"
+#include "platform/Cp1251.h"
+#include "platform/NumberText.h"
+#include "shell/FileBrowserSteps.h"
 
 namespace {
 
 bool Ru() { return Shell().NmJazik == 0; }
 
-using FileListing::WithSep;
 using FileListing::WithoutSep;
+using FileListing::WithSep;
 
 bool IsRoot(const QString &folder) { return WithoutSep(folder) == u"/"; }
 
@@ -68,8 +68,8 @@ QStringList FilesWithExtension(const QString &folder, const QString &ext) {
 // The icon strip: ten tiles of 26 x 21.
 const QImage &IconPicture() {
   using namespace FileTiles;
-  static const QImage strip = Strip({Drive, OpenFolder, ClosedFolder, TestFile, Computer, TickedBox, EmptyBox,
-                                     TickOnGreen, TickOnRed, ResultsDocument});
+  static const QImage strip =
+      Strip({Drive, OpenFolder, ClosedFolder, TestFile, Computer, TickedBox, EmptyBox, TickOnGreen, TickOnRed, ResultsDocument});
   return strip;
 }
 
@@ -83,9 +83,7 @@ frmOpen::Kept &frmOpen::Memory() {
 // ---------------------------------------------------------------------------------------
 
 frmOpen::frmOpen()
-    : SkinnedWindow(nullptr, Qt::Dialog),
-      mode_(Shell().FormMode),
-      collection_(Shell().ActiveFormName == u"frmSbornik") {
+    : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode), collection_(Shell().ActiveFormName == u"frmSbornik") {
   setObjectName(QStringLiteral("frmOpen"));
   ShellState &s = Shell();
   const LanguageTexts &t = Txt();
@@ -100,8 +98,7 @@ frmOpen::frmOpen()
   static const int widths[4] = {161, 161, 161, 121};
   const QString paths[4] = {ru ? QStringLiteral("Рабочий стол") : QStringLiteral("Desktop"),
                             ru ? QStringLiteral("Мои документы") : QStringLiteral("My documents"),
-                            ru ? QStringLiteral("Мой компьютер") : QStringLiteral("My computer"),
-                            QStringLiteral("Brivel")};
+                            ru ? QStringLiteral("Мой компьютер") : QStringLiteral("My computer"), QStringLiteral("Brivel")};
   for (int i = 0; i < 4; ++i) {
     kPath_[i] = new usrKnopka(this);
     kPath_[i]->setGeometry(lefts[i], 36, widths[i], 34);
@@ -164,7 +161,7 @@ frmOpen::frmOpen()
     kOK_->SetEnabled(false);
     kOK_->SetCaption(Marking() ? t.TxtPrinyat : menu[0].Caption[1]);
     kSelTest_->SetCaption(Marking() ? (ru ? QStringLiteral("Выбор файлов") : QStringLiteral("Selection files"))
-                                     : t.TxtSluchajnyjVybor);
+                                    : t.TxtSluchajnyjVybor);
     start = s.DialogFolder;
   } else {
     FormCaptionM::FormCaption(*this, Port<FileBrowserSteps>::Get().CollectionCaption());
@@ -202,8 +199,7 @@ void frmOpen::ShowDialog() {
 }
 
 bool frmOpen::eventFilter(QObject *watched, QEvent *event) {
-  if (watched == combo_ && event->type() == QEvent::KeyRelease &&
-      static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+  if (watched == combo_ && event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
     Finish();
   return SkinnedWindow::eventFilter(watched, event);
 }
@@ -366,7 +362,8 @@ void frmOpen::ActOnRow(bool byEnter) {
     kOK_Click();
     return;
   }
-  if (mode_ == FileBrowserMode::OpenTest || mode_ == FileBrowserMode::AddTest) OpenEntry(order_.value(selected - 1 - folderCount_, -1));
+  if (mode_ == FileBrowserMode::OpenTest || mode_ == FileBrowserMode::AddTest)
+    OpenEntry(order_.value(selected - 1 - folderCount_, -1));
 }
 
 void frmOpen::OpenEntry(int entry) {
@@ -405,15 +402,9 @@ void frmOpen::kPath_Click(int index) {
     case 0:
       if (!SetFolder(Model().DesktopPath)) SetFolder(s.AppPath);
       break;
-    case 1:
-      SetFolder(Model().MyDocumentsPath);
-      break;
-    case 2:
-      ShowDrives();
-      break;
-    default:
-      SetFolder(s.AppPath);
-      break;
+    case 1: SetFolder(Model().MyDocumentsPath); break;
+    case 2: ShowDrives(); break;
+    default: SetFolder(s.AppPath); break;
   }
 }
 

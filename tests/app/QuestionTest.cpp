@@ -1,9 +1,8 @@
 // A question's answers and answer arrays read back exactly what was written, in any
 // order, from texts of their own or slices of a read file, and a copy is independent.
-#include <gtest/gtest.h>
-
 #include <QRandomGenerator>
 #include <array>
+#include <gtest/gtest.h>
 
 #include "app/clsTest.h"
 #include "platform/SharedText.h"

@@ -18,7 +18,8 @@ TEST(ShowMsgBox, KeyedTextsInBothLanguages) {
       {"FileNoSave", u"Файл «/t/a.brv» сохранить не возможно.", u"File «/t/a.brv» to save not probably.", 1},
       {"FileNotFound", u"Файл «/t/a.brv» не найден.", u"File «/t/a.brv» not found.", 1},
       {"FileNoOpen", u"Файл «/t/a.brv» открыть не возможно.", u"File «/t/a.brv» open not probably.", 1},
-      {"FileNoProgram", u"Файл «/t/a.brv» не подходит или программа устарела.", u"File «/t/a.brv» not suitable or program is outdated.", 1},
+      {"FileNoProgram", u"Файл «/t/a.brv» не подходит или программа устарела.",
+       u"File «/t/a.brv» not suitable or program is outdated.", 1},
       {"PapkaNotFound", u"Папка «/t/a.brv» не найдена.", u"Folder «/t/a.brv» not found.", 1},
       {"TypTestovNeSovpadaet", u"Типы тестов не совпадают.", u"Types of the tests do not oincide.", 1},
   };
@@ -42,7 +43,8 @@ TEST(ShowMsgBox, NoBiletyNamesQuestionAndTicketCounts) {
   EXPECT_EQ(windows.messages.last().text, QStringLiteral("Количество вопросов -12 не делиться на количество билетов -5"));
   Shell().NmJazik = 1;
   ShowMsgBoxM::ShowMsgBox(QStringLiteral("NoBilety"), QString());
-  EXPECT_EQ(windows.messages.last().text, QStringLiteral("The number of questions -12 is not divisible by the number of tickets -5"));
+  EXPECT_EQ(windows.messages.last().text,
+            QStringLiteral("The number of questions -12 is not divisible by the number of tickets -5"));
 }
 
 TEST(ShowMsgBox, AnswerIsLeftInMsgBoxType) {

@@ -1,8 +1,7 @@
 // The shared generator reproduces its documented sequence, and the scrambler's tables
 // are permutations that depend on the key alone.
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <set>
 #include <vector>
 

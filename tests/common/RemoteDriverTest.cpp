@@ -1,9 +1,8 @@
 // The shared driver's clipboard line: escaped line feeds and backslashes arrive on the
 // clipboard as the characters they stand for, with LF line ends only.
-#include <gtest/gtest.h>
-
 #include <QClipboard>
 #include <QGuiApplication>
+#include <gtest/gtest.h>
 
 #include "common/RemoteDriver.h"
 
@@ -14,7 +13,7 @@ TEST(RemoteDriver, ClipboardLineGivesPlainTextWithLineFeeds) {
   } cases[] = {
       {u"clipboard #Вопрос\\n+да\\nнет", u"#Вопрос\n+да\nнет"},
       {u"clipboard a\\\\nb", u"a\\nb"},  // an escaped backslash before "n" is no line feed
-      {u"clipboard ends\\", u"ends\\"},   // a lone backslash at the end stays
+      {u"clipboard ends\\", u"ends\\"},  // a lone backslash at the end stays
       {u"clipboard ", u""},
   };
   for (const auto &c : cases) {

@@ -3,12 +3,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "platform/AppTimer.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
+#include "platform/AppTimer.h"
 
 namespace {
 QColor At(const QImage &img, int x, int y) { return img.pixelColor(x, y); }

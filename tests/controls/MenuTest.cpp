@@ -5,15 +5,15 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "app/ModelState.h"
-#include "platform/AppTimer.h"
 #include "app/LanguageTexts.h"
 #include "app/MenuCommands.h"
+#include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "controls/MarkupKeys.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/frmMenu.h"
 #include "controls/usrMenu.h"
+#include "platform/AppTimer.h"
 
 namespace {
 struct RecordingCommands : NoMenuCommands {
@@ -212,8 +212,8 @@ TEST(MarkupKeys, CtrlLettersPressTheMarkupItemsFromTheWindowsFirstItem) {
     const char16_t *text;
     int item;
   } presses[] = {
-      {Qt::Key_T, u"t", 0}, {Qt::Key_U, u"u", 2}, {Qt::Key_D, u"d", 3}, {Qt::Key_I, u"i", 4}, {Qt::Key_F, u"f", 7},
-      {0x0415, u"е", 0},  // the T key under the Russian layout
+      {Qt::Key_T, u"t", 0},  {Qt::Key_U, u"u", 2},  {Qt::Key_D, u"d", 3},
+      {Qt::Key_I, u"i", 4},  {Qt::Key_F, u"f", 7},  {0x0415, u"е", 0},  // the T key under the Russian layout
       {Qt::Key_Q, u"q", -1}, {Qt::Key_F8, u"", -1}, {Qt::Key_Escape, u"", -1},
   };
   for (int first : {0, 6}) {

@@ -4,14 +4,14 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include "platform/AppTimer.h"
-#include "controls/CaptionButton.h"
-#include "app/MsgBox.h"
 #include "app/ModalWindows.h"
+#include "app/MsgBox.h"
 #include "app/ShellState.h"
-#include "shell/ShellWindows.h"
+#include "controls/CaptionButton.h"
 #include "controls/frmMsgBox.h"
 #include "controls/usrKnopka.h"
+#include "platform/AppTimer.h"
+#include "shell/ShellWindows.h"
 
 namespace {
 // Ten pixels a character.
@@ -54,8 +54,7 @@ TEST(MsgBoxLayout, SplitsParagraphsAndBreaksAfterBlanksHyphensAndSeparators) {
   }
   // A run without break characters wider than the line stays whole.
   const QString run(50, u'x');
-  EXPECT_EQ(SplitLines(QStringLiteral("ab ") + run + QStringLiteral(" cd"), Tens, "/"),
-            (QStringList{"ab ", run + " ", "cd"}));
+  EXPECT_EQ(SplitLines(QStringLiteral("ab ") + run + QStringLiteral(" cd"), Tens, "/"), (QStringList{"ab ", run + " ", "cd"}));
 }
 
 TEST(MsgBoxLayout, GeometryOfTheKinds) {
@@ -63,10 +62,9 @@ TEST(MsgBoxLayout, GeometryOfTheKinds) {
     int kind, lines, height, left, top, textTop;
   } cases[] = {
       {-2, 1, 322, 101, 270, 240},  // "Закрыть программу?"
-      {1, 1, 122, 152, 70, 40},
-      {2, 3, 162, 101, 110, 40},
-      {3, 1, 122, 50, 70, 40},     // (400 - 299) / 2 = 50.5, a half to the even neighbour
-      {1, 0, 102, 152, 50, 40},    // an empty text: 20 px shorter, buttons 20 px higher
+      {1, 1, 122, 152, 70, 40},    {2, 3, 162, 101, 110, 40},
+      {3, 1, 122, 50, 70, 40},   // (400 - 299) / 2 = 50.5, a half to the even neighbour
+      {1, 0, 102, 152, 50, 40},  // an empty text: 20 px shorter, buttons 20 px higher
   };
   for (const Case &c : cases) {
     const MsgBoxLayout::Geometry g = MsgBoxLayout::Compute(c.kind, c.lines);
@@ -104,11 +102,11 @@ TEST(frmMsgBox, AnswersOfButtonsCloseBoxEscAndAltF4) {
   EXPECT_EQ(AskAndDo(QStringLiteral("Готово."), 1, [](frmMsgBox &b) { ClickButton(b, 0); }), 6);
   // Closed without a choice.
   EXPECT_EQ(AskAndDo(QStringLiteral("Заменить?"), 2, [](frmMsgBox &b) { QTest::keyClick(&b, Qt::Key_Escape); }), 7);
-  EXPECT_EQ(AskAndDo(QStringLiteral("Закрыть программу?"), -2, [](frmMsgBox &b) { QTest::keyClick(b.Knopka(0), Qt::Key_Escape); }), 7);
+  EXPECT_EQ(
+      AskAndDo(QStringLiteral("Закрыть программу?"), -2, [](frmMsgBox &b) { QTest::keyClick(b.Knopka(0), Qt::Key_Escape); }), 7);
   EXPECT_EQ(AskAndDo(QStringLiteral("Сохранить?"), 3, [](frmMsgBox &b) { b.close(); }), 2);
-  EXPECT_EQ(AskAndDo(QStringLiteral("Готово."), 1, [](frmMsgBox &b) {
-              QTest::mouseClick(b.CloseBox(), Qt::LeftButton, {}, QPoint(5, 5));
-            }),
+  EXPECT_EQ(AskAndDo(QStringLiteral("Готово."), 1,
+                     [](frmMsgBox &b) { QTest::mouseClick(b.CloseBox(), Qt::LeftButton, {}, QPoint(5, 5)); }),
             1);
 }
 

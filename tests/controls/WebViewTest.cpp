@@ -10,18 +10,16 @@
 #include <QTest>
 #include <QWebEnginePage>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "TestSupport.h"
-
-#include "platform/WebView.h"
 #include "app/WebLinks.h"
 #include "controls/usrWeb.h"
+#include "platform/WebView.h"
 
 namespace {
 struct ShownView {
@@ -72,8 +70,9 @@ struct ShownView {
 
 // A page with one pseudo-link at the top left (where Click(30, 20) lands) and `text`.
 QString LinkPage(const QString &code, const QString &text, const QString &more = QString()) {
-  return QStringLiteral("<html><head><title>-</title></head><body style='margin:0'>"
-                        "<a style='display:block; width:200px; height:40px; background:#c00' href='http://www.") +
+  return QStringLiteral(
+             "<html><head><title>-</title></head><body style='margin:0'>"
+             "<a style='display:block; width:200px; height:40px; background:#c00' href='http://www.") +
          code + QStringLiteral("'></a>") + text + more + QStringLiteral("</body></html>");
 }
 
@@ -185,8 +184,9 @@ TEST(usrWeb, OtherLinksAndRedirectsNeverLeaveThePage) {
   EXPECT_EQ(v.view->Browser()->title(), QStringLiteral("-"));
   EXPECT_EQ(v.view->Browser()->url(), before);
   // A page that asks to be sent elsewhere stays where it is.
-  ASSERT_TRUE(v.Load(QStringLiteral("<html><head><meta http-equiv='refresh' content='0; url=file:///etc/hostname'>"
-                                    "</head><body>stay</body></html>")));
+  ASSERT_TRUE(
+      v.Load(QStringLiteral("<html><head><meta http-equiv='refresh' content='0; url=file:///etc/hostname'>"
+                            "</head><body>stay</body></html>")));
   const QUrl shown = v.view->Browser()->url();
   QTest::qWait(500);
   EXPECT_EQ(v.view->Browser()->url(), shown);
@@ -194,7 +194,11 @@ TEST(usrWeb, OtherLinksAndRedirectsNeverLeaveThePage) {
 }
 
 TEST(WebView, MediaPlayerMarkupBecomesAudioAndVideo) {
-  const QString head = QStringLiteral("<OBJECT style='WIDTH: %1px; HEIGHT: %2px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT><PARAM NAME='URL' VALUE='%3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' VALUE='0'><PARAM NAME='currentPosition' VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' VALUE='1'><PARAM NAME='autoStart' VALUE='%4'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='SMALLCONSOLE'></OBJECT>");
+  const QString head = QStringLiteral(
+      "<OBJECT style='WIDTH: %1px; HEIGHT: %2px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' VIEWASTEXT><PARAM "
+      "NAME='URL' VALUE='%3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' VALUE='0'><PARAM NAME='currentPosition' "
+      "VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' VALUE='1'><PARAM NAME='autoStart' VALUE='%4'><PARAM "
+      "NAME='currentMarker' VALUE='0'><PARAM NAME='SMALLCONSOLE'></OBJECT>");
   const QString html = QStringLiteral("a") + head.arg(480).arg(360).arg(QStringLiteral("/t/my clip.mp4"), QStringLiteral("-1")) +
                        QStringLiteral("b") + head.arg(468).arg(70).arg(QStringLiteral("/t/bell.mp3"), QStringLiteral("0")) +
                        QStringLiteral("c") + head.arg(480).arg(360).arg(QStringLiteral("/t/old.wmv"), QStringLiteral("0"));
@@ -216,8 +220,8 @@ TEST(WebView, LongPagesLoadWholeWhateverTheirLetters) {
   EXPECT_FALSE(WebView::FitsInline(QString(700000, QLatin1Char(' '))));  // 2.1 MB encoded
   for (const QString &text : {cyrillic, latin}) {
     ShownView v;
-    ASSERT_TRUE(v.Load(QStringLiteral("<html><head><title>t</title></head><body><p>") + text +
-                       QStringLiteral("</p></body></html>")));
+    ASSERT_TRUE(
+        v.Load(QStringLiteral("<html><head><title>t</title></head><body><p>") + text + QStringLiteral("</p></body></html>")));
     EXPECT_EQ(v.Text().size(), text.size());
   }
 }

@@ -72,11 +72,13 @@ void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &p
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
   TypeInto(room, path);
-  ASSERT_TRUE(room.Wait([&] {
-    if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
-    room.Drive(QStringLiteral("key Return"));
-    return false;
-  }, 20));
+  ASSERT_TRUE(room.Wait(
+      [&] {
+        if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
+        room.Drive(QStringLiteral("key Return"));
+        return false;
+      },
+      20));
   ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
 }
 
@@ -86,14 +88,14 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
   ASSERT_TRUE(QFile::copy(ClassFile(room), SecondFile(room)));
-  ASSERT_TRUE(WriteRows(ClassFile(room), {Row(QStringLiteral("Иванова"), QStringLiteral(" 5"), QStringLiteral("100"),
-                                              QStringLiteral("14.12.2026 / 10:11:12")),
-                                          Row(QStringLiteral("Петров"), QStringLiteral(" 4"), QStringLiteral("80"),
-                                              QStringLiteral("14.12.2026 / 10:20:00"))}));
-  ASSERT_TRUE(WriteRows(SecondFile(room), {Row(QStringLiteral("Иванова"), QStringLiteral(" 3"), QStringLiteral("60"),
-                                               QStringLiteral("14.12.2026 / 11:00:00")),
-                                           Row(QStringLiteral("Сидоров"), QStringLiteral(" 2"), QStringLiteral("20"),
-                                               QStringLiteral("14.12.2026 / 11:05:00"))}));
+  ASSERT_TRUE(WriteRows(
+      ClassFile(room),
+      {Row(QStringLiteral("Иванова"), QStringLiteral(" 5"), QStringLiteral("100"), QStringLiteral("14.12.2026 / 10:11:12")),
+       Row(QStringLiteral("Петров"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00"))}));
+  ASSERT_TRUE(WriteRows(
+      SecondFile(room),
+      {Row(QStringLiteral("Иванова"), QStringLiteral(" 3"), QStringLiteral("60"), QStringLiteral("14.12.2026 / 11:00:00")),
+       Row(QStringLiteral("Сидоров"), QStringLiteral(" 2"), QStringLiteral("20"), QStringLiteral("14.12.2026 / 11:05:00"))}));
   ASSERT_TRUE(room.StartBrivel({}));
 
   // The class file, through the file browser; its password unlocks the viewer's menu.
@@ -123,13 +125,13 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   room.Drive(QStringLiteral("key Return"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmChangeRezultat")));
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Сидоров"))));
-  EXPECT_EQ(room.Drive(QStringLiteral("grab frmChangeRezultat ") + ScreenshotPath(QStringLiteral("header-dialog-renamed.png"))), u"ok");
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmChangeRezultat ") + ScreenshotPath(QStringLiteral("header-dialog-renamed.png"))),
+            u"ok");
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Удалить"))));
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Принять"))));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) {
-    return p.contains(QStringLiteral("Петровский")) && !p.contains(QStringLiteral("Сидоров"));
-  }));
+  ASSERT_TRUE(room.WaitPage(
+      true, [](const QString &p) { return p.contains(QStringLiteral("Петровский")) && !p.contains(QStringLiteral("Сидоров")); }));
 
   // Saved: the class file holds the merged and changed rows; the second file is as it was.
   const QByteArray second = ReadBytes(SecondFile(room));
@@ -137,8 +139,10 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), QStringLiteral("Петровский")); }));
   const QStringList rows = RowsOnDisk(room);
   ASSERT_EQ(rows.size(), 3) << rows.join(u'\n').toStdString();
-  EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Иванова")) && ResultRows::HasSurname(rows[1], QStringLiteral("Иванова")));
-  EXPECT_EQ(rows[2], Row(QStringLiteral("Петровский"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00")));
+  EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Иванова")) &&
+              ResultRows::HasSurname(rows[1], QStringLiteral("Иванова")));
+  EXPECT_EQ(rows[2], Row(QStringLiteral("Петровский"), QStringLiteral(" 4"), QStringLiteral("80"),
+                         QStringLiteral("14.12.2026 / 10:20:00")));
   EXPECT_EQ(ReadBytes(SecondFile(room)), second);
 
   // The workbook, as an independent reader sees it.
@@ -146,19 +150,19 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   ASSERT_TRUE(QDir().mkpath(QFileInfo(book).path()));
   SaveThroughTheDialog(room, QStringLiteral("Сохранить в Excel"), book);
   const QJsonObject cells = ReadWorkbook(book);
-  for (const auto &[address, text] : std::initializer_list<std::pair<const char *, QString>>{
-           {"A1", QStringLiteral("Результаты тестирования 7 класс")},
-           {"A2", QStringLiteral("Название теста:")},
-           {"B2", ClassTests::Mixed().NameTest},
-           {"B4", QStringLiteral("Иванова")},
-           {"B5", QStringLiteral("Иванова")},
-           {"A6", QStringLiteral("3")},
-           {"B6", QStringLiteral("Петровский")},
-           {"C6", QStringLiteral(" 4")},
-           {"D6", QStringLiteral("80")},
-           {"E6", QStringLiteral("14.12.2026")},
-           {"F6", QStringLiteral("10:20:00")},
-           {"B7", QStringLiteral("Учитель")}})
+  for (const auto &[address, text] :
+       std::initializer_list<std::pair<const char *, QString>>{{"A1", QStringLiteral("Результаты тестирования 7 класс")},
+                                                               {"A2", QStringLiteral("Название теста:")},
+                                                               {"B2", ClassTests::Mixed().NameTest},
+                                                               {"B4", QStringLiteral("Иванова")},
+                                                               {"B5", QStringLiteral("Иванова")},
+                                                               {"A6", QStringLiteral("3")},
+                                                               {"B6", QStringLiteral("Петровский")},
+                                                               {"C6", QStringLiteral(" 4")},
+                                                               {"D6", QStringLiteral("80")},
+                                                               {"E6", QStringLiteral("14.12.2026")},
+                                                               {"F6", QStringLiteral("10:20:00")},
+                                                               {"B7", QStringLiteral("Учитель")}})
     EXPECT_EQ(cells.value(QLatin1String(address)).toString(), text) << address;
   EXPECT_EQ(QDir(QFileInfo(book).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("7а.xlsx")});
 
@@ -193,6 +197,7 @@ TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {
   GiveThePassword(room, QStringLiteral("frmProydenyeTesty"));
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(Surname()); })) << room.TestPage().toStdString();
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Столица Франции"))) << "the questions of the run on the sheet";
-  EXPECT_EQ(room.Drive(QStringLiteral("grab frmProydenyeTesty ") + ScreenshotPath(QStringLiteral("passed-tests-sheet.png"))), u"ok");
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmProydenyeTesty ") + ScreenshotPath(QStringLiteral("passed-tests-sheet.png"))),
+            u"ok");
   EXPECT_EQ(room.MainPage(), home) << "the main window's page is not touched";
 }

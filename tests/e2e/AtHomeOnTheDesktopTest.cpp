@@ -9,8 +9,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "Classroom.h"
@@ -26,8 +26,8 @@ const QString kSandboxLine = QStringLiteral("running as root, the web views run 
 // output kept in a file (what it starts inherits that file).
 class FreshStart {
  public:
-  FreshStart(Classroom &room, const QString &program, const QString &scratchName,
-             const QProcessEnvironment &extra = {}, const QStringList &wrapper = {})
+  FreshStart(Classroom &room, const QString &program, const QString &scratchName, const QProcessEnvironment &extra = {},
+             const QStringList &wrapper = {})
       : errors_(room.File(scratchName + QStringLiteral(".errors"))) {
     QProcessEnvironment env = ProgramEnvironment();
     env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
@@ -158,8 +158,8 @@ TEST(AtHomeOnTheDesktop, AnotherAccountKeepsTheSandboxAndSaysNothing) {
   Classroom room;
   // Everything the other account reads and writes is open to it, and the folders above.
   const QString root = QDir(room.Folder()).absolutePath();
-  for (const QString &folder : {root, qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"),
-                                qEnvironmentVariable("XDG_DATA_HOME")}) {
+  for (const QString &folder :
+       {root, qEnvironmentVariable("HOME"), qEnvironmentVariable("XDG_CONFIG_HOME"), qEnvironmentVariable("XDG_DATA_HOME")}) {
     ASSERT_TRUE(folder.startsWith(QDir::tempPath() + u'/')) << folder.toStdString() << " is not a test's folder";
     QProcess::execute(QStringLiteral("chmod"), {QStringLiteral("-R"), QStringLiteral("a+rwX"), folder});
     // Only the test's own folders below the temporary folder, never that folder itself.
@@ -170,14 +170,16 @@ TEST(AtHomeOnTheDesktop, AnotherAccountKeepsTheSandboxAndSaysNothing) {
   QDir().mkpath(runtime);
   QProcess::execute(QStringLiteral("chown"), {QStringLiteral("65534:65534"), runtime});
   const quint16 port = FreePort();
-  FreshStart brivel(room, QStringLiteral("Brivel"), QStringLiteral("nobody"),
-                    With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}, {"XDG_RUNTIME_DIR", runtime}}),
-                    {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
+  FreshStart brivel(
+      room, QStringLiteral("Brivel"), QStringLiteral("nobody"),
+      With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}, {"XDG_RUNTIME_DIR", runtime}}),
+      {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
   ASSERT_TRUE(brivel.Started());
   const bool shown = PageShown(port, HomePage);
   const QString errors = brivel.Errors();
   // Whether the engine's sandbox can run for another account is the machine's matter.
-  if (!shown && (errors.contains(QStringLiteral("No usable sandbox")) || errors.contains(QStringLiteral("Failed to move to new namespace"))))
+  if (!shown && (errors.contains(QStringLiteral("No usable sandbox")) ||
+                 errors.contains(QStringLiteral("Failed to move to new namespace"))))
     GTEST_SKIP() << "the engine's sandbox cannot run for another account on this machine: " << errors.toStdString();
   EXPECT_TRUE(shown) << errors.toStdString();
   EXPECT_EQ(brivel.SandboxLines(), 0) << errors.toStdString();
@@ -226,7 +228,8 @@ TEST(AtHomeOnTheDesktop, AWebEngineThatCannotStartGivesOurMessageAndStatusOne) {
                    With({{"QTWEBENGINEPROCESS_PATH", missing}, {"BRIVEL_SERVER_PORT", QString::number(FreePort())}}));
     ASSERT_TRUE(run.Started()) << program;
     EXPECT_EQ(run.Ended(), 1) << program << ": " << run.Errors().toStdString();
-    EXPECT_TRUE(run.Errors().contains(QStringLiteral("The web engine cannot start: the program «") + missing + QStringLiteral("» is missing.")))
+    EXPECT_TRUE(run.Errors().contains(QStringLiteral("The web engine cannot start: the program «") + missing +
+                                      QStringLiteral("» is missing.")))
         << program << ": " << run.Errors().toStdString();
   }
 }

@@ -8,8 +8,8 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QLockFile>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QThread>
@@ -46,8 +46,8 @@ QString PageDigest(const QString &page) {
   QStringList links;
   for (const QRegularExpressionMatch &m : link.globalMatch(page)) links << m.captured(1);
   const QString text = QString(page).remove(head).remove(tag).simplified();
-  return u'"' + text.left(300) + (text.size() > 300 ? QStringLiteral("…\"") : QStringLiteral("\"")) +
-         QStringLiteral(", links ") + (links.isEmpty() ? QStringLiteral("none") : links.join(u' '));
+  return u'"' + text.left(300) + (text.size() > 300 ? QStringLiteral("…\"") : QStringLiteral("\"")) + QStringLiteral(", links ") +
+         (links.isEmpty() ? QStringLiteral("none") : links.join(u' '));
 }
 
 QString BrivelLock(const QString &runtime) {
@@ -56,11 +56,13 @@ QString BrivelLock(const QString &runtime) {
 
 qint64 LockHolder(const QString &path, int seconds) {
   qint64 pid = 0;
-  const bool live = static_cast<bool>(WaitUntil([&] {
-    QString host, app;
-    QLockFile lock(path);
-    return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
-  }, seconds));
+  const bool live = static_cast<bool>(WaitUntil(
+      [&] {
+        QString host, app;
+        QLockFile lock(path);
+        return lock.getLockInfo(&pid, &host, &app) && pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0;
+      },
+      seconds));
   return live ? pid : 0;
 }
 
@@ -114,8 +116,7 @@ Classroom::Classroom() {
   const QString config = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
   QDir().mkpath(QFileInfo(config).path());
   QFile ini(config);
-  if (ini.open(QIODevice::WriteOnly))
-    ini.write("[INI]\nNmJazik=0\nAppPath=" + Folder().toLower().toUtf8() + "\nPlayWav=0\n");
+  if (ini.open(QIODevice::WriteOnly)) ini.write("[INI]\nNmJazik=0\nAppPath=" + Folder().toLower().toUtf8() + "\nPlayWav=0\n");
   driverPath_ = dir_.path() + QStringLiteral("/driver");
 }
 
@@ -138,17 +139,19 @@ QString Classroom::Folder() const { return dir_.path() + QStringLiteral("/Brivel
   if (!server_.waitForStarted()) return ::testing::AssertionFailure() << "Server did not start";
   // The server greets every connection once it listens.
   QString seen;
-  return WaitUntil([&] {
-    if (!QFile::exists(File(QStringLiteral("Server/IP_adres.ini")))) {
-      seen = QStringLiteral("no address file");
-      return false;
-    }
-    QTcpSocket s;
-    s.connectToHost(QStringLiteral("127.0.0.1"), serverPort_);
-    const bool greets = s.waitForConnected(1000) && s.waitForReadyRead(2000) && s.readAll().startsWith("BrivelSever|");
-    seen = QStringLiteral("no greeting on port ") + QString::number(serverPort_);
-    return greets;
-  }, 60, [&] { return seen; });
+  return WaitUntil(
+      [&] {
+        if (!QFile::exists(File(QStringLiteral("Server/IP_adres.ini")))) {
+          seen = QStringLiteral("no address file");
+          return false;
+        }
+        QTcpSocket s;
+        s.connectToHost(QStringLiteral("127.0.0.1"), serverPort_);
+        const bool greets = s.waitForConnected(1000) && s.waitForReadyRead(2000) && s.readAll().startsWith("BrivelSever|");
+        seen = QStringLiteral("no greeting on port ") + QString::number(serverPort_);
+        return greets;
+      },
+      60, [&] { return seen; });
 }
 
 void Classroom::StopServer() {
@@ -173,7 +176,8 @@ void Classroom::StopServer() {
   tools_ = std::make_unique<DevTools>(debugPort_);
   testTarget_.clear();
   if (auto connected = driver_.Connect(driverPath_); !connected) return connected;
-  if (auto pages = Wait([&] { return !tools_->Pages().isEmpty(); }, 60, [] { return QStringLiteral("no page on the debugging port"); });
+  if (auto pages =
+          Wait([&] { return !tools_->Pages().isEmpty(); }, 60, [] { return QStringLiteral("no page on the debugging port"); });
       !pages)
     return pages;
   mainTarget_ = tools_->Pages().last();
@@ -216,7 +220,10 @@ QString Classroom::TestPage() {
 ::testing::AssertionResult Classroom::WaitPage(bool testWindow, const std::function<bool(const QString &)> &ok) {
   QString page;
   return Wait([&] { return ok(page = testWindow ? TestPage() : MainPage()); }, 60,
-              [&] { return (testWindow ? QStringLiteral("the testing window's page ") : QStringLiteral("the main page ")) + PageDigest(page); });
+              [&] {
+                return (testWindow ? QStringLiteral("the testing window's page ") : QStringLiteral("the main page ")) +
+                       PageDigest(page);
+              });
 }
 
 ::testing::AssertionResult Classroom::Wait(const std::function<bool()> &ok, int seconds, const std::function<QString()> &seen) {

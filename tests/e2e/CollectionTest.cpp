@@ -64,7 +64,8 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page2"));
   // Closed and opened again, the dialog starts on page 1 with the list focused.
   room.Drive(QStringLiteral("click Закрыть"));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"),
+                             [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Сборник учебных вопросов")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"lstParam"; }));
@@ -73,7 +74,8 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"selTipOcenok"; }));
   Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page3"));
   room.Drive(QStringLiteral("click Закрыть"));
-  EXPECT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
+  EXPECT_TRUE(room.WaitState(QStringLiteral("windows"),
+                             [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmSbornik")); }));
 }
 
 TEST(Collection, TeacherBuildsItAPupilTakesItAndChangeShowsItsMembers) {

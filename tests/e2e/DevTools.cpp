@@ -114,8 +114,10 @@ DevTools::Connection *DevTools::Open(const QString &id) {
   slot->socket.connectToHost(QStringLiteral("127.0.0.1"), port_);
   if (!slot->socket.waitForConnected(kWaitMs)) return nullptr;
   const QByteArray key = QByteArray::number(QRandomGenerator::global()->generate64()).toBase64();
-  slot->socket.write("GET /devtools/page/" + id.toLatin1() + " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                     "Connection: Upgrade\r\nSec-WebSocket-Key: " + key + "\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  slot->socket.write("GET /devtools/page/" + id.toLatin1() +
+                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                     "Connection: Upgrade\r\nSec-WebSocket-Key: " +
+                     key + "\r\nSec-WebSocket-Version: 13\r\n\r\n");
   while (!slot->buffer.contains("\r\n\r\n")) {
     if (slot->socket.bytesAvailable() == 0 && !slot->socket.waitForReadyRead(kWaitMs)) return nullptr;
     slot->buffer += slot->socket.readAll();
@@ -168,9 +170,9 @@ bool DevTools::Locate(const QString &id, const QString &selector, double *x, dou
                        .toInt();
   if (!node) return false;
   Call(*c, QStringLiteral("DOM.scrollIntoViewIfNeeded"), {{QStringLiteral("nodeId"), node}});
-  const QJsonArray quad =
-      Call(*c, QStringLiteral("DOM.getBoxModel"), {{QStringLiteral("nodeId"), node}})[QStringLiteral("model")][QStringLiteral("border")]
-          .toArray();
+  const QJsonArray quad = Call(*c, QStringLiteral("DOM.getBoxModel"),
+                               {{QStringLiteral("nodeId"), node}})[QStringLiteral("model")][QStringLiteral("border")]
+                              .toArray();
   if (quad.size() < 8) return false;
   *x = (quad[0].toDouble() + quad[4].toDouble()) / 2;
   *y = (quad[1].toDouble() + quad[5].toDouble()) / 2;
@@ -181,8 +183,11 @@ bool DevTools::ClickAt(const QString &id, double x, double y) {
   Connection *c = Open(id);
   if (!c) return false;
   const auto event = [&](const char *type) {
-    return QJsonObject{{QStringLiteral("type"), QString::fromLatin1(type)}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y},
-                       {QStringLiteral("button"), QStringLiteral("left")}, {QStringLiteral("clickCount"), 1}};
+    return QJsonObject{{QStringLiteral("type"), QString::fromLatin1(type)},
+                       {QStringLiteral("x"), x},
+                       {QStringLiteral("y"), y},
+                       {QStringLiteral("button"), QStringLiteral("left")},
+                       {QStringLiteral("clickCount"), 1}};
   };
   Call(*c, QStringLiteral("Input.dispatchMouseEvent"), event("mousePressed"));
   // The release is answered only once the program has handled the click, and a click that

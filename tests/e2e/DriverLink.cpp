@@ -11,10 +11,12 @@ DriverLink::~DriverLink() = default;
 
 ::testing::AssertionResult DriverLink::Connect(const QString &path) {
   socket_ = std::make_unique<QLocalSocket>();
-  return WaitUntil([&] {
-    socket_->connectToServer(path);
-    return socket_->waitForConnected(500);
-  }, 60, [&] { return QStringLiteral("no driver at ") + path + QStringLiteral(": ") + socket_->errorString(); });
+  return WaitUntil(
+      [&] {
+        socket_->connectToServer(path);
+        return socket_->waitForConnected(500);
+      },
+      60, [&] { return QStringLiteral("no driver at ") + path + QStringLiteral(": ") + socket_->errorString(); });
 }
 
 void DriverLink::Close() { socket_.reset(); }
@@ -40,8 +42,10 @@ QString DriverLink::State(const QString &field) { return Field(Drive(QStringLite
 
 ::testing::AssertionResult DriverLink::WaitState(const QString &field, const std::function<bool(const QString &)> &ok) {
   QString state;
-  return WaitUntil([&] { return ok(Field(state = Drive(QStringLiteral("state")), field)); }, 60, [&] {
-    return state.isEmpty() ? QStringLiteral("the program does not answer") : field + QStringLiteral(" is \"") + Field(state, field) +
-                                                                                QStringLiteral("\" in ") + state;
-  });
+  return WaitUntil([&] { return ok(Field(state = Drive(QStringLiteral("state")), field)); }, 60,
+                   [&] {
+                     return state.isEmpty()
+                                ? QStringLiteral("the program does not answer")
+                                : field + QStringLiteral(" is \"") + Field(state, field) + QStringLiteral("\" in ") + state;
+                   });
 }

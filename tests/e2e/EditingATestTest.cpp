@@ -34,8 +34,9 @@ QString AnswerTheEditedTest(Pupil &pupil, const QStringList &order) {
     QString error;
     for (const QString &a : answers)
       if (error.isEmpty()) error = pupil.ClickAnswer(a);
-    if (error.isEmpty()) error = answers.isEmpty() ? pupil.AnswerRightly()
-                                                   : (room.Click(true, QStringLiteral("prio")) ? QString() : QStringLiteral("no accept link"));
+    if (error.isEmpty())
+      error = answers.isEmpty() ? pupil.AnswerRightly()
+                                : (room.Click(true, QStringLiteral("prio")) ? QString() : QStringLiteral("no accept link"));
     if (!error.isEmpty()) return QStringLiteral("question %1: ").arg(asked) + error;
     if (!room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }))
       return QStringLiteral("question %1 not answered rightly").arg(asked);

@@ -92,7 +92,8 @@ TEST(EndOfARun, TheAnswerSheetOpensUnderThePupilsOwnRecordedSurnameOnly) {
   ASSERT_FALSE(sheet.isEmpty()) << "no answer sheet";
   EXPECT_TRUE(sheet.contains(QStringLiteral("Фамилия тестируемого: ") + Surname() + QStringLiteral("<br>")));
   EXPECT_TRUE(sheet.contains(ClassTests::Answers::Typed()));
-  EXPECT_EQ(room.Drive(QStringLiteral("grab frmRezultat ") + ScreenshotPath(QStringLiteral("answer-sheet-own-surname.png"))), u"ok");
+  EXPECT_EQ(room.Drive(QStringLiteral("grab frmRezultat ") + ScreenshotPath(QStringLiteral("answer-sheet-own-surname.png"))),
+            u"ok");
   // Nothing more was recorded.
   EXPECT_EQ(RowsOnDisk(room).size(), 2);
 }

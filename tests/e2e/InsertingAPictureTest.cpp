@@ -44,7 +44,7 @@ TEST(InsertingAPicture, FastLoadedQuestionsGetAPictureThatThePupilSeesLoaded) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Правка"), QStringLiteral("Добавить картинку")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpenImg")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"ListPicture"; }));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key Down")));    // the subfolder
+  ASSERT_TRUE(Ok(room, QStringLiteral("key Down")));  // the subfolder
   ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));
   ASSERT_TRUE(Ok(room, QStringLiteral("key Down")));    // its picture
   ASSERT_TRUE(Ok(room, QStringLiteral("key Return")));  // acts as Accept
@@ -68,11 +68,15 @@ TEST(InsertingAPicture, FastLoadedQuestionsGetAPictureThatThePupilSeesLoaded) {
   pupil.sight = [&](const QString &name) {
     if (name != u"question2") return;
     ASSERT_TRUE(room.TestPage().contains(QStringLiteral("карта.png")));
-    WaitUntil([&] {
-      width = room.Tools().Evaluate(room.TestTargetId(), QStringLiteral("document.images.length ? document.images[0].complete && "
-                                                                     "document.images[0].naturalWidth : -1")).toDouble(-1);
-      return width > 0;
-    }, 20);
+    WaitUntil(
+        [&] {
+          width = room.Tools()
+                      .Evaluate(room.TestTargetId(), QStringLiteral("document.images.length ? document.images[0].complete && "
+                                                                    "document.images[0].naturalWidth : -1"))
+                      .toDouble(-1);
+          return width > 0;
+        },
+        20);
   };
   ASSERT_EQ(pupil.TakeTheTest(), QString());
   EXPECT_EQ(width, 64) << "the picture's natural width on the pupil's page";

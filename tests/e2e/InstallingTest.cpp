@@ -10,8 +10,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <unistd.h>
 
@@ -33,7 +33,8 @@ class Computer {
     folder_ = root_ + folderName + u'/';
     CopyFolder(QStringLiteral(BRIVEL_APP_DIR), folder_);
     for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir().mkpath(root_ + QLatin1String(sub));
-    QFile::setPermissions(root_ + QStringLiteral("runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(root_ + QStringLiteral("runtime"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     if (desktopFolder) QDir().mkpath(Desktop());
     QDir().mkpath(Templates());
     WriteBytes(Config() + QStringLiteral("user-dirs.dirs"),
@@ -117,9 +118,7 @@ class Computer {
   // The process that holds Brivel's lock, once it runs; 0 when none came within a minute.
   qint64 BrivelPid() { return LockHolder(Lock()); }
   // The program file that process `pid` runs.
-  static QString ProgramOf(qint64 pid) {
-    return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget();
-  }
+  static QString ProgramOf(qint64 pid) { return QFileInfo(QStringLiteral("/proc/%1/exe").arg(pid)).symLinkTarget(); }
   // Ends the Brivel this computer runs, by the id in its lock.
   void EndBrivel() {
     if (const qint64 pid = LockHolder(Lock(), 0)) EndProcess(pid);
@@ -143,7 +142,8 @@ class Computer {
   // The content type a fresh process of the desktop gives the file `path`.
   QString TypeOf(const QString &path) const {
     QString out;
-    Tool(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), path}, &out);
+    Tool(QStringLiteral("gio"), {QStringLiteral("info"), QStringLiteral("-a"), QStringLiteral("standard::content-type"), path},
+         &out);
     const qsizetype at = out.indexOf(QStringLiteral("standard::content-type: "));
     return at < 0 ? out : out.mid(at + 24).section(u'\n', 0, 0).trimmed();
   }
@@ -246,8 +246,7 @@ TEST(Installing, InEnglishRegistersTheTypeTheLauncherAndStartsBrivel) {
   // The template, where the program folder ships one.
   if (QFileInfo::exists(pc.Folder() + QStringLiteral("Test.brv")))
     EXPECT_EQ(ReadBytes(pc.Templates() + QStringLiteral("Test.brv")), ReadBytes(pc.Folder() + QStringLiteral("Test.brv")));
-  else
-    std::cout << "[ note ] the program folder ships no Test.brv: the Templates check is left out\n";
+  else std::cout << "[ note ] the program folder ships no Test.brv: the Templates check is left out\n";
 
   // Brivel runs from the program folder, holding its lock.
   const qint64 pid = pc.BrivelPid();
@@ -292,7 +291,8 @@ TEST(Installing, AnUntickedBoxMakesNoLauncherAndASecondRunChangesNothing) {
   EXPECT_EQ(pc.Snapshot(), before);
   EXPECT_EQ(ReadBytes(pc.MimeApps()).count("application/x-brivel-test"), 1);
   EXPECT_EQ(QDir(pc.Desktop()).entryList(QDir::Files).size(), 1);
-  EXPECT_EQ(QDir(pc.Data() + QStringLiteral("applications")).entryList(QDir::Files), QStringList{QStringLiteral("brivel.desktop")});
+  EXPECT_EQ(QDir(pc.Data() + QStringLiteral("applications")).entryList(QDir::Files),
+            QStringList{QStringLiteral("brivel.desktop")});
   EXPECT_EQ(QDir(pc.Data() + QStringLiteral("mime/packages")).entryList(QDir::Files), QStringList{QStringLiteral("brivel.xml")});
 }
 
@@ -319,10 +319,13 @@ TEST(Installing, TheDesktopOpensATestThroughTheEntryWhateverThePathHolds) {
   EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel"));
   DevTools tools(port);
   QString page;
-  ASSERT_TRUE(WaitUntil([&] {
-    const QStringList pages = tools.Pages();
-    return !pages.isEmpty() && (page = tools.Html(pages.last())).contains(QStringLiteral("Проверочная работа"));
-  }, 60, [&] { return QStringLiteral("the main page ") + PageDigest(page); })) << "the test's start page";
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        const QStringList pages = tools.Pages();
+        return !pages.isEmpty() && (page = tools.Html(pages.last())).contains(QStringLiteral("Проверочная работа"));
+      },
+      60, [&] { return QStringLiteral("the main page ") + PageDigest(page); }))
+      << "the test's start page";
   // Installed here: no message asks to run the installer.
   DriverLink brivel;
   ASSERT_TRUE(brivel.Connect(driver));
@@ -422,7 +425,8 @@ TEST(Installing, AFreshHomeGetsItsLauncherAndEveryWayOfOpeningATestStartsIt) {
     EXPECT_TRUE(WaitUntil([&] {
       const QStringList pages = tools.Pages();
       return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("Проверочная работа"));
-    })) << way.name << ": the test's start page";
+    })) << way.name
+        << ": the test's start page";
     pc.EndBrivel();
     if (opener.state() != QProcess::NotRunning) opener.waitForFinished(20000);
   }

@@ -47,7 +47,8 @@ QString RunWithATypedAnswerToCheck(Classroom &room, Pupil &pupil) {
       if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }))
         return QStringLiteral("the key panel has no focus");
       room.Drive(QStringLiteral("type собака"));
-      if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"собака"; })) return QStringLiteral("not typed");
+      if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"собака"; }))
+        return QStringLiteral("not typed");
       if (room.Drive(QStringLiteral("click Принять")) != u"ok") return QStringLiteral("no accept button");
     } else if (asked == kQuestions[0]) {
       if (QString error = pupil.ClickAnswer(QStringLiteral("Лион")); !error.isEmpty()) return error;
@@ -106,7 +107,8 @@ TEST(TeachersMarking, ATypedAnswerIsMarkedInTheViewerAndSaved) {
   const ResultsFileContent saved = ClassFileOnDisk(room);
   ASSERT_EQ(saved.Rows.size(), 1);
   EXPECT_FALSE(saved.Rows[0].contains(QStringLiteral("<a")));
-  EXPECT_TRUE(saved.Rows[0].contains(ResultRows::Cell() + QStringLiteral("80") + ResultRows::Cell())) << saved.Rows[0].toStdString();
+  EXPECT_TRUE(saved.Rows[0].contains(ResultRows::Cell() + QStringLiteral("80") + ResultRows::Cell()))
+      << saved.Rows[0].toStdString();
   ASSERT_EQ(room.Drive(QStringLiteral("key Escape")), QStringLiteral("ok"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &v) { return !v.contains(u"frmRezultat"); }))
       << "saved: no question on closing";

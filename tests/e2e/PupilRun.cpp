@@ -26,8 +26,7 @@ namespace PupilRun {
     return ::testing::AssertionFailure() << "no drop-down under " << title.toStdString() << ": " << shown.message();
   // Rows can be picked once the drop-down has taken the focus.
   QString picked;
-  return WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10,
-                   [&] { return picked; });
+  return WaitUntil([&] { return (picked = room.Drive(QStringLiteral("pick ") + item)) == u"ok"; }, 10, [&] { return picked; });
 }
 
 ::testing::AssertionResult OpenForEditing(Classroom &room, const QString &password) {
@@ -142,7 +141,8 @@ QString Pupil::AnswerRightly() {
     if (auto wait = room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }); !wait)
       return Failed(QStringLiteral("the key panel has no focus"), wait);
     room.Drive(QStringLiteral("type ") + ClassTests::Answers::Typed());
-    if (auto wait = room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == ClassTests::Answers::Typed(); }); !wait)
+    if (auto wait = room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == ClassTests::Answers::Typed(); });
+        !wait)
       return Failed(QStringLiteral("the typed answer is not in the key panel"), wait);
     sight(QStringLiteral("keypanel"));
     return room.Drive(QStringLiteral("click Принять")) == u"ok" ? QString() : Failed(room, QStringLiteral("no accept button"));

@@ -22,9 +22,9 @@ class XScreen {
     x_.setProcessChannelMode(QProcess::SeparateChannels);
     x_.setStandardErrorFile(QProcess::nullDevice());
     // The server picks a free display and writes its number.
-    x_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                      QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                      QStringLiteral("tcp")});
+    x_.start(QStringLiteral("Xvfb"),
+             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     if (!x_.waitForStarted() || !WaitUntil([&] { return x_.canReadLine(); }, 30)) return;
     display_ = u':' + QString::fromLatin1(x_.readLine()).trimmed();
     if (!windowManager) return;
@@ -35,8 +35,8 @@ class XScreen {
     wm_.setProcessEnvironment(env);
     wm_.setStandardOutputFile(QProcess::nullDevice());
     wm_.setStandardErrorFile(QProcess::nullDevice());
-    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
-                                         QStringLiteral("touch ") + ready});
+    wm_.start(QStringLiteral("openbox"),
+              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
     if (!wm_.waitForStarted() || !WaitUntil([&] { return QFile::exists(ready); }, 30)) display_.clear();
   }
   ~XScreen() {
@@ -127,5 +127,6 @@ TEST(RealScreen, TheWindowsFollowTheirScreen) {
       << room.Drive(QStringLiteral("geometry frmTest")).toStdString();
   const Placement test(room.Drive(QStringLiteral("geometry frmTest")));
   EXPECT_GT(test.view.width(), right.width() - 40) << "the page view follows the window";
-  EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmForma"))).window, QRect(right.topLeft(), right.size() - QSize(4, 6)));
+  EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmForma"))).window,
+            QRect(right.topLeft(), right.size() - QSize(4, 6)));
 }

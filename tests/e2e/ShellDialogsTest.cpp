@@ -59,11 +59,13 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Настройки"), QStringLiteral("Опции")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOptions")));
   // "Один звук": the sound list, one step down from "Не издавать звук".
-  ASSERT_TRUE(room.Wait([&] {
-    if (room.State(QStringLiteral("focus")) == u"lstTypSound") return true;
-    room.Drive(QStringLiteral("key Tab"));
-    return false;
-  }, 20));
+  ASSERT_TRUE(room.Wait(
+      [&] {
+        if (room.State(QStringLiteral("focus")) == u"lstTypSound") return true;
+        room.Drive(QStringLiteral("key Tab"));
+        return false;
+      },
+      20));
   room.Drive(QStringLiteral("key Down"));
   // Its file row shows; its browse button asks for the file.
   ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("click kObzor0")) == u"ok"; }, 20));
@@ -71,11 +73,13 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
   room.Drive(QStringLiteral("type ") + sound);
   ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == sound; }));
-  ASSERT_TRUE(room.Wait([&] {
-    if (room.State(QStringLiteral("modal")) == u"frmOptions") return true;
-    room.Drive(QStringLiteral("key Return"));
-    return false;
-  }, 20));
+  ASSERT_TRUE(room.Wait(
+      [&] {
+        if (room.State(QStringLiteral("modal")) == u"frmOptions") return true;
+        room.Drive(QStringLiteral("key Return"));
+        return false;
+      },
+      20));
   EXPECT_EQ(room.Drive(QStringLiteral("click Принять")), QStringLiteral("ok"));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
 

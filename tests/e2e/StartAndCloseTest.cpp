@@ -82,9 +82,10 @@ TEST(StartAndClose, BrivelClosedByAltF4AndYesEndsCleanlyEveryTime) {
     // Up once the home page has loaded and no window of the start-up is left.
     DevTools tools(port);
     ASSERT_TRUE(WaitUntil([&] {
-      const QStringList pages = tools.Pages();
-      return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("http://www."));
-    }) && d.WaitState(QStringLiteral("windows"), [](const QString &w) { return w == u"frmForma"; }))
+                  const QStringList pages = tools.Pages();
+                  return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("http://www."));
+                }) &&
+                d.WaitState(QStringLiteral("windows"), [](const QString &w) { return w == u"frmForma"; }))
         << "round " << round << ": " << d.Drive(QStringLiteral("state")).toStdString();
     // Alt+F4 on the main window asks; Yes closes the program.
     ASSERT_EQ(d.Drive(QStringLiteral("key F4+alt")), QStringLiteral("ok")) << "round " << round;
@@ -102,7 +103,8 @@ TEST(StartAndClose, TheInstallerClosedByItsCloseBoxEndsCleanlyEveryTime) {
     ProgramRun installer(room.File(QStringLiteral("Brivel-Install")), room.File(QStringLiteral("../")));
     ASSERT_TRUE(installer.Started()) << "round " << round;
     DriverLink &d = installer.Driver();
-    ASSERT_TRUE(d.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; })) << "round " << round;
+    ASSERT_TRUE(d.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; }))
+        << "round " << round;
     // The close box on the language screen installs in Russian and starts Brivel.
     ASSERT_EQ(d.Drive(QStringLiteral("closebox")), QStringLiteral("ok")) << "round " << round;
     EXPECT_EQ(installer.Ended(), 0) << "round " << round;

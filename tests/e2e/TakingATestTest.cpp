@@ -9,8 +9,8 @@
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TestSupport.h"
-#include "results/AutoSaveRezM.h"
 #include "common/ResultRows.h"
+#include "results/AutoSaveRezM.h"
 
 using namespace PupilRun;
 

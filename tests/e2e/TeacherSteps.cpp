@@ -51,11 +51,13 @@ void Clear(Classroom &room) {
   room.Drive(QStringLiteral("type ") + name);
   if (auto typed = room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == name; }); !typed)
     return ::testing::AssertionFailure() << "the save dialog's name: " << typed.message();
-  auto closed = room.Wait([&] {
-    if (room.State(QStringLiteral("modal")) != u"OpenSaveDialog") return true;
-    room.Drive(QStringLiteral("key Return"));
-    return false;
-  }, 20);
+  auto closed = room.Wait(
+      [&] {
+        if (room.State(QStringLiteral("modal")) != u"OpenSaveDialog") return true;
+        room.Drive(QStringLiteral("key Return"));
+        return false;
+      },
+      20);
   if (!closed) return ::testing::AssertionFailure() << "the save dialog stays: " << closed.message();
   return closed;
 }
@@ -67,8 +69,7 @@ void Picture(Classroom &room, const QString &window, const QString &name) {
   EXPECT_GT(QFileInfo(path).size(), 0) << path.toStdString();
 }
 
-::testing::AssertionResult StartEditing(Classroom &room, const QString &password, OpenTest &test,
-                                        QDateTime &written) {
+::testing::AssertionResult StartEditing(Classroom &room, const QString &password, OpenTest &test, QDateTime &written) {
   if (!PupilRun::PrepareClass(room)) return ::testing::AssertionFailure() << "the class was not prepared";
   test = ClassTests::Mixed();
   test.ParolDostupa = PupilRun::Password();
@@ -93,7 +94,8 @@ void Picture(Classroom &room, const QString &window, const QString &name) {
   const QString item = QStringLiteral("Быстрая загрузка вопросов и ответов");
   if (auto chosen = PupilRun::Choose(room, QStringLiteral("Тест"), item); !chosen) return chosen;
   if (auto shown = listed(true); !shown) return ::testing::AssertionFailure() << "no fast-load window: " << shown.message();
-  if (auto up = active(window); !up) return ::testing::AssertionFailure() << "the fast-load window is not active: " << up.message();
+  if (auto up = active(window); !up)
+    return ::testing::AssertionFailure() << "the fast-load window is not active: " << up.message();
   if (auto chosen = PupilRun::Choose(room, QStringLiteral("Правка"), QStringLiteral("Вставить")); !chosen) return chosen;
   if (!Ok(room, QStringLiteral("click Принять"))) return ::testing::AssertionFailure() << "no Accept button";
   if (auto gone = listed(false); !gone) return ::testing::AssertionFailure() << "the fast-load window stays: " << gone.message();

@@ -5,8 +5,8 @@
 #include <QImage>
 #include <gtest/gtest.h>
 
-#include "Classroom.h"
 #include "ClassTests.h"
+#include "Classroom.h"
 #include "PupilRun.h"
 #include "TeacherSteps.h"
 #include "TestSupport.h"
@@ -140,7 +140,8 @@ TEST(TestDisplays, AnAppendedTestIsReachedAndPointsAreTypedAndSaved) {
   // The selector offers 1 to 12; its last entry opens the last appended question.
   EXPECT_NE(room.Drive(QStringLiteral("choose SelNmWpr 12")), u"ok") << "no thirteenth entry";
   ASSERT_TRUE(Ok(room, QStringLiteral("choose SelNmWpr 11")));
-  ASSERT_TRUE(WaitUntil([&] { return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0"; }, 20));
+  ASSERT_TRUE(
+      WaitUntil([&] { return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0"; }, 20));
   EXPECT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"Добавленный вопрос 7"; }))
       << room.State(QStringLiteral("text")).toStdString();
   MainWindow(room, QStringLiteral("displays-5-appended"));

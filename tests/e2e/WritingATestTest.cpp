@@ -24,8 +24,8 @@ const QString kEditPassword = QStringLiteral("правка");
 struct Question {
   QString text;
   QStringList answers;
-  int right = 0;       // the right answer of a training test
-  QList<int> points;   // the answers' points of a test that adds up points
+  int right = 0;      // the right answer of a training test
+  QList<int> points;  // the answers' points of a test that adds up points
 };
 
 // Page 1's common fields: title, edit password and the number of questions.
@@ -47,7 +47,8 @@ void ClassroomSettings(Classroom &room) {
 void Confirm(Classroom &room) {
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(room.Wait([&] { return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0"; }, 20));
+  ASSERT_TRUE(
+      room.Wait([&] { return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0"; }, 20));
 }
 
 int RowY(int row) { return 21 * row + 5; }
@@ -61,10 +62,12 @@ void TypeQuestions(Classroom &room, const QList<Question> &questions) {
     const Question &q = questions[n];
     if (n > 0) {
       ASSERT_TRUE(Ok(room, QStringLiteral("at picNazadDalee1 20 14")));
-      ASSERT_TRUE(room.Wait([&] {
-        return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0" &&
-               room.State(QStringLiteral("text")).isEmpty();
-      }, 20));
+      ASSERT_TRUE(room.Wait(
+          [&] {
+            return Ok(room, QStringLiteral("click Txt0")) && room.State(QStringLiteral("focus")) == u"Txt0" &&
+                   room.State(QStringLiteral("text")).isEmpty();
+          },
+          20));
     }
     ASSERT_TRUE(Ok(room, QStringLiteral("type ") + q.text));
     ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == q.text; }));
@@ -80,7 +83,8 @@ void TypeQuestions(Classroom &room, const QList<Question> &questions) {
     }
     ASSERT_TRUE(Ok(room, QStringLiteral("at picBally 50 %1").arg(RowY(0))));
     ASSERT_TRUE(room.WaitModal(QStringLiteral("frmBally")));
-    for (int a = 0; a < q.points.size(); ++a) ASSERT_TRUE(SetBox(room, QStringLiteral("txtNomer%1").arg(a), QString::number(q.points[a])));
+    for (int a = 0; a < q.points.size(); ++a)
+      ASSERT_TRUE(SetBox(room, QStringLiteral("txtNomer%1").arg(a), QString::number(q.points[a])));
     ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
     ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
   }
@@ -105,26 +109,32 @@ void TypeOutcomes(Classroom &room, const QList<std::pair<QString, int>> &outcome
   // F8 shows the outcome as the pupil will see it, and again returns to the text.
   ASSERT_TRUE(Ok(room, QStringLiteral("key F8")));
   ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("click txtText")) != u"ok"; }, 20));
-  ASSERT_TRUE(room.Wait([&] {
-    for (const QString &id : room.Tools().Pages())
-      if (room.Tools().Html(id).contains(outcomes.back().first)) return true;
-    return false;
-  }, 20, [] { return QStringLiteral("no page shows the outcome"); }));
+  ASSERT_TRUE(room.Wait(
+      [&] {
+        for (const QString &id : room.Tools().Pages())
+          if (room.Tools().Html(id).contains(outcomes.back().first)) return true;
+        return false;
+      },
+      20, [] { return QStringLiteral("no page shows the outcome"); }));
   Picture(room, QStringLiteral("frmEditRez"), QStringLiteral("outcome-preview"));
   ASSERT_TRUE(Ok(room, QStringLiteral("key F8")));
   ASSERT_TRUE(room.Wait([&] { return Ok(room, QStringLiteral("click txtText")); }, 20));
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmEditRez")); }));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"),
+                             [](const QString &w) { return !w.split(u',').contains(QStringLiteral("frmEditRez")); }));
 }
 
 // File > Save as, `typed` typed in the save dialog; a success once `path` reads back.
 ::testing::AssertionResult SaveAs(Classroom &room, const QString &typed, const QString &path, OpenTest *saved) {
   if (auto chosen = Choose(room, QStringLiteral("Файл"), QStringLiteral("Сохранить как...")); !chosen) return chosen;
   if (auto dialog = SaveDialog(room, typed); !dialog) return dialog;
-  return room.Wait([&] {
-    *saved = OpenTest();
-    return ReadBack(path, *saved);
-  }, 60, [&] { return path + (QFileInfo::exists(path) ? QStringLiteral(" does not read back") : QStringLiteral(" is not there")); });
+  return room.Wait(
+      [&] {
+        *saved = OpenTest();
+        return ReadBack(path, *saved);
+      },
+      60,
+      [&] { return path + (QFileInfo::exists(path) ? QStringLiteral(" does not read back") : QStringLiteral(" is not there")); });
 }
 
 // The class's empty results file for a test of that title and type.
@@ -152,7 +162,8 @@ QString Answer(Pupil &pupil, const QList<Question> &questions, const QStringList
     if (QString error = pupil.ClickAnswer(choices[n]); !error.isEmpty()) return at + error;
     if (!room.Click(true, QStringLiteral("prio"))) return at + QStringLiteral("no accept link");
     const bool last = n + 1 == questions.size();
-    if (!room.WaitPage(true, [&](const QString &p) { return last ? end(p) || resultLink(p) : p.contains(questions[n + 1].text); }))
+    if (!room.WaitPage(true,
+                       [&](const QString &p) { return last ? end(p) || resultLink(p) : p.contains(questions[n + 1].text); }))
       return at + QStringLiteral("the run does not go on: ") + room.TestPage().right(1500);
   }
   if (resultLink(room.TestPage()) && !room.Click(true, QStringLiteral("rezu"))) return QStringLiteral("no result link");
@@ -172,7 +183,8 @@ QStringList ShippedSubjects(const Classroom &room) {
     const QString s = Cp1251::Decode(line.trimmed());
     if (!s.isEmpty()) subjects << s;
   }
-  std::stable_sort(subjects.begin(), subjects.end(), [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
+  std::stable_sort(subjects.begin(), subjects.end(),
+                   [](const QString &a, const QString &b) { return QString::localeAwareCompare(a, b) < 0; });
   return subjects;
 }
 
@@ -183,9 +195,18 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   const QString title = QStringLiteral("Счёт до десяти");
   ASSERT_TRUE(ResultsFor(room, title, 0));
   const QList<Question> questions = {
-      {QStringLiteral("Сколько будет два плюс два?"), {QStringLiteral("пять"), QStringLiteral("четыре"), QStringLiteral("три")}, 1, {}},
-      {QStringLiteral("Сколько будет три плюс три?"), {QStringLiteral("шесть"), QStringLiteral("семь"), QStringLiteral("восемь")}, 0, {}},
-      {QStringLiteral("Сколько будет пять плюс пять?"), {QStringLiteral("девять"), QStringLiteral("одиннадцать"), QStringLiteral("десять")}, 2, {}},
+      {QStringLiteral("Сколько будет два плюс два?"),
+       {QStringLiteral("пять"), QStringLiteral("четыре"), QStringLiteral("три")},
+       1,
+       {}},
+      {QStringLiteral("Сколько будет три плюс три?"),
+       {QStringLiteral("шесть"), QStringLiteral("семь"), QStringLiteral("восемь")},
+       0,
+       {}},
+      {QStringLiteral("Сколько будет пять плюс пять?"),
+       {QStringLiteral("девять"), QStringLiteral("одиннадцать"), QStringLiteral("десять")},
+       2,
+       {}},
   };
   ASSERT_TRUE(room.StartBrivel({}));
   ASSERT_TRUE(room.Click(false, QStringLiteral("newt")));
@@ -255,11 +276,13 @@ TEST(WritingATest, ATrainingTestFromTheHomePageGivesThePupilTheGradeOfItsThresho
   Pupil pupil{room};
   const QString begun = pupil.Begin();
   ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
-  const QString answered = Answer(pupil, questions, {QStringLiteral("четыре"), QStringLiteral("шесть"), QStringLiteral("девять")}, EndPage);
+  const QString answered =
+      Answer(pupil, questions, {QStringLiteral("четыре"), QStringLiteral("шесть"), QStringLiteral("девять")}, EndPage);
   ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
   EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Оценка 4"))) << room.TestPage().toStdString();
   ASSERT_TRUE(room.Wait([&] { return !RowOf(room, Surname()).isEmpty(); }));
-  EXPECT_TRUE(RowOf(room, Surname()).contains(ResultRows::Cell() + QStringLiteral(" 4") + ResultRows::Cell())) << RowOf(room, Surname()).toStdString();
+  EXPECT_TRUE(RowOf(room, Surname()).contains(ResultRows::Cell() + QStringLiteral(" 4") + ResultRows::Cell()))
+      << RowOf(room, Surname()).toStdString();
 }
 
 namespace {
@@ -303,14 +326,21 @@ void TakeToOutcome(Classroom &room, const QString &path, const QList<Question> &
 TEST(WritingATest, APointsTestShowsThePupilTheOutcomeTextItsSumSelects) {
   Classroom room;
   const QList<Question> questions = {
-      {QStringLiteral("Как вы проводите выходные?"), {QStringLiteral("дома"), QStringLiteral("в гостях"), QStringLiteral("в походе")}, 0, {0, 5, 10}},
-      {QStringLiteral("Что вы выберете на ужин?"), {QStringLiteral("кашу"), QStringLiteral("пиццу"), QStringLiteral("шашлык")}, 0, {0, 5, 10}},
+      {QStringLiteral("Как вы проводите выходные?"),
+       {QStringLiteral("дома"), QStringLiteral("в гостях"), QStringLiteral("в походе")},
+       0,
+       {0, 5, 10}},
+      {QStringLiteral("Что вы выберете на ужин?"),
+       {QStringLiteral("кашу"), QStringLiteral("пиццу"), QStringLiteral("шашлык")},
+       0,
+       {0, 5, 10}},
   };
   const Outcomes outcomes = {{QStringLiteral("Вы спокойный человек"), 10}, {QStringLiteral("Вы бодрый человек"), 20}};
   const QString path = room.File(QStringLiteral("7а/Темперамент.brv"));
   OpenTest saved;
-  WritePsychological(room, 1, QStringLiteral("Ваш темперамент"), questions, outcomes,
-                     [&] { ASSERT_TRUE(SetBox(room, QStringLiteral("txtKRezultat"), QStringLiteral("2"))); }, path, &saved);
+  WritePsychological(
+      room, 1, QStringLiteral("Ваш темперамент"), questions, outcomes,
+      [&] { ASSERT_TRUE(SetBox(room, QStringLiteral("txtKRezultat"), QStringLiteral("2"))); }, path, &saved);
   if (HasFatalFailure()) return;
   EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
   for (int i = 0; i < 2; ++i) EXPECT_EQ(saved.Rezultaty[static_cast<size_t>(i + 1)].Bally, outcomes[i].second);
@@ -336,13 +366,15 @@ TEST(WritingATest, ALettersTestEndsOnTheOutcomeOfTheMostChosenLetter) {
   const Outcomes outcomes = {{QStringLiteral("Вы лидер команды"), -1}, {QStringLiteral("Вы мыслитель команды"), -1}};
   const QString path = room.File(QStringLiteral("7а/Команда.brv"));
   OpenTest saved;
-  WritePsychological(room, 2, QStringLiteral("Кто вы в команде"), questions, outcomes,
-                     [&] { ASSERT_TRUE(Ok(room, QStringLiteral("choose selKolRezultat 0"))); }, path, &saved);
+  WritePsychological(
+      room, 2, QStringLiteral("Кто вы в команде"), questions, outcomes,
+      [&] { ASSERT_TRUE(Ok(room, QStringLiteral("choose selKolRezultat 0"))); }, path, &saved);
   if (HasFatalFailure()) return;
   EXPECT_EQ(saved.TypTesta, TestType::PsychologicalLetters);
 
   // б twice, а once: the second outcome.
-  TakeToOutcome(room, path, questions, {QStringLiteral("слушаю"), QStringLiteral("карту"), QStringLiteral("судьёй")}, outcomes[1].first);
+  TakeToOutcome(room, path, questions, {QStringLiteral("слушаю"), QStringLiteral("карту"), QStringLiteral("судьёй")},
+                outcomes[1].first);
   if (HasFatalFailure()) return;
   EXPECT_FALSE(room.TestPage().contains(outcomes[0].first));
 }

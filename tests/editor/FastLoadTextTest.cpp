@@ -46,7 +46,8 @@ QStringList Contents(OpenTest &t) {
   QStringList lines;
   for (int n = 1; n <= t.KolVoprosov; ++n) {
     clsTest &q = t.Vopros(n);
-    QString s = QString::number(t.TypTesta == TestType::Training ? q.PerestanovkaOtvetov : 0) + u':' + q.Vopros + u'|' + q.Help + u'|';
+    QString s =
+        QString::number(t.TypTesta == TestType::Training ? q.PerestanovkaOtvetov : 0) + u':' + q.Vopros + u'|' + q.Help + u'|';
     for (int i = 0; i <= q.CountOtvetov; ++i) {
       int value = 0;
       if (t.TypTesta == TestType::Training && q.PerestanovkaOtvetov == 0) value = q.ListNomeraOtvetov(i) > 0;
@@ -95,8 +96,12 @@ TEST_F(FastLoadText, TheNineLinesOfAChoiceQuestionWithAMultiLineText) {
       {QStringLiteral("Berlin"), QStringLiteral("Paris"), QStringLiteral("Rome")}, {0, 1, 0}, QStringLiteral("See the atlas"));
   TheTest() = t;
   const QString text = CopyVoprosM::QuestionToText(4);
-  EXPECT_EQ(text, QStringLiteral("[№4]\r\n#Capital of France?\r\n(one answer)\r\n/\r\nBerlin\r\n+Paris\r\nRome\r\n?See the atlas\r\n\r\n"));
-  EXPECT_EQ(Cp1251::Encode(text).left(4), QByteArray("[\xB9" "4]", 4)) << "the number sign is one Windows-1251 byte";
+  EXPECT_EQ(text, QStringLiteral(
+                      "[№4]\r\n#Capital of France?\r\n(one answer)\r\n/\r\nBerlin\r\n+Paris\r\nRome\r\n?See the atlas\r\n\r\n"));
+  EXPECT_EQ(Cp1251::Encode(text).left(4), QByteArray("[\xB9"
+                                                     "4]",
+                                                     4))
+      << "the number sign is one Windows-1251 byte";
 }
 
 TEST_F(FastLoadText, HeadersNumberQuestionsWithinTheirTickets) {
@@ -105,8 +110,12 @@ TEST_F(FastLoadText, HeadersNumberQuestionsWithinTheirTickets) {
     bool english;
     const char16_t *header;
   } cases[] = {
-      {15, 3, 12, false, u"[№2]Билет №3"}, {20, 4, 5, false, u"[№5]Билет №1"}, {20, 4, 6, false, u"[№1]Билет №2"},
-      {20, 4, 20, false, u"[№5]Билет №4"}, {15, 3, 12, true, u"[№2]Ticket №3"}, {7, 0, 7, false, u"[№7]"},
+      {15, 3, 12, false, u"[№2]Билет №3"},
+      {20, 4, 5, false, u"[№5]Билет №1"},
+      {20, 4, 6, false, u"[№1]Билет №2"},
+      {20, 4, 20, false, u"[№5]Билет №4"},
+      {15, 3, 12, true, u"[№2]Ticket №3"},
+      {7, 0, 7, false, u"[№7]"},
       // Fewer questions than tickets leaves no question per ticket: no split.
       {2, 4, 2, false, u"[№2]"},
   };
@@ -129,12 +138,13 @@ TEST_F(FastLoadText, EveryKindAndTypeIsWrittenLineByLine) {
     OpenTest test;
     const char16_t *text;
   } cases[] = {
-      {"a break tag in capitals splits the text too",
-       OneQuestion(0, QStringLiteral("A<BR>B"), 0, {QStringLiteral("x")}), u"[№1]\r\n#A\r\nB\r\n/\r\nx\r\n\r\n"},
-      {"one empty answer gives one empty line, no help no help line",
-       OneQuestion(0, QStringLiteral("Q"), 0, {QString()}), u"[№1]\r\n#Q\r\n\r\n\r\n"},
+      {"a break tag in capitals splits the text too", OneQuestion(0, QStringLiteral("A<BR>B"), 0, {QStringLiteral("x")}),
+       u"[№1]\r\n#A\r\nB\r\n/\r\nx\r\n\r\n"},
+      {"one empty answer gives one empty line, no help no help line", OneQuestion(0, QStringLiteral("Q"), 0, {QString()}),
+       u"[№1]\r\n#Q\r\n\r\n\r\n"},
       {"ordering with left-over marks writes no plus",
-       OneQuestion(0, QStringLiteral("Q"), 1, {QStringLiteral("a"), QStringLiteral("b")}, {1, 1}), u"[№1]\r\n@Q\r\na\r\nb\r\n\r\n"},
+       OneQuestion(0, QStringLiteral("Q"), 1, {QStringLiteral("a"), QStringLiteral("b")}, {1, 1}),
+       u"[№1]\r\n@Q\r\na\r\nb\r\n\r\n"},
       {"matching", OneQuestion(0, QStringLiteral("Q"), 2, {QStringLiteral("1==a")}, {1}), u"[№1]\r\n=Q\r\n1==a\r\n\r\n"},
       {"points 0 and -3 with their signs, breaks kept",
        OneQuestion(1, QStringLiteral("Q<br>R"), 0, {QStringLiteral("да"), QStringLiteral("нет")}, {0, -3}, QStringLiteral("h")),
@@ -172,12 +182,15 @@ TEST_F(FastLoadText, WritingImportingAndWritingAgainGivesTheSameTextForEveryKind
   training.KolVoprosov = 7;
   training.ResizeQuestions(7);
   Set(training.Vopros(6), QStringLiteral("Две<br>строки"), 1, {QStringLiteral("+плюс остаётся"), QStringLiteral("б")});
-  Set(training.Vopros(7), QStringLiteral("Q"), 0, {QStringLiteral("+верный с плюсом"), QStringLiteral(""), QStringLiteral(" с пробелом")},
-      {1, 1, 1}, QStringLiteral(" помощь"));
+  Set(training.Vopros(7), QStringLiteral("Q"), 0,
+      {QStringLiteral("+верный с плюсом"), QStringLiteral(""), QStringLiteral(" с пробелом")}, {1, 1, 1},
+      QStringLiteral(" помощь"));
   training.KWpr = -7;
-  OpenTest points = OneQuestion(1, QStringLiteral("Вы <b>любите</b><br>читать?"), 0,
-                                {QStringLiteral("@да"), QStringLiteral("=нет"), QStringLiteral("+иногда")}, {0, -3, 5}, QStringLiteral("?"));
-  OpenTest letters = OneQuestion(3, QStringLiteral("Цвет"), 0, {QStringLiteral("красный"), QStringLiteral("синий"), QStringLiteral("зелёный")});
+  OpenTest points =
+      OneQuestion(1, QStringLiteral("Вы <b>любите</b><br>читать?"), 0,
+                  {QStringLiteral("@да"), QStringLiteral("=нет"), QStringLiteral("+иногда")}, {0, -3, 5}, QStringLiteral("?"));
+  OpenTest letters =
+      OneQuestion(3, QStringLiteral("Цвет"), 0, {QStringLiteral("красный"), QStringLiteral("синий"), QStringLiteral("зелёный")});
   for (const OpenTest *t : {&training, &points, &letters}) {
     TheTest() = *t;
     EXPECT_EQ(WrittenAgain(), CopyVoprosM::AllQuestionsText()) << "type " << t->TypTesta;
@@ -217,8 +230,8 @@ TEST_F(FastLoadText, TheCheckNamesEveryCaseThatTheTextCannotCarry) {
       {"blank after help", OneQuestion(0, q, 0, {a}, {}, QStringLiteral("h ")), Loss::Blanks},
       {"blank after a psychological text", OneQuestion(3, QStringLiteral("Q "), 0, {a}), Loss::Blanks},
       {"blank before a psychological answer", OneQuestion(1, q, 0, {QStringLiteral(" a")}, {1}), Loss::Blanks},
-      {"twelve lines of text", OneQuestion(0, QStringLiteral("1<br>2<br>3<br>4<br>5<br>6<br>7<br>8<br>9<br>10<br>11<br>12"), 0, {a}),
-       Loss::TooMany},
+      {"twelve lines of text",
+       OneQuestion(0, QStringLiteral("1<br>2<br>3<br>4<br>5<br>6<br>7<br>8<br>9<br>10<br>11<br>12"), 0, {a}), Loss::TooMany},
       {"more answers than outcomes", OneQuestion(3, q, 0, {a, QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}),
        Loss::TooMany},
   };

@@ -175,7 +175,8 @@ TEST_F(FastLoadWindows, EveryWayOfClosingGivesTheMainWindowBackAndLoadsNothing) 
       {"Esc", [](FastLoadWindow *w) { QTest::keyClick(w->txtText(), Qt::Key_Escape); }},
       {"Alt+F4", [](FastLoadWindow *w) { QTest::keyClick(w->txtText(), Qt::Key_F4, Qt::AltModifier); }},
       {"menu item Exit", [](FastLoadWindow *) { Port<MenuCommands>::Get().MyMenuPress(6, 15); }},
-      {"close box", [](FastLoadWindow *w) {
+      {"close box",
+       [](FastLoadWindow *w) {
          QTest::mousePress(w->CloseBox(), Qt::LeftButton, {}, QPoint(5, 5));
          QTest::mouseRelease(w->CloseBox(), Qt::LeftButton, {}, QPoint(5, 5));
        }},
@@ -215,14 +216,18 @@ TEST_F(FastLoadWindows, KeysMarkersAndTheMenuInsertMarkupAtTheCaret) {
       {"Ctrl+T", [&] { QTest::keyClick(box, Qt::Key_T, Qt::ControlModifier); }, u"&#60;&#62;", 5},
       {"Ctrl+U", [&] { QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier); }, u"<sup></sup>", 6},
       {"Ctrl+D", [&] { QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier); }, u"<sub></sub>", 6},
-      {"marker tool 4", [&] {
+      {"marker tool 4",
+       [&] {
          QTest::mousePress(w->Tool(4), Qt::LeftButton, {}, QPoint(10, 10));
          QTest::mouseRelease(w->Tool(4), Qt::LeftButton, {}, QPoint(10, 10));
-       }, u"+", 0},
-      {"marker tool released outside", [&] {
+       },
+       u"+", 0},
+      {"marker tool released outside",
+       [&] {
          QTest::mousePress(w->Tool(0), Qt::LeftButton, {}, QPoint(10, 10));
          QTest::mouseRelease(w->Tool(0), Qt::LeftButton, {}, QPoint(40, 10));
-       }, u"", 0},
+       },
+       u"", 0},
   };
   for (const auto &c : cases) {
     box->setPlainText(QStringLiteral("ab"));
@@ -237,7 +242,8 @@ TEST_F(FastLoadWindows, KeysMarkersAndTheMenuInsertMarkupAtTheCaret) {
   }
   // The markers' pictures are this program's own: six different cells.
   QSet<QByteArray> pictures;
-  for (int k = 0; k < 6; ++k) pictures << QByteArray(reinterpret_cast<const char *>(w->Tool(k)->grab().toImage().constBits()), 26 * 22 * 4);
+  for (int k = 0; k < 6; ++k)
+    pictures << QByteArray(reinterpret_cast<const char *>(w->Tool(k)->grab().toImage().constBits()), 26 * 22 * 4);
   EXPECT_EQ(pictures.size(), 6);
   EXPECT_EQ(w->Tool(3)->toolTip(), QStringLiteral("«/» - после вопроса занимающего несколько строк"));
 }

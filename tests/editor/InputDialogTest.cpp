@@ -9,17 +9,17 @@
 
 #include "RecordingScreens.h"
 #include "RecordingWindows.h"
-#include "shell/ProgramPorts.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultRows.h"
+#include "controls/CaptionButton.h"
+#include "controls/usrKnopka.h"
 #include "editor/frmVvod.h"
 #include "platform/AppTimer.h"
-#include "app/ModelState.h"
-#include "common/ResultRows.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-#include "controls/CaptionButton.h"
-#include "app/ShellState.h"
+#include "shell/ProgramPorts.h"
 #include "shell/ShellWindows.h"
-#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -217,12 +217,9 @@ TEST_F(InputDialog, TicketCountMustDivideTheQuestions) {
     bool stays;
     int after;
   };
-  const Case cases[] = {{QStringLiteral("7"), true, -6},
-                        {QStringLiteral("60"), true, -6},
-                        {QStringLiteral("99999999999"), true, -6},
-                        {QStringLiteral("10"), false, 10},
-                        {QStringLiteral("30"), false, 30},
-                        {QStringLiteral("00"), false, -6}};
+  const Case cases[] = {{QStringLiteral("7"), true, -6},           {QStringLiteral("60"), true, -6},
+                        {QStringLiteral("99999999999"), true, -6}, {QStringLiteral("10"), false, 10},
+                        {QStringLiteral("30"), false, 30},         {QStringLiteral("00"), false, -6}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.typed.toStdString());
     windows.messages.clear();
@@ -238,8 +235,7 @@ TEST_F(InputDialog, TicketCountMustDivideTheQuestions) {
   d.type(QStringLiteral("7"));
   d.enter();
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text,
-            QStringLiteral("Количество вопросов -30 не делиться на количество билетов -7"));
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Количество вопросов -30 не делиться на количество билетов -7"));
   // A split test offers its ticket count, selected.
   TheTest().KWpr = -5;
   Dialog split(-6);
@@ -268,18 +264,17 @@ TEST_F(InputDialog, RenameAndCodingWorkInsideTheDialog) {
 
 TEST_F(InputDialog, EscAltF4CloseBoxAndCancelLeaveFormModeUnchanged) {
   TheTest().ParolDostupa = QStringLiteral("x");
-  const std::function<void(Dialog &)> ways[] = {
-      [](Dialog &d) { QTest::keyClick(d.tpw(), Qt::Key_Escape); },
-      [](Dialog &d) { QTest::keyClick(d.tpw(), Qt::Key_F4, Qt::AltModifier); },
-      [](Dialog &d) { d.dlg->close(); },  // the window manager's close
-      [](Dialog &d) {
-        QTest::mousePress(d.dlg->CloseBox(), Qt::LeftButton, {}, QPoint(10, 10));
-        QTest::mouseRelease(d.dlg->CloseBox(), Qt::LeftButton, {}, QPoint(10, 10));
-      },
-      [](Dialog &d) {
-        QTest::mouseClick(d.dlg->kNO(), Qt::LeftButton, {}, QPoint(40, 15));
-        AppTimer::FireByName(QStringLiteral("tmrKnopka"));
-      }};
+  const std::function<void(Dialog &)> ways[] = {[](Dialog &d) { QTest::keyClick(d.tpw(), Qt::Key_Escape); },
+                                                [](Dialog &d) { QTest::keyClick(d.tpw(), Qt::Key_F4, Qt::AltModifier); },
+                                                [](Dialog &d) { d.dlg->close(); },  // the window manager's close
+                                                [](Dialog &d) {
+                                                  QTest::mousePress(d.dlg->CloseBox(), Qt::LeftButton, {}, QPoint(10, 10));
+                                                  QTest::mouseRelease(d.dlg->CloseBox(), Qt::LeftButton, {}, QPoint(10, 10));
+                                                },
+                                                [](Dialog &d) {
+                                                  QTest::mouseClick(d.dlg->kNO(), Qt::LeftButton, {}, QPoint(40, 15));
+                                                  AppTimer::FireByName(QStringLiteral("tmrKnopka"));
+                                                }};
   int n = 0;
   for (const auto &close : ways) {
     SCOPED_TRACE(n++);

@@ -53,7 +53,8 @@ class MediaPicker : public ::testing::Test {
     ASSERT_TRUE(WriteImage(folder.File(QStringLiteral("it's.png")), Qt::blue, "PNG"));
     ASSERT_TRUE(WriteImage(folder.File(QStringLiteral("sub/a.JPG")), QColor(255, 160, 0), "JPG"));
     ASSERT_TRUE(WriteImage(folder.File(QStringLiteral(".hidden.png")), Qt::black, "PNG"));
-    for (const char *name : {"c", "d.", "clip.mp4", "song.MP3"}) ASSERT_TRUE(WriteBytes(folder.File(QString::fromUtf8(name)), "x"));
+    for (const char *name : {"c", "d.", "clip.mp4", "song.MP3"})
+      ASSERT_TRUE(WriteBytes(folder.File(QString::fromUtf8(name)), "x"));
 
     host.resize(1000, 700);
     host.show();
@@ -113,8 +114,8 @@ TEST(MediaRules, ExtensionsMatchAsPartsOfTheKindsList) {
     const char *name;
     bool picture, video, audio;
   } cases[] = {
-      {"a.JPG", true, false, false},   {"b.jpe", true, false, false},    {"x.jp", true, false, false},
-      {"c", false, false, false},      {"d.", true, true, true},         {"clip.mp4", false, true, false},
+      {"a.JPG", true, false, false},    {"b.jpe", true, false, false},    {"x.jp", true, false, false},
+      {"c", false, false, false},       {"d.", true, true, true},         {"clip.mp4", false, true, false},
       {"song.MP3", false, false, true}, {"a.b.WeBm", false, true, false}, {"x.png.txt", false, false, false},
   };
   for (const auto &c : cases) {
@@ -127,16 +128,25 @@ TEST(MediaRules, ExtensionsMatchAsPartsOfTheKindsList) {
 
 TEST(MediaRules, MarkupOfEachKindAndTheNamesATestFileCanHold) {
   EXPECT_EQ(Markup(Picture, QStringLiteral("sub/a.JPG"), false), QStringLiteral("<img border='0' src='sub/a.JPG'>"));
-  EXPECT_EQ(Markup(Picture, QStringLiteral("R&D.png"), true), QStringLiteral("<center><img border='0' src='R&amp;D.png'></center>"));
-  EXPECT_EQ(Markup(Video, QStringLiteral("R&D.mp4"), false), QStringLiteral("<video=R&D.mp4>")) << "the player takes the path as it is";
+  EXPECT_EQ(Markup(Picture, QStringLiteral("R&D.png"), true),
+            QStringLiteral("<center><img border='0' src='R&amp;D.png'></center>"));
+  EXPECT_EQ(Markup(Video, QStringLiteral("R&D.mp4"), false), QStringLiteral("<video=R&D.mp4>"))
+      << "the player takes the path as it is";
   EXPECT_EQ(Markup(Audio, QStringLiteral("song.MP3"), true), QStringLiteral("<center><audio=song.MP3></center>"));
 
   const struct {
     const char *rel;
     bool storable;
-  } names[] = {{"sub/Ёлка рисунок.png", true}, {"R&D.png", true},  {"it's.png", false}, {"a<b.png", false},
-               {"a>b.png", false},             {"a#b.png", false}, {"a?b.png", false},  {"数.png", false},
-               {"dir'x/a.png", false},         {"café.png", false}};
+  } names[] = {{"sub/Ёлка рисунок.png", true},
+               {"R&D.png", true},
+               {"it's.png", false},
+               {"a<b.png", false},
+               {"a>b.png", false},
+               {"a#b.png", false},
+               {"a?b.png", false},
+               {"数.png", false},
+               {"dir'x/a.png", false},
+               {"café.png", false}};
   for (const auto &n : names) EXPECT_EQ(StorableName(QString::fromUtf8(n.rel)), n.storable) << n.rel;
 }
 
@@ -145,9 +155,8 @@ TEST_F(MediaPicker, EachKindListsItsFilesInTheTestFolder) {
     int mode;
     QStringList files;
     int tile;
-  } kinds[] = {{Picture, {"a.JPG", "b.jpe", "d.", "it's.png"}, 2},
-               {Video, {"clip.mp4", "d."}, 3},
-               {Audio, {"d.", "song.MP3"}, 4}};
+  } kinds[] = {
+      {Picture, {"a.JPG", "b.jpe", "d.", "it's.png"}, 2}, {Video, {"clip.mp4", "d."}, 3}, {Audio, {"d.", "song.MP3"}, 4}};
   const QString self = QFileInfo(QDir::cleanPath(folder.Path())).fileName();
   for (const auto &k : kinds) {
     SCOPED_TRACE(k.mode);
@@ -202,7 +211,8 @@ TEST_F(MediaPicker, APictureFromASubfolderGoesIntoTheEditedQuestion) {
     EXPECT_TRUE(p.IsClosed());
   });
   EXPECT_TRUE(editor.QuestionBox()->toPlainText().contains(QStringLiteral("<center><img border='0' src='sub/a.JPG'></center>")));
-  EXPECT_TRUE(Question().contains(QStringLiteral("<center><img border='0' src='sub/a.JPG'></center>"))) << "stored in the question";
+  EXPECT_TRUE(Question().contains(QStringLiteral("<center><img border='0' src='sub/a.JPG'></center>")))
+      << "stored in the question";
   EXPECT_EQ(Shell().FormMode, Picture) << "FormMode keeps the kind";
   EXPECT_EQ(Shell().DialogFolder, folder.File(QStringLiteral("sub/")));
   EXPECT_TRUE(windows.messages.isEmpty());
@@ -262,7 +272,8 @@ TEST_F(MediaPicker, AFolderThatCannotBeListedIsNamed) {
   Press(*p, 1);
   Key(*p, Qt::Key_Return);
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + folder.File(QStringLiteral("gone/")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("Файл «") + folder.File(QStringLiteral("gone/")) + QStringLiteral("» не найден."));
   EXPECT_EQ(p->Folder(), folder.Path());
   EXPECT_EQ(p->ListPicture()->RowTexts().value(1), QStringLiteral("sub")) << "the folder shown is listed again";
   EXPECT_FALSE(p->IsClosed());
@@ -280,7 +291,8 @@ TEST_F(MediaPicker, AnUnsavedTestOrAMissingTestFolderOpensNoPicker) {
   Shell().FormMode = 7;
   Port<EditorCommands>::Get().OpenImgVideoAudio(Picture);
   ASSERT_EQ(windows.messages.size(), 2);
-  EXPECT_EQ(windows.messages[1].text, QStringLiteral("Файл «") + folder.File(QStringLiteral("gone/")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[1].text,
+            QStringLiteral("Файл «") + folder.File(QStringLiteral("gone/")) + QStringLiteral("» не найден."));
   EXPECT_EQ(frmOpenImg::Current(), nullptr);
   EXPECT_EQ(Shell().FormMode, 7);
   EXPECT_EQ(Question(), ClassTests::Mixed().Vopros(1).Vopros) << "nothing inserted";
@@ -307,7 +319,8 @@ TEST_F(MediaPicker, TheOutcomeEditorReceivesTheMarkup) {
     ran = true;
     EXPECT_EQ(p->Mode(), Video);
     Press(*p, 2);  // clip.mp4
-    EXPECT_TRUE(p->Preview()->LastHtml().contains(QStringLiteral("<PARAM NAME='URL' VALUE='") + folder.File(QStringLiteral("clip.mp4"))));
+    EXPECT_TRUE(
+        p->Preview()->LastHtml().contains(QStringLiteral("<PARAM NAME='URL' VALUE='") + folder.File(QStringLiteral("clip.mp4"))));
     EXPECT_TRUE(p->Preview()->LastHtml().contains(QStringLiteral("<PARAM NAME='autoStart' VALUE='0'>")));
     Key(*p, Qt::Key_Return);
   });

@@ -6,44 +6,44 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTimer>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
+#include "ProgramMenus.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/CommandPorts.h"
 #include "app/EditorState.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
 #include "app/QuestionKind.h"
+#include "app/ShellState.h"
 #include "controls/PlainTextBox.h"
 #include "controls/SurfaceWidget.h"
-#include "model/BR_DobavitM.h"
-#include "model/BR_UdalitM.h"
-#include "editor/ChangeVoprosM.h"
-#include "editor/DeleteVoprosM.h"
-#include "editor/EditorRowKeys.h"
-#include "editor/SelEditVoprosM.h"
-#include "editor/frmFormaEditor.h"
-#include "app/LanguageTexts.h"
-#include "app/PageView.h"
-#include "app/ShellState.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
+#include "editor/ChangeVoprosM.h"
+#include "editor/DeleteVoprosM.h"
+#include "editor/EditorRowKeys.h"
 #include "editor/FoundFileM.h"
 #include "editor/ProgramEditorCommands.h"
+#include "editor/SelEditVoprosM.h"
 #include "editor/frmBally.h"
+#include "editor/frmFormaEditor.h"
+#include "editor/frmVvod.h"
+#include "model/BR_DobavitM.h"
+#include "model/BR_UdalitM.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestDialogM.h"
-#include "editor/frmVvod.h"
+#include "model/TextTagM.h"
 #include "platform/AtomicFile.h"
 #include "shell/MyMenuPressM.h"
-#include "ProgramMenus.h"
-#include <cerrno>
-#include "model/TextTagM.h"
-#include <QTimer>
 
 namespace {
 
@@ -67,9 +67,7 @@ TEST(LineBreaks, BoxTextAndStoredMarkupConvertBothWays) {
 }
 
 TEST(TicketPlaces, AQuestionNumberGivesItsTicketAndPosition) {
-  const struct {
-    int n, perTicket, ticket, position;
-  } cases[] = {{15, 10, 1, 4}, {1, 10, 0, 0}, {30, 10, 2, 9}, {7, 0, 0, 6}};
+  const struct { int n, perTicket, ticket, position; } cases[] = {{15, 10, 1, 4}, {1, 10, 0, 0}, {30, 10, 2, 9}, {7, 0, 0, 6}};
   for (const auto &c : cases) {
     const SelEditVoprosM::Place p = SelEditVoprosM::PlaceOf(c.n, c.perTicket);
     EXPECT_EQ(p.ticket, c.ticket) << c.n;
@@ -99,9 +97,7 @@ class QuestionEditor : public ::testing::Test {
     Model().TestModified = false;
     QApplication::processEvents();
   }
-  void ClickRow(int row, int x) {
-    QTest::mouseClick(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(x, 21 * row + 5));
-  }
+  void ClickRow(int row, int x) { QTest::mouseClick(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(x, 21 * row + 5)); }
   clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
 
   RecordingWindows windows;
@@ -304,8 +300,12 @@ TEST_F(QuestionEditor, UpAndDownWalkTheRows) {
     int from;
     bool up;
     int to;
-  } cases[] = {{0, true, EditedRow::Question}, {1, true, 0}, {EditedRow::Help, true, 2},
-               {2, false, EditedRow::Help}, {0, false, 1}, {9, false, EditedRow::Help},
+  } cases[] = {{0, true, EditedRow::Question},
+               {1, true, 0},
+               {EditedRow::Help, true, 2},
+               {2, false, EditedRow::Help},
+               {0, false, 1},
+               {9, false, EditedRow::Help},
                {EditedRow::Help, false, EditedRow::Question}};
   for (const auto &c : cases) EXPECT_EQ(EditorRowKeys::RowAfterKey(c.from, c.up), c.to) << c.from << " " << c.up;
 }
@@ -648,18 +648,28 @@ TEST_F(QuestionEditor, EveryChangeOfTheOpenTestMarksItUnsaved) {
     std::function<void(QuestionEditor &)> change;
   } cases[] = {
       {"question text", [](QuestionEditor &f) { f.editor.QuestionBox()->insertPlainText(QStringLiteral("x")); }},
-      {"answer text", [](QuestionEditor &f) { f.ClickRow(0, 100); f.editor.AnswerBox()->insert(QStringLiteral("x")); }},
+      {"answer text",
+       [](QuestionEditor &f) {
+         f.ClickRow(0, 100);
+         f.editor.AnswerBox()->insert(QStringLiteral("x"));
+       }},
       {"marker", [](QuestionEditor &f) { f.ClickRow(1, 10); }},
-      {"help", [](QuestionEditor &f) {
+      {"help",
+       [](QuestionEditor &f) {
          QTest::mouseClick(f.editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5));
          f.editor.AnswerBox()->insert(QStringLiteral("x"));
        }},
-      {"kind", [](QuestionEditor &f) {
+      {"kind",
+       [](QuestionEditor &f) {
          f.editor.KindList()->setCurrentIndex(2);
          Q_EMIT f.editor.KindList()->activated(2);
        }},
       {"add", [](QuestionEditor &) { Port<EditorCommands>::Get().AddQuestion(); }},
-      {"delete", [](QuestionEditor &f) { f.windows.answers = {6}; Port<EditorCommands>::Get().DeleteQuestion(); }},
+      {"delete",
+       [](QuestionEditor &f) {
+         f.windows.answers = {6};
+         Port<EditorCommands>::Get().DeleteQuestion();
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);

@@ -217,7 +217,8 @@ TEST_F(QuestionTools, CopyingSeveralQuestionsPutsTheirFastLoadText) {
     QGuiApplication::clipboard()->setText(QStringLiteral("old"));
     WhenShown<frmNomer>([&](frmNomer &d) {
       EXPECT_EQ(d.Title(), QStringLiteral("Копировать несколько вопросов"));
-      for (const int r : c.rows) QTest::mouseClick(d.List()->viewport(), Qt::LeftButton, {}, d.List()->visualItemRect(d.List()->item(r)).center());
+      for (const int r : c.rows)
+        QTest::mouseClick(d.List()->viewport(), Qt::LeftButton, {}, d.List()->visualItemRect(d.List()->item(r)).center());
       EXPECT_EQ(d.List()->selectedItems().size(), c.rows.size()) << "each click adds a row";
       if (c.kwpr < 0) Grab(d, "editor-copy-questions.png");
       d.kOK_Click();
@@ -233,7 +234,9 @@ TEST_F(QuestionTools, CopyingSeveralQuestionsPutsTheirFastLoadText) {
 TEST_F(QuestionTools, HelpVideosOpenOnlyConfiguredWebAddresses) {
   RecordingTargets targets;
   const QString section = QStringLiteral("YouTube");
-  auto set = [&](const QString &key, const QString &value) { SettingsStore::SaveSetting(QStringLiteral("Brivel"), section, key, value); };
+  auto set = [&](const QString &key, const QString &value) {
+    SettingsStore::SaveSetting(QStringLiteral("Brivel"), section, key, value);
+  };
   set(QStringLiteral("Video7"), QStringLiteral("https://video.example/scale"));
   set(QStringLiteral("Video1En"), QStringLiteral("https://video.example/training-en"));
   set(QStringLiteral("Video1Ru"), QStringLiteral("file:///etc/passwd"));
@@ -332,12 +335,14 @@ TEST_F(QuestionTools, SearchFindsTextAnswersAndHelpLetterCaseAside) {
       {QStringLiteral("ПАРИЖ"), {1, 1, 1}, {QStringLiteral("1) Ответ из вопроса №1: Париж")}, {1}},
       {QStringLiteral("столица"), {1, 1, 1}, {QStringLiteral("1) Вопрос №1: Столица Франции?<br>(один ответ)")}, {1}},
       // Ё and ё are the same letter; one question matching four times gives four rows.
-      {QStringLiteral("ёлк"), {1, 1, 1},
+      {QStringLiteral("ёлк"),
+       {1, 1, 1},
        {QStringLiteral("1) Вопрос №3: ЁЛКА или Ель"), QStringLiteral("2) Ответ из вопроса №3: ёлка"),
         QStringLiteral("3) Ответ из вопроса №3: ель ёлка"), QStringLiteral("4) [?] из вопроса №3: ёлки-палки")},
        {3, 3, 3, 3}},
       // The line-break tag takes part, in either case.
-      {QStringLiteral("br"), {1, 0, 0},
+      {QStringLiteral("br"),
+       {1, 0, 0},
        {QStringLiteral("1) Вопрос №1: Столица Франции?<br>(один ответ)"), QStringLiteral("2) Вопрос №4: Без<BR>разрыва")},
        {1, 4}},
       {QStringLiteral("АТЛАС"), {1, 1, 0}, {QStringLiteral("Совпадений не найдено")}, {}},
@@ -363,7 +368,9 @@ TEST_F(QuestionTools, SearchFindsTextAnswersAndHelpLetterCaseAside) {
   Port<EditorCommands>::Get().SearchDialog();
 
   // The flags of the last search are stored and come back; the history lists every text.
-  auto stored = [](int i) { return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("TypFound%1").arg(i)); };
+  auto stored = [](int i) {
+    return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("TypFound%1").arg(i));
+  };
   EXPECT_EQ(stored(0), QStringLiteral("1"));
   EXPECT_EQ(stored(1), QStringLiteral("0"));
   EXPECT_EQ(stored(2), QStringLiteral("1"));
@@ -456,9 +463,9 @@ TEST_F(QuestionTools, PrintTakesACountAndStartInsideTheTest) {
     bool accepted;
   };
   const Case cases[] = {
-      {QStringLiteral("5"), QStringLiteral("16"), true},  {QStringLiteral("5"), QStringLiteral("17"), false},
-      {QStringLiteral("0"), QStringLiteral("1"), false},  {QString(), QStringLiteral("1"), false},
-      {QStringLiteral("5"), QStringLiteral("0"), false},  {QStringLiteral("5"), QString(), false},
+      {QStringLiteral("5"), QStringLiteral("16"), true}, {QStringLiteral("5"), QStringLiteral("17"), false},
+      {QStringLiteral("0"), QStringLiteral("1"), false}, {QString(), QStringLiteral("1"), false},
+      {QStringLiteral("5"), QStringLiteral("0"), false}, {QStringLiteral("5"), QString(), false},
       {QStringLiteral("20"), QStringLiteral("1"), true},
   };
   for (const Case &c : cases) {
@@ -606,9 +613,12 @@ TEST(QuestionClasses, TheMarksDecideOnlyBetweenOneAndSeveralRightAnswers) {
     std::vector<int> marks;
     int cls;
   } cases[] = {
-      {0, 2, {0, 1, 0}, frmDelVoprosy::OneRight},   {0, 2, {0, 0, 0}, frmDelVoprosy::SeveralRight},
-      {0, 2, {1, 1, 0}, frmDelVoprosy::SeveralRight}, {0, 0, {1}, frmDelVoprosy::Typed},
-      {0, 0, {0}, frmDelVoprosy::Typed},            {1, 0, {1}, frmDelVoprosy::Ordering},
+      {0, 2, {0, 1, 0}, frmDelVoprosy::OneRight},
+      {0, 2, {0, 0, 0}, frmDelVoprosy::SeveralRight},
+      {0, 2, {1, 1, 0}, frmDelVoprosy::SeveralRight},
+      {0, 0, {1}, frmDelVoprosy::Typed},
+      {0, 0, {0}, frmDelVoprosy::Typed},
+      {1, 0, {1}, frmDelVoprosy::Ordering},
       {2, 3, {1, 0, 0, 0}, frmDelVoprosy::Matching},
   };
   for (const auto &c : cases) {
@@ -629,12 +639,8 @@ TEST_F(QuestionTools, DeletingByKindRemovesWholeQuestionsOfTheTickedClasses) {
     int reported;
   };
   const Case cases[] = {
-      {{0, 0, 1, 1, 1}, {1}, 0, {1, 2}, 3},
-      {{1, 1, 0}, {1}, 0, {3}, 2},
-      {{0, 1, 0, 1}, {1}, -2, {1, 3}, 2},
-      {{2, 3, 4, 0, 2}, {2, 4}, 0, {2, 4}, 3},
-      {{2, 2, 3}, {2, 3}, 0, {}, 3},
-      {{0, 0, 0, 0}, {4}, -2, {1, 2, 3, 4}, 0},
+      {{0, 0, 1, 1, 1}, {1}, 0, {1, 2}, 3},    {{1, 1, 0}, {1}, 0, {3}, 2},   {{0, 1, 0, 1}, {1}, -2, {1, 3}, 2},
+      {{2, 3, 4, 0, 2}, {2, 4}, 0, {2, 4}, 3}, {{2, 2, 3}, {2, 3}, 0, {}, 3}, {{0, 0, 0, 0}, {4}, -2, {1, 2, 3, 4}, 0},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::PrintToString(c.classes));

@@ -1,13 +1,12 @@
 // Judging answers: typed spellings, ticks on choice questions, ordering and matching,
 // both ways of counting percent, and the count kept in learning mode.
-#include "RunRoom.h"
+#include <gtest/gtest.h>
 
+#include "RunRoom.h"
 #include "app/EngineState.h"
-#include "engine/ProverkaOtvetovM.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
-
-#include <gtest/gtest.h>
+#include "engine/ProverkaOtvetovM.h"
 
 namespace {
 
@@ -66,10 +65,18 @@ TEST(AnswerCheck, TicksOnChoiceQuestions) {
     int right;
   };
   const QList<Case> cases = {
-      {{0, 2}, 1, 0, 2}, {{0, 2}, 0, 0, 2}, {{0}, 1, 1, 1},    {{0}, 0, 2, 0},
-      {{1}, 1, 2, 0},    {{0, 1}, 1, 2, 0}, {{0, 2, 1}, 1, 1, 1}, {{0, 2, 1}, 0, 2, 0},
+      {{0, 2}, 1, 0, 2},
+      {{0, 2}, 0, 0, 2},
+      {{0}, 1, 1, 1},
+      {{0}, 0, 2, 0},
+      {{1}, 1, 2, 0},
+      {{0, 1}, 1, 2, 0},
+      {{0, 2, 1}, 1, 1, 1},
+      {{0, 2, 1}, 0, 2, 0},
       // Ticking every answer never gives full marks.
-      {{0, 1, 2, 3}, 1, 2, 0}, {{0, 1, 2, 3}, 0, 2, 0}, {{}, 1, 2, 0},
+      {{0, 1, 2, 3}, 1, 2, 0},
+      {{0, 1, 2, 3}, 0, 2, 0},
+      {{}, 1, 2, 0},
   };
   for (const Case &c : cases) {
     RunRoom room;

@@ -6,10 +6,10 @@
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
 #include "app/EngineState.h"
-#include "app/PageView.h"
-#include "engine/VyborOtvetaM.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
 #include "app/ShellState.h"
+#include "engine/VyborOtvetaM.h"
 
 namespace {
 
@@ -83,8 +83,8 @@ TEST(Dispatcher, OnlyStatusTextsBeginningWithHttpAreDispatched) {
 TEST(Dispatcher, OutsideAddressesGoToTheOutsideOpenerAndNothingElseDoes) {
   SetUpState(0, 13);
   RecordingTargets targets;
-  const char *outside[] = {"https://www.unicef.org/", "http://www.example.org/page", "http://www.openai.com/",
-                           "http://www.abcd/", "mailto:teacher@example.org"};
+  const char *outside[] = {"https://www.unicef.org/", "http://www.example.org/page", "http://www.openai.com/", "http://www.abcd/",
+                           "mailto:teacher@example.org"};
   for (const char *a : outside) VyborOtvetaM::DispatchLink(QLatin1String(a));
   QStringList expected;
   for (const char *a : outside) expected << QStringLiteral("OpenOutside ") + QLatin1String(a);
@@ -241,8 +241,8 @@ TEST(Dispatcher, RunLinksOfOtherPages) {
   Shell().ActiveFormName = QStringLiteral("frmTest");
   Click(QStringLiteral("selv2"));
   EXPECT_EQ(TheTest().NomerVoprosa, 2);
-  EXPECT_EQ(targets.calls, (QStringList{QStringLiteral("SetCurrentQuestion"), QStringLiteral("SetQuestionChoiceButtonVisible true"),
-                                        QStringLiteral("ShowVopros")}));
+  EXPECT_EQ(targets.calls, (QStringList{QStringLiteral("SetCurrentQuestion"),
+                                        QStringLiteral("SetQuestionChoiceButtonVisible true"), QStringLiteral("ShowVopros")}));
   // In study mode the chosen question shows with its answers.
   targets.calls.clear();
   Engine().TekStranica = 3;
@@ -270,7 +270,8 @@ TEST(Dispatcher, EndPageAndResultsViewerLinks) {
   RecordingWindows windows;
   Click(QStringLiteral("nvot2"));
   Click(QStringLiteral("nvot0"));
-  EXPECT_EQ(targets.calls, (QStringList{QStringLiteral("ShowResultsViewer frmTest 2"), QStringLiteral("ShowResultsViewer frmTest 0")}));
+  EXPECT_EQ(targets.calls,
+            (QStringList{QStringLiteral("ShowResultsViewer frmTest 2"), QStringLiteral("ShowResultsViewer frmTest 0")}));
   // The surname dialog cancelled: nothing more; given: the answer sheet in the viewer.
   targets.calls.clear();
   Click(QStringLiteral("wpot"));
@@ -293,9 +294,9 @@ TEST(Dispatcher, EndPageAndResultsViewerLinks) {
   Click(QStringLiteral("rez1"));
   Click(QStringLiteral("rez2"));
   Click(QStringLiteral("rez3"));
-  EXPECT_EQ(targets.calls, (QStringList{QStringLiteral("FindAnswersToCheck http://www.prov208224229/"),
-                                        QStringLiteral("MarkAnswer true"), QStringLiteral("MarkAnswer false"),
-                                        QStringLiteral("ShowTablicaRez")}));
+  EXPECT_EQ(targets.calls,
+            (QStringList{QStringLiteral("FindAnswersToCheck http://www.prov208224229/"), QStringLiteral("MarkAnswer true"),
+                         QStringLiteral("MarkAnswer false"), QStringLiteral("ShowTablicaRez")}));
 }
 
 TEST(Dispatcher, CodesOutOfPlaceOrOutOfRangeDoNothing) {
@@ -303,14 +304,49 @@ TEST(Dispatcher, CodesOutOfPlaceOrOutOfRangeDoNothing) {
     const char *link;
     int regim, page;
   } cases[] = {
-      {"selv99", 1, 3}, {"selv0", 1, 3}, {"selv-1", 1, 3}, {"selv", 1, 3},   {"bile0", 3, 4},  {"bile5", 3, 4},
-      {"bile1", 3, 4},  {"bile", 3, 4},  {"nvot-1", -2, 999}, {"nvot4", -2, 999}, {"otve-1", 1, 2}, {"otve9", 1, 2},
-      {"otve", 1, 2},   {"move7", 1, 2}, {"pusk2", 3, 1}, {"pusk", 3, 1},   {"selw1", 1, 2},  {"selw91", 1, 2},
+      {"selv99", 1, 3},
+      {"selv0", 1, 3},
+      {"selv-1", 1, 3},
+      {"selv", 1, 3},
+      {"bile0", 3, 4},
+      {"bile5", 3, 4},
+      {"bile1", 3, 4},
+      {"bile", 3, 4},
+      {"nvot-1", -2, 999},
+      {"nvot4", -2, 999},
+      {"otve-1", 1, 2},
+      {"otve9", 1, 2},
+      {"otve", 1, 2},
+      {"move7", 1, 2},
+      {"pusk2", 3, 1},
+      {"pusk", 3, 1},
+      {"selw1", 1, 2},
+      {"selw91", 1, 2},
       // Run links outside a run, start links during one, links of another page.
-      {"prio", 3, 1},   {"otve1", -2, 999}, {"move1", 0, 13}, {"klav", -2, 2}, {"help", 3, 5},   {"rezu", -2, 54},
-      {"newh", -2, 55}, {"nomw", -2, 999}, {"pusk0", 1, 2},  {"pusk0", 3, 13}, {"test", 1, 53},  {"uche", 3, 1},
-      {"bile2", 1, 4},  {"part", 1, 2},  {"srez", 1, 2},   {"wpot", 1, 2},  {"nvot1", 1, 2},  {"selv1", 1, 2},
-      {"info", 0, 2},   {"wopr", -2, 52}, {"wopr", 1, 999}, {"zast", 1, 14}, {"open", 3, 1},   {"sbrs", 1, 3},
+      {"prio", 3, 1},
+      {"otve1", -2, 999},
+      {"move1", 0, 13},
+      {"klav", -2, 2},
+      {"help", 3, 5},
+      {"rezu", -2, 54},
+      {"newh", -2, 55},
+      {"nomw", -2, 999},
+      {"pusk0", 1, 2},
+      {"pusk0", 3, 13},
+      {"test", 1, 53},
+      {"uche", 3, 1},
+      {"bile2", 1, 4},
+      {"part", 1, 2},
+      {"srez", 1, 2},
+      {"wpot", 1, 2},
+      {"nvot1", 1, 2},
+      {"selv1", 1, 2},
+      {"info", 0, 2},
+      {"wopr", -2, 52},
+      {"wopr", 1, 999},
+      {"zast", 1, 14},
+      {"open", 3, 1},
+      {"sbrs", 1, 3},
   };
   for (const Case &c : cases) {
     SetUpState(c.regim, c.page);

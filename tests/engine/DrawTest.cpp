@@ -1,18 +1,17 @@
 // The draws of a run: the order from a randomness index, the memory of questions asked
 // in earlier runs of the opened test, and the tickets a computer has handed out.
-#include "RunRoom.h"
-
-#include "PageClicker.h"
-#include "app/EngineState.h"
-#include "app/PageView.h"
-#include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "common/RandomSequence.h"
-#include "platform/Clock.h"
-#include "app/ShellState.h"
-
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include "PageClicker.h"
+#include "RunRoom.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
+#include "common/RandomSequence.h"
+#include "engine/TestingWindow.h"
+#include "platform/Clock.h"
 
 namespace {
 

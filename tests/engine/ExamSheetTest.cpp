@@ -1,16 +1,15 @@
 // The exam sheet: part A questions before part B, the sheet's cells and rows where a
 // click reaches them, marking and unmarking, typed part B answers and the study sheet.
-#include "RunRoom.h"
+#include <gtest/gtest.h>
 
 #include "PageClicker.h"
+#include "RunRoom.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "engine/KeyPanel.h"
 #include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

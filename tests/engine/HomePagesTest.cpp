@@ -3,12 +3,12 @@
 
 #include "PagesSetup.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/PageView.h"
 #include "engine/ShowZastavkaM.h"
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborBiletaHTMLm.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
 
 TEST(HomePages, HomePageInBothLanguages) {
   for (int lang : {0, 1}) {
@@ -16,13 +16,14 @@ TEST(HomePages, HomePageInBothLanguages) {
     const bool ru = lang == 0;
     const QString code = ru ? QStringLiteral("Ru") : QStringLiteral("En");
     auto rule = [&](const char *name, int w) {
-      return QString(" .") + name + "{background-image:url(" + code + "_" + name + "1.png); padding:0px; width:" +
-             QString::number(w) + "px; height:42px;}";
+      return QString(" .") + name + "{background-image:url(" + code + "_" + name +
+             "1.png); padding:0px; width:" + QString::number(w) + "px; height:42px;}";
     };
     ShowZastavkaM::ShowZastavka();
     const QString expected =
-        Prologue() + "<base href='file:///s/'><style type='text/css'>.fnt{color:#FFFFFF; font-size:18px; "
-                     "font-family:Times New Roman; TEXT-DECORATION:underline; } " +
+        Prologue() +
+        "<base href='file:///s/'><style type='text/css'>.fnt{color:#FFFFFF; font-size:18px; "
+        "font-family:Times New Roman; TEXT-DECORATION:underline; } " +
         rule("OpenTest", ru ? 199 : 135) + rule("NewTest", ru ? 180 : 121) + rule("Fond", ru ? 315 : 299) +
         " .text{color:#004080; font-size:20px; font-family:Times New Roman;}" +
         " a:hover{color:#00FF00} html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white' "
@@ -50,8 +51,9 @@ TEST(HomePages, InstitutionsPageInBothLanguages) {
     EXPECT_EQ(Engine().TekStranica, 14);
     const QString &page = PageViews::Main().LastHtml();
     const QString head =
-        Prologue() + "<base href='file:///s/'><style type='text/css'>.fnt{color:#000000; font-size:20px; "
-                     "font-family:Times New Roman;} " +
+        Prologue() +
+        "<base href='file:///s/'><style type='text/css'>.fnt{color:#000000; font-size:20px; "
+        "font-family:Times New Roman;} " +
         Txt().CssNazad +
         " html, body {margin:0px; padding:0px;}</style></head><body><table style='background-image:url(topbar2.png); "
         "height:46px; width:100%; border:0px; padding:0px;'><td align='center' style='color:#FFFFFF; font-size:28px; "
@@ -71,7 +73,8 @@ TEST(HomePages, InstitutionsPageInBothLanguages) {
     }
     ASSERT_TRUE(rest.startsWith(QStringLiteral("</table><table border=0><td align='center' class='fnt'>")));
     EXPECT_TRUE(rest.contains(QStringLiteral("<br><br>*ПТУ — профессионально-техническое училище</td></table>")));
-    EXPECT_TRUE(rest.endsWith(QStringLiteral("</td></table></center><table style='border:0px; margin-top:20px;'></table></body></html>")));
+    EXPECT_TRUE(rest.endsWith(
+        QStringLiteral("</td></table></center><table style='border:0px; margin-top:20px;'></table></body></html>")));
     EXPECT_TRUE(page.contains(QStringLiteral("3) ПТУ*")));
   }
 }
@@ -84,13 +87,14 @@ TEST(HomePages, TicketPageOffersExactlyTheTicketsNotTaken) {
     test.BiletyVzyaty = {1, 0, 1, 0, 2};
     VyborBiletaHTMLm::ShowVyborBileta();
     auto button = [](int t) {
-      return QString("<a class='KnopkaBlue' href='http://www.bile") + QString::number(t) + "'><center>" +
-             QString::number(t) + "</center></a>";
+      return QString("<a class='KnopkaBlue' href='http://www.bile") + QString::number(t) + "'><center>" + QString::number(t) +
+             "</center></a>";
     };
     const QString expected =
-        Prologue() + "<base href='file:///s/'><style type='text/css'> .KnopkaBlue{background-image:url(KnopkaBlue.png); "
-                     "padding:0px; width:64px; height:34px; border:solid 3px white; color:white; text-decoration:none; "
-                     "font-size:28px; font-family:Times New Roman;}" +
+        Prologue() +
+        "<base href='file:///s/'><style type='text/css'> .KnopkaBlue{background-image:url(KnopkaBlue.png); "
+        "padding:0px; width:64px; height:34px; border:solid 3px white; color:white; text-decoration:none; "
+        "font-size:28px; font-family:Times New Roman;}" +
         Txt().CssNazad +
         " html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'><table "
         "style='background-image:url(topbar2.png); height:46px; width:100%; border:0px; padding:0px;'><td "

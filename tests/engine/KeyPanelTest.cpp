@@ -1,15 +1,14 @@
 // The key panel: which answers its OK button takes, the key grid and backspace, the close
 // box, dragging within the window, and its Russian key rows.
-#include "RunRoom.h"
+#include <gtest/gtest.h>
 
+#include "RunRoom.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "engine/KeyPanel.h"
 #include "engine/PerestanovkaOtvetovM.h"
 #include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -52,7 +51,7 @@ TEST(KeyPanel, WhichAnswersOkTakes) {
   };
   for (const Case &c : cases) {
     RunRoom room;
-    const int q = c.kind == 0 ? room.AddTyped({QStringLiteral("елка")})
+    const int q = c.kind == 0   ? room.AddTyped({QStringLiteral("елка")})
                   : c.kind == 1 ? room.AddOrdering(c.answers)
                                 : room.AddMatching(c.answers);
     KeyPanel &panel = PanelOn(room, q);

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "app/EngineState.h"
-#include "engine/PoiskPlayeraM.h"
 #include "app/ModelState.h"
+#include "engine/PoiskPlayeraM.h"
 
 namespace {
 

@@ -1,19 +1,17 @@
 // A test that must save the pupil's result: the notice and the surname before the start,
 // the result recorded at the end, and a dash for a pupil who closes the window early.
-#include "RunRoom.h"
-
-#include "app/EngineState.h"
-#include "app/LinkTargets.h"
-#include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
-#include "app/ShellState.h"
-#include "platform/Clock.h"
-
+#include <algorithm>
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include "RunRoom.h"
+#include "app/EngineState.h"
+#include "app/LinkTargets.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultsFile.h"
+#include "engine/TestingWindow.h"
+#include "platform/Clock.h"
 
 namespace {
 

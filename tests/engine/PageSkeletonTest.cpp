@@ -2,14 +2,14 @@
 // folders as pages write them, and the date of the result rows.
 #include <gtest/gtest.h>
 
-#include "engine/AddDataM.h"
 #include "app/EngineState.h"
-#include "engine/NewWebKodM.h"
-#include "app/PageSkeleton.h"
-#include "app/ModelState.h"
 #include "app/LanguageTexts.h"
-#include "shell/NewJazykM.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "app/ShellState.h"
+#include "engine/AddDataM.h"
+#include "engine/NewWebKodM.h"
+#include "shell/NewJazykM.h"
 
 TEST(PageSkeleton, QuestionPageHeadAtEveryTextSize) {
   Shell().StylePath = QStringLiteral("/s/");
@@ -22,14 +22,15 @@ TEST(PageSkeleton, QuestionPageHeadAtEveryTextSize) {
       Engine().FontSize = fs;
       NewWebKodM::NewWebKod();
       const QString n = QString::number(sizes[fs]);
-      EXPECT_EQ(Engine().CheckImgSizeAttrs, QStringLiteral(" width='") + n + QStringLiteral("' height='") + n + QStringLiteral("'"));
+      EXPECT_EQ(Engine().CheckImgSizeAttrs,
+                QStringLiteral(" width='") + n + QStringLiteral("' height='") + n + QStringLiteral("'"));
       const QString expected =
           PageSkeleton::Prologue() +
           "<base href='file:///t/'><style type='text/css'> .vopros, .otvety{padding:0px; border:solid 3px white; "
           "float:left; color:#004080; text-decoration:none; font-size:" +
           n + "px; font-family:Times New Roman;} a.otvety:hover{border:solid 3px green;}" +
-          " .text{color:black; font-size:" + QString::number(sizes[fs] - 5) + "px; font-family:Times New Roman;} " +
-          t.CssNazad + t.CssPrinatOtvet + t.CssPodskazka +
+          " .text{color:black; font-size:" + QString::number(sizes[fs] - 5) + "px; font-family:Times New Roman;} " + t.CssNazad +
+          t.CssPrinatOtvet + t.CssPodskazka +
           ".DopInfo{background-image:url(file:///s/DopInfo1.png); padding:0px; width:51px; height:42px; "
           "text-decoration:none;}" +
           t.CssSbros + t.CssKlava + "html, body {margin:0px; padding:0px;}</style>" +

@@ -3,10 +3,10 @@
 #include "PagesSetup.h"
 
 #include "app/EngineState.h"
-#include "app/PageSkeleton.h"
 #include "app/ModelState.h"
-#include "shell/NewJazykM.h"
+#include "app/PageSkeleton.h"
 #include "app/ShellState.h"
+#include "shell/NewJazykM.h"
 
 void SetUpPages(int lang, int fontSize) {
   Shell().StylePath = QStringLiteral("/s/");

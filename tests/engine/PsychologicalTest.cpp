@@ -1,18 +1,17 @@
 // Psychological tests taken to the end: the sum of the chosen answers' points picks the
 // outcome by its bound, the most chosen answer letter picks its outcome.
-#include "RunRoom.h"
+#include <gtest/gtest.h>
 
 #include "PageClicker.h"
+#include "RunRoom.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 #include "engine/TestingWindow.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -52,10 +51,8 @@ TEST(Psychological, PointSumsPickTheOutcomeByItsBound) {
     QString outcome;
   };
   // Points 0, 5 and 10 per answer of three questions; bounds 10, 20 and 30.
-  const QList<Case> cases = {{{2, 0, 0}, 10, "спокойный"},
-                             {{2, 1, 0}, 15, "бодрый"},
-                             {{2, 2, 2}, 30, "бурный"},
-                             {{0, 0, 0}, 0, "спокойный"}};
+  const QList<Case> cases = {
+      {{2, 0, 0}, 10, "спокойный"}, {{2, 1, 0}, 15, "бодрый"}, {{2, 2, 2}, 30, "бурный"}, {{0, 0, 0}, 0, "спокойный"}};
   for (const Case &c : cases) {
     RunRoom room;
     TheTest().TypTesta = 1;
@@ -63,8 +60,8 @@ TEST(Psychological, PointSumsPickTheOutcomeByItsBound) {
     SetOutcomes({{"спокойный", 10}, {"бодрый", 20}, {"бурный", 30}});
     TakeRun(room, c.choices);
     EXPECT_EQ(Results().ProcentText, QString::number(c.score));
-    EXPECT_TRUE(room.TestPage().contains(Txt().TxtSummaBallov + QStringLiteral(" ") + QString::number(c.score) + QStringLiteral("<br>") + c.outcome +
-                                     QStringLiteral("</td></table>")))
+    EXPECT_TRUE(room.TestPage().contains(Txt().TxtSummaBallov + QStringLiteral(" ") + QString::number(c.score) +
+                                         QStringLiteral("<br>") + c.outcome + QStringLiteral("</td></table>")))
         << c.score;
   }
 }

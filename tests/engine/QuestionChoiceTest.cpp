@@ -5,11 +5,11 @@
 #include "RecordingEditor.h"
 #include "RecordingTargets.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/PageView.h"
 #include "engine/ShowSelBiletWprM.h"
 #include "engine/VyborVoprosaM.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
 
 namespace {
 
@@ -54,13 +54,12 @@ TEST(QuestionChoice, MarksAnsweredPositionsGreen) {
     TheTest().PrinyatPervyjOtvetRun = 0;
     VyborVoprosaM::ShowVyborVoprosa();
     EXPECT_EQ(Engine().TekStranica, 3);
-    EXPECT_EQ(PageViews::Of(QStringLiteral("frmTest")).LastHtml(),
-              Expected(lang, Button("KnopkaBlue", 1) + Button("KnopkaGreen", 2) + Button("KnopkaGreen", 3) +
-                                 Button("KnopkaBlue", 4)));
-    EXPECT_EQ(targets.calls, (QStringList{QStringLiteral("SetNavButtonEnabled 0 false"),
-                                          QStringLiteral("SetNavButtonEnabled 1 false"),
-                                          QStringLiteral("SetQuestionChoiceButtonVisible false"),
-                                          QStringLiteral("HideKeyPanel")}));
+    EXPECT_EQ(
+        PageViews::Of(QStringLiteral("frmTest")).LastHtml(),
+        Expected(lang, Button("KnopkaBlue", 1) + Button("KnopkaGreen", 2) + Button("KnopkaGreen", 3) + Button("KnopkaBlue", 4)));
+    EXPECT_EQ(targets.calls,
+              (QStringList{QStringLiteral("SetNavButtonEnabled 0 false"), QStringLiteral("SetNavButtonEnabled 1 false"),
+                           QStringLiteral("SetQuestionChoiceButtonVisible false"), QStringLiteral("HideKeyPanel")}));
   }
 }
 

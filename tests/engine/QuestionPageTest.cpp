@@ -1,15 +1,14 @@
 // The question page: its header, the answers of each kind as links or as a list for the
 // key panel, the ticks, the placed answers and the buttons.
-#include "RunRoom.h"
+#include <gtest/gtest.h>
 
 #include "PageClicker.h"
+#include "RunRoom.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "app/EngineState.h"
-#include "app/PageView.h"
-#include "engine/ShowWebM.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
 #include "app/ShellState.h"
+#include "engine/ShowWebM.h"
 
 namespace {
 class HiddenView : public PageView {
@@ -24,8 +24,8 @@ TEST(Refresh, RebuildsThePageOfItsId) {
   TheTest().KWpr = -2;
   const struct {
     int id;
-    const char *call;      // expected call of another part, or empty
-    const char *inPage;    // expected text of the rebuilt page, or empty
+    const char *call;    // expected call of another part, or empty
+    const char *inPage;  // expected text of the rebuilt page, or empty
   } cases[] = {
       {999, "RefreshEndPage", ""},
       {2, "ShowVopros", ""},

@@ -1,21 +1,20 @@
 // Whole runs as a pupil takes them, driven only by links of the page on screen, the key
 // panel and the window's timers: every mode and question kind, with and without
 // feedback and time limit, up to the end page.
-#include "RunRoom.h"
+#include <gtest/gtest.h>
 
 #include "PageClicker.h"
+#include "RunRoom.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "engine/NazadDalee.h"
+#include "engine/TestingWindow.h"
 #include "engine/VyborOtvetaM.h"
 #include "engine/WOPROSM.h"
-#include "app/PageView.h"
-#include "engine/TestingWindow.h"
-#include "app/ModelState.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -126,7 +125,7 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   EXPECT_EQ(FullyRight(), 6);
   if (s.feedback) EXPECT_EQ(Engine().IndikatorText, QStringLiteral("100%"));
   EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenka + QStringLiteral(" 5<br>") + Txt().TxtVsegoVoprosov +
-                                   QStringLiteral(" 6<br>") + Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 6 (100%)")));
+                                       QStringLiteral(" 6<br>") + Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 6 (100%)")));
   EXPECT_FALSE(room.TestPage().contains(Txt().TxtVremyaIsteklo));
   for (const QString &timer : {"Timer1", "TimerIndikator", "tmrKnopka"})
     EXPECT_FALSE(room.Fire(timer)) << timer.toStdString() << " still runs after the end";
@@ -160,7 +159,7 @@ TEST(Run, EndPageOfAPartlyRightRun) {
   EXPECT_EQ(Results().OcenkaText, QStringLiteral(" 3"));
   EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenka + QStringLiteral(" 3<br>")));
   EXPECT_TRUE(room.TestPage().contains(Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 2") + Txt().TxtChastichno +
-                                   QStringLiteral(" 1 (") + Results().ProcentText + QStringLiteral("%)")));
+                                       QStringLiteral(" 1 (") + Results().ProcentText + QStringLiteral("%)")));
   // Without obligatory saving the pupil may save the result.
   EXPECT_TRUE(PageClicker::Has(room.View(), QStringLiteral("srez")));
 }
@@ -339,8 +338,8 @@ TEST(Run, CountdownTexts) {
     int hours, minutes;
     QString start, afterOne;
   };
-  for (const Case &c : {Case{1, 0, "01:00:00", "00:59:59"}, Case{0, 2, "00:02:00", "00:01:59"},
-                        Case{123, 5, "23:05:00", "23:04:59"}}) {
+  for (const Case &c :
+       {Case{1, 0, "01:00:00", "00:59:59"}, Case{0, 2, "00:02:00", "00:01:59"}, Case{123, 5, "23:05:00", "23:04:59"}}) {
     RunRoom room;
     TheTest().Chasy = c.hours;
     TheTest().Minuty = c.minutes;

@@ -1,14 +1,13 @@
 // Answer shuffling: a new display order per question and column, the expected answer of
 // ordering and matching questions in display letters, and the pupil's traces cleared.
-#include "RunRoom.h"
-
-#include "engine/PerestanovkaOtvetovM.h"
-#include "app/ModelState.h"
-#include "platform/Clock.h"
-#include "app/LanguageTexts.h"
-
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include "RunRoom.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "engine/PerestanovkaOtvetovM.h"
+#include "platform/Clock.h"
 
 namespace {
 

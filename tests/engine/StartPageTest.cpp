@@ -1,16 +1,15 @@
 // The start page of five kinds of test, frozen as golden pages: digit grades, letter
 // grades, points, a psychological test and a collection.
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
+#include "app/ModelState.h"
 #include "app/PageView.h"
 #include "engine/ParametryTestaM.h"
-#include "app/ModelState.h"
 
 namespace {
 
@@ -101,9 +100,9 @@ TEST(StartPage, GoldenPages) {
     const char *name;
     int lang;
   } cases[] = {
-      {Grades, "start_grades_ru.html", 0},       {Grades, "start_grades_en.html", 1},
-      {Letters, "start_letters_ru.html", 0},     {Points, "start_points_ru.html", 0},
-      {Points, "start_points_en.html", 1},       {Psychological, "start_psychological_ru.html", 0},
+      {Grades, "start_grades_ru.html", 0},         {Grades, "start_grades_en.html", 1},
+      {Letters, "start_letters_ru.html", 0},       {Points, "start_points_ru.html", 0},
+      {Points, "start_points_en.html", 1},         {Psychological, "start_psychological_ru.html", 0},
       {Collection, "start_collection_ru.html", 0},
   };
   for (const auto &c : cases) {

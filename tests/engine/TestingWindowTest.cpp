@@ -2,12 +2,12 @@
 // pages in its web view, answers by links, keyboard and the on-screen keys, the pause
 // after an answer, the countdown, the end page, the exam sheet, and closing a run.
 #include <QApplication>
-#include <QWebEngineView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
@@ -15,20 +15,20 @@
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
-#include "engine/KeyPanel.h"
+#include "app/ModelState.h"
 #include "app/PageView.h"
+#include "app/ShellState.h"
+#include "controls/CaptionButton.h"
+#include "controls/usrKnopka.h"
+#include "controls/usrWeb.h"
+#include "engine/KeyPanel.h"
 #include "engine/TestingWindow.h"
 #include "engine/frmTest.h"
 #include "engine/usrVvodOtvet.h"
-#include "app/ModelState.h"
 #include "model/OpenTestM.h"
 #include "platform/AppTimer.h"
-#include "controls/CaptionButton.h"
 #include "shell/NewJazykM.h"
 #include "shell/frmForma.h"
-#include "app/ShellState.h"
-#include "controls/usrKnopka.h"
-#include "controls/usrWeb.h"
 
 namespace {
 
@@ -268,8 +268,8 @@ TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
 
   // Dragged by its title past the left edge it stops at 0, above the top at 87.
   QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(100, 15));
-  QMouseEvent move(QEvent::MouseMove, QPointF(-500, -900), panel->mapToGlobal(QPointF(-500, -900)), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent move(QEvent::MouseMove, QPointF(-500, -900), panel->mapToGlobal(QPointF(-500, -900)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
   QApplication::sendEvent(panel, &move);
   QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(-500, -900));
   Settle();
@@ -289,7 +289,8 @@ TEST_F(TestingWindowTest, ExamSheetRunEndsOnAPageOverTheWholeArea) {
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(w->SheetArea()->isVisible());
   // The time runs out: the end page has the whole area as soon as it is built.
-  for (int tick = 0; tick < 400 && Engine().RegimProgi != -2; ++tick) ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1")));
+  for (int tick = 0; tick < 400 && Engine().RegimProgi != -2; ++tick)
+    ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1")));
   ASSERT_EQ(Engine().TekStranica, 999);
   EXPECT_EQ(w->Web()->geometry(), QRect(8, 87, w->width() - 16, w->height() - 95));
   EXPECT_TRUE(w->Web()->LastHtml().contains(QStringLiteral("Ваше время истекло")));

@@ -5,18 +5,17 @@
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "app/EngineState.h"
-#include "app/PageView.h"
-#include "engine/ShowTextM.h"
-#include "app/ModelState.h"
 #include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/PageView.h"
 #include "app/ShellState.h"
+#include "engine/ShowTextM.h"
 
 namespace {
 
 QString Expected(const QString &base, int n, const QString &rules, const QString &body) {
-  return Prologue() + "<base href='" + base + "'><style type='text/css'>.vopros{color:#004080; font-size:" +
-         QString::number(n) + "px; font-family:Times New Roman;}" + rules +
-         " html, body {margin:0px; padding:0px;}</style>" +
+  return Prologue() + "<base href='" + base + "'><style type='text/css'>.vopros{color:#004080; font-size:" + QString::number(n) +
+         "px; font-family:Times New Roman;}" + rules + " html, body {margin:0px; padding:0px;}</style>" +
          "</head><body bgcolor='white'><table style='background-image:url(file:///s/topbar2.png); height:46px; "
          "width:100%; border:0px; padding:0px;'><td style='color:#FFFFFF; font-size:28px; font-family:Times New Roman; "
          "font-weight:bold;'><center>" +
@@ -54,14 +53,17 @@ TEST(TextPages, EveryPageInBothLanguagesAtEveryTextSize) {
           {53, StyleBase(),
            ru ? QString(" .Ekzamen{background-image:url(Ru_Ekzamen1.png); padding:0px; width:129px; height:42px;}"
                         " .Obuchenie{background-image:url(Ru_Obuchenie1.png); padding:0px; width:143px; height:42px;}"
-                        " .Izuchenie{background-image:url(Ru_Izuchenie1.png); padding:0px; width:141px; height:42px;}") + t.CssNazad
+                        " .Izuchenie{background-image:url(Ru_Izuchenie1.png); padding:0px; width:141px; height:42px;}") +
+                    t.CssNazad
               : QString(" .Ekzamen{background-image:url(En_Ekzamen1.png); padding:0px; width:173px; height:42px;}"
                         " .Obuchenie{background-image:url(En_Obuchenie1.png); padding:0px; width:123px; height:42px;}"
-                        " .Izuchenie{background-image:url(En_Izuchenie1.png); padding:0px; width:88px; height:42px;}") + t.CssNazad,
+                        " .Izuchenie{background-image:url(En_Izuchenie1.png); padding:0px; width:88px; height:42px;}") +
+                    t.CssNazad,
            (ru ? QStringLiteral("Выбор способа тестирования") : QStringLiteral("Selecting the method of testing")) +
                "</center></td></table>" + "<center><br><a class='Ekzamen' href='http://www.test'></a>" +
                "<br><br><a class='Obuchenie' href='http://www.uche'></a>" +
-               "<br><br><a class='Izuchenie' href='http://www.izuc'></a>" + "<br><br><a class='Nazad' href='http://www.part'></a>"},
+               "<br><br><a class='Izuchenie' href='http://www.izuc'></a>" +
+               "<br><br><a class='Nazad' href='http://www.part'></a>"},
           {54, StyleBase(),
            ru ? QString(" .RezultatTesta{background-image:url(Ru_RezultatTesta1.png); padding:0px; width:352px; height:42px;}")
               : QString(" .RezultatTesta{background-image:url(En_RezultatTesta1.png); padding:0px; width:227px; height:42px;}"),
@@ -112,8 +114,10 @@ TEST(TextPages, GoToTheTestingWindowWhileItIsActiveAndChangeItsButtons) {
   EXPECT_TRUE(PageViews::Of(QStringLiteral("frmTest")).LastHtml().contains(QStringLiteral("Loading of the test...</center>")));
   ShowTextM::ShowText(51, QStringLiteral("<b>GOOD!!!</b>"));
   ShowTextM::ShowText(54, QString());
-  EXPECT_EQ(targets.calls, (QStringList{QStringLiteral("SetQuestionChoiceButtonVisible false"), QStringLiteral("ShowResultButton")}));
+  EXPECT_EQ(targets.calls,
+            (QStringList{QStringLiteral("SetQuestionChoiceButtonVisible false"), QStringLiteral("ShowResultButton")}));
   Shell().ActiveFormName.clear();
   ShowTextM::ShowText(57, Txt().TxtTestNeGotov);
-  EXPECT_TRUE(PageViews::Main().LastHtml().contains(QStringLiteral("Test is not ready. Press in the menu item «Change»</center>")));
+  EXPECT_TRUE(
+      PageViews::Main().LastHtml().contains(QStringLiteral("Test is not ready. Press in the menu item «Change»</center>")));
 }

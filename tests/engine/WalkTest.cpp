@@ -3,21 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "PageClicker.h"
-#include "TestSupport.h"
-#include "model/OpenTestM.h"
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
+#include "TestSupport.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/PageView.h"
+#include "app/ShellState.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/VyborVoprosaM.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
+#include "model/OpenTestM.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
 // The installer's button, check box and message box, also used by the server: clicks
 // delivered after the release, hover, keys, and the wrapping of message texts.
-#include <gtest/gtest.h>
-
 #include <QFontMetrics>
 #include <QSignalSpy>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "common/FramePainting.h"
 #include "common/frmMsgBox.h"
@@ -82,8 +81,9 @@ TEST(InstallCheck, TogglesOnACompletedPressOnly) {
 
 TEST(MessageWrap, ParagraphsWideWordsAndBreakCharacters) {
   const QString crlf = QStringLiteral("\r\n");
-  EXPECT_EQ(install::WrapLines(QStringLiteral("Один.") + crlf + crlf + QStringLiteral("Два."), 360, TenPerChar, QStringLiteral(" -/")),
-            (QStringList{QStringLiteral("Один."), QString(), QStringLiteral("Два.")}));
+  EXPECT_EQ(
+      install::WrapLines(QStringLiteral("Один.") + crlf + crlf + QStringLiteral("Два."), 360, TenPerChar, QStringLiteral(" -/")),
+      (QStringList{QStringLiteral("Один."), QString(), QStringLiteral("Два.")}));
   const QString wide(40, u'ш');
   EXPECT_EQ(install::WrapLines(wide + QStringLiteral(" да"), 360, TenPerChar, QStringLiteral(" -")),
             (QStringList{wide + u' ', QStringLiteral("да")}))

@@ -8,8 +8,8 @@
 
 InstallHome::InstallHome(const QString &folderName, bool userFolders)
     : programs_(QDir::tempPath() + QStringLiteral("/brivel-install-XXXXXX")) {
-  for (const QString &folder : {QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")), QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")),
-                                QString::fromLocal8Bit(qgetenv("HOME"))}) {
+  for (const QString &folder : {QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")),
+                                QString::fromLocal8Bit(qgetenv("XDG_DATA_HOME")), QString::fromLocal8Bit(qgetenv("HOME"))}) {
     // Only the temporary folders that the test program made are ever cleared.
     if (!folder.contains(QStringLiteral("/brivel-test-"))) std::abort();
     QDir(folder).removeRecursively();

@@ -28,9 +28,9 @@ class InstallHome {
   // Every file under the per-user folders, by path, with its content.
   QList<std::pair<QString, QByteArray>> Snapshot() const;
 
-  QStringList opened;                              // addresses handed to the opener
-  QList<std::pair<QString, QString>> started;      // programs started, with their folders
-  QStringList missing;                             // libraries the loader "cannot" load
+  QStringList opened;                          // addresses handed to the opener
+  QList<std::pair<QString, QString>> started;  // programs started, with their folders
+  QStringList missing;                         // libraries the loader "cannot" load
   int twipsPerPixel = 15;
 
  private:

@@ -1,12 +1,11 @@
 // The installer's window from the language choice to Close: its screens and layout, the
 // checks and their windows, and the ways it ends.
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <gtest/gtest.h>
 
 #include "InstallHome.h"
 #include "common/frmMsgBox.h"

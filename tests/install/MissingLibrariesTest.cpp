@@ -1,10 +1,9 @@
 // The library check and its report: the list built from the programs, the loader's
 // answer, the report's rows, scrolling, and the web search of a row.
-#include <gtest/gtest.h>
-
 #include <QFileInfo>
 #include <QScrollBar>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "InstallHome.h"
 #include "TestSupport.h"
@@ -71,7 +70,7 @@ TEST(MissingReport, FifteenRowsScrollWithinBoundsByKeys) {
     bool release;
     int value;
   } steps[] = {
-      {Qt::Key_Down, false, 30},   {Qt::Key_Down, false, 48}, {Qt::Key_Up, false, 18}, {Qt::Key_Up, false, 0},
+      {Qt::Key_Down, false, 30},     {Qt::Key_Down, false, 48},  {Qt::Key_Up, false, 18},  {Qt::Key_Up, false, 0},
       {Qt::Key_PageDown, false, 48}, {Qt::Key_PageUp, false, 0}, {Qt::Key_End, false, 48}, {Qt::Key_Home, true, 0},
   };
   for (const Step &s : steps) {
@@ -99,7 +98,7 @@ TEST(MissingReport, OneRowDoesNotScroll) {
 
 TEST(MissingReport, ALongFolderWrapsTheHeadingWithinTheWidth) {
   InstallHome home;
-  Missing(3, QStringLiteral("/very long folder name/") .repeated(6));
+  Missing(3, QStringLiteral("/very long folder name/").repeated(6));
   frmOtchet r;
   ASSERT_GE(r.HeadingLines().size(), 2);
   EXPECT_EQ(r.ListTop(), 5 + 25 * static_cast<int>(r.HeadingLines().size()));
@@ -107,7 +106,8 @@ TEST(MissingReport, ALongFolderWrapsTheHeadingWithinTheWidth) {
   f.setPixelSize(18);
   const QFontMetrics fm(f);
   for (const QString &line : r.HeadingLines()) EXPECT_LE(fm.horizontalAdvance(line), 729) << line.toStdString();
-  EXPECT_EQ(r.HeadingLines().join(QString()), QStringLiteral("Список файлов отсутствующих в папке «") + Globals().SystemFolder + u'»');
+  EXPECT_EQ(r.HeadingLines().join(QString()),
+            QStringLiteral("Список файлов отсутствующих в папке «") + Globals().SystemFolder + u'»');
 }
 
 TEST(MissingReport, ARowsButtonSearchesOnlyWhenReleasedOnIt) {

@@ -1,11 +1,10 @@
 // The end of the installation on a desktop: settings, the test file type, the launcher
 // entries, the default in mimeapps.list, the template, and a second run that changes nothing.
-#include <gtest/gtest.h>
-
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+#include <gtest/gtest.h>
 
 #include "InstallHome.h"
 #include "install/StartM.h"
@@ -45,7 +44,8 @@ TEST(ExecLine, ArgumentsAreQuotedOnlyWhereTheDesktopEntryRulesRequire) {
       {"/tmp/~me/Brivel", "\"/tmp/~me/Brivel\""},
       {"/tmp/a>b<c|d&e;f*g?h#i(j)k/Brivel", "\"/tmp/a>b<c|d&e;f*g?h#i(j)k/Brivel\""},
   };
-  for (const Case &c : cases) EXPECT_EQ(StartM::QuoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted)) << c.argument;
+  for (const Case &c : cases)
+    EXPECT_EQ(StartM::QuoteExecArgument(QString::fromUtf8(c.argument)), QString::fromUtf8(c.quoted)) << c.argument;
   EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/opt/Brivel/Brivel")), QStringLiteral("/opt/Brivel/Brivel %f"));
   EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/a b/Brivel")), QStringLiteral("\"/a b/Brivel\" %f"));
   EXPECT_EQ(StartM::OpenCommand(QStringLiteral("/100%/Brivel")), QStringLiteral("env /100%%/Brivel %f"));
@@ -65,7 +65,8 @@ TEST(MimeAppsList, OurDefaultIsMergedAndEveryOtherLineKept) {
        "[Default Applications]\ntext/html=firefox.desktop\nimage/png=eog.desktop\n\n[Added Associations]\nx/y=z.desktop;\n",
        "[Default Applications]\ntext/html=firefox.desktop\nimage/png=eog.desktop\napplication/x-brivel-test=brivel.desktop\n\n"
        "[Added Associations]\nx/y=z.desktop;\n"},
-      {"ours set to another program", "# mine\n[Default Applications]\napplication/x-brivel-test=other.desktop\ntext/html=f.desktop\n",
+      {"ours set to another program",
+       "# mine\n[Default Applications]\napplication/x-brivel-test=other.desktop\ntext/html=f.desktop\n",
        "# mine\n[Default Applications]\napplication/x-brivel-test=brivel.desktop\ntext/html=f.desktop\n"},
   };
   for (const Case &c : cases) {
@@ -170,7 +171,8 @@ TEST(FinishInstall, TheTemplateIsCopiedOnlyIntoAnExistingFolderThatHasNone) {
 
 TEST(FinishInstall, ASecondRunChangesNothingAndKeepsOtherDefaults) {
   InstallHome home;
-  const QByteArray others = "[Default Applications]\ntext/html=browser.desktop\n\n[Added Associations]\nimage/png=viewer.desktop;\n";
+  const QByteArray others =
+      "[Default Applications]\ntext/html=browser.desktop\n\n[Added Associations]\nimage/png=viewer.desktop;\n";
   WriteBytes(home.ConfigHome() + QStringLiteral("/mimeapps.list"), others);
   StartM::FinishInstall(true);
   const auto first = home.Snapshot();

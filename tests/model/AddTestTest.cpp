@@ -7,10 +7,10 @@
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
-#include "model/AddTestM.h"
-#include "model/SaveTestM.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "model/AddTestM.h"
+#include "model/SaveTestM.h"
 
 namespace {
 // Saves `test` under `name` in the folder and returns the path.
@@ -89,7 +89,8 @@ TEST(AddTest, RefusalsLeaveTheOpenTest) {
     int browserCloses;
   } cases[] = {
       {"missing.brv", 53, QStringLiteral("Файл «") + folder.File("missing.brv") + QStringLiteral("» не найден."), 0},
-      {"text.brv", -1, QStringLiteral("Файл «") + folder.File("text.brv") + QStringLiteral("» не подходит или программа устарела."), 0},
+      {"text.brv", -1,
+       QStringLiteral("Файл «") + folder.File("text.brv") + QStringLiteral("» не подходит или программа устарела."), 0},
       {"psy.brv", -2, QStringLiteral("Типы тестов не совпадают."), 1},
       {"coll.brv", -2, QStringLiteral("Типы тестов не совпадают."), 1},
       {"three.brv", -3, QString(), 1},

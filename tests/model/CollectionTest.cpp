@@ -1,18 +1,17 @@
 // A collection draws a fresh sample from each member on every opening, in member order,
 // takes what a short member has, and reads members only from its own folder.
-#include <gtest/gtest.h>
-
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include "HandFile.h"
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
+#include "app/ShellState.h"
 #include "model/AddInSbornikM.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "platform/Clock.h"
-#include "app/ShellState.h"
 
 namespace {
 // Saves a member of `count` questions "<prefix><n>" into the folder.
@@ -111,7 +110,8 @@ TEST(Collection, FailingMembersAndForeignNames) {
     QString message;
   } cases[] = {
       {"missing.brv", 53, QStringLiteral("Файл «") + folder.File("missing.brv") + QStringLiteral("» не найден.")},
-      {"notes.brv", -1, QStringLiteral("Файл «") + folder.File("notes.brv") + QStringLiteral("» не подходит или программа устарела.")},
+      {"notes.brv", -1,
+       QStringLiteral("Файл «") + folder.File("notes.brv") + QStringLiteral("» не подходит или программа устарела.")},
       {"../Good.brv", 75, QStringLiteral("Файл «../Good.brv» не из папки сборника.")},
       {"/etc/passwd", 75, QStringLiteral("Файл «/etc/passwd» не из папки сборника.")},
       {"sub\\Good.brv", 75, QStringLiteral("Файл «sub\\Good.brv» не из папки сборника.")},

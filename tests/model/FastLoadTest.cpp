@@ -5,12 +5,12 @@
 #include "ModelTestSupport.h"
 #include "RecordingEditor.h"
 #include "RecordingWindows.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "engine/ShowSelBiletWprM.h"
 #include "model/LoadVopros1m.h"
 #include "model/LoadVopros2m.h"
-#include "app/ModelState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace {
 // Question n as "kind:text|help|answer=value;...".
@@ -57,8 +57,8 @@ TEST_F(FastLoad, TrainingTestGrammar) {
       {"CR only", "#Q\rA\r+B", "0:Q||A=0;B=1"},
       {"continuation without answers", "#Q\r\n/\r\nA", "0:Q||A=0"},
       {"a lone plus", "#Q\r\n+\r\nB", "0:Q||=1;B=0"},
-      {"eleven and twelve answers dropped",
-       "#Q\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12", "0:Q||1=0;2=0;3=0;4=0;5=0;6=0;7=0;8=0;9=0;10=0"},
+      {"eleven and twelve answers dropped", "#Q\n1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n11\n12",
+       "0:Q||1=0;2=0;3=0;4=0;5=0;6=0;7=0;8=0;9=0;10=0"},
   };
   for (const Case &c : cases) {
     MakeTest(1);

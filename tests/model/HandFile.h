@@ -3,8 +3,8 @@
 #pragma once
 #include <QByteArray>
 #include <QList>
-#include <QStringList>
 #include <QString>
+#include <QStringList>
 
 #include "common/TextScrambler.h"
 #include "platform/Cp1251.h"
@@ -21,8 +21,19 @@ class HandFile {
   }
   // Lines 1 to 13 of a test of `typ` with `count` questions, asking `kwpr`.
   HandFile &Head(int count, int typ = 0, int kwpr = 0, const char *header = "[brivel4]") {
-    return T(QString::fromLatin1(header)).T("Subject").T("Title").N(0).N(0).N(count).N(kwpr).N(typ).N(3).N(key_)
-        .S("pw").N(0).N(0);
+    return T(QString::fromLatin1(header))
+        .T("Subject")
+        .T("Title")
+        .N(0)
+        .N(0)
+        .N(count)
+        .N(kwpr)
+        .N(typ)
+        .N(3)
+        .N(key_)
+        .S("pw")
+        .N(0)
+        .N(0);
   }
   // A choice question with the answers and values.
   HandFile &Choice(const QString &text, const QStringList &answers, const QList<int> &values) {

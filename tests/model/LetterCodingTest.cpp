@@ -1,19 +1,18 @@
 // Morse and semaphore coding of texts with tags and references, the letter pictures in
 // the program folder, the markup snippets and the coding of typed text into references.
+#include <QImage>
 #include <gtest/gtest.h>
 
-#include <QImage>
-
 #include "RecordingEditor.h"
-#include "app/EngineState.h"
 #include "app/EditorWindow.h"
+#include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "model/MorzeLoadM.h"
 #include "model/SemaforLoadM.h"
 #include "model/TagsM.h"
 #include "model/TextTagM.h"
 #include "model/ZamenaBukvM.h"
-#include "app/ShellState.h"
 
 namespace {
 const QString kStyle = QStringLiteral("/school/Brivel/Help/Style/");
@@ -28,8 +27,8 @@ QString Coded(int coding, const QString &text) {
 }
 
 QString Pic(const char *set, int n) {
-  return QStringLiteral("<img border='0' src='file://") + kStyle + QLatin1String(set) + QString::number(Engine().FontSize) + u'_' +
-         QString::number(n) + QStringLiteral(".png'> ");
+  return QStringLiteral("<img border='0' src='file://") + kStyle + QLatin1String(set) + QString::number(Engine().FontSize) +
+         u'_' + QString::number(n) + QStringLiteral(".png'> ");
 }
 QString M(int n) { return Pic("Morze", n); }
 QString S(int n) { return Pic("Semafor", n); }
@@ -124,7 +123,6 @@ TEST(Tags, Snippets) {
   EXPECT_EQ(TagsM::Tags(7), QString());
   EXPECT_EQ(TagsM::Tags(-1), QString());
 }
-
 
 TEST(TextTag, CodesPrintableCharactersAndInsertsIntoTheBoxOfTheOpenMenu) {
   EXPECT_EQ(TextTagM::Coded(QStringLiteral("слово 5 A")), QStringLiteral("слово&#32;&#53;&#32;&#65;"));

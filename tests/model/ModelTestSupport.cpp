@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/ShellState.h"
 #include "common/RandomSequence.h"
 #include "platform/Clock.h"
-#include "app/ShellState.h"
 
 namespace {
 clsTest Question(const QString &text, const QStringList &answers, int kind, const QList<int> &values) {
@@ -54,11 +54,11 @@ OpenTest SampleTest(int typ, bool points) {
     t.Voprosy[3] = Question(QStringLiteral("По порядку"), {QStringLiteral("один"), QStringLiteral("два")}, 1, {});
     t.Voprosy[4] = Question(QStringLiteral("Пары"), {QStringLiteral("Россия==Москва"), QStringLiteral("Франция==Париж")}, 2, {});
     t.Voprosy[5] = Question(QStringLiteral("Знак € и &amp;"), {QStringLiteral("x"), QStringLiteral("y")}, 0, {0, 1});
-    t.Voprosy[6] = Question(QStringLiteral("Десять ответов"),
-                            {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
-                             QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                             QStringLiteral("8"), QStringLiteral("9")},
-                            0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
+    t.Voprosy[6] =
+        Question(QStringLiteral("Десять ответов"),
+                 {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                  QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")},
+                 0, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1});
     t.Voprosy[7] = Question(QStringLiteral("Последний"), {QStringLiteral("да"), QStringLiteral("нет")}, 0, {1, 0});
     t.KolVoprosov = 7;
     t.KWpr = -7;
@@ -83,10 +83,12 @@ OpenTest SampleTest(int typ, bool points) {
     }
   } else {
     t.Voprosy.resize(3);
-    t.Voprosy[1] = Question(QStringLiteral("Вы любите утро?"), {QStringLiteral("да"), QStringLiteral("нет"), QStringLiteral("иногда")},
-                            0, typ == 1 ? QList<int>{3, 0, 1} : QList<int>{7, 8, 9});
-    t.Voprosy[2] = Question(QStringLiteral("Чай или кофе?"), {QStringLiteral("чай"), QStringLiteral("кофе"), QStringLiteral("вода")}, 0,
-                            typ == 1 ? QList<int>{2, 2, -1} : QList<int>{0, 0, 0});
+    t.Voprosy[1] =
+        Question(QStringLiteral("Вы любите утро?"), {QStringLiteral("да"), QStringLiteral("нет"), QStringLiteral("иногда")}, 0,
+                 typ == 1 ? QList<int>{3, 0, 1} : QList<int>{7, 8, 9});
+    t.Voprosy[2] =
+        Question(QStringLiteral("Чай или кофе?"), {QStringLiteral("чай"), QStringLiteral("кофе"), QStringLiteral("вода")}, 0,
+                 typ == 1 ? QList<int>{2, 2, -1} : QList<int>{0, 0, 0});
     t.Voprosy[1].Help = QStringLiteral("Подумайте");
     t.KolVoprosov = 2;
     t.KolRezultatov = 3;

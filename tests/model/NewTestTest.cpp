@@ -5,11 +5,11 @@
 #include "ModelTestSupport.h"
 #include "RecordingEditor.h"
 #include "app/EngineState.h"
-#include "engine/ShowSelBiletWprM.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
-#include "model/NewTestM.h"
 #include "app/ShellState.h"
+#include "engine/ShowSelBiletWprM.h"
+#include "model/NewTestM.h"
 
 TEST(NewTest, LayoutFollowsTheTest) {
   MakeTest(1);

@@ -1,9 +1,7 @@
 // Option files saved and loaded, the grade comments file, the options writer and the
 // parameters of a confirmed test becoming the defaults of new tests.
 #include <gtest/gtest.h>
-
 #include <random>
-
 
 #include "FaultPoints.h"
 #include "RecordingEditor.h"
@@ -12,11 +10,11 @@
 #include "TestSupport.h"
 #include "app/EngineState.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
 #include "model/SaveOptM.h"
 #include "model/SaveParamM.h"
 #include "model/SettingsKeys.h"
 #include "platform/Cp1251.h"
-#include "app/ShellState.h"
 
 namespace {
 QString Stored(const char *key) { return SettingsKeys::Get(QLatin1String(key)); }
@@ -160,8 +158,9 @@ TEST_F(Options, DamagedFileIsRefusedWithItsMessageAndChangesNothing) {
     windows.dialogPaths = {folder.File("damaged.opt")};
     SaveOptM::OpenOptFile();
     ASSERT_EQ(windows.messages.size(), 1) << c.name;
-    EXPECT_EQ(windows.messages[0].text, "Файл настроек «" + folder.File("damaged.opt") +
-                                            "» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.")
+    EXPECT_EQ(windows.messages[0].text,
+              "Файл настроек «" + folder.File("damaged.opt") +
+                  "» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.")
         << c.name;
     const ModelState &m = Model();
     EXPECT_EQ(m.ShowCommentOcenkiDefault, 0) << c.name;
@@ -297,10 +296,10 @@ TEST(SaveParam, ConfirmedParametersBecomeTheStoredDefaults) {
     const char *key;
     const char *value;
   } stored[] = {
-      {"BezOcenok", "0"},      {"RegimObuchenia", "1"}, {"VoprosyNaugad", "1"},     {"PrinyatPervyjOtvet", "1"},
-      {"TestSdan", "60"},      {"ShowCommentOcenki", "1"}, {"TipOcenok", "1"},      {"Indikator", "1"},
-      {"KodirovkaTexta", "2"}, {"PodschetProcentov", "1"}, {"xChasy", "1"},          {"xMinuty", "30"},
-      {"TypShkolyINI", "2"},   {"VyborBileta", "1"},    {"ShowHelp", "1"},          {"NoShowRez", "1"},
+      {"BezOcenok", "0"},      {"RegimObuchenia", "1"},    {"VoprosyNaugad", "1"}, {"PrinyatPervyjOtvet", "1"},
+      {"TestSdan", "60"},      {"ShowCommentOcenki", "1"}, {"TipOcenok", "1"},     {"Indikator", "1"},
+      {"KodirovkaTexta", "2"}, {"PodschetProcentov", "1"}, {"xChasy", "1"},        {"xMinuty", "30"},
+      {"TypShkolyINI", "2"},   {"VyborBileta", "1"},       {"ShowHelp", "1"},      {"NoShowRez", "1"},
   };
   for (const Expected &e : stored) EXPECT_EQ(Stored(e.key), QLatin1String(e.value)) << e.key;
   EXPECT_EQ(Stored("SostavitelTesta"), "Иванова А. П.");

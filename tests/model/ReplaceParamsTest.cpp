@@ -148,8 +148,8 @@ TEST(ReplaceParams, FilesThatAreRefusedOrTaken) {
       {"another test type", [] { return Written(SampleTest(1)); }, same, 8},
       {"another edit password", with([](OpenTest &s) { s.Parol = QStringLiteral("other"); }), same, 8},
       {"the open test's password is a prefix", with([](OpenTest &s) { s.Parol = QStringLiteral("editor"); }), same, 8},
-      {"an empty edit password on both sides", with([](OpenTest &s) { s.Parol.clear(); }),
-       [](OpenTest &o) { o.Parol.clear(); }, 7},
+      {"an empty edit password on both sides", with([](OpenTest &s) { s.Parol.clear(); }), [](OpenTest &o) { o.Parol.clear(); },
+       7},
       {"cut in half", [] { return Written(Source()).left(Written(Source()).size() / 2); }, same, 8},
       {"cut before the point scores",
        [] {
@@ -208,9 +208,8 @@ TEST_F(ReplaceParamsOnDisk, RefusedFilesKeepTheirBytes) {
 
 TEST_F(ReplaceParamsOnDisk, AFailedWriteKeepsTheOldFile) {
   Put(Source());
-  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &) {
-    return ReplaceParamsM::ReplaceParamsInFile(path) == 8;
-  });
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(
+      path, [&](const FaultPoints::Point &) { return ReplaceParamsM::ReplaceParamsInFile(path) == 8; });
   EXPECT_TRUE(windows.messages.isEmpty());
 }
 

@@ -1,8 +1,7 @@
 // Save writes a saved test at once; Save as proposes a name, adds ".brv" when the chosen
 // name has no extension, and a cancelled dialog writes nothing.
-#include <gtest/gtest.h>
-
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
@@ -13,8 +12,8 @@ TEST(SaveTestDialog, ProposedNames) {
   const struct {
     const char *title;
     const char *proposed;
-  } cases[] = {{"Algebra 7", "Algebra 7"}, {"Time: 10", ""}, {"a|b", ""}, {"x/y", ""}, {"q?", ""}, {"<b>", ""},
-               {"back\\slash", ""}, {"star*", ""}, {"say \"hi\"", ""}};
+  } cases[] = {{"Algebra 7", "Algebra 7"}, {"Time: 10", ""}, {"a|b", ""},       {"x/y", ""}, {"q?", ""}, {"<b>", ""},
+               {"back\\slash", ""},        {"star*", ""},    {"say \"hi\"", ""}};
   for (const auto &c : cases) {
     TheTest().NameTest = QString::fromLatin1(c.title);
     EXPECT_EQ(SaveTestDialogM::ProposedName(), QString::fromLatin1(c.proposed)) << c.title;

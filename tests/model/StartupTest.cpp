@@ -1,20 +1,19 @@
 // The second start-up phase: defaults of an empty settings store, the range checks of the
 // key table, the grade thresholds, the command line and the server address in network mode.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QStandardPaths>
+#include <gtest/gtest.h>
 
 #include "RecordingScreens.h"
 #include "RecordingStartup.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
-#include "model/MainM.h"
 #include "app/ModelState.h"
+#include "app/ShellState.h"
+#include "model/MainM.h"
 #include "model/SettingsKeys.h"
 #include "platform/Cp1251.h"
-#include "app/ShellState.h"
 
 namespace {
 void Set(const char *key, const QString &value) { SettingsKeys::Save(QLatin1String(key), value); }
@@ -49,11 +48,11 @@ TEST_F(Startup, EmptySettingsStoreGivesTheDocumentedDefaults) {
   EXPECT_EQ(m.KolKommentDefault, -1);
   EXPECT_EQ(m.Test.KolKomment, -1);
   EXPECT_EQ(Engine().TekStranica, -1);
-  for (int v : {m.BezOcenokDefault, m.RegimObucheniaDefault, m.VoprosyNaugadDefault, m.PrinyatPervyjOtvetDefault,
-                m.TestSdanDefault, m.ShowCommentOcenkiDefault, m.TipOcenokDefault, m.IndikatorDefault,
-                m.KodirovkaTextaDefault, m.PodschetProcentovDefault, m.ChasyDefault, m.MinutyDefault,
-                m.VyborBiletaDefault, m.ShowHelpDefault, m.NoShowRezDefault, m.PlayWav, Shell().TypDialog,
-                m.NoShowKritOcenok, m.NoShowTarelka, m.BezOtveta})
+  for (int v : {m.BezOcenokDefault,      m.RegimObucheniaDefault,    m.VoprosyNaugadDefault, m.PrinyatPervyjOtvetDefault,
+                m.TestSdanDefault,       m.ShowCommentOcenkiDefault, m.TipOcenokDefault,     m.IndikatorDefault,
+                m.KodirovkaTextaDefault, m.PodschetProcentovDefault, m.ChasyDefault,         m.MinutyDefault,
+                m.VyborBiletaDefault,    m.ShowHelpDefault,          m.NoShowRezDefault,     m.PlayWav,
+                Shell().TypDialog,       m.NoShowKritOcenok,         m.NoShowTarelka,        m.BezOtveta})
     EXPECT_EQ(v, 0);
   EXPECT_TRUE(m.SostavitelTestaDefault.isEmpty());
   for (const QString &wav : m.NameFileWav) EXPECT_TRUE(wav.isEmpty());
@@ -259,9 +258,9 @@ TEST_F(Startup, DefaultGradeCommentsComeFromTheProgramFolder) {
   EXPECT_EQ(Model().KommentOcenokDefault, (QStringList{"Плохо", "", "Отлично"}));
   EXPECT_EQ(Model().ShowCommentOcenkiDefault, 0) << "the setting, absent here, replaces the file's flag";
 
-  for (const QByteArray &foreign : {QByteArray("[brivel5]\r\n 0 \r\n 1 \r\n 1 \r\nx\r\n"),
-                                    QByteArray("[brivel4]\r\n 0 \r\n 1 \r\n 99 \r\nx\r\n"),
-                                    QByteArray("[brivel4]\r\n 0 \r\n 1 \r\n 3 \r\nx\r\n")}) {
+  for (const QByteArray &foreign :
+       {QByteArray("[brivel5]\r\n 0 \r\n 1 \r\n 1 \r\nx\r\n"), QByteArray("[brivel4]\r\n 0 \r\n 1 \r\n 99 \r\nx\r\n"),
+        QByteArray("[brivel4]\r\n 0 \r\n 1 \r\n 3 \r\nx\r\n")}) {
     ASSERT_TRUE(WriteBytes(folder.File("Install/Brivel.ini"), foreign));
     MainM::Main();
     EXPECT_EQ(Model().KolKommentDefault, -1) << foreign.constData();

@@ -1,11 +1,10 @@
 // A test survives its file: every value of every type is written and read back, the
 // layout is frozen byte for byte, and damaged files or failed writes lose nothing.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
+#include <gtest/gtest.h>
 
 #include "FaultPoints.h"
 #include "HandFile.h"
@@ -14,13 +13,13 @@
 #include "TestSupport.h"
 #include "app/EngineState.h"
 #include "app/PageSkeleton.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "model/OpenTestM.h"
 #include "model/ProverkaTestaM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
-#include "app/ResultsState.h"
-#include "app/ShellState.h"
 
 namespace {
 struct Sample {
@@ -97,30 +96,120 @@ TEST(TestFile, GoldenTrainingFileHoldsTheLayout) {
     const char *text;
   };
   const Line expected[] = {
-      {'T', "[brivel5]"}, {'T', "Физика"}, {'T', "Свет и тень"}, {'T', " 1 "}, {'T', " 5 "}, {'T', " 7 "}, {'T', "-7 "},
-      {'T', " 0 "}, {'T', " 2 "}, {'K', ""}, {'S', "abcдв"}, {'T', " 2 "}, {'T', " 1 "},
+      {'T', "[brivel5]"},
+      {'T', "Физика"},
+      {'T', "Свет и тень"},
+      {'T', " 1 "},
+      {'T', " 5 "},
+      {'T', " 7 "},
+      {'T', "-7 "},
+      {'T', " 0 "},
+      {'T', " 2 "},
+      {'K', ""},
+      {'S', "abcдв"},
+      {'T', " 2 "},
+      {'T', " 1 "},
       // question 1: three answers, two right
-      {'S', "Какие цвета <b>тёплые</b>?"}, {'T', " 2 "}, {'S', "красный"}, {'S', "синий"}, {'S', "жёлтый"}, {'T', " 0 "},
-      {'T', " 1 "}, {'T', " 0 "}, {'T', " 1 "},
+      {'S', "Какие цвета <b>тёплые</b>?"},
+      {'T', " 2 "},
+      {'S', "красный"},
+      {'S', "синий"},
+      {'S', "жёлтый"},
+      {'T', " 0 "},
+      {'T', " 1 "},
+      {'T', " 0 "},
+      {'T', " 1 "},
       // question 2: one answer with its value line
-      {'S', "Столица Франции"}, {'T', " 0 "}, {'S', "Париж"}, {'T', " 0 "}, {'T', " 1 "},
+      {'S', "Столица Франции"},
+      {'T', " 0 "},
+      {'S', "Париж"},
+      {'T', " 0 "},
+      {'T', " 1 "},
       // questions 3 and 4: ordering and matching write no values
-      {'S', "По порядку"}, {'T', " 1 "}, {'S', "один"}, {'S', "два"}, {'T', " 1 "},
-      {'S', "Пары"}, {'T', " 1 "}, {'S', "Россия==Москва"}, {'S', "Франция==Париж"}, {'T', " 2 "},
-      {'S', "Знак € и &amp;"}, {'T', " 1 "}, {'S', "x"}, {'S', "y"}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 1 "},
-      {'S', "Десять ответов"}, {'T', " 9 "}, {'S', "0"}, {'S', "1"}, {'S', "2"}, {'S', "3"}, {'S', "4"}, {'S', "5"},
-      {'S', "6"}, {'S', "7"}, {'S', "8"}, {'S', "9"}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 0 "},
-      {'T', " 0 "}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 0 "}, {'T', " 1 "},
-      {'S', "Последний"}, {'T', " 1 "}, {'S', "да"}, {'S', "нет"}, {'T', " 0 "}, {'T', " 1 "}, {'T', " 0 "},
+      {'S', "По порядку"},
+      {'T', " 1 "},
+      {'S', "один"},
+      {'S', "два"},
+      {'T', " 1 "},
+      {'S', "Пары"},
+      {'T', " 1 "},
+      {'S', "Россия==Москва"},
+      {'S', "Франция==Париж"},
+      {'T', " 2 "},
+      {'S', "Знак € и &amp;"},
+      {'T', " 1 "},
+      {'S', "x"},
+      {'S', "y"},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 1 "},
+      {'S', "Десять ответов"},
+      {'T', " 9 "},
+      {'S', "0"},
+      {'S', "1"},
+      {'S', "2"},
+      {'S', "3"},
+      {'S', "4"},
+      {'S', "5"},
+      {'S', "6"},
+      {'S', "7"},
+      {'S', "8"},
+      {'S', "9"},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 0 "},
+      {'T', " 1 "},
+      {'S', "Последний"},
+      {'T', " 1 "},
+      {'S', "да"},
+      {'S', "нет"},
+      {'T', " 0 "},
+      {'T', " 1 "},
+      {'T', " 0 "},
       // common tail and grade block
-      {'T', " 1 "}, {'T', "0"}, {'T', " 1 "}, {'T', " 1 "}, {'T', " 1 "}, {'T', " 3 "}, {'T', " 40 "}, {'T', " 60 "},
-      {'T', " 80 "}, {'T', " 1 "}, {'T', " 50 "}, {'T', " 2 "}, {'T', " 1 "}, {'T', " 3 "}, {'S', "плохо"}, {'S', ""},
-      {'S', "хорошо"}, {'S', "отлично"},
+      {'T', " 1 "},
+      {'T', "0"},
+      {'T', " 1 "},
+      {'T', " 1 "},
+      {'T', " 1 "},
+      {'T', " 3 "},
+      {'T', " 40 "},
+      {'T', " 60 "},
+      {'T', " 80 "},
+      {'T', " 1 "},
+      {'T', " 50 "},
+      {'T', " 2 "},
+      {'T', " 1 "},
+      {'T', " 3 "},
+      {'S', "плохо"},
+      {'S', ""},
+      {'S', "хорошо"},
+      {'S', "отлично"},
       // rest of the tail with help on questions 2 and 7
-      {'T', " 1 "}, {'T', " 0 "}, {'T', " 2 "}, {'T', " 2 "}, {'T', " 2"}, {'S', "Подсказка <i>два</i>"}, {'T', " 7"},
-      {'S', "Help seven"}, {'T', " 1 "}, {'T', " 0 "}, {'S', "И. Петрова"}, {'T', " 2 "}, {'T', " 1 "},
+      {'T', " 1 "},
+      {'T', " 0 "},
+      {'T', " 2 "},
+      {'T', " 2 "},
+      {'T', " 2"},
+      {'S', "Подсказка <i>два</i>"},
+      {'T', " 7"},
+      {'S', "Help seven"},
+      {'T', " 1 "},
+      {'T', " 0 "},
+      {'S', "И. Петрова"},
+      {'T', " 2 "},
+      {'T', " 1 "},
       // points 5, 12, 0, 3, 7, 1, 9 at two digits each
-      {'T', " 1 "}, {'T', " 2 "}, {'S', "05120003070109"},
+      {'T', " 1 "},
+      {'T', " 2 "},
+      {'S', "05120003070109"},
   };
   const QByteArray bytes = ReadBytes(Fixture(QStringLiteral("model/training_points.brv")));
   QList<QByteArray> lines = bytes.split('\n');
@@ -265,11 +354,7 @@ TEST(SaveTest, PointsWidthFollowsTheLargestAndNegativesReadBack) {
     const char *text;
   };
   const Case cases[] = {
-      {{5, 12, 0}, "051200"},
-      {{0, 0, 0}, "000"},
-      {{100, 7, 3}, "100007003"},
-      {{-15, 3, 2}, "-15003002"},
-      {{-5, 12, 0}, "-51200"},
+      {{5, 12, 0}, "051200"}, {{0, 0, 0}, "000"}, {{100, 7, 3}, "100007003"}, {{-15, 3, 2}, "-15003002"}, {{-5, 12, 0}, "-51200"},
   };
   TempFolder folder;
   for (const Case &c : cases) {
@@ -310,10 +395,12 @@ TEST(OpenTest, ShowsLoadingThenStartPageOrNotReady) {
   EXPECT_TRUE(Results().lstAlfavit.isEmpty());
   for (int item : {3, 4, 10, 11}) EXPECT_FALSE(file.Enabled[item]) << item;
   EXPECT_TRUE(file.Enabled[2]);
-  const QStringList expected = {
-      QStringLiteral("leave editor"), QStringLiteral("page 58 Загрузка теста..."),
-      QStringLiteral("caption Свет и тень - [ready.brv] - "), QStringLiteral("opened [01:05:00] 1"),
-      QStringLiteral("letters 1"), QStringLiteral("start")};
+  const QStringList expected = {QStringLiteral("leave editor"),
+                                QStringLiteral("page 58 Загрузка теста..."),
+                                QStringLiteral("caption Свет и тень - [ready.brv] - "),
+                                QStringLiteral("opened [01:05:00] 1"),
+                                QStringLiteral("letters 1"),
+                                QStringLiteral("start")};
   EXPECT_EQ(screens.calls, expected);
   EXPECT_EQ(screens.yields, 3);
   EXPECT_TRUE(Engine().QuestionPageHead.contains(QStringLiteral("<base href='") + PageSkeleton::FolderUrl(folder.Path())));
@@ -499,12 +586,35 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
   };
   const QByteArray nul = QByteArray("\0\0x\0", 4);
   const QList<QByteArray> hostile = {
-      with(6, "2147483647"), with(6, "-5"), with(6, "99999999999999999999"), with(7, "-2147483648"),
-      with(7, "-99"), with(8, "17"), with(10, "-2147483648"), with(10, "0"), with(12, "9999"), with(12, "-4"),
-      with(14, nul), with(15, "2147483647"), with(15, "-2147483648"), with(15, "12"), with(22, "77"),
-      with(80, "1000000000"), with(80, "-7"), with(88, "100"), with(88, "-3"), with(96, "2147483647"),
-      with(97, "-2147483648"), with(99, "99999999999"), with(104, "9"), with(107, "2147483647"),
-      with(107, "1073741824"), with(107, "-1"), with(108, nul), with(2, nul), with(11, nul),
+      with(6, "2147483647"),
+      with(6, "-5"),
+      with(6, "99999999999999999999"),
+      with(7, "-2147483648"),
+      with(7, "-99"),
+      with(8, "17"),
+      with(10, "-2147483648"),
+      with(10, "0"),
+      with(12, "9999"),
+      with(12, "-4"),
+      with(14, nul),
+      with(15, "2147483647"),
+      with(15, "-2147483648"),
+      with(15, "12"),
+      with(22, "77"),
+      with(80, "1000000000"),
+      with(80, "-7"),
+      with(88, "100"),
+      with(88, "-3"),
+      with(96, "2147483647"),
+      with(97, "-2147483648"),
+      with(99, "99999999999"),
+      with(104, "9"),
+      with(107, "2147483647"),
+      with(107, "1073741824"),
+      with(107, "-1"),
+      with(108, nul),
+      with(2, nul),
+      with(11, nul),
   };
   for (qsizetype i = 0; i < hostile.size(); ++i) {
     ASSERT_TRUE(WriteBytes(path, hostile[i]));
@@ -563,7 +673,8 @@ TEST(OpenTest, AFileCutShortSaysSoOnceBeforeItsPageAndNothingIsPassedWithoutQues
     return at;
   };
   const QString path = folder.File(QStringLiteral("cut.brv"));
-  const QString damaged = QStringLiteral("Файл «") + path + QStringLiteral("» повреждён: он кончается раньше, чем записан тест. Проверьте тест.");
+  const QString damaged =
+      QStringLiteral("Файл «") + path + QStringLiteral("» повреждён: он кончается раньше, чем записан тест. Проверьте тест.");
   const QString start = QStringLiteral("start");
   const QString notReady = QStringLiteral("page 57 Тест не готов. Нажмите в меню пункт «Изменить»");
   struct Case {
@@ -606,7 +717,8 @@ TEST(OpenTest, AFileCutShortSaysSoOnceBeforeItsPageAndNothingIsPassedWithoutQues
   windows.messages.clear();
   ASSERT_EQ(OpenTestM::OpenTest(path), 0);
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("File «") + path + QStringLiteral("» is damaged: it ends before the test does. Check the test."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("File «") + path + QStringLiteral("» is damaged: it ends before the test does. Check the test."));
   EXPECT_EQ(TheTest().KolVoprosov, 0);
   EXPECT_EQ(ProverkaTestaM::OshibkaText(11), QStringLiteral("The test has no question"));
   Shell().NmJazik = 0;

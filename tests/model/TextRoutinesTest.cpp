@@ -12,8 +12,8 @@ TEST(PoiskTochki, FindsTheExtensionDotOfTheFilePartOnly) {
     const char *name;
     int position;
   } cases[] = {
-      {"/home/a.b/quiz", 0}, {"test.brv", 5}, {"test.", 5}, {"/x/Physics.old.brv", 15}, {"", 0}, {"noext", 0},
-      {"/dir.d/", 0}, {".brv", 1},
+      {"/home/a.b/quiz", 0}, {"test.brv", 5}, {"test.", 5}, {"/x/Physics.old.brv", 15}, {"", 0},
+      {"noext", 0},          {"/dir.d/", 0},  {".brv", 1},
   };
   for (const auto &c : cases) EXPECT_EQ(PoiskTochkiM::PoiskTochki(QString::fromLatin1(c.name)), c.position) << c.name;
 }

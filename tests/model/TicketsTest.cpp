@@ -1,19 +1,18 @@
 // Splitting a test into ticket files: names padded to the digits of the count, a share
 // of the questions in each, every ticket a test that opens; the open test stays.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <cerrno>
+#include <gtest/gtest.h>
 
 #include "ModelTestSupport.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
+#include "app/ShellState.h"
 #include "model/OpenTestM.h"
 #include "model/RazdelitNaBiletyM.h"
 #include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
-#include "app/ShellState.h"
 
 namespace {
 // Asks for `tickets` tickets of the open test saved as `path`.
@@ -32,9 +31,12 @@ TEST(Tickets, NamesArePaddedToTheDigitsOfTheCount) {
     int k, n;
     const char *ticket;
   } cases[] = {
-      {"/t/quiz.brv", 1, 3, "/t/quiz_1.brv"},    {"/t/quiz.brv", 1, 10, "/t/quiz_01.brv"},
-      {"/t/quiz.brv", 10, 10, "/t/quiz_10.brv"}, {"/t/quiz.brv", 7, 100, "/t/quiz_007.brv"},
-      {"/t/Physics.old.brv", 2, 9, "/t/Physics.old_2.brv"}, {"/a.b/quiz", 1, 1, "/a.b/quiz_1.brv"},
+      {"/t/quiz.brv", 1, 3, "/t/quiz_1.brv"},
+      {"/t/quiz.brv", 1, 10, "/t/quiz_01.brv"},
+      {"/t/quiz.brv", 10, 10, "/t/quiz_10.brv"},
+      {"/t/quiz.brv", 7, 100, "/t/quiz_007.brv"},
+      {"/t/Physics.old.brv", 2, 9, "/t/Physics.old_2.brv"},
+      {"/a.b/quiz", 1, 1, "/a.b/quiz_1.brv"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(RazdelitNaBiletyM::TicketPath(QString::fromLatin1(c.path), c.k, c.n), QString::fromLatin1(c.ticket));
@@ -130,8 +132,8 @@ TEST(Tickets, CountsDialogsAndFailures) {
   AtomicFile::InjectFault(AtomicFile::Step::Open, EACCES);
   Split(windows, 2);
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + folder.File(QStringLiteral("two_1.brv")) +
-                                          QStringLiteral("» защищён от записи."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("Файл «") + folder.File(QStringLiteral("two_1.brv")) + QStringLiteral("» защищён от записи."));
   EXPECT_FALSE(QFileInfo::exists(folder.File(QStringLiteral("two_1.brv"))));
   EXPECT_TRUE(QFileInfo::exists(folder.File(QStringLiteral("two_2.brv"))));
 

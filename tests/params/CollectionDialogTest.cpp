@@ -17,12 +17,12 @@
 #include "app/CommandPorts.h"
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
-#include "editor/frmNomer.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "common/RandomSequence.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
+#include "editor/frmNomer.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "params/Param3.h"
@@ -75,7 +75,8 @@ class CollectionDialog : public ::testing::Test {
     m.TestSdanDefault = 0;
     m.BezOcenokDefault = 0;
     for (const char *name : {"Predmety.txt", "Subject.txt"})
-      WriteBytes(app.File(QString::fromLatin1(name)), ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
+      WriteBytes(app.File(QString::fromLatin1(name)),
+                 ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
   }
   void TearDown() override { AtomicFile::ClearFault(); }
 
@@ -153,8 +154,8 @@ SbornikVars Vars() {
 TEST_F(CollectionDialog, CollectionFilesMatchTheirGoldenCopiesAndReadBack) {
   struct Case {
     const char *golden;
-    int grades;          // KolOcenokDefault
-    int comments;        // ShowCommentOcenkiDefault
+    int grades;    // KolOcenokDefault
+    int comments;  // ShowCommentOcenkiDefault
     int bezOcenok;
     int gradeCountLine;  // the index of the grade-count line
   };
@@ -165,11 +166,13 @@ TEST_F(CollectionDialog, CollectionFilesMatchTheirGoldenCopiesAndReadBack) {
     SCOPED_TRACE(c.golden);
     ModelState &m = Model();
     m.KolOcenokDefault = c.grades;
-    m.ProcentOcenokDefault = c.grades < 0 ? std::vector<int>{} : c.grades == 0 ? std::vector<int>{0} : std::vector<int>{0, 40, 80};
+    m.ProcentOcenokDefault = c.grades < 0    ? std::vector<int>{}
+                             : c.grades == 0 ? std::vector<int>{0}
+                                             : std::vector<int>{0, 40, 80};
     m.ShowCommentOcenkiDefault = c.comments;
     m.KolKommentDefault = c.comments ? 2 : -1;
-    m.KommentOcenokDefault = c.comments ? QStringList{QStringLiteral("плохо"), QStringLiteral("так себе"), QStringLiteral("отлично")}
-                                        : QStringList{};
+    m.KommentOcenokDefault =
+        c.comments ? QStringList{QStringLiteral("плохо"), QStringLiteral("так себе"), QStringLiteral("отлично")} : QStringList{};
     SbornikVars v = Vars();
     v.sBezOcenok = c.bezOcenok;
     RandomSequence::ResetForTesting();
@@ -193,7 +196,8 @@ TEST_F(CollectionDialog, CollectionFilesMatchTheirGoldenCopiesAndReadBack) {
 
     OpenTest back;
     OpenTestM::ReadFailure failure;
-    ASSERT_EQ(OpenTestM::ReadTestFile(content, folder.File(QStringLiteral("s.brv")), back, &failure), 0) << failure.path.toStdString();
+    ASSERT_EQ(OpenTestM::ReadTestFile(content, folder.File(QStringLiteral("s.brv")), back, &failure), 0)
+        << failure.path.toStdString();
     EXPECT_EQ(back.TypTesta, TestType::Collection);
     EXPECT_EQ(back.NamePredmet, v.sNamePredmet);
     EXPECT_EQ(back.NameTest, v.sNameTest);
@@ -493,7 +497,8 @@ TEST_F(CollectionDialog, ChangingTheOpenCollectionShowsItsMembersAndProposesItsN
     listed << p1.lstFile()->item(r)->text();
     if (p1.lstFile()->item(r)->isSelected()) ticked << p1.lstFile()->item(r)->text();
   }
-  EXPECT_EQ(listed, (QStringList{"a.brv", "b.brv", "c.brv", "Upper.BRV"})) << "training tests only, the collection itself left out";
+  EXPECT_EQ(listed, (QStringList{"a.brv", "b.brv", "c.brv", "Upper.BRV"}))
+      << "training tests only, the collection itself left out";
   EXPECT_EQ(ticked, (QStringList{"a.brv", "c.brv"}));
   EXPECT_EQ(p1.selKWpr()->currentIndex(), 2);
   EXPECT_EQ(p1.txtKWpr()->text(), QStringLiteral("5"));

@@ -2,8 +2,8 @@
 // and every way of closing, the threshold's reading, the preview page, menu 5, keys, tools.
 #include <QApplication>
 #include <QClipboard>
-#include <QKeyEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,10 +26,10 @@
 #include "app/VvodSteps.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
+#include "editor/frmVvod.h"
 #include "engine/PoiskPlayeraM.h"
 #include "model/NewTestM.h"
 #include "model/ProverkaTestaM.h"
-#include "editor/frmVvod.h"
 #include "params/frmEditRez.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/frmForma.h"
@@ -45,7 +45,8 @@ class OutcomeEditor : public ::testing::Test {
     t.TypTesta = TestType::PsychologicalPoints;
     t.KolRezultatov = 3;
     t.TestFolder = folder.Path();
-    t.Rezultaty = {{}, {QStringLiteral("Низкий<BR>уровень"), 10}, {QStringLiteral("Средний"), 20}, {QStringLiteral("Высокий"), 30}};
+    t.Rezultaty = {
+        {}, {QStringLiteral("Низкий<BR>уровень"), 10}, {QStringLiteral("Средний"), 20}, {QStringLiteral("Высокий"), 30}};
     Model().TestModified = false;
   }
   void TearDown() override {
@@ -70,7 +71,9 @@ class OutcomeEditor : public ::testing::Test {
     for (const Rezultat &r : TheTest().Rezultaty) texts.push_back(r.Text);
     return texts;
   }
-  static void Key(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) { QTest::keyClick(target, static_cast<Qt::Key>(key), mods); }
+  static void Key(QWidget *target, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(target, static_cast<Qt::Key>(key), mods);
+  }
 
   TempFolder folder;
   RecordingWindows windows;
@@ -163,7 +166,8 @@ TEST_F(OutcomeEditor, LettersTestNamesItsOutcomesByLetterAndHasNoThreshold) {
     SCOPED_TRACE(lang);
     if (lang == 1) LaguageEnM::LaguageEn();
     frmEditRez &w = Open(3);
-    EXPECT_EQ(Items(w.SelNomer()), lang == 0 ? (QStringList{"1 (А)", "2 (Б)", "3 (В)"}) : (QStringList{"1 (A)", "2 (B)", "3 (C)"}));
+    EXPECT_EQ(Items(w.SelNomer()),
+              lang == 0 ? (QStringList{"1 (А)", "2 (Б)", "3 (В)"}) : (QStringList{"1 (A)", "2 (B)", "3 (C)"}));
     EXPECT_EQ(w.txtText()->toPlainText(), QStringLiteral("Высокий"));
     EXPECT_TRUE(w.txtSummaBallov()->isHidden());
     EXPECT_TRUE(w.lblSummaBallov()->isHidden());
@@ -186,9 +190,10 @@ TEST_F(OutcomeEditor, PreviewShowsTheOutcomeAsThePupilSeesItAndFollowsTheChoice)
   for (int i = 0; i <= 2; ++i) EXPECT_FALSE(w.Tool(i)->isEnabled()) << i;
   EXPECT_TRUE(w.Tool(3)->isEnabled());
   const QString head = PageSkeleton::Prologue() + QStringLiteral("<base href='") + PageSkeleton::FolderUrl(folder.Path()) +
-                       QStringLiteral("'><style type='text/css'> .text{color:#004080; font-size:43px; font-family:Times New Roman; "
-                                      "border:solid 3px white;} html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'>"
-                                      "<table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>Сумма баллов: ?<br>");
+                       QStringLiteral(
+                           "'><style type='text/css'> .text{color:#004080; font-size:43px; font-family:Times New Roman; "
+                           "border:solid 3px white;} html, body {margin:0px; padding:0px;}</style></head><body bgcolor='white'>"
+                           "<table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>Сумма баллов: ?<br>");
   const QString tail = QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
   EXPECT_EQ(view.LastHtml(), head + QStringLiteral("Низкий<br>уровень") + tail);
 
@@ -218,8 +223,9 @@ TEST_F(OutcomeEditor, PreviewOfALettersTestHasNoSumAndPlaysItsMedia) {
   EXPECT_TRUE(page.contains(QStringLiteral("font-size:23px"))) << "text size 0 is 23 pixels";
   EXPECT_FALSE(page.contains(QStringLiteral("Сумма баллов")));
   EXPECT_FALSE(page.contains(QStringLiteral("<audio=")));
-  EXPECT_TRUE(page.contains(QStringLiteral("<td class='text'>") +
-                            PoiskPlayeraM::ExpandMediaTags(QStringLiteral("Смотрите<audio=a.mp3>"), folder.Path(), QStringLiteral("-1"))));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("<td class='text'>") + PoiskPlayeraM::ExpandMediaTags(QStringLiteral("Смотрите<audio=a.mp3>"),
+                                                                                         folder.Path(), QStringLiteral("-1"))));
 }
 
 TEST_F(OutcomeEditor, Menu5AndItsKeysActOnTheOutcomeText) {

@@ -394,7 +394,8 @@ TEST_F(ParamDialog, GradeLinesAndPassMark) {
   EXPECT_EQ(p.lstOcenka()->item(0)->text(), QStringLiteral("Оценка E => 0% плохо"));
   EXPECT_EQ(p.lstOcenka()->item(1)->text(), QStringLiteral("Оценка D => 30%"));
 
-  for (const auto &[text, result] : std::initializer_list<std::pair<const char *, int>>{{"0", 0}, {"101", 0}, {"100", 1}, {"1", 1}}) {
+  for (const auto &[text, result] :
+       std::initializer_list<std::pair<const char *, int>>{{"0", 0}, {"101", 0}, {"100", 1}, {"1", 1}}) {
     SCOPED_TRACE(text);
     p.chTestSdan()->SetValue(1);
     p.txtTestSdan()->setText(QString::fromLatin1(text));
@@ -445,8 +446,9 @@ TEST_F(ParamDialog, ConfirmingANewTestCreatesItAfterStoringThePages) {
   EXPECT_EQ(editor.layout.timerText, QStringLiteral("00:20:00"));
 
   // The settings hold the confirmed parameters, and the next new test starts from them.
-  EXPECT_EQ(SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("SostavitelTesta"), QString()),
-            QStringLiteral("Иванова"));
+  EXPECT_EQ(
+      SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("SostavitelTesta"), QString()),
+      QStringLiteral("Иванова"));
   auto next = Open(ParamDialogMode::NewTest);
   EXPECT_EQ(next->Param11()->txtSostavitelTesta()->text(), QStringLiteral("Иванова"));
   EXPECT_EQ(next->Param21()->tMinuty()->text(), QStringLiteral("20"));

@@ -1,9 +1,8 @@
 // Fitting a text into a width: the same beginning as shortening it one character at a
 // time would give, found with a few measurements however long the text is.
-#include <gtest/gtest.h>
-
 #include <QString>
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "platform/Canvas.h"
 
@@ -30,9 +29,17 @@ TEST(Canvas, FittingBeginningIsTheLongestThatFitsAndCostsFewMeasurements) {
   QString huge;
   while (huge.size() < 2'000'000) huge += sentence;
   const QList<Case> cases = {
-      {QString(), 100},          {sentence, 1000},   {sentence, Width(sentence)}, {sentence, Width(sentence) - 1},
-      {sentence, 50},            {sentence, 0.5},    {sentence, 0},               {sentence, -3},
-      {huge.left(20'000), 700},  {huge, 700},        {huge, 2},
+      {QString(), 100},
+      {sentence, 1000},
+      {sentence, Width(sentence)},
+      {sentence, Width(sentence) - 1},
+      {sentence, 50},
+      {sentence, 0.5},
+      {sentence, 0},
+      {sentence, -3},
+      {huge.left(20'000), 700},
+      {huge, 700},
+      {huge, 2},
   };
   for (const Case &c : cases) {
     int measured = 0;

@@ -1,12 +1,11 @@
 // Files: error numbers and keys, the atomic writer with its failures, line splitting and
 // the case-insensitive lookup of files written on Windows.
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <cerrno>
+#include <gtest/gtest.h>
 
 #include "FaultPoints.h"
 #include "TestSupport.h"
@@ -34,7 +33,8 @@ TEST(AtomicFile, WritesAndReplaces) {
   EXPECT_EQ(ReadBytes(path), QByteArray("new content"));
   EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file is left";
   const QByteArray big(300000, 'x');
-  ASSERT_EQ(AtomicFile::Write(path, {QByteArrayView("head|"), QByteArrayView(), QByteArrayView(big), QByteArrayView("|tail")}), 0);
+  ASSERT_EQ(AtomicFile::Write(path, {QByteArrayView("head|"), QByteArrayView(), QByteArrayView(big), QByteArrayView("|tail")}),
+            0);
   EXPECT_EQ(ReadBytes(path), "head|" + big + "|tail");
 }
 
@@ -42,9 +42,8 @@ TEST(AtomicFile, EveryFailedStepKeepsTheOldFile) {
   TempFolder dir;
   const QString path = dir.File(QStringLiteral("a.txt"));
   ASSERT_TRUE(WriteBytes(path, "old"));
-  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
-    return AtomicFile::Write(path, "new") == p.number;
-  });
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(
+      path, [&](const FaultPoints::Point &p) { return AtomicFile::Write(path, "new") == p.number; });
   EXPECT_EQ(ReadBytes(path), QByteArray("old"));
   EXPECT_EQ(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
@@ -56,11 +55,12 @@ TEST(AtomicFile, ByNameTheProducerWritesBesideTheTargetAndItsFailureKeepsTheOldF
   ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
   const QFile::Permissions kept = QFile::permissions(path);
   QByteArray given;
-  ASSERT_EQ(AtomicFile::WriteByName(path, [&](const QByteArray &temporary) {
-              given = temporary;
-              QFile f(QFile::decodeName(temporary));
-              return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("new") == 3 ? 0 : 57;
-            }),
+  ASSERT_EQ(AtomicFile::WriteByName(path,
+                                    [&](const QByteArray &temporary) {
+                                      given = temporary;
+                                      QFile f(QFile::decodeName(temporary));
+                                      return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("new") == 3 ? 0 : 57;
+                                    }),
             0);
   EXPECT_EQ(QFileInfo(QFile::decodeName(given)).absolutePath(), QFileInfo(path).absolutePath()) << "beside the target";
   EXPECT_EQ(ReadBytes(path), "new");
@@ -108,12 +108,15 @@ TEST(AtomicFile, RemovesItsOwnStaleTemporariesAndNothingElse) {
   const QString dead = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("class.rez", ended) + "Ab12Cd");
   const QString deadKept = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("class.rez", ended) + "Ab12Cd.old");
   // This process's own number on a file older than this process: a dead process had it.
-  const QString reused = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("b.txt", QCoreApplication::applicationPid()) + "Zz9Zz9");
+  const QString reused =
+      QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("b.txt", QCoreApplication::applicationPid()) + "Zz9Zz9");
   // Being written right now by a running process (this one).
-  const QString live = QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("c.txt", QCoreApplication::applicationPid()) + "Qq1Qq1");
+  const QString live =
+      QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("c.txt", QCoreApplication::applicationPid()) + "Qq1Qq1");
   QByteArray otherHost = AtomicFile::TemporaryPrefix("d.txt", ended);
   otherHost.replace(".brivel-tmp.", ".brivel-tmp.elsewhere");
-  const QStringList others = {QStringLiteral("notes.txt"), QStringLiteral(".class.rez.Ab12Cd"), QString::fromLocal8Bit(otherHost + "Ab12Cd"),
+  const QStringList others = {QStringLiteral("notes.txt"), QStringLiteral(".class.rez.Ab12Cd"),
+                              QString::fromLocal8Bit(otherHost + "Ab12Cd"),
                               QString::fromLocal8Bit(AtomicFile::TemporaryPrefix("e.txt", ended) + "Ab12"), live};
   for (const QString &name : QStringList{dead, deadKept, reused} + others) {
     ASSERT_TRUE(WriteBytes(dir.File(name), "x"));

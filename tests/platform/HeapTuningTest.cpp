@@ -1,14 +1,12 @@
 // With the heap tuned, a freed block of megabytes is taken again without its pages being
 // faulted in anew, as the program does with a test file's buffers from one opening to
 // the next.
-#include <gtest/gtest.h>
-
-#include "platform/HeapTuning.h"
-
-#include <sys/resource.h>
-
 #include <cstdlib>
 #include <cstring>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include "platform/HeapTuning.h"
 
 namespace {
 // Minor page faults of this thread so far.

@@ -1,8 +1,7 @@
 // The settings store: values by application, section and key, kept in the user's
 // configuration folder, empty or the fallback when never written.
-#include <gtest/gtest.h>
-
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include "platform/SettingsStore.h"
 

@@ -1,11 +1,10 @@
 // The socket control over real loopback connections: connecting, accepting, text in
 // Windows-1251 both ways, closing after the last byte, the peer's close and a busy port.
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <functional>
+#include <gtest/gtest.h>
 #include <memory>
 #include <vector>
 

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 #include "FaultPoints.h"
@@ -34,11 +35,9 @@
 #include "results/SaveInHTMLM.h"
 #include "results/SaveRezultatM.h"
 #include "results/frmAddRez.h"
-#include "results/frmRezultat.h"
 #include "results/frmChangeRezultat.h"
 #include "results/frmProydenyeTesty.h"
-
-#include <cerrno>
+#include "results/frmRezultat.h"
 
 namespace {
 
@@ -77,8 +76,10 @@ QString Setting(const char *key) {
 
 TEST(HeaderDialog, NewFileShowsTheStoredNamesAndTakesTheOpenTestsGrading) {
   RunRoom room;
-  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NameShkoly"), QStringLiteral("Школа №1"));
-  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("FioUchitelya"), QStringLiteral("Иванов"));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NameShkoly"),
+                             QStringLiteral("Школа №1"));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("FioUchitelya"),
+                             QStringLiteral("Иванов"));
   OpenTest &test = TheTest();
   test.NameTest = QStringLiteral("Дроби");
   test.TipOcenok = GradeType::Letters;
@@ -98,7 +99,7 @@ TEST(HeaderDialog, NewFileShowsTheStoredNamesAndTakesTheOpenTestsGrading) {
 
   // Each empty field is named in turn and nothing is stored.
   const QList<std::pair<int, QString>> empties = {{1, QStringLiteral("Номер класса, курса и т.п.")},
-                                                   {4, QStringLiteral("Введите пароль")}};
+                                                  {4, QStringLiteral("Введите пароль")}};
   d->Field(1)->setText(QStringLiteral("   "));
   d->kOK_Click();
   d->Field(1)->setText(QStringLiteral(" 7 "));
@@ -288,7 +289,8 @@ struct MergeFolder {
   }
   ResultsFileContent Match(const QString &surname) {
     ResultsFileContent c = open;
-    c.Rows = {surname + kCell + QStringLiteral(" 5") + kCell + QStringLiteral("100") + kCell + QStringLiteral("15.12.2026 / 09:00:00")};
+    c.Rows = {surname + kCell + QStringLiteral(" 5") + kCell + QStringLiteral("100") + kCell +
+              QStringLiteral("15.12.2026 / 09:00:00")};
     return c;
   }
   void Put(const QString &name, const ResultsFileContent &c) { ASSERT_EQ(ResultsFile::Write(room.folder.File(name), c), 0); }
@@ -316,7 +318,8 @@ TEST(Merge, OffersOnlyTheFilesOfTheSameClassTestAndKindAndAppendsThemInMemory) {
   EXPECT_EQ(dialog.Merged(), (QStringList{QStringLiteral("b.rez"), QStringLiteral("c.rez")})) << "b.rez is merged once";
   const QStringList &rows = Results().lstAlfavit;
   ASSERT_EQ(rows.size(), 3);
-  EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Антонов")) && ResultRows::HasSurname(rows[1], QStringLiteral("Антонов")))
+  EXPECT_TRUE(ResultRows::HasSurname(rows[0], QStringLiteral("Антонов")) &&
+              ResultRows::HasSurname(rows[1], QStringLiteral("Антонов")))
       << "a pupil in both files has two rows";
   EXPECT_TRUE(ResultRows::HasSurname(rows[2], QStringLiteral("Воронов")));
   EXPECT_EQ(Results().RezProvText.size(), 1u);
@@ -394,28 +397,38 @@ TEST(SpreadsheetExport, CellsAsOpenpyxlReadsThem) {
     QStringList cells;  // address, text
   };
   const QString head = QStringLiteral("Результаты тестирования 7 класс");
-  const QStringList top = {QStringLiteral("A1"), head, QStringLiteral("A2"), QStringLiteral("Название теста:"),
-                           QStringLiteral("B2"), QStringLiteral("Тест"), QStringLiteral("A3"), QStringLiteral("№"),
+  const QStringList top = {QStringLiteral("A1"), head,
+                           QStringLiteral("A2"), QStringLiteral("Название теста:"),
+                           QStringLiteral("B2"), QStringLiteral("Тест"),
+                           QStringLiteral("A3"), QStringLiteral("№"),
                            QStringLiteral("B3"), QStringLiteral("Фамилия тестируемого")};
   const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell +
                      QStringLiteral("14.12.2026 / 10:11:12");
   const QList<Case> cases = {
       {"the example", ExportSample(0, 0, 0, {ab}),
-       top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "1", "B4", "Ab", "C4", " 4", "D4",
-                         "62,5", "E4", "14.12.2026", "F4", "10:11:12", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+       top +
+           QStringList{"C3", "Оценка",      "D3", "%",  "E3",   "Дата", "F3",         "Время", "A4",       "1",  "B4",
+                       "Ab", "C4",          " 4", "D4", "62,5", "E4",   "14.12.2026", "F4",    "10:11:12", "A5", "Преподаватель:",
+                       "B5", "Петрова А.И."}},
       {"points with a pass word",
-       ExportSample(0, 2, 1, {QStringLiteral("Ab") + kCell + QStringLiteral("12 Тест сдан") + kCell + QStringLiteral("14.12.2026 / 10:11:12")}),
-       top + QStringList{"C3", "Результат", "D3", "Дата", "E3", "Время", "A4", "1", "B4", "Ab", "C4", "12 Тест сдан", "D4",
-                         "14.12.2026", "E4", "10:11:12", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+       ExportSample(
+           0, 2, 1,
+           {QStringLiteral("Ab") + kCell + QStringLiteral("12 Тест сдан") + kCell + QStringLiteral("14.12.2026 / 10:11:12")}),
+       top + QStringList{"C3", "Результат",   "D3",           "Дата", "E3",         "Время", "A4",       "1",  "B4",
+                         "Ab", "C4",          "12 Тест сдан", "D4",   "14.12.2026", "E4",    "10:11:12", "A5", "Преподаватель:",
+                         "B5", "Петрова А.И."}},
       {"psychological",
-       ExportSample(1, 0, 0, {QStringLiteral("Ab") + kCell + QStringLiteral("Холерик") + kCell + QStringLiteral("14.12.2026 / 10:11:12")}),
-       top + QStringList{"C3", "Баллы", "D3", "Дата", "E3", "Время", "A4", "1", "B4", "Ab", "C4", "Холерик", "D4",
-                         "14.12.2026", "E4", "10:11:12", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+       ExportSample(1, 0, 0,
+                    {QStringLiteral("Ab") + kCell + QStringLiteral("Холерик") + kCell + QStringLiteral("14.12.2026 / 10:11:12")}),
+       top + QStringList{"C3", "Баллы",       "D3",      "Дата", "E3",         "Время", "A4",       "1",  "B4",
+                         "Ab", "C4",          "Холерик", "D4",   "14.12.2026", "E4",    "10:11:12", "A5", "Преподаватель:",
+                         "B5", "Петрова А.И."}},
       {"an empty list", ExportSample(0, 0, 0, {}),
        top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "Преподаватель:", "B4", "Петрова А.И."}},
       {"a placeholder", ExportSample(0, 0, 0, {ResultRows::Placeholder(QStringLiteral("Петров"), 0)}),
-       top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "1", "B4", "Петров", "C4", "-", "D4",
-                         "-", "E4", "-", "F4", "-", "A5", "Преподаватель:", "B5", "Петрова А.И."}},
+       top + QStringList{"C3", "Оценка",         "D3", "%",           "E3", "Дата", "F3", "Время", "A4", "1",
+                         "B4", "Петров",         "C4", "-",           "D4", "-",    "E4", "-",     "F4", "-",
+                         "A5", "Преподаватель:", "B5", "Петрова А.И."}},
   };
   RunRoom room;
   for (const Case &c : cases) {
@@ -465,7 +478,8 @@ TEST(SpreadsheetExport, ARowTooLongForACellNamesTheRowAndTheHtmlExport) {
   const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
   // Exactly at the limit fits; one character more does not.
   const QString fits = QString(32767, u'ж') + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
-  const QString over = QStringLiteral("Я") + QString(32767, u'я') + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
+  const QString over =
+      QStringLiteral("Я") + QString(32767, u'я') + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + when;
   const QString target = room.folder.File(QStringLiteral("класс.xlsx"));
   Hold(ExportSample(0, 0, 0, {ab, fits}));
   ASSERT_EQ(SaveExcelM::SaveExcel(target), 0);
@@ -571,9 +585,12 @@ TEST(PassedTests, ListsTestsAndPupilsAndLeavesOutWhatIsNoSheet) {
     EXPECT_EQ(empty.lstNameTest()->count(), 0) << "no Data folder";
     EXPECT_EQ(Shell().ActiveFormName, QStringLiteral("frmProydenyeTesty"));
   }
-  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби, часть 1"), QStringLiteral("Иванов"), QStringLiteral("a"), QStringLiteral("<p>1</p>"));
-  PutSheet(QStringLiteral("0000000002.rzt"), QStringLiteral("Дроби, часть 1"), QStringLiteral("Иванов"), QStringLiteral("a"), QStringLiteral("<p>2</p>"));
-  PutSheet(QStringLiteral("0000000003.rzt"), QStringLiteral("Степени"), QStringLiteral("Петров"), QStringLiteral("b"), QStringLiteral("<p>3</p>"));
+  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби, часть 1"), QStringLiteral("Иванов"), QStringLiteral("a"),
+           QStringLiteral("<p>1</p>"));
+  PutSheet(QStringLiteral("0000000002.rzt"), QStringLiteral("Дроби, часть 1"), QStringLiteral("Иванов"), QStringLiteral("a"),
+           QStringLiteral("<p>2</p>"));
+  PutSheet(QStringLiteral("0000000003.rzt"), QStringLiteral("Степени"), QStringLiteral("Петров"), QStringLiteral("b"),
+           QStringLiteral("<p>3</p>"));
   WriteBytes(Shell().AppPath + QStringLiteral("Data/0000000004.rzt"), "[brivel_otvety]\r\nКороткий\r\nСидоров\r\n5\r\n");
   WriteBytes(Shell().AppPath + QStringLiteral("Data/0000000005.rzt"), "[brivel_rezultat3]\r\nЧужой\r\nx\r\n5\r\nx\r\nx\r\n");
   frmProydenyeTesty w;
@@ -587,9 +604,12 @@ TEST(PassedTests, ListsTestsAndPupilsAndLeavesOutWhatIsNoSheet) {
 
 TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) {
   RunRoom room;
-  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби"), QStringLiteral("Иванов"), QStringLiteral("a"), QStringLiteral("<p>1</p>"));
-  PutSheet(QStringLiteral("0000000002.rzt"), QStringLiteral("Дроби"), QStringLiteral("Петров"), QStringLiteral("a"), QStringLiteral("<p>2</p>"));
-  PutSheet(QStringLiteral("0000000003.rzt"), QStringLiteral("Дроби"), QStringLiteral("Сидоров"), QStringLiteral("b"), QStringLiteral("<p>3</p>"));
+  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби"), QStringLiteral("Иванов"), QStringLiteral("a"),
+           QStringLiteral("<p>1</p>"));
+  PutSheet(QStringLiteral("0000000002.rzt"), QStringLiteral("Дроби"), QStringLiteral("Петров"), QStringLiteral("a"),
+           QStringLiteral("<p>2</p>"));
+  PutSheet(QStringLiteral("0000000003.rzt"), QStringLiteral("Дроби"), QStringLiteral("Сидоров"), QStringLiteral("b"),
+           QStringLiteral("<p>3</p>"));
   Results().RezParol = QStringLiteral("of the open file");
   frmProydenyeTesty w;
   QStringList asked;

@@ -1,13 +1,12 @@
 // The pupil's answer sheet: the answered questions of a run in run order with the
 // pupil's answers as text, and the footer with surname, date and time.
-#include "PagesSetup.h"
+#include <gtest/gtest.h>
 
+#include "PagesSetup.h"
 #include "app/EngineState.h"
 #include "app/ModelState.h"
-#include "results/EndTestShowWoprOtvM.h"
 #include "app/ResultsState.h"
-
-#include <gtest/gtest.h>
+#include "results/EndTestShowWoprOtvM.h"
 
 namespace {
 

@@ -1,17 +1,16 @@
 // Answer sheets: numbered in the "Data" folder, never overwritten, scrambled with their
 // own seed and reopened with the password of the results file they belong to.
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include "FaultPoints.h"
 #include "TestSupport.h"
-#include "platform/Cp1251.h"
-#include "platform/AtomicFile.h"
-#include "results/AutoSaveRezM.h"
-#include "common/ResultsFile.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "common/ResultsFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Cp1251.h"
+#include "results/AutoSaveRezM.h"
 
 namespace {
 class AnswerSheets : public ::testing::Test {
@@ -59,8 +58,9 @@ TEST_F(AnswerSheets, TakesTheFirstFreeNumberAndNeverOverwrites) {
   ASSERT_TRUE(WriteBytes(Data(QStringLiteral("0000000002.txt")), "not a sheet"));
   AutoSaveRezM::AutoSaveRez(QStringLiteral("a"));
   AutoSaveRezM::AutoSaveRez(QStringLiteral("b"));
-  EXPECT_EQ(Sheets(), (QStringList{QStringLiteral("0000000001.rzt"), QStringLiteral("0000000002.rzt"), QStringLiteral("0000000002.txt"),
-                                   QStringLiteral("0000000003.RZT"), QStringLiteral("0000000004.rzt")}));
+  EXPECT_EQ(Sheets(),
+            (QStringList{QStringLiteral("0000000001.rzt"), QStringLiteral("0000000002.rzt"), QStringLiteral("0000000002.txt"),
+                         QStringLiteral("0000000003.RZT"), QStringLiteral("0000000004.rzt")}));
   EXPECT_EQ(ReadBytes(Data(QStringLiteral("0000000001.rzt"))), QByteArray("one"));
   AnswersFileContent second;
   ASSERT_EQ(AutoSaveRezM::Read(Data(QStringLiteral("0000000004.rzt")), &second), 0);

@@ -1,19 +1,19 @@
 // The network client against a real listener on 127.0.0.1: the bytes it sends, the
 // answers it understands, and the fifteen ticks after which it gives up.
-#include <gtest/gtest.h>
-
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
 #include "ServerSide.h"
+#include "app/LanguageTexts.h"
+#include "app/ShellState.h"
 #include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
 #include "results/ResultsClient.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace {
-const QString kRow = QStringLiteral("Ёлкина</td><td align='right'> 4 | 5</td><td align='right'>66,66</td><td align='right'>14.12.2026 / 10:11:12");
+const QString kRow =
+    QStringLiteral("Ёлкина</td><td align='right'> 4 | 5</td><td align='right'>66,66</td><td align='right'>14.12.2026 / 10:11:12");
 const QString kBuffer = QStringLiteral("Results/7а.rez|") + kRow;
 
 // Records what the window would show.
@@ -86,7 +86,8 @@ TEST_F(Client, EveryErrorAnswerHasItsKeyedMessageAndSaysTheResultIsNotSaved) {
       {"SaveFileErr|Results/7а.rez|75", {QStringLiteral("Файл «Results/7а.rez» защищён от записи.")}},
       {"SaveFileErr|Results/7а.rez|61", {QStringLiteral("Файл «Results/7а.rez» сохранить не возможно.")}},
       {"SaveFileErr|Results/7а.rez|0", {}},
-      {"SaveFileErr|Results/7а.rez|62", {QStringLiteral("Результат для файла «Results/7а.rez» пришёл на сервер не целиком и не сохранён.")}},
+      {"SaveFileErr|Results/7а.rez|62",
+       {QStringLiteral("Результат для файла «Results/7а.rez» пришёл на сервер не целиком и не сохранён.")}},
       {"OpenFileErr|Results/7а.rez|62",
        {QStringLiteral("Файл «Results/7а.rez» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре "
                        "результатов, чтобы записать то, что прочитано.")}},
@@ -94,7 +95,8 @@ TEST_F(Client, EveryErrorAnswerHasItsKeyedMessageAndSaysTheResultIsNotSaved) {
   for (const Case &c : cases) {
     ServerSide side;
     side.answer = [&](const QByteArray &r) {
-      return r.size() >= Cp1251::Encode(QStringLiteral("SaveRez|") + kBuffer).size() ? Cp1251::Encode(QString::fromUtf8(c.answer)) : QByteArray();
+      return r.size() >= Cp1251::Encode(QStringLiteral("SaveRez|") + kBuffer).size() ? Cp1251::Encode(QString::fromUtf8(c.answer))
+                                                                                     : QByteArray();
     };
     windows.messages.clear();
     ResultsClient::SetServerPortForTesting(side.Port());
@@ -139,8 +141,9 @@ TEST_F(Client, NobodyListeningOrNoGreetingIsAFailedConnection) {
     FireTicks(15);
     EXPECT_EQ(client.Result(), ResultsClient::Outcome::ConnectFailed);
     EXPECT_FALSE(client.Sent());
-    EXPECT_EQ(Messages(), QStringList{QStringLiteral("Подключиться к серверу не удалось.\r\nОткройте на сервере файл «/srv/brivel/Server/Server»\r\n"
-                                                     "Результат тестирования не сохранён.")});
+    EXPECT_EQ(Messages(), QStringList{QStringLiteral(
+                              "Подключиться к серверу не удалось.\r\nОткройте на сервере файл «/srv/brivel/Server/Server»\r\n"
+                              "Результат тестирования не сохранён.")});
   }
 }
 
@@ -170,6 +173,7 @@ TEST_F(Client, EnglishTexts) {
   client.Open();
   EXPECT_EQ(view.caption, QStringLiteral("Connect to Server..."));
   FireTicks(15);
-  EXPECT_EQ(Messages(), QStringList{QStringLiteral("Connect to the server failed.\r\nOpen on the server the file «/srv/brivel/Server/Server»\r\n"
-                                                   "The test result has not been saved.")});
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral(
+                            "Connect to the server failed.\r\nOpen on the server the file «/srv/brivel/Server/Server»\r\n"
+                            "The test result has not been saved.")});
 }

@@ -8,12 +8,12 @@
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
-#include "platform/AppTimer.h"
-#include "results/ResultsClient.h"
-#include "results/frmClient.h"
 #include "app/LanguageTexts.h"
 #include "app/ShellState.h"
 #include "controls/usrKnopka.h"
+#include "platform/AppTimer.h"
+#include "results/ResultsClient.h"
+#include "results/frmClient.h"
 
 namespace {
 

@@ -1,29 +1,27 @@
 // The end of a training run: grades from the grade table, the percent forms, the result
 // area of the end page, the wrongly answered questions and the typed answers to mark.
+#include <QRegularExpression>
+#include <QUrl>
 #include <gtest/gtest.h>
 
-#include "app/ModelState.h"
-#include "model/ZamenaBukvM.h"
+#include "TestSupport.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "model/ZamenaBukvM.h"
 #include "platform/Clock.h"
 #include "platform/NumberText.h"
 #include "platform/SettingsStore.h"
 #include "platform/WebView.h"
-#include "TestSupport.h"
-#include <QRegularExpression>
-#include <QUrl>
 #include "results/EndTest1M.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace {
 const QString kSheet = QStringLiteral("<a class='ShowWoprOtv' href='http://www.wpot'></a><br>");
 const QString kSave = QStringLiteral("<center><a class='SaveRezultat' href='http://www.srez'></a></center>");
 
-QString Wrong(int p) {
-  return QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot%1'><center>%1</center></a>").arg(p);
-}
+QString Wrong(int p) { return QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot%1'><center>%1</center></a>").arg(p); }
 
 class EndPage : public ::testing::Test {
  protected:
@@ -100,9 +98,11 @@ TEST_F(EndPage, OneOfThreeWithDigitsAndTheIndicator) {
   TheTest().Indikator = 1;
   Run(3, 1);
   const QString area = EndTest1M::ShowItogTesta();
-  EXPECT_EQ(area, QStringLiteral("Оценка 2<br>Общее количество вопросов: 3<br>Полных верных ответов: 1 (33,33%)<br>Неверные ответы на вопросы:") +
-                      Wrong(2) + Wrong(3) + QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>все</center></a>") +
-                      QStringLiteral("</td></table>") + kSave + kSheet);
+  EXPECT_EQ(area,
+            QStringLiteral(
+                "Оценка 2<br>Общее количество вопросов: 3<br>Полных верных ответов: 1 (33,33%)<br>Неверные ответы на вопросы:") +
+                Wrong(2) + Wrong(3) + QStringLiteral("<a class='KnopkaBlue' href='http://www.nvot0'><center>все</center></a>") +
+                QStringLiteral("</td></table>") + kSave + kSheet);
   const ResultsState &r = Results();
   EXPECT_EQ(r.ProcentText, QStringLiteral("33,33"));
   EXPECT_FLOAT_EQ(r.ProcentUspeha, 100.0f / 3);
@@ -123,7 +123,8 @@ TEST_F(EndPage, AllRightIsExactlyAHundred) {
   const QString area = EndTest1M::ShowItogTesta();
   EXPECT_EQ(Results().ProcentText, QStringLiteral("100"));
   EXPECT_EQ(Results().ProcentUspeha, 100.0f);
-  EXPECT_EQ(area, QStringLiteral("Оценка 5<br>Общее количество вопросов: 7<br>Полных верных ответов: 7 (100%)</td></table>") + kSheet)
+  EXPECT_EQ(area,
+            QStringLiteral("Оценка 5<br>Общее количество вопросов: 7<br>Полных верных ответов: 7 (100%)</td></table>") + kSheet)
       << "saving is obligatory: no save button";
 }
 
@@ -146,21 +147,23 @@ TEST_F(EndPage, LettersCommentsPassLineAndUnanswered) {
   t.TestSdan = 60;
   t.ShowCommentOcenki = 1;
   t.KolKomment = 4;
-  t.KommentOcenok = {QStringLiteral("плохо"), QStringLiteral("слабо"), QStringLiteral("средне"), QStringLiteral("хорошо"), QStringLiteral("отлично")};
+  t.KommentOcenok = {QStringLiteral("плохо"), QStringLiteral("слабо"), QStringLiteral("средне"), QStringLiteral("хорошо"),
+                     QStringLiteral("отлично")};
   Run(3, 1);
   t.Vopros(3).OtvetDan = 0;
   Engine().KolOtvechennyh = 2;
   EXPECT_EQ(EndTest1M::ShowItogTesta(),
-            QStringLiteral("Оценка D<br>Тест не сдан. Вы набрали меньше 60%<br>Общее количество вопросов: 3<br>Полных верных ответов: 1 "
-                           "(33,33%); Без ответа 1</td></table>") +
+            QStringLiteral(
+                "Оценка D<br>Тест не сдан. Вы набрали меньше 60%<br>Общее количество вопросов: 3<br>Полных верных ответов: 1 "
+                "(33,33%); Без ответа 1</td></table>") +
                 kSave + kSheet)
       << "a letter grade has no comment; an exam without the indicator lists no wrong answers";
 
   t.TipOcenok = 0;
   t.TestSdan = 30;
-  EXPECT_EQ(EndTest1M::ShowItogTesta(),
-            QStringLiteral("Оценка 2 слабо<br>Тест сдан<br>Общее количество вопросов: 3<br>Полных верных ответов: 1 (33,33%); Без ответа 1</td></table>") + kSave +
-                kSheet);
+  EXPECT_EQ(EndTest1M::ShowItogTesta(), QStringLiteral("Оценка 2 слабо<br>Тест сдан<br>Общее количество вопросов: 3<br>Полных "
+                                                       "верных ответов: 1 (33,33%); Без ответа 1</td></table>") +
+                                            kSave + kSheet);
 }
 
 TEST_F(EndPage, PointsPartlyRightAndNoGrades) {
@@ -176,14 +179,17 @@ TEST_F(EndPage, PointsPartlyRightAndNoGrades) {
   const float expected = static_cast<float>(1 + 100.0f / 3 / 2.0);
   EXPECT_FLOAT_EQ(Results().ProcentUspeha, expected);
   EXPECT_EQ(area, QStringLiteral("Баллов набрано: ") + NumberText::Single(expected, u',') +
-                      QStringLiteral("<br>Тест сдан<br>Общее количество вопросов: 3<br>Полных верных ответов: 1; частично: 1</td></table>") + kSave + kSheet);
+                      QStringLiteral(
+                          "<br>Тест сдан<br>Общее количество вопросов: 3<br>Полных верных ответов: 1; частично: 1</td></table>") +
+                      kSave + kSheet);
 
   t.PodschetProcentov = 0;
   Shell().NmJazik = 1;
   LaguageEnM::LaguageEn();
   EXPECT_EQ(EndTest1M::ShowItogTesta(),
-            QStringLiteral("Scores recruited: 1<br>Test is not handed over. You have collected less 5 score(s)<br>Total of questions: 3<br>"
-                           "Complete correct answers: 1</td></table>") +
+            QStringLiteral(
+                "Scores recruited: 1<br>Test is not handed over. You have collected less 5 score(s)<br>Total of questions: 3<br>"
+                "Complete correct answers: 1</td></table>") +
                 kSave + kSheet);
 
   t.TipOcenok = 0;
@@ -193,21 +199,25 @@ TEST_F(EndPage, PointsPartlyRightAndNoGrades) {
 
 TEST_F(EndPage, HiddenResultShowsOnlyTheSheetButtonAndTheSound) {
   SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("PlayWav"), QStringLiteral("1"));
-  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NameFileWav0"), QStringLiteral("/p/Help/konec.mp3"));
+  SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NameFileWav0"),
+                             QStringLiteral("/p/Help/konec.mp3"));
   TheTest().NoShowRez = 1;
   Run(2, 1);
   const QString area = EndTest1M::ShowItogTesta();
-  EXPECT_EQ(area, QStringLiteral("Информация засекречена</td></table>") + kSheet +
-                      QStringLiteral("<OBJECT style='display:none; WIDTH: 468px; HEIGHT: 70px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' "
-                                     "VIEWASTEXT><PARAM NAME='URL' VALUE='file:///p/Help/konec.mp3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' "
-                                     "VALUE='0'><PARAM NAME='currentPosition' VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' "
-                                     "VALUE='1'><PARAM NAME='autoStart' VALUE='-1'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='invokeURLs' "
-                                     "VALUE='-1'><PARAM NAME='baseURL' VALUE=''><PARAM NAME='volume' VALUE='100'><PARAM NAME='mute' VALUE='0'>"
-                                     "<PARAM NAME='uiMode' VALUE='full'><PARAM NAME='stretchToFit' VALUE='0'><PARAM NAME='windowlessVideo' "
-                                     "VALUE='0'><PARAM NAME='enabled' VALUE='-1'><PARAM NAME='enableContextMenu' VALUE='0'><PARAM "
-                                     "NAME='fullScreen' VALUE='0'><PARAM NAME='SAMIStyle' VALUE=''><PARAM NAME='SAMILang' VALUE=''><PARAM "
-                                     "NAME='SAMIFilename' VALUE=''><PARAM NAME='captioningID' VALUE=''><PARAM NAME='enableErrorDialogs' "
-                                     "VALUE='0'><PARAM NAME='_cx' VALUE='6482'><PARAM NAME='_cy' VALUE='6562'><PARAM NAME='SMALLCONSOLE'></OBJECT>"));
+  EXPECT_EQ(
+      area,
+      QStringLiteral("Информация засекречена</td></table>") + kSheet +
+          QStringLiteral(
+              "<OBJECT style='display:none; WIDTH: 468px; HEIGHT: 70px' classid='clsid:6BF52A52-394A-11D3-B153-00C04F79FAA6' "
+              "VIEWASTEXT><PARAM NAME='URL' VALUE='file:///p/Help/konec.mp3'><PARAM NAME='rate' VALUE='1'><PARAM NAME='balance' "
+              "VALUE='0'><PARAM NAME='currentPosition' VALUE='0'><PARAM NAME='defaultFrame' VALUE=''><PARAM NAME='playCount' "
+              "VALUE='1'><PARAM NAME='autoStart' VALUE='-1'><PARAM NAME='currentMarker' VALUE='0'><PARAM NAME='invokeURLs' "
+              "VALUE='-1'><PARAM NAME='baseURL' VALUE=''><PARAM NAME='volume' VALUE='100'><PARAM NAME='mute' VALUE='0'>"
+              "<PARAM NAME='uiMode' VALUE='full'><PARAM NAME='stretchToFit' VALUE='0'><PARAM NAME='windowlessVideo' "
+              "VALUE='0'><PARAM NAME='enabled' VALUE='-1'><PARAM NAME='enableContextMenu' VALUE='0'><PARAM "
+              "NAME='fullScreen' VALUE='0'><PARAM NAME='SAMIStyle' VALUE=''><PARAM NAME='SAMILang' VALUE=''><PARAM "
+              "NAME='SAMIFilename' VALUE=''><PARAM NAME='captioningID' VALUE=''><PARAM NAME='enableErrorDialogs' "
+              "VALUE='0'><PARAM NAME='_cx' VALUE='6482'><PARAM NAME='_cy' VALUE='6562'><PARAM NAME='SMALLCONSOLE'></OBJECT>"));
   EXPECT_EQ(Results().ProcentText, QStringLiteral("50")) << "the outcome is computed all the same";
 }
 
@@ -220,7 +230,8 @@ TEST_F(EndPage, ASoundFileWithAQuoteInItsNameStaysInsideThePlayer) {
   Run(2, 1);
   QSet<QString> outside;
   const QString page = WebView::MediaToHtml5(EndTest1M::ShowItogTesta(), &outside);
-  static const QRegularExpression audio(QStringLiteral("<audio controls style='width:468px' hidden autoplay src='([^'<>]*)'></audio>"));
+  static const QRegularExpression audio(
+      QStringLiteral("<audio controls style='width:468px' hidden autoplay src='([^'<>]*)'></audio>"));
   const QRegularExpressionMatch m = audio.match(page);
   ASSERT_TRUE(m.hasMatch()) << page.toStdString();
   EXPECT_FALSE(page.contains(QStringLiteral("it's")));
@@ -233,7 +244,8 @@ TEST_F(EndPage, ASoundFileWithAQuoteInItsNameStaysInsideThePlayer) {
 TEST_F(EndPage, SoundPerGrade) {
   const QString app = QStringLiteral("Brivel"), ini = QStringLiteral("INI");
   SettingsStore::SaveSetting(app, ini, QStringLiteral("PlayWav"), QStringLiteral("2"));
-  for (int i = 0; i < 5; ++i) SettingsStore::SaveSetting(app, ini, QStringLiteral("NameFileWav%1").arg(i), QStringLiteral("sound%1.mp3").arg(i));
+  for (int i = 0; i < 5; ++i)
+    SettingsStore::SaveSetting(app, ini, QStringLiteral("NameFileWav%1").arg(i), QStringLiteral("sound%1.mp3").arg(i));
   Run(3, 1);
   EXPECT_TRUE(EndTest1M::ShowItogTesta().contains(QStringLiteral("/sound1.mp3'"))) << "grade 2 plays the second sound";
   EXPECT_TRUE(EndTest1M::ShowItogTesta().contains(QStringLiteral("VALUE='file:///"))) << "as a file URL";
@@ -247,7 +259,8 @@ TEST_F(EndPage, SoundPerGrade) {
 TEST_F(EndPage, LearningRunAndSingleWrongAnswerListNoAllButton) {
   TheTest().Indikator = 1;
   Run(3, 2);
-  EXPECT_TRUE(EndTest1M::ShowItogTesta().endsWith(QStringLiteral("Неверные ответы на вопросы:") + Wrong(3) + QStringLiteral("</td></table>") + kSave + kSheet));
+  EXPECT_TRUE(EndTest1M::ShowItogTesta().endsWith(QStringLiteral("Неверные ответы на вопросы:") + Wrong(3) +
+                                                  QStringLiteral("</td></table>") + kSave + kSheet));
   Engine().TekRegim = 1;
   EXPECT_FALSE(EndTest1M::ShowItogTesta().contains(QStringLiteral("nvot")));
   EXPECT_EQ(Results().NevernyeOtvety, (std::vector<int>{0, 0, 0, 0}));
@@ -267,7 +280,8 @@ TEST_F(EndPage, TypedAnswersThatCouldChangeTheGradeWaitForTheTeacher) {
 
   const QString area = EndTest1M::ShowItogTesta();
   EXPECT_EQ(Results().ProcentText, QStringLiteral("50"));
-  EXPECT_EQ(area, QStringLiteral("Оценка 3<br>(Итог не окончательный и нуждается в проверке)<br>Общее количество вопросов: 4<br>Полных верных ответов: 2 (50%)</td></table>") +
+  EXPECT_EQ(area, QStringLiteral("Оценка 3<br>(Итог не окончательный и нуждается в проверке)<br>Общее количество вопросов: "
+                                 "4<br>Полных верных ответов: 2 (50%)</td></table>") +
                       kSave + kSheet);
   const clsProvTextOtveta &rec = Results().ProvTextOtveta;
   ASSERT_EQ(rec.KolVoprosov, 2);
@@ -318,7 +332,8 @@ TEST_F(EndPage, PointsRecordCarriesPoints) {
   Run(3, 1);
   Typed(3, QStringLiteral("да"), QStringLiteral("нет"), false);
   const QString area = EndTest1M::ShowItogTesta();
-  EXPECT_TRUE(area.startsWith(QStringLiteral("Баллов набрано: 1<br>Тест не сдан. Вы набрали меньше 4 балл(ов)<br>(Итог не окончательный")));
+  EXPECT_TRUE(area.startsWith(
+      QStringLiteral("Баллов набрано: 1<br>Тест не сдан. Вы набрали меньше 4 балл(ов)<br>(Итог не окончательный")));
   const clsProvTextOtveta &rec = Results().ProvTextOtveta;
   ASSERT_EQ(rec.KolVoprosov, 1);
   EXPECT_EQ(rec.ListBally(1), 3);

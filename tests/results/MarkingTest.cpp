@@ -9,6 +9,7 @@
 
 #include "PagesSetup.h"
 #include "ResultsSamples.h"
+#include "TestSupport.h"
 #include "app/ModalWindows.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -18,13 +19,12 @@
 #include "controls/usrWeb.h"
 #include "engine/VyborOtvetaM.h"
 #include "platform/NumberText.h"
+#include "platform/WebView.h"
 #include "results/OpenRezultatM.h"
 #include "results/PoiskOtvetaUchenikaM.h"
 #include "results/ShowTablicaRezM.h"
 #include "results/frmRezultat.h"
-#include "platform/WebView.h"
 #include "shell/SkinImages.h"
-#include "TestSupport.h"
 
 namespace {
 
@@ -38,10 +38,10 @@ QString Link(const QString &surname) {
 // A class file of a digit-graded test of ten questions (thresholds 0, 30, 50, 70, 90).
 struct Pupil {
   QString surname = QStringLiteral("Ab");
-  int run = 10;        // questions of the pupil's run
-  int right = 5;       // answered right before the marking
-  float result = 50;   // percent, or points
-  int answers = 3;     // typed answers stored
+  int run = 10;       // questions of the pupil's run
+  int right = 5;      // answered right before the marking
+  float result = 50;  // percent, or points
+  int answers = 3;    // typed answers stored
   int pass = 0;
   QList<int> points = {};  // of each stored answer, under points
 };
@@ -89,7 +89,9 @@ frmRezultat *OpenViewer(ResultsFileContent c, const QString &path = QStringLiter
   return frmRezultat::Current();
 }
 
-void Click(const QString &codeAndParameter) { VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + u'/'); }
+void Click(const QString &codeAndParameter) {
+  VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + u'/');
+}
 void ClickCheck(const QString &surname) { Click(QStringLiteral("prov") + ResultRows::LinkCodes(surname)); }
 
 QString Shown(frmRezultat *w) { return w->Web()->LastHtml(); }
@@ -108,23 +110,62 @@ TEST(Marking, RowRecomputedFromTheMarks) {
   };
   const QString cell = ResultRows::Cell();
   const QList<Case> cases = {
-      {"the example: 50 and right, wrong, right give 70", 0, 0, Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"),
-       {true, false, true}, QStringLiteral("Ab") + cell + QStringLiteral(" 4") + cell + QStringLiteral("70")},
-      {"all right of a run of three is exactly 100", 0, 0, Pupil{.run = 3, .right = 1, .result = 33.33f, .answers = 2},
-       QStringLiteral(" 2"), QStringLiteral("33,33"), {true, true},
+      {"the example: 50 and right, wrong, right give 70",
+       0,
+       0,
+       Pupil{},
+       QStringLiteral(" 3"),
+       QStringLiteral("50"),
+       {true, false, true},
+       QStringLiteral("Ab") + cell + QStringLiteral(" 4") + cell + QStringLiteral("70")},
+      {"all right of a run of three is exactly 100",
+       0,
+       0,
+       Pupil{.run = 3, .right = 1, .result = 33.33f, .answers = 2},
+       QStringLiteral(" 2"),
+       QStringLiteral("33,33"),
+       {true, true},
        QStringLiteral("Ab") + cell + QStringLiteral(" 5") + cell + QStringLiteral("100")},
-      {"two of three right gives 66,66", 0, 0, Pupil{.run = 3, .right = 0, .result = 0, .answers = 3}, QStringLiteral(" 1"),
-       QStringLiteral("0"), {true, false, true}, QStringLiteral("Ab") + cell + QStringLiteral(" 3") + cell + QStringLiteral("66,66")},
-      {"all wrong keeps the percent, grade and pass word from it", 0, 0, Pupil{.pass = 60}, QStringLiteral(" 3 Тест не сдан"),
-       QStringLiteral("50"), {false, false, false},
+      {"two of three right gives 66,66",
+       0,
+       0,
+       Pupil{.run = 3, .right = 0, .result = 0, .answers = 3},
+       QStringLiteral(" 1"),
+       QStringLiteral("0"),
+       {true, false, true},
+       QStringLiteral("Ab") + cell + QStringLiteral(" 3") + cell + QStringLiteral("66,66")},
+      {"all wrong keeps the percent, grade and pass word from it",
+       0,
+       0,
+       Pupil{.pass = 60},
+       QStringLiteral(" 3 Тест не сдан"),
+       QStringLiteral("50"),
+       {false, false, false},
        QStringLiteral("Ab") + cell + QStringLiteral(" 3 Тест не сдан") + cell + QStringLiteral("50")},
-      {"letters", 1, 0, Pupil{}, QStringLiteral(" C"), QStringLiteral("50"), {true, true, false},
+      {"letters",
+       1,
+       0,
+       Pupil{},
+       QStringLiteral(" C"),
+       QStringLiteral("50"),
+       {true, true, false},
        QStringLiteral("Ab") + cell + QStringLiteral(" B") + cell + QStringLiteral("70")},
-      {"no grades: only the pass word", 0, 1, Pupil{.pass = 60}, QString(), QStringLiteral("50"), {true, false, false},
+      {"no grades: only the pass word",
+       0,
+       1,
+       Pupil{.pass = 60},
+       QString(),
+       QStringLiteral("50"),
+       {true, false, false},
        QStringLiteral("Ab") + cell + QStringLiteral(" Тест сдан") + cell + QStringLiteral("60")},
-      {"points with a pass mark: the point sum and no percent", 2, 0,
-       Pupil{.result = 7, .answers = 2, .pass = 10, .points = {3, 5}}, QStringLiteral("7 Тест не сдан"), QString(),
-       {true, false}, QStringLiteral("Ab") + cell + QStringLiteral("10 Тест сдан")},
+      {"points with a pass mark: the point sum and no percent",
+       2,
+       0,
+       Pupil{.result = 7, .answers = 2, .pass = 10, .points = {3, 5}},
+       QStringLiteral("7 Тест не сдан"),
+       QString(),
+       {true, false},
+       QStringLiteral("Ab") + cell + QStringLiteral("10 Тест сдан")},
   };
   NumberText::FixSeparatorForTesting(u',');
   for (const Case &c : cases) {
@@ -161,15 +202,17 @@ TEST(Marking, CheckPageShowsTheStoredAnswerAndThePupilsTextEscaped) {
   frmRezultat *w = OpenViewer(f);
   ClickCheck(QStringLiteral("Ab"));
   const QString page = Shown(w);
-  EXPECT_TRUE(page.contains(QStringLiteral("class='text'>Вопрос №1 из 3</td></table><table><td class='vopros'>Вопрос 1</td></table>")));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("class='text'>Вопрос №1 из 3</td></table><table><td class='vopros'>Вопрос 1</td></table>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Правильный ответ:</td></tr><tr><td class='vopros'>ответ 1</td></tr></table>")));
   EXPECT_TRUE(page.contains(QStringLiteral("Ответ тестируемого:</td></tr><tr><td class='vopros'>&lt;b&gt;мой 1&lt;/b&gt;</td>")));
   // The box is the picture and its border: never narrower than 211 px, wider where the caption
   // needs it to keep its margins.
   const int box = SkinArt::PageButtonWidth(QStringLiteral("Ответ верный"), 205) + 6;
   EXPECT_GE(box, 211);
-  EXPECT_TRUE(page.contains(QStringLiteral(".OtvetVernyj{background-image:url(file:///s/Ru_OtvetVernyj1.png); padding:0px; width:") +
-                            QString::number(box) + QStringLiteral("px;")));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral(".OtvetVernyj{background-image:url(file:///s/Ru_OtvetVernyj1.png); padding:0px; width:") +
+                    QString::number(box) + QStringLiteral("px;")));
   EXPECT_TRUE(page.contains(QStringLiteral("href='http://www.rez1'")) && page.contains(QStringLiteral("href='http://www.rez3'")));
   EXPECT_EQ(Results().ViewerHtml, ShowTablicaRezM::TablicaRezHtml()) << "the export keeps the table";
   w->RequestClose();
@@ -197,7 +240,8 @@ TEST(Marking, CheckPageButtonsOnScreenInBothLanguages) {
     for (const char *name : {"OtvetVernyj", "OtvetNeVernyj"}) {
       const QString file = prefix + QLatin1String(name) + QStringLiteral("1.png");
       const int picture = QImageReader(Shell().StylePath + file).size().width();
-      EXPECT_TRUE(page.contains(file + QStringLiteral("); padding:0px; width:") + QString::number(picture + 6) + QStringLiteral("px;")))
+      EXPECT_TRUE(
+          page.contains(file + QStringLiteral("); padding:0px; width:") + QString::number(picture + 6) + QStringLiteral("px;")))
           << file.toStdString() << " " << picture;
     }
     QTest::qWait(300);
@@ -211,7 +255,8 @@ TEST(Marking, OnlyThePupilsOwnRowChanges) {
   FixedFolders();
   ResultsFileContent f = ClassFile();
   Pupil ab, abc{.surname = QStringLiteral("Abc")};
-  f.Rows = {GradedRow(ab, QStringLiteral(" 3"), QStringLiteral("50")), GradedRow(abc, QStringLiteral(" 3"), QStringLiteral("50"))};
+  f.Rows = {GradedRow(ab, QStringLiteral(" 3"), QStringLiteral("50")),
+            GradedRow(abc, QStringLiteral(" 3"), QStringLiteral("50"))};
   f.Blocks = {Record(abc), Record(ab)};
   OpenViewer(f);
   ClickCheck(QStringLiteral("Ab"));

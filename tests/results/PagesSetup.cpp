@@ -3,18 +3,17 @@
 // comparison with golden pages.
 #include "PagesSetup.h"
 
-#include "TestSupport.h"
-#include "engine/AddDataM.h"
-#include "app/EngineState.h"
-#include "engine/NewWebKodM.h"
-#include "app/PageSkeleton.h"
-#include "app/ModelState.h"
-#include "shell/NewJazykM.h"
-#include "app/ShellState.h"
-
 #include <QDir>
-
 #include <gtest/gtest.h>
+
+#include "TestSupport.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/PageSkeleton.h"
+#include "app/ShellState.h"
+#include "engine/AddDataM.h"
+#include "engine/NewWebKodM.h"
+#include "shell/NewJazykM.h"
 
 void FixedFolders(int fontSize) {
   Shell().StylePath = QStringLiteral("/s/");

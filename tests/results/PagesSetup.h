@@ -2,10 +2,10 @@
 // folder "/s/" and the test folder "/t/", questions in a fixed display order, and the
 // comparison with golden pages.
 #pragma once
-#include "RunRoom.h"
-
 #include <QList>
 #include <QString>
+
+#include "RunRoom.h"
 
 class clsTest;
 

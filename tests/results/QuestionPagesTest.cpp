@@ -1,16 +1,15 @@
 // Page 5 and the question blocks with answers: what each block shows of a question, of
 // the pupil's answer and of the correct answer, by question kind, test type and options.
-#include "PagesSetup.h"
+#include <gtest/gtest.h>
 
+#include "PagesSetup.h"
 #include "app/EngineState.h"
-#include "app/PageView.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
 #include "results/Show1WoprosSOtvM.h"
 #include "results/ShowHTMLVoprosM.h"
 #include "results/ShowNevernyeOtvetyM.h"
-#include "app/ShellState.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,9 +19,12 @@ QString Page5() {
 }
 
 const QString kNoMark = QStringLiteral("<tr><td width='23' height='23'>");
-const QString kGreen = QStringLiteral("<tr><td valign='top'><img border=0 src='file:///s/Galochka_green.png' width='23' height='23'>");
-const QString kRed = QStringLiteral("<tr><td valign='top'><img border=0 src='file:///s/Galochka_red.png' width='23' height='23'>");
-const QString kBlue = QStringLiteral("<tr><td valign='top'><img src='file:///s/Galochka_blue.png' border=0 width='23' height='23'>");
+const QString kGreen =
+    QStringLiteral("<tr><td valign='top'><img border=0 src='file:///s/Galochka_green.png' width='23' height='23'>");
+const QString kRed =
+    QStringLiteral("<tr><td valign='top'><img border=0 src='file:///s/Galochka_red.png' width='23' height='23'>");
+const QString kBlue =
+    QStringLiteral("<tr><td valign='top'><img src='file:///s/Galochka_blue.png' border=0 width='23' height='23'>");
 
 QString Row(const QString &text) { return QStringLiteral("<td class='vopros'>") + text + QStringLiteral("</td></tr>"); }
 QString Line(const QString &text) { return QStringLiteral("<tr>") + Row(text); }
@@ -103,16 +105,15 @@ TEST(QuestionWithAnswers, LabelsMarksAndKeysByKind) {
   // A single typed answer is shown only with marking.
   EXPECT_EQ(ShowHTMLVoprosM::HTMLVopros(2, false),
             QStringLiteral("<table width='100%'><td class='vopros'>Вопрос 2</td></table></table>"));
-  EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(2, true)
-                  .endsWith(QStringLiteral("</td><td class='otvety'>ёлка</td></tr></table>")));
+  EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(2, true).endsWith(QStringLiteral("</td><td class='otvety'>ёлка</td></tr></table>")));
   // Accepted spellings are listed either way.
   for (bool mark : {false, true})
-    EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(3, mark)
-                    .endsWith(Line(QStringLiteral("ИЛИ кот")) + Line(QStringLiteral("ИЛИ cat")) + QStringLiteral("</table>")));
+    EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(3, mark).endsWith(Line(QStringLiteral("ИЛИ кот")) + Line(QStringLiteral("ИЛИ cat")) +
+                                                              QStringLiteral("</table>")));
   // Matching: the left column numbered, the right one lettered, then the key.
-  EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(4, true)
-                  .startsWith(QStringLiteral("<table width='100%'><td class='vopros'>Вопрос 4<br>1) слева 1<br>2) слева 0"
-                                             "<br><br>а) справа 0<br>б) справа 1<br></td></table>")));
+  EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(4, true).startsWith(
+      QStringLiteral("<table width='100%'><td class='vopros'>Вопрос 4<br>1) слева 1<br>2) слева 0"
+                     "<br><br>а) справа 0<br>б) справа 1<br></td></table>")));
   EXPECT_TRUE(ShowHTMLVoprosM::HTMLVopros(4, true).contains(QStringLiteral("</td><td class='otvety'>1б2а</td></tr>")));
 }
 
@@ -145,8 +146,9 @@ TEST(WrongAnswerBlock, MarksThePupilsAnswerAndListsTheCorrectOne) {
   RunOf({1, 2, 3, 4});
 
   const QString c = ShowNevernyeOtvetyM::VoprosSOtvetamiHTML(1);
-  EXPECT_TRUE(c.startsWith(QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>Вопрос №1"
-                                          "</td></table><table><td class='vopros'>Вопрос 1</td></table><table>")));
+  EXPECT_TRUE(
+      c.startsWith(QStringLiteral("<table width='100%'><td bgcolor='#FFEDED' width='100%' class='text'>Вопрос №1"
+                                  "</td></table><table><td class='vopros'>Вопрос 1</td></table><table>")));
   EXPECT_TRUE(c.contains(kGreen + Row(QStringLiteral("а) ответ 0")) + kRed + Row(QStringLiteral("б) ответ 1")) + kNoMark +
                          Row(QStringLiteral("в) ответ 2")) + QStringLiteral("</table>")));
   EXPECT_TRUE(c.endsWith(QStringLiteral("class='text'>Правильный ответ:</td></tr>") + Line(QStringLiteral("а) ответ 0")) +
@@ -155,16 +157,16 @@ TEST(WrongAnswerBlock, MarksThePupilsAnswerAndListsTheCorrectOne) {
   const QString o = ShowNevernyeOtvetyM::VoprosSOtvetamiHTML(2);
   EXPECT_TRUE(o.contains(kGreen + Row(QStringLiteral("в) шаг 2")) + kRed + Row(QStringLiteral("а) шаг 0")) + kRed +
                          Row(QStringLiteral("б) шаг 1"))));
-  EXPECT_TRUE(o.endsWith(Line(QStringLiteral("в) шаг 2")) + Line(QStringLiteral("б) шаг 1")) +
-                         Line(QStringLiteral("а) шаг 0")) + QStringLiteral("</table>")));
+  EXPECT_TRUE(o.endsWith(Line(QStringLiteral("в) шаг 2")) + Line(QStringLiteral("б) шаг 1")) + Line(QStringLiteral("а) шаг 0")) +
+                         QStringLiteral("</table>")));
 
   const QString t = ShowNevernyeOtvetyM::VoprosSOtvetamiHTML(3);
   EXPECT_TRUE(t.contains(kRed + Row(QStringLiteral("&lt;b&gt;пёс&lt;/b&gt;"))));
   EXPECT_TRUE(t.endsWith(Line(QStringLiteral("ИЛИ кот")) + Line(QStringLiteral("ИЛИ cat")) + QStringLiteral("</table>")));
 
   const QString m = ShowNevernyeOtvetyM::VoprosSOtvetamiHTML(4);
-  EXPECT_TRUE(m.contains(kNoMark + Row(QStringLiteral("10) слева 9")) + kRed +
-                         Row(QStringLiteral("&nbsp;&nbsp;&nbsp;и) справа 8"))));
+  EXPECT_TRUE(
+      m.contains(kNoMark + Row(QStringLiteral("10) слева 9")) + kRed + Row(QStringLiteral("&nbsp;&nbsp;&nbsp;и) справа 8"))));
   EXPECT_TRUE(m.endsWith(Line(QStringLiteral("10) слева 9")) + Line(QStringLiteral("&nbsp;&nbsp;&nbsp;к) справа 9")) +
                          QStringLiteral("</table>")));
 }

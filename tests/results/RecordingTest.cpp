@@ -1,26 +1,25 @@
 // Recording a pupil's result: the row, the sorted insert into the results file, refusals
 // of a recorded surname and of another grading kind, placeholders, typed answers to mark,
 // and the way through the results server for a file in the shared program folder.
-#include <gtest/gtest.h>
-
 #include <QDir>
+#include <gtest/gtest.h>
 
 #include "FaultPoints.h"
 #include "RecordingWindows.h"
 #include "ServerSide.h"
 #include "TestSupport.h"
-#include "engine/AddDataM.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "engine/AddDataM.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/AddRezultatM.h"
 #include "results/FoundFIOm.h"
-#include "common/ResultRows.h"
 #include "results/ResultsClient.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace {
 const QString kCell = ResultRows::Cell();
@@ -39,8 +38,7 @@ class Recording : public ::testing::Test {
     content.RezNameTest = QStringLiteral("Физика");
     content.Rows = {Row(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
                     Row(QStringLiteral("Иванов"), QStringLiteral(" 3"), QStringLiteral("50")),
-                    ResultRows::Placeholder(QStringLiteral("Петров"), 0),
-                    ResultRows::Placeholder(QStringLiteral("Петрова"), 0)};
+                    ResultRows::Placeholder(QStringLiteral("Петров"), 0), ResultRows::Placeholder(QStringLiteral("Петрова"), 0)};
     WriteFile();
     ResultsState &s = Results();
     s.NameFileSaveRez = file;
@@ -80,7 +78,8 @@ TEST_F(Recording, RowForEveryKindOfResult) {
       {2, 0, 0, 50, QStringLiteral("50"), true,
        QStringLiteral(" 4 <a class='lnk' href='http://www.prov065098'>Проверить ответ(ы)</a>") + kCell + QStringLiteral("50")},
       {0, 2, 0, 7, QStringLiteral("7"), false, QStringLiteral("7")},
-      {0, 2, 5, 7.5f, QStringLiteral("7.5"), false, NumberText::Single(7.5f, NumberText::RegionalSeparator()) + QStringLiteral(" Тест сдан")},
+      {0, 2, 5, 7.5f, QStringLiteral("7.5"), false,
+       NumberText::Single(7.5f, NumberText::RegionalSeparator()) + QStringLiteral(" Тест сдан")},
       {0, 2, 5, 9, QStringLiteral("-"), true, QStringLiteral("-")},
       {1, 0, 60, 12, QStringLiteral("12"), true, QStringLiteral("12")},
       {3, 0, 0, 0, QStringLiteral("ABC"), false, QStringLiteral("ABC")},
@@ -91,7 +90,8 @@ TEST_F(Recording, RowForEveryKindOfResult) {
     s.RezTestSdan = c.testSdan;
     s.ProcentUspeha = c.percent;
     s.ProcentText = c.procentText;
-    EXPECT_EQ(AddRezultatM::ResultRow(c.link), QStringLiteral("Ab") + kCell + c.expected + kCell + When()) << c.expected.toStdString();
+    EXPECT_EQ(AddRezultatM::ResultRow(c.link), QStringLiteral("Ab") + kCell + c.expected + kCell + When())
+        << c.expected.toStdString();
   }
   Shell().NmJazik = 1;
   LaguageEnM::LaguageEn();
@@ -100,8 +100,10 @@ TEST_F(Recording, RowForEveryKindOfResult) {
   s.RezTestSdan = 60;
   s.ProcentText = QStringLiteral("100");
   s.ProcentUspeha = 100;
-  EXPECT_EQ(AddRezultatM::ResultRow(true), QStringLiteral("Ab") + kCell + QStringLiteral(" 4 Test is handed over <a class='lnk' href='http://www.prov065098'>Check the answer(s)</a>") +
-                                               kCell + QStringLiteral("100") + kCell + When());
+  EXPECT_EQ(AddRezultatM::ResultRow(true),
+            QStringLiteral("Ab") + kCell +
+                QStringLiteral(" 4 Test is handed over <a class='lnk' href='http://www.prov065098'>Check the answer(s)</a>") +
+                kCell + QStringLiteral("100") + kCell + When());
 }
 
 TEST_F(Recording, RowGoesToItsSortedPlaceInTheFile) {
@@ -109,7 +111,8 @@ TEST_F(Recording, RowGoesToItsSortedPlaceInTheFile) {
   EXPECT_TRUE(AddRezultatM::AddRezultat());
   const ResultsFileContent c = ReadBack();
   ASSERT_EQ(c.Rows.size(), 5);
-  EXPECT_EQ(c.Rows[1], QStringLiteral("борисов") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") + kCell + When());
+  EXPECT_EQ(c.Rows[1],
+            QStringLiteral("борисов") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") + kCell + When());
   EXPECT_EQ(c.Rows[0], content.Rows[0]);
   EXPECT_EQ(c.Rows[2], content.Rows[1]);
   EXPECT_TRUE(windows.messages.isEmpty());
@@ -135,7 +138,8 @@ TEST_F(Recording, OnlyThatPupilsPlaceholderIsReplaced) {
   EXPECT_TRUE(AddRezultatM::AddRezultat());
   ResultsFileContent c = ReadBack();
   EXPECT_EQ(c.Rows, (QStringList{content.Rows[0], content.Rows[1],
-                                 QStringLiteral("петров") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") + kCell + When(),
+                                 QStringLiteral("петров") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") +
+                                     kCell + When(),
                                  content.Rows[3]}));
   EXPECT_TRUE(windows.messages.isEmpty());
 
@@ -218,7 +222,8 @@ TEST_F(Recording, FailuresLeaveTheFileAsItWas) {
   Results().NameFileSaveRez = program.File(QStringLiteral("gone.rez"));
   EXPECT_FALSE(AddRezultatM::AddRezultat());
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + program.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("Файл «") + program.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
 }
 
 TEST_F(Recording, NetworkModeSendsAFileOfTheProgramFolderToTheServer) {
@@ -227,7 +232,8 @@ TEST_F(Recording, NetworkModeSendsAFileOfTheProgramFolderToTheServer) {
   WriteFile();
   const QByteArray before = ReadBytes(file);
   ServerSide server;
-  const QString expectedRow = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") + kCell + When();
+  const QString expectedRow =
+      QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") + kCell + When();
   const QByteArray expected = Cp1251::Encode(QStringLiteral("SaveRez|Результаты/7a.rez|") + expectedRow);
   server.answer = [&](const QByteArray &r) { return r == expected ? QByteArray("OK|") : QByteArray(); };
   ResultsClient::SetServerPortForTesting(server.Port());

@@ -1,10 +1,9 @@
 // The results file: frozen files read and write byte for byte, every reader mode, files
 // of the server, damaged and hostile files, the scrambler, the row order and the percent.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFileInfo>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 
 #include "FaultPoints.h"
@@ -12,17 +11,17 @@
 #include "RecordingWindows.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
+#include "app/LanguageTexts.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "common/RandomSequence.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/OpenRezultatM.h"
-#include "common/ResultRows.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
 #include "results/SaveRezultatM.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace {
 QByteArray Golden(const char *name) { return ReadBytes(Fixture(QStringLiteral("results/") + QLatin1String(name))); }
@@ -178,7 +177,9 @@ TEST(ResultsFile, PercentWrittenWithEitherSeparatorReadsTheSame) {
     const char16_t *text;
     float expected;
   } cases[] = {{u"62,5", 62.5f}, {u"62.5", 62.5f}, {u"66", 66}, {u"6,2x5", 6.25f}, {u"33,33333", 33.33333f}, {u"100", 100}};
-  for (const Case &k : cases) EXPECT_FLOAT_EQ(ResultsFile::ParseGradeField(QString::fromUtf16(k.text), 1), k.expected) << QString::fromUtf16(k.text).toStdString();
+  for (const Case &k : cases)
+    EXPECT_FLOAT_EQ(ResultsFile::ParseGradeField(QString::fromUtf16(k.text), 1), k.expected)
+        << QString::fromUtf16(k.text).toStdString();
   EXPECT_FLOAT_EQ(ResultsFile::ParseGradeField(QString(), 41.5f), 41.5f) << "an empty text changes nothing";
 }
 
@@ -272,8 +273,10 @@ TEST(ResultsFile, DamagedFilesReadWhatTheyHoldAndSaySoOnce) {
     }
     ASSERT_EQ(result, 0) << what;
     EXPECT_EQ(damaged, c.damaged) << what;
-    const QString message = QStringLiteral("Файл «") + path + QStringLiteral("» повреждён: часть результатов прочитать не удалось. "
-                                                                             "Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.");
+    const QString message = QStringLiteral("Файл «") + path +
+                            QStringLiteral(
+                                "» повреждён: часть результатов прочитать не удалось. "
+                                "Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.");
     if (c.damaged) {
       ASSERT_EQ(windows.messages.size(), 1) << what;
       EXPECT_EQ(windows.messages[0].text, message) << what;
@@ -321,7 +324,8 @@ TEST(ResultsFile, ScramblerIsAPermutationKeyedByTheTestName) {
   qint64 sum = 0;
   const QByteArray scrambled = ResultsFile::ScrambleString(t, all, &sum);
   QByteArray sorted = scrambled;
-  std::sort(sorted.begin(), sorted.end(), [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
+  std::sort(sorted.begin(), sorted.end(),
+            [](char a, char b) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(b); });
   EXPECT_EQ(sorted, all);
   qint64 back = 0;
   EXPECT_EQ(ResultsFile::UnscrambleString(t, scrambled, &back), all) << "0x98 and 0xFF come back too";
@@ -356,7 +360,10 @@ TEST(ResultsFile, RowLinesKeptBetweenWritesGiveTheSameBytes) {
     std::function<void(ResultsFileContent &)> change;
   } steps[] = {
       {"unchanged", [](ResultsFileContent &) {}},
-      {"a row added", [](ResultsFileContent &x) { ResultRows::Insert(x.Rows, QStringLiteral("Борисов") + ResultRows::Cell() + QStringLiteral(" 5")); }},
+      {"a row added",
+       [](ResultsFileContent &x) {
+         ResultRows::Insert(x.Rows, QStringLiteral("Борисов") + ResultRows::Cell() + QStringLiteral(" 5"));
+       }},
       {"rows added at both ends",
        [](ResultsFileContent &x) {
          ResultRows::Insert(x.Rows, QStringLiteral("Аа"));
@@ -364,7 +371,8 @@ TEST(ResultsFile, RowLinesKeptBetweenWritesGiveTheSameBytes) {
        }},
       {"a row removed", [](ResultsFileContent &x) { x.Rows.removeAt(0); }},
       {"a row changed", [&](ResultsFileContent &x) { x.Rows[1] = other + QStringLiteral("!"); }},
-      {"a row twice, one without a code", [](ResultsFileContent &x) { x.Rows << QStringLiteral("Ω ☺") << QStringLiteral("Ω ☺"); }},
+      {"a row twice, one without a code",
+       [](ResultsFileContent &x) { x.Rows << QStringLiteral("Ω ☺") << QStringLiteral("Ω ☺"); }},
       {"another test name", [](ResultsFileContent &x) { x.RezNameTest = QStringLiteral("Химия"); }},
       {"the first name again", [](ResultsFileContent &x) { x.RezNameTest = Samples::GradedFile().RezNameTest; }},
       {"no rows", [](ResultsFileContent &x) { x.Rows.clear(); }},
@@ -387,9 +395,8 @@ TEST(ResultsFile, AFailedWriteAnswersItsNumberAndKeepsTheOldFile) {
   ResultsFileContent c = Samples::GradedFile();
   c.Rows.removeAt(0);
   ResultsFile::RowLines kept;
-  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
-    return ResultsFile::Write(path, c, &kept) == p.number;
-  });
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(
+      path, [&](const FaultPoints::Point &p) { return ResultsFile::Write(path, c, &kept) == p.number; });
 }
 
 TEST(ResultsFile, HandEditedTestNameNoLongerUnscrambles) {
@@ -402,7 +409,8 @@ TEST(ResultsFile, HandEditedTestNameNoLongerUnscrambles) {
 
 TEST(ResultRows, SortedWithoutRegardToCaseInRussianOrder) {
   QStringList rows;
-  for (const char16_t *s : {u"Петров<", u"ёжиков<", u"Антонов<", u"Жуков<", u"иванова<", u"Иванов<", u"Ежов<", u"Zimin<", u"adams<"})
+  for (const char16_t *s :
+       {u"Петров<", u"ёжиков<", u"Антонов<", u"Жуков<", u"иванова<", u"Иванов<", u"Ежов<", u"Zimin<", u"adams<"})
     ResultRows::Insert(rows, QString::fromUtf16(s));
   // Ё sorts as Е, Cyrillic before Latin.
   EXPECT_EQ(rows.join(u' '), QStringLiteral("Антонов< ёжиков< Ежов< Жуков< Иванов< иванова< Петров< adams< Zimin<"));
@@ -447,7 +455,8 @@ TEST(ResultRows, SurnamesMatchWhole) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(ResultRows::HasSurname(c.row, c.name), c.match) << c.row.toStdString() << " / " << c.name.toStdString();
-  EXPECT_EQ(ResultRows::Placeholder(QStringLiteral("Ab"), 1), QStringLiteral("Ab</b></td><td align='center'><b>-</b></td><td align='center'><b>-"));
+  EXPECT_EQ(ResultRows::Placeholder(QStringLiteral("Ab"), 1),
+            QStringLiteral("Ab</b></td><td align='center'><b>-</b></td><td align='center'><b>-"));
   EXPECT_TRUE(ResultRows::IsPlaceholder(ResultRows::Placeholder(QStringLiteral("Ab"), 0)));
   EXPECT_FALSE(ResultRows::IsPlaceholder(row));
 }
@@ -512,7 +521,8 @@ TEST_F(ResultsFileCommands, ReadFailuresShowTheirKeyedMessages) {
     QString message;
   } cases[] = {
       {dir.File(QStringLiteral("none.rez")), {}, QStringLiteral("Файл «%1» не найден.")},
-      {dir.File(QStringLiteral("notes.rez")), "[brivel4]\r\n 0 \r\n", QStringLiteral("Файл «%1» не подходит или программа устарела.")},
+      {dir.File(QStringLiteral("notes.rez")), "[brivel4]\r\n 0 \r\n",
+       QStringLiteral("Файл «%1» не подходит или программа устарела.")},
       {dir.File(QStringLiteral("empty.rez")), "", QStringLiteral("Файл «%1» не подходит или программа устарела.")},
       {dir.Path(), {}, QStringLiteral("Файл «%1» открыть не возможно.")},
   };

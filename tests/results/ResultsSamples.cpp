@@ -9,10 +9,13 @@ namespace Samples {
 QStringList Rows() {
   const QString cell = ResultRows::Cell();
   return {
-      QStringLiteral("Антонов") + cell + QStringLiteral(" 4") + cell + QStringLiteral("66,5") + cell + QStringLiteral("14.12.2026 / 10:11:12"),
-      QStringLiteral("Ёлкина") + cell + QStringLiteral(" 3 <a class='lnk' href='http://www.prov168235234232237224'>Проверить ответ(ы)</a>") +
-          cell + QStringLiteral("50") + cell + QStringLiteral("14.12.2026 / 10:20:00"),
-      QStringLiteral("иванова") + cell + QStringLiteral(" 5") + cell + QStringLiteral("100") + cell + QStringLiteral("15.12.2026 / 09:00:01"),
+      QStringLiteral("Антонов") + cell + QStringLiteral(" 4") + cell + QStringLiteral("66,5") + cell +
+          QStringLiteral("14.12.2026 / 10:11:12"),
+      QStringLiteral("Ёлкина") + cell +
+          QStringLiteral(" 3 <a class='lnk' href='http://www.prov168235234232237224'>Проверить ответ(ы)</a>") + cell +
+          QStringLiteral("50") + cell + QStringLiteral("14.12.2026 / 10:20:00"),
+      QStringLiteral("иванова") + cell + QStringLiteral(" 5") + cell + QStringLiteral("100") + cell +
+          QStringLiteral("15.12.2026 / 09:00:01"),
       ResultRows::Placeholder(QStringLiteral("Петров"), 0),
   };
 }
@@ -62,7 +65,8 @@ ResultsFileContent PointsFile() {
   c.RezNoShowRez = 0;
   c.RezTipOcenok = 2;
   c.Rows = {ResultRows::Placeholder(QStringLiteral("Петров"), 0),
-            QStringLiteral("Сидоров") + ResultRows::Cell() + QStringLiteral("7 <a class='lnk' href='http://www.prov209232228238240238226'>Проверить ответ(ы)</a>") +
+            QStringLiteral("Сидоров") + ResultRows::Cell() +
+                QStringLiteral("7 <a class='lnk' href='http://www.prov209232228238240238226'>Проверить ответ(ы)</a>") +
                 ResultRows::Cell() + QStringLiteral("14.12.2026 / 11:00:00")};
   clsProvTextOtveta &b = c.Blocks[0];
   b.xFIOUchenika = QStringLiteral("Сидоров");
@@ -89,8 +93,8 @@ ResultsFileContent PointsFile() {
 
 QString Describe(const ResultsFileContent &c) {
   QStringList out;
-  out << QStringLiteral("v%1 type %2").arg(c.Version).arg(c.RezTypTesta) << c.RezNameShkoly << c.RezNomerKlassa
-      << c.RezNameKlassa << c.RezFioUchitelya << c.RezNameTest << QStringLiteral("pw ") + c.RezParol;
+  out << QStringLiteral("v%1 type %2").arg(c.Version).arg(c.RezTypTesta) << c.RezNameShkoly << c.RezNomerKlassa << c.RezNameKlassa
+      << c.RezFioUchitelya << c.RezNameTest << QStringLiteral("pw ") + c.RezParol;
   out << c.Rows;
   out << QStringLiteral("settings %1 %2 %3").arg(c.RezBezOcenok).arg(c.RezNoShowRez).arg(c.RezTipOcenok);
   for (const clsProvTextOtveta &b : c.Blocks) {

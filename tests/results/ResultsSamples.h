@@ -1,9 +1,9 @@
 // Results files a class could have: with grades and a typed answer to mark, with points
 // per question, and the rows they hold.
 #pragma once
-#include "common/ResultsFile.h"
-
 #include <QStringList>
+
+#include "common/ResultsFile.h"
 
 namespace Samples {
 // Rows of a training test: a graded pupil, a listed pupil without a result, and two more.

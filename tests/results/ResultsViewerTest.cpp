@@ -217,12 +217,12 @@ TEST(WrongAnswersPage, OneOrAllBlocksInRunOrder) {
   WrongAt(room, {2, 5, 7});
   const QString head =
       PageSkeleton::Prologue() +
-      QStringLiteral("<base href='file:///t/'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
-                     "color:#004080; text-decoration:none; font-size:23px; font-family:Times New Roman;} .text{color:black; "
-                     "font-size:18px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
-                     "<body bgcolor='white'>");
-  const QString tail =
-      QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
+      QStringLiteral(
+          "<base href='file:///t/'><style type='text/css'> .vopros{padding:0px; border:solid 3px white; float:left; "
+          "color:#004080; text-decoration:none; font-size:23px; font-family:Times New Roman;} .text{color:black; "
+          "font-size:18px; font-family:Times New Roman;} html, body {margin:0px; padding:0px;}</style></head>"
+          "<body bgcolor='white'>");
+  const QString tail = QStringLiteral("</td></table></center><table style='margin-top:50px; border:0px;'></table></body></html>");
   using ShowNevernyeOtvetyM::VoprosSOtvetamiHTML;
   using ShowNevernyeOtvetyM::WrongAnswersHtml;
   EXPECT_EQ(WrongAnswersHtml(0), head + VoprosSOtvetamiHTML(2) + QStringLiteral("<hr>") + VoprosSOtvetamiHTML(5) +
@@ -265,7 +265,8 @@ TEST(ResultsTablePage, RowsOutsideTheGrammarAreShownAsText) {
     bool kept;
   };
   const QList<Case> cases = {
-      {QStringLiteral("Ab") + cell + QStringLiteral(" 4") + link + cell + QStringLiteral("70") + cell + QStringLiteral("d"), true},
+      {QStringLiteral("Ab") + cell + QStringLiteral(" 4") + link + cell + QStringLiteral("70") + cell + QStringLiteral("d"),
+       true},
       {ResultRows::Placeholder(QStringLiteral("Ab"), 0), true},
       {ResultRows::Placeholder(QStringLiteral("Ab"), 1), true},
       {QStringLiteral("Ab") + cell + QStringLiteral(" 4 <a href='http://www.rez1'>x</a>"), false},

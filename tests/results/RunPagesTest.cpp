@@ -1,22 +1,20 @@
 // Runs that reach the pages of the results: the study page and the help page during a
 // run, the answer sheet of the end page's link, and the answer sheet saved at the end.
-#include "PagesSetup.h"
+#include <QDir>
+#include <gtest/gtest.h>
 
 #include "PageClicker.h"
+#include "PagesSetup.h"
 #include "app/EngineState.h"
-#include "app/PageView.h"
-#include "engine/TestingWindow.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "common/ResultsFile.h"
+#include "engine/TestingWindow.h"
 #include "results/AutoSaveRezM.h"
 #include "results/EndTestShowWoprOtvM.h"
 #include "results/frmRezultat.h"
-#include "common/ResultsFile.h"
-#include "app/ResultsState.h"
-#include "app/ShellState.h"
-
-#include <QDir>
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -119,7 +117,8 @@ TEST(RunPages, TheSheetLinkShowsTheAnsweredQuestionsByTheirRunNumbers) {
   EXPECT_EQ(Results().ViewerHtml, sheet);
   EXPECT_EQ(sheet.count(QStringLiteral("<i>Вопрос №")), 8);
   for (int p : {1, 2, 4, 5, 6, 8, 9, 10})
-    EXPECT_TRUE(sheet.contains(QStringLiteral("<i>Вопрос №%1</i> Вопрос %2</td>").arg(p).arg(e.SpisokVoprosov[static_cast<size_t>(p)])))
+    EXPECT_TRUE(
+        sheet.contains(QStringLiteral("<i>Вопрос №%1</i> Вопрос %2</td>").arg(p).arg(e.SpisokVoprosov[static_cast<size_t>(p)])))
         << p;
   EXPECT_TRUE(sheet.contains(QStringLiteral("Фамилия тестируемого: Сидорова<br>")));
   EXPECT_TRUE(sheet.contains(QStringLiteral(" Время: 09:05:03</td></td></table></body></html>")));

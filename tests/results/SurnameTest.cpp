@@ -5,19 +5,20 @@
 #include "RecordingViewer.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "platform/Cp1251.h"
-#include "results/AddFamiliiDialogM.h"
+#include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
-#include "app/EngineState.h"
-#include "app/ResultsState.h"
+#include "platform/Cp1251.h"
+#include "results/AddFamiliiDialogM.h"
 #include "results/VvodFIOm.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 
 namespace {
 const QString kCell = ResultRows::Cell();
-const QString kIvanov = QStringLiteral("Иванов") + kCell + QStringLiteral(" 3") + kCell + QStringLiteral("50") + kCell + QStringLiteral("14.12.2026 / 10:00:00");
+const QString kIvanov = QStringLiteral("Иванов") + kCell + QStringLiteral(" 3") + kCell + QStringLiteral("50") + kCell +
+                        QStringLiteral("14.12.2026 / 10:00:00");
 
 class Surnames : public ::testing::Test {
  protected:
@@ -92,7 +93,8 @@ TEST_F(Surnames, CancelledOrUnreadableFileStops) {
   };
   EXPECT_FALSE(VvodFIOm::VvodFIO());
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + dir.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("Файл «") + dir.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
   EXPECT_EQ(windows.inputDialogs + windows.fioLists, 0);
 }
 
@@ -108,7 +110,8 @@ TEST_F(Surnames, SurnameChecks) {
   EXPECT_TRUE(windows.messages.isEmpty()) << "refused without a message";
   EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("иванов"), &pos), VvodFIOm::SurnameCheck::Recorded);
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут."));
   EXPECT_EQ(Results().FIOUchenika, QStringLiteral("before"));
   EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Петров"), &pos), VvodFIOm::SurnameCheck::Accepted);
   EXPECT_EQ(Results().lstAlfavit.size(), 2) << "the placeholder stays until the result is recorded";
@@ -121,11 +124,11 @@ TEST_F(Surnames, AfterTheRunTheAnswerSheetTakesTheRunsOwnRecordedSurname) {
   const QString notSaved = found + QStringLiteral("\r\nРезультаты теста сохранены не будут.");
   struct Case {
     const char *what;
-    int regim;          // RegimProgi
-    QString recorded;   // the surname of this run's row
+    int regim;         // RegimProgi
+    QString recorded;  // the surname of this run's row
     QString typed;
     VvodFIOm::SurnameCheck check;
-    QString message;    // empty: none
+    QString message;  // empty: none
   };
   const QList<Case> cases = {
       {"own surname, case ignored", -2, "Сидорова", "сидорова", VvodFIOm::SurnameCheck::Accepted, ""},
@@ -155,7 +158,9 @@ TEST_F(Surnames, AfterTheRunTheAnswerSheetTakesTheRunsOwnRecordedSurname) {
   Engine().RegimProgi = -2;
   Results().RecordedFIO = QStringLiteral("Иванов");
   windows.messages.clear();
-  windows.onInputDialog = [] { EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Иванов"), nullptr), VvodFIOm::SurnameCheck::Recorded); };
+  windows.onInputDialog = [] {
+    EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("Иванов"), nullptr), VvodFIOm::SurnameCheck::Recorded);
+  };
   EXPECT_FALSE(VvodFIOm::VvodFIO());
   ASSERT_EQ(windows.messages.size(), 1);
   EXPECT_EQ(windows.messages[0].text, notSaved);
@@ -191,7 +196,8 @@ TEST_F(Surnames, UnreadableListAddsNothing) {
   windows.dialogPaths = {dir.File(QStringLiteral("none.txt"))};
   AddFamiliiDialogM::AddFamiliiDialog();
   ASSERT_EQ(windows.messages.size(), 1);
-  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Файл «") + dir.File(QStringLiteral("none.txt")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("Файл «") + dir.File(QStringLiteral("none.txt")) + QStringLiteral("» не найден."));
   EXPECT_EQ(Results().lstAlfavit, QStringList{kIvanov});
   windows.messages.clear();
   AddFamiliiDialogM::AddFamiliiDialog();

@@ -9,18 +9,18 @@
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
-#include "editor/frmVvod.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
-#include "platform/AppTimer.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
-#include "app/ResultsState.h"
+#include "controls/usrKnopka.h"
+#include "editor/frmVvod.h"
+#include "platform/AppTimer.h"
 #include "results/VvodFIOm.h"
 #include "results/frmFIOList.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 #include "shell/frmOpen.h"
-#include "controls/usrKnopka.h"
 
 namespace {
 

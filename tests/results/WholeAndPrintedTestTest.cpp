@@ -1,19 +1,17 @@
 // The whole test and the printable test: which questions they show, how they number
 // them, and the answers they list with and without the correct ones.
-#include "PagesSetup.h"
-
-#include "app/EngineState.h"
-#include "app/ModelState.h"
-#include "platform/Clock.h"
-#include "app/ResultsState.h"
-#include "results/ShowAllTestM.h"
-#include "results/ShowPrintTestM.h"
-#include "app/ShellState.h"
-
 #include <QRegularExpression>
 #include <QSet>
-
 #include <gtest/gtest.h>
+
+#include "PagesSetup.h"
+#include "app/EngineState.h"
+#include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "platform/Clock.h"
+#include "results/ShowAllTestM.h"
+#include "results/ShowPrintTestM.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // The server's connection handling in this process, its timers fired by hand: a message
 // ends only when its sender paused, not when the server was too busy to read on time.
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QThread>
+#include <gtest/gtest.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 

@@ -1,8 +1,6 @@
 // The server killed while it records a row: the class file is then the old one or the new
 // one, whole, a row it acknowledged is in it, a server started afterwards clears what the
 // killed one left half-written and records the next row into the file.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -10,6 +8,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QThread>
+#include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
 #include "TestSupport.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
-#include "platform/AppTimer.h"
 #include "common/ResultRows.h"
+#include "platform/AppTimer.h"
 #include "server/MainM.h"
 #include "server/NewJazykM.h"
 #include "server/NewRezultatM.h"
@@ -105,7 +105,8 @@ TEST(ServerPages, EachFileHasItsTabThatRefreshesAndAClosedTabReopensAtTheEnd) {
   const QString page = Srv().Panels[1].Html;
   EXPECT_TRUE(page.contains(QStringLiteral("bgcolor='#C4FFFF'><td>2</td><td>") + Row(QStringLiteral("Белов"))));
   EXPECT_TRUE(page.contains(QStringLiteral("bgcolor='#C4FFFF'><td>3</td><td>") + Row(QStringLiteral("Дёмин"))));
-  EXPECT_TRUE(page.contains(QStringLiteral("bgcolor='white'><td>1</td><td>") + Row(QStringLiteral("Антонов"), QStringLiteral(" 4"))));
+  EXPECT_TRUE(
+      page.contains(QStringLiteral("bgcolor='white'><td>1</td><td>") + Row(QStringLiteral("Антонов"), QStringLiteral(" 4"))));
 
   room.Record(QStringLiteral("b.rez"), QStringLiteral("Егоров"));
   ASSERT_EQ(Srv().PanelCount, 4) << "a closed tab never comes back: the file opens a new one";
@@ -138,8 +139,9 @@ TEST(ServerPages, ABurstOfRowsRebuildsEachWaitingPageOnceWithAllItsRows) {
   EXPECT_EQ(Srv().Panels[2].HtmlLoads, loadsB + 1);
   EXPECT_EQ(Srv().Panels[3].HtmlLoads, loadsC) << "a page with no new row is left alone";
   for (const QString &surname : burst)
-    EXPECT_TRUE(Srv().Panels[1].Html.contains(QStringLiteral("bgcolor='#C4FFFF'><td>") + QString::number(burst.indexOf(surname) + 3) +
-                                              QStringLiteral("</td><td>") + Row(surname)))
+    EXPECT_TRUE(Srv().Panels[1].Html.contains(QStringLiteral("bgcolor='#C4FFFF'><td>") +
+                                              QString::number(burst.indexOf(surname) + 3) + QStringLiteral("</td><td>") +
+                                              Row(surname)))
         << surname.toStdString();
   EXPECT_TRUE(Srv().Panels[2].Html.contains(Row(QStringLiteral("Егоров"))));
   EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("tmrPage"))) << "nothing waits any more";

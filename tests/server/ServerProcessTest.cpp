@@ -1,8 +1,6 @@
 // The real server started from a temporary program folder: its address file, the greeting,
 // rows recorded over the loopback network, crowds, split and silent clients, bad messages,
 // and the refusals of a second instance and of a busy port.
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -16,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <future>
+#include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
@@ -25,8 +24,8 @@
 #include <vector>
 
 #include "ServerTestSupport.h"
-#include "platform/SocketControl.h"
 #include "common/ResultRows.h"
+#include "platform/SocketControl.h"
 
 using namespace servertest;
 
@@ -43,8 +42,7 @@ TEST(ServerProcess, PublishesItsAddressGreetsAndRecordsARow) {
   const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), ClassFile());
   ServerProcess server(tree);
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
-  EXPECT_EQ(ReadBytes(tree.ServerFolder() + QStringLiteral("IP_adres.ini")),
-            SocketControl::ComputerIP().toLatin1() + "\r\n");
+  EXPECT_EQ(ReadBytes(tree.ServerFolder() + QStringLiteral("IP_adres.ini")), SocketControl::ComputerIP().toLatin1() + "\r\n");
 
   const QString row = Row(QStringLiteral("Петров"), QStringLiteral(" 3"));
   Exchange x = Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), row));
@@ -198,18 +196,39 @@ TEST(ServerProcess, ARowIsRecordedOnlyWhenItHasArrivedWhole) {
   const QByteArray half = SaveRez(QStringLiteral("half.rez"), Row(QStringLiteral("Половинкин")));
   cases.push_back({QStringLiteral("half a row, then silence"), half.left(half.size() / 2), {}, 0, {}, false});
   cases.push_back({QStringLiteral("an empty row"), SaveRez(QStringLiteral("empty.rez"), QString()), {}, 0, {}, false});
-  cases.push_back({QStringLiteral("CR LF inside"), SaveRez(QStringLiteral("crlf.rez"), Row(QStringLiteral("Строк\r\nов"))), {}, 0, {}, false});
+  cases.push_back({QStringLiteral("CR LF inside"),
+                   SaveRez(QStringLiteral("crlf.rez"), Row(QStringLiteral("Строк\r\nов"))),
+                   {},
+                   0,
+                   {},
+                   false});
   cases.push_back({QStringLiteral("markup in a cell"),
-                   SaveRez(QStringLiteral("markup.rez"), QStringLiteral("Иванов") + cell + QStringLiteral("<h1>5</h1><img src='http://127.0.0.1:1/x.png'>") +
-                                                           cell + QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00")),
-                   {}, 0, {}, false});
-  cases.push_back({QStringLiteral("no date cell"),
-                   SaveRez(QStringLiteral("nodate.rez"), QStringLiteral("Датов") + cell + QStringLiteral(" 5") + cell + QStringLiteral("80")), {}, 0, {}, false});
+                   SaveRez(QStringLiteral("markup.rez"),
+                           QStringLiteral("Иванов") + cell + QStringLiteral("<h1>5</h1><img src='http://127.0.0.1:1/x.png'>") +
+                               cell + QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00")),
+                   {},
+                   0,
+                   {},
+                   false});
+  cases.push_back(
+      {QStringLiteral("no date cell"),
+       SaveRez(QStringLiteral("nodate.rez"), QStringLiteral("Датов") + cell + QStringLiteral(" 5") + cell + QStringLiteral("80")),
+       {},
+       0,
+       {},
+       false});
   cases.push_back({QStringLiteral("a placeholder cut to two dash cells"),
-                   SaveRez(QStringLiteral("dash.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 1)), {}, 0, {}, false});
+                   SaveRez(QStringLiteral("dash.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 1)),
+                   {},
+                   0,
+                   {},
+                   false});
   cases.push_back({QStringLiteral("a whole placeholder"),
-                   SaveRez(QStringLiteral("dash3.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 0)), {}, 0,
-                   ResultRows::Placeholder(QStringLiteral("Тиров"), 0), true});
+                   SaveRez(QStringLiteral("dash3.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 0)),
+                   {},
+                   0,
+                   ResultRows::Placeholder(QStringLiteral("Тиров"), 0),
+                   true});
 
   std::vector<QString> files;
   std::vector<QByteArray> before;

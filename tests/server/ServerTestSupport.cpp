@@ -2,9 +2,6 @@
 // "Server" folder, a class results file, the running server process and a pupil's client.
 #include "ServerTestSupport.h"
 
-#include "platform/Cp1251.h"
-#include "common/ResultRows.h"
-
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,17 +11,20 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <algorithm>
-#include <chrono>
-#include <limits>
-#include <cerrno>
-#include <gtest/gtest.h>
 #include <arpa/inet.h>
+#include <cerrno>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <limits>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
+
+#include "common/ResultRows.h"
+#include "platform/Cp1251.h"
 
 namespace servertest {
 

@@ -21,7 +21,7 @@ QString Row(const QString &surname, const QString &grade = QStringLiteral(" 5"))
 class ProgramTree {
  public:
   ProgramTree();
-  QString Root() const { return temp_.Path(); }           // holds prog/ and what lies outside it
+  QString Root() const { return temp_.Path(); }  // holds prog/ and what lies outside it
   QString Prog() const { return temp_.Path() + QStringLiteral("prog/"); }
   QString ServerFolder() const { return Prog() + QStringLiteral("Server/"); }
   // Writes a results file at `relative` inside the program folder; its full path.

@@ -1,14 +1,13 @@
 // The file work of one message inside the server: the paths it refuses, the merge of a
 // row into a results file that keeps every other field, and failures that keep the file.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 #include "FaultPoints.h"
 #include "ServerTestSupport.h"
-#include "platform/AtomicFile.h"
 #include "common/ResultRows.h"
+#include "platform/AtomicFile.h"
 #include "server/MainM.h"
 #include "server/ResultsExchange.h"
 #include "server/SaveNewFileM.h"
@@ -142,10 +141,10 @@ TEST(ServerStore, AFailedWriteAnswersSaveFileErrAndKeepsTheOldFile) {
   const QByteArray before = ReadBytes(path);
   // Петров replaces his placeholder; Сидоров and Абрамов are new rows (middle, first place).
   const QMap<AtomicFile::Step, QString> surnames = {{AtomicFile::Step::Open, QStringLiteral("Сидоров")},
-                                                     {AtomicFile::Step::Write, QStringLiteral("Петров")},
-                                                     {AtomicFile::Step::Sync, QStringLiteral("Абрамов")},
-                                                     {AtomicFile::Step::Rename, QStringLiteral("Петров")},
-                                                     {AtomicFile::Step::FolderSync, QStringLiteral("Сидоров")}};
+                                                    {AtomicFile::Step::Write, QStringLiteral("Петров")},
+                                                    {AtomicFile::Step::Sync, QStringLiteral("Абрамов")},
+                                                    {AtomicFile::Step::Rename, QStringLiteral("Петров")},
+                                                    {AtomicFile::Step::FolderSync, QStringLiteral("Сидоров")}};
   FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
     const QByteArray answer = store.Handle(QStringLiteral("c.rez"), Row(surnames.value(p.step)));
     EXPECT_EQ(Srv().RowLists[1]->Rows(), ClassFile().Rows) << "the list holds no row that was not saved";

@@ -1,13 +1,12 @@
 // The server's window with its real pages: a row shows in its tab's page, the tray menu
 // and its commands, and the message box; on a desktop without a notification area the
 // window stays where the user can reach it.
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
@@ -80,7 +79,8 @@ TEST(ServerWindow, ARowShowsInTheTabOfItsFile) {
   ASSERT_NE(window.Panel(1), nullptr);
   EXPECT_EQ(window.Panel(1)->Text(), QStringLiteral("Дроби -[6a.rez]"));
   const QString first = WaitForText(window.Page(1), QStringLiteral("Белов"));
-  EXPECT_TRUE(first.contains(QStringLiteral("Белов")) && first.contains(QStringLiteral("Результаты тестирования"))) << first.toStdString();
+  EXPECT_TRUE(first.contains(QStringLiteral("Белов")) && first.contains(QStringLiteral("Результаты тестирования")))
+      << first.toStdString();
   ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Панова")))), QByteArray("OK|"));
   ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("tmrPage")));
   const QString second = WaitForText(window.Page(1), QStringLiteral("Панова"));
@@ -104,8 +104,9 @@ TEST(ServerWindow, MarkupInARowIsShownAsTextAndRefusedOverTheNetwork) {
   window.show();
 
   const QString cell = ResultRows::Cell();
-  EXPECT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), QStringLiteral("Белов") + cell + QStringLiteral("<h1>5</h1>") + cell +
-                                                                                 QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00"))),
+  EXPECT_EQ(server::ResultsExchange::Handle(
+                SaveRez(QStringLiteral("6a.rez"), QStringLiteral("Белов") + cell + QStringLiteral("<h1>5</h1>") + cell +
+                                                      QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00"))),
             QByteArray("SaveFileErr|6a.rez|62"));
   ASSERT_EQ(server::ResultsExchange::Handle(SaveRez(QStringLiteral("6a.rez"), Row(QStringLiteral("Белов")))), QByteArray("OK|"));
   const QString text = WaitForText(window.Page(1), QStringLiteral("Белов"));

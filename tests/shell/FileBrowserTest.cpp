@@ -9,16 +9,16 @@
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "controls/usrKnopka.h"
 #include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
-#include "app/ResultsState.h"
 #include "shell/ProgramPorts.h"
-#include "app/LanguageTexts.h"
-#include "app/ShellState.h"
 #include "shell/ShellWindows.h"
 #include "shell/frmOpen.h"
-#include "controls/usrKnopka.h"
 
 namespace {
 
@@ -81,12 +81,12 @@ class FileBrowser : public ::testing::Test {
 TEST_F(FileBrowser, ListsTestsByHeaderInCodePointOrder) {
   QDir(dir.Path()).mkpath(QStringLiteral("b"));
   QDir(dir.Path()).mkpath(QStringLiteral("a"));
-  const QStringList titles = {QStringLiteral("яблоко"), QStringLiteral("Абв"), QStringLiteral("apple"),
-                              QStringLiteral("Ёж"), QStringLiteral("ёлка"), QStringLiteral("Я"), QStringLiteral("Apple")};
+  const QStringList titles = {QStringLiteral("яблоко"), QStringLiteral("Абв"), QStringLiteral("apple"), QStringLiteral("Ёж"),
+                              QStringLiteral("ёлка"),   QStringLiteral("Я"),   QStringLiteral("Apple")};
   for (int i = 0; i < titles.size(); ++i) WriteTest(dir.File(QStringLiteral("t%1.brv").arg(i)), titles[i]);
   WriteTest(dir.File(QStringLiteral("UPPER.BRV")), QStringLiteral("Тест"), 0, QStringLiteral("[brivel5],x"));
   WriteTest(dir.File(QStringLiteral("same1.brv")), QStringLiteral("Тест"));
-  WriteResults(dir.File(QStringLiteral("r.brv")), QStringLiteral("Тест"));       // listed, without a title
+  WriteResults(dir.File(QStringLiteral("r.brv")), QStringLiteral("Тест"));  // listed, without a title
   WriteTest(dir.File(QStringLiteral("old.brv")), QStringLiteral("X"), 0, QStringLiteral("[Brivel4]"));
   WriteBytes(dir.File(QStringLiteral("empty.brv")), QByteArray());
   WriteTest(dir.File(QStringLiteral("other.txt")), QStringLiteral("Y"));
@@ -94,10 +94,10 @@ TEST_F(FileBrowser, ListsTestsByHeaderInCodePointOrder) {
   Shell().TypShowFileINI = 0;
   Browser b(0, dir.Path());
   const QString self = QFileInfo(QDir::cleanPath(dir.Path())).fileName();
-  EXPECT_EQ(b.rows(), (QStringList{self, QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("Apple"),
-                                   QStringLiteral("apple"), QStringLiteral("Ёж"), QStringLiteral("Абв"),
-                                   QStringLiteral("Тест"), QStringLiteral("Тест"), QStringLiteral("Я"),
-                                   QStringLiteral("яблоко"), QStringLiteral("ёлка")}));
+  EXPECT_EQ(b.rows(),
+            (QStringList{self, QStringLiteral("a"), QStringLiteral("b"), QString(), QStringLiteral("Apple"),
+                         QStringLiteral("apple"), QStringLiteral("Ёж"), QStringLiteral("Абв"), QStringLiteral("Тест"),
+                         QStringLiteral("Тест"), QStringLiteral("Я"), QStringLiteral("яблоко"), QStringLiteral("ёлка")}));
   // Equal titles keep the listing order (by file name: same1 before UPPER).
   EXPECT_EQ(b.w->Entries()[b.w->DisplayOrder()[5]].text[1], QStringLiteral("same1.brv"));
   EXPECT_EQ(b.w->Entries()[b.w->DisplayOrder()[6]].text[1], QStringLiteral("UPPER.BRV"));
@@ -111,10 +111,10 @@ TEST_F(FileBrowser, ListsTestsByHeaderInCodePointOrder) {
   b.w->Combo1()->setCurrentIndex(1);
   b.w->Combo1_Click();
   EXPECT_EQ(Shell().TypShowFileINI, 1);
-  EXPECT_EQ(b.rows().mid(3), (QStringList{QStringLiteral("UPPER.BRV"), QStringLiteral("r.brv"), QStringLiteral("same1.brv"),
-                                          QStringLiteral("t0.brv"), QStringLiteral("t1.brv"), QStringLiteral("t2.brv"),
-                                          QStringLiteral("t3.brv"), QStringLiteral("t4.brv"), QStringLiteral("t5.brv"),
-                                          QStringLiteral("t6.brv")}));
+  EXPECT_EQ(b.rows().mid(3),
+            (QStringList{QStringLiteral("UPPER.BRV"), QStringLiteral("r.brv"), QStringLiteral("same1.brv"),
+                         QStringLiteral("t0.brv"), QStringLiteral("t1.brv"), QStringLiteral("t2.brv"), QStringLiteral("t3.brv"),
+                         QStringLiteral("t4.brv"), QStringLiteral("t5.brv"), QStringLiteral("t6.brv")}));
   EXPECT_EQ(Shell().DialogFolder, dir.Path());
 }
 
@@ -250,7 +250,8 @@ TEST_F(FileBrowser, CollectionFolderHandsOverTrainingTestsInListingOrder) {
   EXPECT_TRUE(b.w->kOK()->Enabled());
   EXPECT_TRUE(b.w->kSelTest()->isHidden());
   b.w->kOK_Click();
-  EXPECT_EQ(steps.calls, (QStringList{QStringLiteral("NewPapka"), QStringLiteral("AddFile a.brv"), QStringLiteral("AddFile b.brv")}));
+  EXPECT_EQ(steps.calls,
+            (QStringList{QStringLiteral("NewPapka"), QStringLiteral("AddFile a.brv"), QStringLiteral("AddFile b.brv")}));
   EXPECT_TRUE(b.w->IsClosed());
 }
 

@@ -1,8 +1,6 @@
 // The language switch: texts of both tables, the page-button rules, the answer letters of
 // the run's questions, the stored choice, the page refresh, the menus' widths and Qt's own
 // texts in the standard dialogs.
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,18 +9,19 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <gtest/gtest.h>
 
 #include "RecordingTargets.h"
 #include "TestSupport.h"
-#include "platform/FileDialogs.h"
 #include "app/EngineState.h"
-#include "app/PageView.h"
-#include "app/ModelState.h"
-#include "platform/SettingsStore.h"
 #include "app/LanguageTexts.h"
 #include "app/LanguageWindows.h"
-#include "shell/NewJazykM.h"
+#include "app/ModelState.h"
+#include "app/PageView.h"
 #include "app/ShellState.h"
+#include "platform/FileDialogs.h"
+#include "platform/SettingsStore.h"
+#include "shell/NewJazykM.h"
 
 namespace {
 
@@ -64,7 +63,8 @@ TEST(LanguageTables, TextsOfBothLanguages) {
       {&t.TxtOstalosVypolnit, u"; Осталось выполнить", u"; It is necessary to execute"},
       {&t.TxtChastichno, u"; частично:", u"; partially:"},
       {&t.TxtBezReshotki, u"Загрузить вопросы без «#»", u"Upload questions without «#»."},
-      {&t.TxtTestNeGotov, u"Тест не готов. Нажмите в меню пункт «Изменить»", u"Test is not ready. Press in the menu item «Change»"},
+      {&t.TxtTestNeGotov, u"Тест не готов. Нажмите в меню пункт «Изменить»",
+       u"Test is not ready. Press in the menu item «Change»"},
       {&t.TxtSostavitelTesta, u"Составитель теста:", u"Compiled by the test"},
       {&t.BukvyOtvetov, u"абвгдежзик", u"abcdefghij"},
       {&t.TxtTypTesta[3], u"Психологический тест (набор букв)", u"Psychological test (a set letters)"},
@@ -237,7 +237,8 @@ DialogTexts ShowSaveDialog(const QString &folder, const QString &picture) {
     if (!picture.isEmpty()) dialog->grab().save(picture);
     dialog->reject();
   });
-  EXPECT_EQ(FileDialogs::Run(true, folder + QStringLiteral("/Тест.brv"), FileDialogs::QtFilter(QStringLiteral("Тест (*.brv)") + QChar(0) + QStringLiteral("*.brv"))),
+  EXPECT_EQ(FileDialogs::Run(true, folder + QStringLiteral("/Тест.brv"),
+                             FileDialogs::QtFilter(QStringLiteral("Тест (*.brv)") + QChar(0) + QStringLiteral("*.brv"))),
             QString());
   return seen;
 }

@@ -83,8 +83,7 @@ class MainWindowKeysTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowKeysTest, EachKeyRunsItsCommandWhenItsMenuAllows) {
-  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier,
-                              alt = Qt::AltModifier;
+  const Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier, shift = Qt::ShiftModifier, alt = Qt::AltModifier;
   const struct {
     const char *what;
     int key;
@@ -146,7 +145,8 @@ TEST_F(MainWindowKeysTest, CtrlLettersMatchTheLatinKeyUnderTheRussianLayout) {
   // The T key gives "е" under the Russian layout, the N key "т", the S key "ы".
   EXPECT_EQ(Press(0x0415, Qt::ControlModifier, QStringLiteral("е")),
             (QStringList{QStringLiteral("taken"), QStringLiteral("snippet &#60;&#62; 5")}));
-  EXPECT_EQ(Press(0x0422, Qt::ControlModifier, QStringLiteral("т")), (QStringList{QStringLiteral("taken"), QStringLiteral("param 0")}));
+  EXPECT_EQ(Press(0x0422, Qt::ControlModifier, QStringLiteral("т")),
+            (QStringList{QStringLiteral("taken"), QStringLiteral("param 0")}));
   EXPECT_EQ(Press(0, Qt::ControlModifier, QString(QChar(14))), (QStringList{QStringLiteral("taken"), QStringLiteral("param 0")}))
       << "Ctrl+N as its control character";
 }

@@ -195,8 +195,8 @@ TEST_F(MenuCommandsTest, EveryListedPairReachesItsTargetWithItsDialogWord) {
 
 TEST_F(MenuCommandsTest, UnlistedPairsAndItemsThatCannotBeChosenDoNothing) {
   // Separators, items past the end, menus that do not exist.
-  for (const auto &[menu, item] : QList<QPair<int, int>>{{0, 5}, {0, 14}, {1, 20}, {2, 9}, {3, 3}, {3, 6}, {4, 4},
-                                                         {5, 8}, {5, 10}, {8, 8}, {9, 5}, {9, 7}, {10, 0}, {-1, 0}})
+  for (const auto &[menu, item] : QList<QPair<int, int>>{
+           {0, 5}, {0, 14}, {1, 20}, {2, 9}, {3, 3}, {3, 6}, {4, 4}, {5, 8}, {5, 10}, {8, 8}, {9, 5}, {9, 7}, {10, 0}, {-1, 0}})
     EXPECT_TRUE(Press(menu, item).isEmpty()) << "menu " << menu << " item " << item;
 
   // An item whose flag is off, as its hotkey would reach it: File "Изменить" once the
@@ -282,7 +282,8 @@ struct View : PageView {
 };
 
 QString StoredFontSize() {
-  return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("FontSize"), QStringLiteral("none"));
+  return SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("FontSize"),
+                                   QStringLiteral("none"));
 }
 }  // namespace
 

@@ -1,14 +1,13 @@
 // What the built program folder ships: every file that the program opens by name, the
 // links of its help pages, the sample test, the subject lists and the closing sound.
 #include <QDirIterator>
-#include <QTest>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTest>
 #include <QUrl>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <optional>
 
@@ -33,7 +32,8 @@ QStringList HelpPages() {
 }
 
 QStringList PageLinks(const QString &html) {
-  static const QRegularExpression re(QStringLiteral("(?:href|src)\\s*=\\s*[\"']([^\"']+)[\"']"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression re(QStringLiteral("(?:href|src)\\s*=\\s*[\"']([^\"']+)[\"']"),
+                                     QRegularExpression::CaseInsensitiveOption);
   QStringList out;
   for (auto it = re.globalMatch(html); it.hasNext();) out << it.next().captured(1);
   return out;
@@ -70,7 +70,8 @@ TEST(ProgramFolder, HelpPagesAreUtf8AndEveryLinkNamesAShippedFile) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString html = utf8.decode(bytes);
     EXPECT_FALSE(utf8.hasError()) << page.toStdString();
-    EXPECT_TRUE(html.contains(QStringLiteral("charset=\"utf-8\"")) || html.contains(QStringLiteral("charset=utf-8"))) << page.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("charset=\"utf-8\"")) || html.contains(QStringLiteral("charset=utf-8")))
+        << page.toStdString();
     for (const QString &link : PageLinks(html)) {
       EXPECT_FALSE(link.contains(QStringLiteral("://")) || link.startsWith(QStringLiteral("mailto:")))
           << page.toStdString() << " links outside: " << link.toStdString();
@@ -92,7 +93,8 @@ TEST(ProgramFolder, EachIndexLinksEveryTopicPageOfItsLanguage) {
       linked << QUrl::fromPercentEncoding(l.toUtf8());
     const QStringList topics = QDir(App() + c.folder).entryList({QStringLiteral("*.htm")}, QDir::Files);
     ASSERT_FALSE(topics.isEmpty());
-    for (const QString &t : topics) EXPECT_TRUE(linked.contains(c.folder + u'/' + t)) << c.index.toStdString() << " " << t.toStdString();
+    for (const QString &t : topics)
+      EXPECT_TRUE(linked.contains(c.folder + u'/' + t)) << c.index.toStdString() << " " << t.toStdString();
   }
 }
 
@@ -155,8 +157,9 @@ TEST(ProgramFolder, ClosingSoundLoadsInAnAudioElementWithADuration) {
   const QUrl sound = QUrl::fromLocalFile(App() + QStringLiteral("Help/konec.mp3"));
   bool loaded = false;
   QObject::connect(&view, &QWebEngineView::loadFinished, [&](bool ok) { loaded = ok; });
-  view.setHtml(QStringLiteral("<html><body><audio preload='auto' src='%1'></audio></body></html>").arg(sound.toString(QUrl::FullyEncoded)),
-               QUrl::fromLocalFile(App()));
+  view.setHtml(
+      QStringLiteral("<html><body><audio preload='auto' src='%1'></audio></body></html>").arg(sound.toString(QUrl::FullyEncoded)),
+      QUrl::fromLocalFile(App()));
   ASSERT_TRUE(QTest::qWaitFor([&] { return loaded; }, 20000));
   // A reply may come after the wait that asked for it: it writes into state of its own.
   auto reply = std::make_shared<std::optional<double>>();

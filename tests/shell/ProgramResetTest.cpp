@@ -1,8 +1,7 @@
 // The reset that runs before each case: whatever a case leaves behind in the program-wide
 // state, the settings, the timers and the ports, the next one starts as the program does.
-#include <gtest/gtest.h>
-
 #include <QObject>
+#include <gtest/gtest.h>
 
 #include "ProgramReset.h"
 #include "TestSupport.h"
@@ -41,7 +40,8 @@ TEST(ProgramReset, WhatACaseLeavesBehindIsGoneForTheNext) {
   RandomSequence::Next();
   AppTimer::SetManualMode(false);
   QObject owner;
-  auto *timer = new AppTimer(QStringLiteral("leftover"), 60000, false, [] {}, &owner);
+  auto *timer = new AppTimer(
+      QStringLiteral("leftover"), 60000, false, [] {}, &owner);
   timer->Start();
   ShellWindows windows;
   Port<ModalWindows>::Install(&windows);
@@ -61,8 +61,9 @@ TEST(ProgramReset, WhatACaseLeavesBehindIsGoneForTheNext) {
   EXPECT_TRUE(Txt().NameProgi.isEmpty()) << "the texts are filled by the start-up, not before";
   EXPECT_EQ(PageViews::Of(QStringLiteral("frmRezultat")).Loads(), 0);
   EXPECT_EQ(server::Srv().RezFileCount, 0);
-  EXPECT_EQ(SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("Jazyk"), QStringLiteral("none")),
-            QStringLiteral("none"));
+  EXPECT_EQ(
+      SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("Jazyk"), QStringLiteral("none")),
+      QStringLiteral("none"));
   EXPECT_EQ(RandomSequence::State(), startState);
 
   EXPECT_TRUE(AppTimer::ManualMode());

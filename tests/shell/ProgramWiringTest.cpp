@@ -10,22 +10,22 @@
 #include "app/CommandPorts.h"
 #include "app/EditorWindow.h"
 #include "app/LanguageWindows.h"
-#include "app/ModelState.h"
 #include "app/LinkTargets.h"
 #include "app/MenuCommands.h"
 #include "app/ModalWindows.h"
 #include "app/ModelScreens.h"
+#include "app/ModelState.h"
 #include "app/ResultsViewer.h"
 #include "app/RunNeighbours.h"
 #include "app/ShellState.h"
 #include "app/StartupSteps.h"
 #include "app/VvodSteps.h"
+#include "controls/SurfaceWidget.h"
+#include "editor/frmFormaEditor.h"
 #include "engine/RunResults.h"
 #include "engine/ShowSelBiletWprM.h"
 #include "engine/TestingWindow.h"
-#include "editor/frmFormaEditor.h"
 #include "engine/frmTest.h"
-#include "controls/SurfaceWidget.h"
 #include "params/frmEditRez.h"
 #include "params/frmParam.h"
 #include "results/ResultsClient.h"
@@ -72,11 +72,11 @@ QStringList ServedByStandIns() {
 TEST(ProgramWiring, WithItsWindowsOpenEveryPortIsServedByTheProgram) {
   // Before any window: the window parts are stand-ins, the program's modules are not.
   const QStringList before = ServedByStandIns();
-  for (const char *windowPart : {"LinkTargets", "ModelScreens", "StartupSteps", "ModalWindows", "LanguageWindows",
-                                 "EditorWindow", "EditorSelectors", "RunNeighbours", "ResultsViewer"})
+  for (const char *windowPart : {"LinkTargets", "ModelScreens", "StartupSteps", "ModalWindows", "LanguageWindows", "EditorWindow",
+                                 "EditorSelectors", "RunNeighbours", "ResultsViewer"})
     EXPECT_TRUE(before.contains(QLatin1String(windowPart))) << windowPart;
-  for (const char *module : {"RunResults", "VvodSteps", "FileBrowserSteps", "MenuCommands", "EditorCommands",
-                             "ParamsWindows", "ViewerWindows", "ShellDialogs"})
+  for (const char *module : {"RunResults", "VvodSteps", "FileBrowserSteps", "MenuCommands", "EditorCommands", "ParamsWindows",
+                             "ViewerWindows", "ShellDialogs"})
     EXPECT_FALSE(before.contains(QLatin1String(module))) << module;
 
   // As main() creates them. The windows' messages go to a recorder; the program's own

@@ -37,7 +37,10 @@ OpenTest Training(const QString &title, const QString &parol) {
 struct WatchedSteps : ProgramBrowserSteps {
   ScopedPort<FileBrowserSteps> port{this};
   bool ReplaceParameters(const QString &path) override {
-    seen << QStringLiteral("%1 row %2 enabled %3").arg(QFileInfo(path).fileName()).arg(window->SelectedRow()).arg(window->isEnabled() ? 1 : 0);
+    seen << QStringLiteral("%1 row %2 enabled %3")
+                .arg(QFileInfo(path).fileName())
+                .arg(window->SelectedRow())
+                .arg(window->isEnabled() ? 1 : 0);
     return ProgramBrowserSteps::ReplaceParameters(path);
   }
   frmOpen *window = nullptr;
@@ -51,7 +54,8 @@ TEST(ReplaceParamsBrowser, RewritesTickedFilesOfTheSameEditPasswordAndShowsEachO
   Shell().AppPath = dir.Path();
   RecordingWindows windows;
   const QStringList names = {QStringLiteral("a.brv"), QStringLiteral("b.brv"), QStringLiteral("c.brv")};
-  const QList<OpenTest> files = {Training(QStringLiteral("A"), QStringLiteral("pw")), Training(QStringLiteral("B"), QStringLiteral("x")),
+  const QList<OpenTest> files = {Training(QStringLiteral("A"), QStringLiteral("pw")),
+                                 Training(QStringLiteral("B"), QStringLiteral("x")),
                                  Training(QStringLiteral("C"), QStringLiteral("pw"))};
   QList<QByteArray> before;
   for (int i = 0; i < 3; ++i) {

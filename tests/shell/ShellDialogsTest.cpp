@@ -26,10 +26,10 @@
 #include "shell/frmOptions.h"
 
 namespace {
-const QStringList kOptionKeys = {QStringLiteral("BezOtveta"),    QStringLiteral("PlayWav"),
-                                 QStringLiteral("NameFileWav0"), QStringLiteral("NameFileWav1"),
-                                 QStringLiteral("NameFileWav2"), QStringLiteral("NameFileWav3"),
-                                 QStringLiteral("NameFileWav4"), QStringLiteral("TypDialog"),
+const QStringList kOptionKeys = {QStringLiteral("BezOtveta"),        QStringLiteral("PlayWav"),
+                                 QStringLiteral("NameFileWav0"),     QStringLiteral("NameFileWav1"),
+                                 QStringLiteral("NameFileWav2"),     QStringLiteral("NameFileWav3"),
+                                 QStringLiteral("NameFileWav4"),     QStringLiteral("TypDialog"),
                                  QStringLiteral("NoShowKritOcenok"), QStringLiteral("NoShowTarelka")};
 
 void Release(QWidget *box) {
@@ -131,12 +131,12 @@ TEST_F(OptionsDialog, OkStoresWhatTheDialogShowsAndKeepsHiddenFileNames) {
   EXPECT_EQ(Shell().TypDialog, 0);
   EXPECT_EQ(m.NoShowTarelka, 1);
   EXPECT_EQ(m.BezOtveta, 0);
-  EXPECT_EQ(StoredOptions(),
-            (QStringList{QStringLiteral("BezOtveta= 0"), QStringLiteral("PlayWav=0"),
-                         QStringLiteral("NameFileWav0=/s/grade0.wav"), QStringLiteral("NameFileWav1=/s/grade1.wav"),
-                         QStringLiteral("NameFileWav2=/s/grade2.wav"), QStringLiteral("NameFileWav3=/s/grade3.wav"),
-                         QStringLiteral("NameFileWav4=/s/grade4.wav"), QStringLiteral("TypDialog=0"),
-                         QStringLiteral("NoShowKritOcenok=1"), QStringLiteral("NoShowTarelka=1")}));
+  EXPECT_EQ(
+      StoredOptions(),
+      (QStringList{QStringLiteral("BezOtveta= 0"), QStringLiteral("PlayWav=0"), QStringLiteral("NameFileWav0=/s/grade0.wav"),
+                   QStringLiteral("NameFileWav1=/s/grade1.wav"), QStringLiteral("NameFileWav2=/s/grade2.wav"),
+                   QStringLiteral("NameFileWav3=/s/grade3.wav"), QStringLiteral("NameFileWav4=/s/grade4.wav"),
+                   QStringLiteral("TypDialog=0"), QStringLiteral("NoShowKritOcenok=1"), QStringLiteral("NoShowTarelka=1")}));
 }
 
 TEST_F(OptionsDialog, CancelAndTheCloseBoxStoreNothing) {
@@ -191,7 +191,8 @@ TEST_F(OptionsDialog, HelpBoxOpensTheSettingsPageOfTheLanguageAndStaysOpen) {
   Shell().AppPath = QStringLiteral(BRIVEL_APP_DIR "/");
   for (int lang = 0; lang < 2; ++lang) {
     Shell().NmJazik = lang;
-    const QString page = Shell().AppPath + QStringLiteral("Help/") + (lang == 0 ? QStringLiteral("Russian") : QStringLiteral("English")) +
+    const QString page = Shell().AppPath + QStringLiteral("Help/") +
+                         (lang == 0 ? QStringLiteral("Russian") : QStringLiteral("English")) +
                          QStringLiteral("/Program settings.htm");
     ASSERT_TRUE(QFileInfo(page).isFile()) << page.toStdString();
     RecordingOpener opener;

@@ -4,33 +4,33 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
+#include <algorithm>
 #include <cerrno>
+#include <gtest/gtest.h>
 
 #include "TestSupport.h"
-#include "platform/AppTimer.h"
-#include "platform/AtomicFile.h"
-#include "platform/Canvas.h"
-#include "controls/CaptionButton.h"
-#include "shell/ProverkaKnopokM.h"
-#include "app/ShellState.h"
-#include "controls/SkinArt.h"
-#include "shell/SkinImages.h"
-#include "shell/frmNewKnopki.h"
-#include "controls/usrKnopka.h"
+#include "app/LanguageTexts.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
+#include "controls/CaptionButton.h"
+#include "controls/SkinArt.h"
+#include "controls/usrKnopka.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
-#include "app/LanguageTexts.h"
-#include "shell/NewJazykM.h"
-#include "app/ResultsState.h"
+#include "platform/AppTimer.h"
+#include "platform/AtomicFile.h"
+#include "platform/Canvas.h"
 #include "results/PoiskOtvetaUchenikaM.h"
-#include <QRegularExpression>
-#include <algorithm>
+#include "shell/NewJazykM.h"
+#include "shell/ProverkaKnopokM.h"
+#include "shell/SkinImages.h"
+#include "shell/frmNewKnopki.h"
 
 namespace {
 struct SkinFolder {
@@ -76,8 +76,8 @@ TEST(SkinPictures, FirstStartWritesTheFiftyFourPicturesAndTheRecord) {
   QStringList sorted = names;
   sorted.sort();
   EXPECT_EQ(s.Pngs(), sorted);
-  const QList<QSize> fixedSizes = {{58, 33}, {58, 33}, {51, 42}, {320, 221}, {320, 221}, {194, 68}, {194, 46}, {561, 150},
-                                   {64, 80}, {64, 80}, {64, 80}, {285, 315}, {51, 28}, {290, 401}, {282, 406}, {281, 395}};
+  const QList<QSize> fixedSizes = {{58, 33}, {58, 33}, {51, 42}, {320, 221}, {320, 221}, {194, 68},  {194, 46},  {561, 150},
+                                   {64, 80}, {64, 80}, {64, 80}, {285, 315}, {51, 28},   {290, 401}, {282, 406}, {281, 395}};
   for (int i = 0; i < 16; ++i) EXPECT_EQ(QImageReader(s.folder + names[i]).size(), fixedSizes[i]) << names[i].toStdString();
   const QFont font = SkinFont::Serif(29, true);
   for (int i = 0; i < SkinImages::kButtons; ++i) {
@@ -212,8 +212,9 @@ TEST(SkinPictures, EveryButtonCaptionKeepsItsMarginsClearOfTheEnds) {
 
 TEST(SkinPictures, EveryPageButtonPictureFillsItsBoxOnThePages) {
   // A picture narrower than its box leaves a white gap, a wider one loses its right cap.
-  static const QRegularExpression rule(QStringLiteral(
-      "\\{background-image:url\\([^)]*(Ru|En)_(\\w+)1\\.png\\); padding:0px; width:(\\d+)px; height:\\d+px;( border:solid 3px white;)?"));
+  static const QRegularExpression rule(
+      QStringLiteral("\\{background-image:url\\([^)]*(Ru|En)_(\\w+)1\\.png\\); padding:0px; width:(\\d+)px; height:\\d+px;( "
+                     "border:solid 3px white;)?"));
   for (int lang = 0; lang < 2; ++lang) {
     NewJazykM::NewJazyk(lang);
     const LanguageTexts &t = Txt();

@@ -11,26 +11,26 @@
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
+#include "app/LanguageTexts.h"
+#include "app/LinkTargets.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
-#include "platform/SettingsStore.h"
-#include "app/LinkTargets.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
-#include "engine/ShowZastavkaM.h"
+#include "app/ShellState.h"
+#include "app/WebLinks.h"
 #include "controls/CaptionButton.h"
-#include "app/LanguageTexts.h"
-#include "shell/MainWindowSteps.h"
-#include "shell/NewJazykM.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
-#include "app/WebLinks.h"
 #include "controls/usrMenu.h"
-#include "app/ShellState.h"
+#include "controls/usrWeb.h"
+#include "engine/ShowZastavkaM.h"
+#include "platform/SettingsStore.h"
+#include "shell/MainWindowSteps.h"
+#include "shell/NewJazykM.h"
 #include "shell/StartProgaM.h"
 #include "shell/UnloadProgaM.h"
 #include "shell/frmForma.h"
-#include "controls/usrWeb.h"
 
 namespace {
 QString Setting(const char *key) {
@@ -52,7 +52,8 @@ TEST(StartProga, LanguageFoldersNetworkModeAndInstalledCheck) {
 
   EXPECT_EQ(StartProgaM::NetworkRunRule("ext4", ""), 0);
   EXPECT_EQ(StartProgaM::NetworkRunRule("tmpfs", ""), 0);
-  for (const char *fs : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs"}) EXPECT_EQ(StartProgaM::NetworkRunRule(fs, ""), 1) << fs;
+  for (const char *fs : {"nfs", "nfs4", "cifs", "smb3", "smbfs", "fuse.sshfs"})
+    EXPECT_EQ(StartProgaM::NetworkRunRule(fs, ""), 1) << fs;
   EXPECT_EQ(StartProgaM::NetworkRunRule("ext4", "1"), 1);
   EXPECT_EQ(StartProgaM::NetworkRunRule("nfs", "0"), 0);
 
@@ -62,7 +63,8 @@ TEST(StartProga, LanguageFoldersNetworkModeAndInstalledCheck) {
   EXPECT_EQ(f.StylePath, QStringLiteral("/opt/Brivel/Help/Style/"));
   EXPECT_EQ(StartProgaM::FoldersOf(QStringLiteral("/opt/Brivel/")).AppPath, QStringLiteral("/opt/Brivel/"));
 
-  EXPECT_TRUE(StartProgaM::InstalledFolderMessage(QStringLiteral("/opt/школа/brivel/"), QStringLiteral("/opt/Школа/Brivel/")).isEmpty());
+  EXPECT_TRUE(
+      StartProgaM::InstalledFolderMessage(QStringLiteral("/opt/школа/brivel/"), QStringLiteral("/opt/Школа/Brivel/")).isEmpty());
   EXPECT_EQ(StartProgaM::InstalledFolderMessage(QStringLiteral("/OPT/BRIVEL/"), QStringLiteral("/opt/brivel/")),
             QStringLiteral("Откройте файл «Brivel-Install»\r\nOpen the file «Brivel-Install»"));
   EXPECT_FALSE(StartProgaM::InstalledFolderMessage(QString(), QStringLiteral("/opt/brivel/")).isEmpty());
@@ -105,7 +107,8 @@ TEST(StartProga, TheMainWindowFollowsTheLanguageSwitch) {
   EXPECT_EQ(form.CloseBox()->toolTip(), Txt().frmForma.picClose);
   EXPECT_EQ(form.ToolButton(0)->toolTip(), Txt().frmForma.picToolK[0]);
   EXPECT_TRUE(SameCell(form, 10, 572)) << "the English help button";
-  EXPECT_THAT(PageViews::Main().LastHtml().toStdString(), ::testing::HasSubstr("Institutions using")) << "the page on screen rebuilt";
+  EXPECT_THAT(PageViews::Main().LastHtml().toStdString(), ::testing::HasSubstr("Institutions using"))
+      << "the page on screen rebuilt";
 
   // An opened test's caption stays in front of the program's name.
   TheTest().CaptionTest = QStringLiteral("Дроби - [drobi.brv] - ");
@@ -235,7 +238,8 @@ TEST(StartProga, ASecondCopyShowsItsMessageAndEnds) {
   RealProgram r;
   QProcess first;
   r.Start(first, QStringLiteral("first.txt"));
-  const QString lock = r.temp.File("runtime") + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
+  const QString lock =
+      r.temp.File("runtime") + QStringLiteral("/Brivel-") + QString::number(::getuid()) + QStringLiteral(".lock");
   for (int i = 0; i < 600 && !QFileInfo::exists(lock); ++i) QTest::qWait(50);
   ASSERT_TRUE(QFileInfo::exists(lock));
 
@@ -258,9 +262,9 @@ TEST(MainPhase, NetworkModeWithoutTheServerAddressSaysSoAndEnds) {
   ASSERT_TRUE(p.waitForFinished(120000));
   EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(p.exitCode(), 0);
-  EXPECT_EQ(r.Text(QStringLiteral("messages.txt")),
-            QStringLiteral("1|Откройте файл «") + folder + QStringLiteral("Server/Server» на сервере.\r\n\r\nOpen the file «") +
-                folder + QStringLiteral("Server/Server» on the server.\n"));
+  EXPECT_EQ(r.Text(QStringLiteral("messages.txt")), QStringLiteral("1|Откройте файл «") + folder +
+                                                        QStringLiteral("Server/Server» на сервере.\r\n\r\nOpen the file «") +
+                                                        folder + QStringLiteral("Server/Server» on the server.\n"));
   EXPECT_FALSE(QFileInfo::exists(r.temp.File("pages.txt"))) << "no page was shown";
 }
 

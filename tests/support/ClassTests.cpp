@@ -8,8 +8,7 @@ namespace ClassTests {
 
 namespace {
 // A question of `kind` with `answers`; for choice questions `right` marks the right ones.
-void SetQuestion(OpenTest &t, int n, const QString &text, int kind, const QStringList &answers,
-                 const QList<int> &right = {}) {
+void SetQuestion(OpenTest &t, int n, const QString &text, int kind, const QStringList &answers, const QList<int> &right = {}) {
   clsTest &q = t.Vopros(n);
   q.Vopros = text;
   q.PerestanovkaOtvetov = kind;
@@ -54,8 +53,6 @@ OpenTest Mixed() {
   return t;
 }
 
-int Save(const OpenTest &test, const QString &path) {
-  return SaveTestM::WriteTestFile(path, SaveTestM::TestFileContent(test));
-}
+int Save(const OpenTest &test, const QString &path) { return SaveTestM::WriteTestFile(path, SaveTestM::TestFileContent(test)); }
 
 }  // namespace ClassTests

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
-
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"

@@ -2,9 +2,8 @@
 // showed last are clicked, and they reach the dispatcher as the browser reports them.
 #include "PageClicker.h"
 
-#include <gtest/gtest.h>
-
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 #include "app/PageView.h"
 #include "engine/VyborOtvetaM.h"
@@ -42,8 +41,7 @@ bool Click(const PageView &view, const QString &codeAndParameter) {
 bool Click(const QString &codeAndParameter) { return Click(PageViews::Active(), codeAndParameter); }
 
 QMap<QString, QString> AnswerLinks(const QString &html) {
-  static const QRegularExpression link(
-      QStringLiteral("href=['\"]http://www\\.((?:otve|move)\\d+)['\"]>[^)<]*\\) ([^<]*)</a>"));
+  static const QRegularExpression link(QStringLiteral("href=['\"]http://www\\.((?:otve|move)\\d+)['\"]>[^)<]*\\) ([^<]*)</a>"));
   QMap<QString, QString> byText;
   for (const QRegularExpressionMatch &m : link.globalMatch(html)) byText[m.captured(2)] = m.captured(1);
   return byText;

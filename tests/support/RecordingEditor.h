@@ -20,7 +20,9 @@ class RecordingEditor : public EditorWindow {
   void ShowTimerPicture(bool visible) override { calls << QStringLiteral("ShowTimerPicture %1").arg(visible); }
   void ShowLearningPicture(bool visible) override { calls << QStringLiteral("ShowLearningPicture %1").arg(visible); }
   void DrawTimerText(const QString &text) override { calls << QStringLiteral("DrawTimerText ") + text; }
-  void ShowPointsBox(bool visible, int points) override { calls << QStringLiteral("ShowPointsBox %1 %2").arg(visible).arg(points); }
+  void ShowPointsBox(bool visible, int points) override {
+    calls << QStringLiteral("ShowPointsBox %1 %2").arg(visible).arg(points);
+  }
   FastLoadFields FastLoadWindowFields() const override { return fields; }
   void CloseFastLoadWindow() override { calls << QStringLiteral("CloseFastLoadWindow"); }
   int PopupMenu() const override { return popup; }
@@ -34,7 +36,9 @@ class RecordingEditor : public EditorWindow {
   void InsertSelected(const QString &box, const QString &text) override {
     calls << QStringLiteral("InsertSelected %1 %2").arg(box, text);
   }
-  QString SelectedText(const QString &box) const override { return selectedBox.isEmpty() || box == selectedBox ? selected : QString(); }
+  QString SelectedText(const QString &box) const override {
+    return selectedBox.isEmpty() || box == selectedBox ? selected : QString();
+  }
 
   QStringList calls;
   EditorLayout layout;

@@ -5,8 +5,7 @@
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 
-RecordingScreens::RecordingScreens(int standIn)
-    : standIn_(standIn), next_(Port<ModelScreens>::Get()), port_(this) {}
+RecordingScreens::RecordingScreens(int standIn) : standIn_(standIn), next_(Port<ModelScreens>::Get()), port_(this) {}
 RecordingScreens::~RecordingScreens() = default;
 
 void RecordingScreens::Yield() {

@@ -2,23 +2,23 @@
 // tables, recorded dialogs, a fixed clock and the open test built in memory.
 #include "RunRoom.h"
 
+#include <gtest/gtest.h>
+
 #include "PageClicker.h"
-#include "engine/KeyPanel.h"
-#include "engine/ParametryTestaM.h"
 #include "app/EngineState.h"
-#include "engine/NewWebKodM.h"
-#include "app/PageView.h"
-#include "engine/TestingWindow.h"
+#include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/PageView.h"
+#include "app/ResultsState.h"
+#include "app/ShellState.h"
 #include "common/RandomSequence.h"
+#include "engine/KeyPanel.h"
+#include "engine/NewWebKodM.h"
+#include "engine/ParametryTestaM.h"
+#include "engine/TestingWindow.h"
 #include "platform/AppTimer.h"
 #include "platform/Clock.h"
-#include "app/ResultsState.h"
-#include "app/LanguageTexts.h"
 #include "shell/NewJazykM.h"
-#include "app/ShellState.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 int Append(clsTest q) {

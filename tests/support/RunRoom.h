@@ -1,12 +1,12 @@
 // A classroom computer for tests of a run: a temporary program folder, the language
 // tables, recorded dialogs, a fixed clock and the open test built in memory.
 #pragma once
-#include "RecordingWindows.h"
-#include "TestSupport.h"
-
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "RecordingWindows.h"
+#include "TestSupport.h"
 
 class PageView;
 class TestingWindow;

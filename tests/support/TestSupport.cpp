@@ -33,7 +33,8 @@ QString TempFolder::File(const QString &name) const { return Path() + name; }
 
 void UseTemporaryHome(const QString &root) {
   for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir(root).mkpath(QString::fromLatin1(sub));
-  QFile::setPermissions(root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  QFile::setPermissions(root + QStringLiteral("/runtime"),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
   qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
