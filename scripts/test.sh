@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks the include floors, builds
+# Installs what is missing, checks the include floors and the layout of the C++ files, builds
 # everything and runs every test once on the offscreen platform. With BRIVEL_SANITIZE_RUN=1 it
 # then builds and runs the tests under the sanitizers too (scripts/test-sanitized.sh, which
 # .ci/run runs after this).
@@ -7,6 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 ./scripts/check-floors.sh
+./scripts/check-format.sh
 ./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
 (cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)

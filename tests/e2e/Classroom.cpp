@@ -221,8 +221,9 @@ QString Classroom::TestPage() {
   QString page;
   return Wait([&] { return ok(page = testWindow ? TestPage() : MainPage()); }, 60,
               [&] {
+                const QString targets = tools_ ? QString::number(tools_->Pages().size()) : QStringLiteral("no");
                 return (testWindow ? QStringLiteral("the testing window's page ") : QStringLiteral("the main page ")) +
-                       PageDigest(page);
+                       PageDigest(page) + QStringLiteral(" (") + targets + QStringLiteral(" page targets)");
               });
 }
 

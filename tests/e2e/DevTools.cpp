@@ -49,11 +49,6 @@ struct DevTools::Connection {
     }
     return true;
   }
-  QByteArray Take(qsizetype n) {
-    const QByteArray out = buffer.left(n);
-    buffer.remove(0, n);
-    return out;
-  }
   void Send(const QByteArray &payload) {
     QByteArray frame;
     frame.append(char(0x81));
@@ -74,25 +69,33 @@ struct DevTools::Connection {
     socket.write(frame);
     socket.flush();
   }
-  // One whole message, fragments joined; empty when the engine went silent.
+  // One whole message, fragments joined; empty when the engine went silent. Nothing is
+  // taken from the buffer until the whole message is there, so a message cut off by the
+  // time-out cannot put the stream out of step; the caller drops the connection anyway.
   QByteArray Message() {
     QByteArray message;
-    for (;;) {
-      if (!Read(2)) return {};
-      const QByteArray head = Take(2);
-      const bool fin = head[0] & 0x80;
-      quint64 n = quint8(head[1]) & 0x7F;
+    qsizetype at = 0;
+    for (bool fin = false; !fin;) {
+      if (!Read(at + 2)) return {};
+      fin = buffer[at] & 0x80;
+      quint64 n = quint8(buffer[at + 1]) & 0x7F;
+      qsizetype head = 2;
       if (n == 126) {
-        if (!Read(2)) return {};
-        n = qFromBigEndian<quint16>(Take(2).constData());
+        if (!Read(at + 4)) return {};
+        n = qFromBigEndian<quint16>(buffer.constData() + at + 2);
+        head = 4;
       } else if (n == 127) {
-        if (!Read(8)) return {};
-        n = qFromBigEndian<quint64>(Take(8).constData());
+        if (!Read(at + 10)) return {};
+        n = qFromBigEndian<quint64>(buffer.constData() + at + 2);
+        head = 10;
       }
-      if (!Read(static_cast<qsizetype>(n))) return {};
-      message += Take(static_cast<qsizetype>(n));
-      if (fin) return message;
+      const auto length = static_cast<qsizetype>(n);
+      if (!Read(at + head + length)) return {};
+      message += buffer.mid(at + head, length);
+      at += head + length;
     }
+    buffer.remove(0, at);
+    return message;
   }
 };
 
@@ -138,7 +141,12 @@ QJsonObject DevTools::Call(Connection &c, const QString &method, const QJsonObje
   // Replies to posted calls that come late are passed over by their id.
   for (;;) {
     const QByteArray m = c.Message();
-    if (m.isEmpty()) return {};
+    if (m.isEmpty()) {
+      // A reply that did not come in time may still come: a new connection starts clean.
+      c.socket.abort();
+      c.buffer.clear();
+      return {};
+    }
     const QJsonObject reply = QJsonDocument::fromJson(m).object();
     if (reply[QStringLiteral("id")].toInt() == id) return reply[QStringLiteral("result")].toObject();
   }
