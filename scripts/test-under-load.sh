@@ -12,7 +12,7 @@ if ! command -v stress-ng >/dev/null; then
   [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
-  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends stress-ng
+  "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends stress-ng >/dev/null
 fi
 [ -d build/tests ] || { echo "build/ has no tests: build first" >&2; exit 2; }
 
