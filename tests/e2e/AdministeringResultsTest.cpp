@@ -85,10 +85,10 @@ void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &p
   ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
 }
 
-}  // namespace
-
-TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
-  Classroom room;
+// The class file with Иванова and Петров, and beside it the second computer's file with
+// `pupil` and Сидоров; the program started, the class file opened through the file browser
+// and the viewer's menu unlocked by the results password.
+void OpenTheClassFileBesideASecond(Classroom &room, const QString &pupil) {
   ASSERT_TRUE(PrepareClass(room));
   ASSERT_TRUE(QFile::copy(ClassFile(room), SecondFile(room)));
   ASSERT_TRUE(WriteRows(
@@ -97,16 +97,21 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
        Row(QStringLiteral("Петров"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00"))}));
   ASSERT_TRUE(WriteRows(
       SecondFile(room),
-      {Row(QStringLiteral("Иванова"), QStringLiteral(" 3"), QStringLiteral("60"), QStringLiteral("14.12.2026 / 11:00:00")),
+      {Row(pupil, QStringLiteral(" 3"), QStringLiteral("60"), QStringLiteral("14.12.2026 / 11:00:00")),
        Row(QStringLiteral("Сидоров"), QStringLiteral(" 2"), QStringLiteral("20"), QStringLiteral("14.12.2026 / 11:05:00"))}));
   ASSERT_TRUE(room.StartBrivel({}));
-
-  // The class file, through the file browser; its password unlocks the viewer's menu.
   ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Петров")); }));
   EXPECT_FALSE(room.TestPage().contains(QStringLiteral("Сидоров")));
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
   GiveThePassword(room, QStringLiteral("frmRezultat"));
+}
+
+}  // namespace
+
+TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
+  Classroom room;
+  ASSERT_NO_FATAL_FAILURE(OpenTheClassFileBesideASecond(room, QStringLiteral("Иванова")));
 
   // The second computer's file is offered and added.
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
@@ -181,22 +186,8 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
 
 TEST(AdministeringResults, TheMergeDialogOffersTheFileBesideAndTheSavedTableHoldsEachPupilOnce) {
   Classroom room;
-  ASSERT_TRUE(PrepareClass(room));
-  ASSERT_TRUE(QFile::copy(ClassFile(room), SecondFile(room)));
-  ASSERT_TRUE(WriteRows(
-      ClassFile(room),
-      {Row(QStringLiteral("Иванова"), QStringLiteral(" 5"), QStringLiteral("100"), QStringLiteral("14.12.2026 / 10:11:12")),
-       Row(QStringLiteral("Петров"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00"))}));
-  ASSERT_TRUE(WriteRows(
-      SecondFile(room),
-      {Row(QStringLiteral("Кузнецова"), QStringLiteral(" 3"), QStringLiteral("60"), QStringLiteral("14.12.2026 / 11:00:00")),
-       Row(QStringLiteral("Сидоров"), QStringLiteral(" 2"), QStringLiteral("20"), QStringLiteral("14.12.2026 / 11:05:00"))}));
+  ASSERT_NO_FATAL_FAILURE(OpenTheClassFileBesideASecond(room, QStringLiteral("Кузнецова")));
   const QByteArray second = ReadBytes(SecondFile(room));
-  ASSERT_TRUE(room.StartBrivel({}));
-  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
-  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Петров")); }));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
-  GiveThePassword(room, QStringLiteral("frmRezultat"));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
