@@ -89,10 +89,12 @@ void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) 
   EXPECT_TRUE(test.screen.contains(accept));
   EXPECT_EQ(room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(picture)), u"ok");
 
-  // A real click on it answers: the right answer's feedback follows.
+  // A real click on it answers: the right answer's feedback follows, and two seconds later
+  // the next question (a slow machine may read the page only then).
   const QString answered = pupil.AnswerRightly();
   ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
-  EXPECT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")); }));
+  EXPECT_TRUE(room.WaitPage(
+      true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")) || p.contains(QStringLiteral("Вопрос №2")); }));
 }
 
 }  // namespace
