@@ -46,37 +46,63 @@ const KeyedText kTexts[] = {
      u"results to HTML, which holds it.",
      1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
+    // The text boxes' refusals; the values are the text's length, the box's limit and the
+    // longest line, or the longest line alone.
+    {"TextTooLong",
+     u"Текст (%1 символов) слишком длинный для этого поля: в нём помещается не больше %2 символов и строки не длиннее %3. "
+     u"Ничего не изменено.",
+     u"The text (%1 characters) is too long for this box: it takes at most %2 characters and lines of at most %3. Nothing "
+     u"was changed.",
+     nullptr, nullptr, 1},
+    {"LineTooLong", u"В тексте есть строка, слишком длинная для этого поля: строки не длиннее %1 символов. Ничего не изменено.",
+     u"The text holds a line too long for this box: lines of at most %1 characters. Nothing was changed.", nullptr, nullptr, 1},
 };
 
-void Build(const QString &key, const QString &name, bool english) {
-  ShellState &s = Shell();
+struct Message {
+  QString text;
+  int kind = 1;
+};
+
+// `text` with `values` in its places %1, %2 …, in order.
+QString Filled(QString text, const QStringList &values) {
+  for (const QString &v : values) text = text.arg(v);
+  return text;
+}
+
+Message Build(const QString &key, const QString &name, const QStringList &values, bool english) {
   if (key == u"NoBilety") {
     const QString q = QString::number(TheTest().KolVoprosov);
     const QString t = QString::number(g_typedTicketCount);
-    s.MsgBoxText =
-        english
-            ? QStringLiteral("The number of questions -") + q + QStringLiteral(" is not divisible by the number of tickets -") + t
-            : QStringLiteral("Количество вопросов -") + q + QStringLiteral(" не делиться на количество билетов -") + t;
-    s.MsgBoxType = 1;
-    return;
+    return {english ? QStringLiteral("The number of questions -") + q +
+                          QStringLiteral(" is not divisible by the number of tickets -") + t
+                    : QStringLiteral("Количество вопросов -") + q + QStringLiteral(" не делиться на количество билетов -") + t};
   }
   for (const KeyedText &k : kTexts) {
     if (key != QLatin1String(k.key)) continue;
-    const QString head = QString::fromUtf16(english ? k.en : k.ru);
-    s.MsgBoxText = k.ruTail ? head + name + QString::fromUtf16(english ? k.enTail : k.ruTail) : head;
-    s.MsgBoxType = k.kind;
-    return;
+    // The values go into the table's words before the name joins them, so a name never
+    // takes a value.
+    const QString head = Filled(QString::fromUtf16(english ? k.en : k.ru), values);
+    if (!k.ruTail) return {head, k.kind};
+    return {head + name + Filled(QString::fromUtf16(english ? k.enTail : k.ruTail), values), k.kind};
   }
   // Not a key of the table: show the name alone.
-  s.MsgBoxText = name;
-  s.MsgBoxType = 1;
+  return {name};
+}
+
+void Set(const Message &m) {
+  Shell().MsgBoxText = m.text;
+  Shell().MsgBoxType = m.kind;
 }
 }  // namespace
 
 namespace ShowMsgBoxM {
 
-void ShowMsgBoxRu(const QString &key, const QString &name) { Build(key, name, false); }
-void ShowMsgBoxEn(const QString &key, const QString &name) { Build(key, name, true); }
+void ShowMsgBoxRu(const QString &key, const QString &name) { Set(Build(key, name, {}, false)); }
+void ShowMsgBoxEn(const QString &key, const QString &name) { Set(Build(key, name, {}, true)); }
+
+QString KeyedText(const QString &key, const QString &name, const QStringList &values) {
+  return Build(key, name, values, Shell().NmJazik != 0).text;
+}
 
 int ShowMsgBox(const QString &key, const QString &name) {
   if (Shell().NmJazik == 0) ShowMsgBoxRu(key, name);

@@ -7,7 +7,7 @@
 #include <QTextDocument>
 
 #include "app/MsgBox.h"
-#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 
 PlainTextBox::PlainTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
@@ -24,27 +24,10 @@ bool PlainTextBox::Fits(QStringView text, qsizetype maxTotal) {
 }
 
 QString PlainTextBox::TooLongText(qsizetype length, qsizetype maxTotal) {
-  if (Shell().NmJazik == 1)
-    return maxTotal > 0 ? QStringLiteral(
-                              "The text (%1 characters) is too long for this box: it takes at most %2 characters "
-                              "and lines of at most %3. Nothing was changed.")
-                              .arg(length)
-                              .arg(maxTotal)
-                              .arg(kMaxLine)
-                        : QStringLiteral(
-                              "The text holds a line too long for this box: lines of at most %1 characters. "
-                              "Nothing was changed.")
-                              .arg(kMaxLine);
-  return maxTotal > 0 ? QStringLiteral(
-                            "Текст (%1 символов) слишком длинный для этого поля: в нём помещается не больше %2 "
-                            "символов и строки не длиннее %3. Ничего не изменено.")
-                            .arg(length)
-                            .arg(maxTotal)
-                            .arg(kMaxLine)
-                      : QStringLiteral(
-                            "В тексте есть строка, слишком длинная для этого поля: строки не длиннее %1 символов. "
-                            "Ничего не изменено.")
-                            .arg(kMaxLine);
+  if (maxTotal > 0)
+    return ShowMsgBoxM::KeyedText(QStringLiteral("TextTooLong"), QString(),
+                                  {QString::number(length), QString::number(maxTotal), QString::number(kMaxLine)});
+  return ShowMsgBoxM::KeyedText(QStringLiteral("LineTooLong"), QString(), {QString::number(kMaxLine)});
 }
 
 bool PlainTextBox::MayInsert(const QString &text) {

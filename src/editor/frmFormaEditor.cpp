@@ -103,6 +103,10 @@ QString PointsText(int value) {
   return Txt().frmForma.lblBally + (value >= 0 ? QStringLiteral(" ") : QString()) + QString::number(value);
 }
 
+// The beginning of `text` that a row `width` pixels wide can show: no character is
+// narrower than a pixel, and laying out the rest of a long text would hold the window up.
+QString RowPart(const QString &text, int width) { return text.left(qMax(0, width)); }
+
 clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
 
 frmFormaEditor *g_editor = nullptr;
@@ -315,7 +319,7 @@ void frmFormaEditor::LoadQuestionIntoEditor() {
     row.Verno = q.ListNomeraOtvetov(i);
     if (i > last) continue;
     const int y = kRowHeight * i;
-    if (!row.Text.isEmpty()) c.Print(x0 + 2, y, LabelOf(++n) + row.Text, RowFont(), 0);
+    if (!row.Text.isEmpty()) c.Print(x0 + 2, y, LabelOf(++n) + RowPart(row.Text, picOtvety_->width()), RowFont(), 0);
     if (t.TypTesta == TestType::PsychologicalPoints) PrintPointsRow(i, PointsText(row.Verno));
     c.Line(0, y + 20, picOtvety_->width(), y + 20, 0);
   }
@@ -452,7 +456,7 @@ void frmFormaEditor::DrawHelpRow(quint32 colour) {
   picHelp_->SetBackground(colour);
   Canvas h = picHelp_->Draw();
   h.Clear(colour);
-  h.Print(0, 0, Shown().Help, RowFont(), 0);
+  h.Print(0, 0, RowPart(Shown().Help, picHelp_->width()), RowFont(), 0);
 }
 
 void frmFormaEditor::DrawAnswersInEditor(quint32 colour) {
@@ -471,7 +475,7 @@ void frmFormaEditor::DrawAnswersInEditor(quint32 colour) {
   Canvas c = picOtvety_->Draw();
   c.FillBox(x0, y, picOtvety_->width(), y + 19, colour);
   if (!rows[static_cast<size_t>(r)].Text.isEmpty())
-    c.Print(x0 + 2, y, LabelOf(n) + rows[static_cast<size_t>(r)].Text, RowFont(), 0);
+    c.Print(x0 + 2, y, LabelOf(n) + RowPart(rows[static_cast<size_t>(r)].Text, picOtvety_->width()), RowFont(), 0);
 }
 
 void frmFormaEditor::SelVerOtvet(bool show) {
@@ -514,11 +518,9 @@ void frmFormaEditor::SelectRow(int r) {
   DrawAnswersInEditor(kEditedColour);
   inf_->setText(Txt().TxtVvodOtveta);
   inf_->adjustSize();
-  e.NoTxtChange = 1;
-  txt1_->setText(e.Otvety[static_cast<size_t>(r)].Text);
-  e.NoTxtChange = 0;
   txt1_->show();
   txt1_->setFocus();
+  LoadAnswerBox(e.Otvety[static_cast<size_t>(r)].Text);
 }
 
 void frmFormaEditor::SelectHelpRow() {
@@ -532,10 +534,29 @@ void frmFormaEditor::SelectHelpRow() {
   DrawAnswersInEditor(kEditedColour);
   inf_->setText(Txt().TxtVvodHelp);
   inf_->adjustSize();
-  e.NoTxtChange = 1;
-  txt1_->setText(Shown().Help);
-  e.NoTxtChange = 0;
   txt1_->setFocus();
+  LoadAnswerBox(Shown().Help);
+}
+
+void frmFormaEditor::LoadAnswerBox(const QString &text) {
+  // A text longer than the box holds stays in the question untouched: the box would cut
+  // it, so it shows nothing, takes no edits and says why.
+  const bool fits = text.size() <= txt1_->maxLength();
+  EditorState &e = Editor();
+  e.NoTxtChange = 1;
+  txt1_->setReadOnly(!fits);
+  txt1_->setText(fits ? text : QString());
+  txt1_->setPlaceholderText(fits ? QString() : PlainTextBox::TooLongText(text.size(), txt1_->maxLength()));
+  e.NoTxtChange = 0;
+  if (!fits) MsgBox::Show(txt1_->placeholderText(), 1);
+}
+
+bool frmFormaEditor::AnswerBoxTakes(const QString &text) {
+  if (txt1_->isReadOnly()) return false;
+  const qsizetype total = txt1_->text().size() - txt1_->selectedText().size() + text.size();
+  if (total <= txt1_->maxLength()) return true;
+  MsgBox::Show(PlainTextBox::TooLongText(total, txt1_->maxLength()), 1);
+  return false;
 }
 
 void frmFormaEditor::AnswerRowsReleased(const QPoint &at) {
@@ -568,7 +589,7 @@ void frmFormaEditor::QuestionTextChanged() {
 
 void frmFormaEditor::AnswerTextChanged() {
   EditorState &e = Editor();
-  if (e.NoTxtChange == 0) {
+  if (e.NoTxtChange == 0 && !txt1_->isReadOnly()) {
     if (e.CurOtvet >= 0 && e.CurOtvet <= EditedRow::LastAnswer) {
       e.Otvety[static_cast<size_t>(e.CurOtvet)].Text = txt1_->text();
       DrawAnswersInEditor(kEditedColour);
@@ -642,6 +663,11 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
       if (watched == txt1_ && !ctrlAlone && (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down)) {
         MoveByKey(k->key() == Qt::Key_Up);
         return true;
+      }
+      // The box would cut a pasted text that makes it too long.
+      if (watched == txt1_ && k->matches(QKeySequence::Paste)) {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        if (data && data->hasText() && !AnswerBoxTakes(data->text())) return true;
       }
     }
     return QWidget::eventFilter(watched, event);
@@ -723,8 +749,9 @@ void frmFormaEditor::InsertSelected(const QString &box, const QString &text) {
 
 void frmFormaEditor::InsertAtCaret(const QString &box, const QString &text) {
   if (box != QLatin1String("frmForma.Txt")) return;
-  if (Editor().CurTxt == 1 && txt1_->isVisible()) txt1_->insert(text);
-  else if (!txt0_->isReadOnly() && txt0_->MayInsert(text)) txt0_->insertPlainText(text);
+  if (Editor().CurTxt == 1 && txt1_->isVisible()) {
+    if (AnswerBoxTakes(text)) txt1_->insert(text);
+  } else if (!txt0_->isReadOnly() && txt0_->MayInsert(text)) txt0_->insertPlainText(text);
 }
 
 void frmFormaEditor::InsertSnippet(const QString &box, const QString &text, int back) {

@@ -128,6 +128,11 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void AnswerRowsReleased(const QPoint &at);
   void SelectRow(int row);
   void SelectHelpRow();
+  // The answer box for editing `text` (an answer or the help), or read-only and empty
+  // with a message when `text` is longer than the box holds.
+  void LoadAnswerBox(const QString &text);
+  // Whether `text` may replace the answer box's selection: when not, a message says why.
+  bool AnswerBoxTakes(const QString &text);
   void LeaveRowEditing();
   void QuestionTextChanged();
   void AnswerTextChanged();

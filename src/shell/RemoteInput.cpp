@@ -132,6 +132,18 @@ QString Row(const QString &text) {
   return QStringLiteral("error no row ") + text;
 }
 
+// The rows of the shown lists of the active window, "|" between them.
+QString Rows() {
+  QWidget *top = TopWindow();
+  if (!top) return QStringLiteral("error no window");
+  QStringList rows;
+  for (QListWidget *list : top->findChildren<QListWidget *>()) {
+    if (!list->isVisible()) continue;
+    for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  }
+  return rows.join(QLatin1Char('|'));
+}
+
 // A real click on the check box captioned `caption` of the active window.
 QString Tick(const QString &caption) {
   QWidget *top = TopWindow();
@@ -170,6 +182,7 @@ std::optional<QString> Own(const QString &verb, const QString &rest) {
   if (verb == u"menu") return OpenMenu(rest);
   if (verb == u"pick") return PickItem(rest);
   if (verb == u"row") return Row(rest);
+  if (verb == u"rows") return Rows();
   if (verb == u"tick") return Tick(rest);
   if (verb == u"at") return ClickAt(rest);
   if (verb == u"choose") return ChooseInList(rest);

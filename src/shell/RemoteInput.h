@@ -16,6 +16,7 @@ void StartFromEnvironment();
 //                      it the focus) in the modal window, or else in the active window
 //   "row <text>"       a click on the row showing that text in a list of that window,
 //                      which takes the focus
+//   "rows"             the rows of the shown lists of that window, "|" between them
 //   "tick <caption>"   a click on the check box with that caption in that window
 //   "menu <caption>"   a click on that title of the active window's menu bar
 //   "pick <caption>"   a click on the row of that caption in the open drop-down

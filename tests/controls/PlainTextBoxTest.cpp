@@ -1,10 +1,12 @@
 // The plain text box that refuses lines and totals it could not lay out quickly: the rule
-// over line ends, and a paste refused with a message leaving the box as it was.
+// over line ends, its messages in both languages, and a paste refused with a message
+// leaving the box as it was.
 #include <QApplication>
 #include <QClipboard>
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
+#include "app/ShellState.h"
 #include "controls/PlainTextBox.h"
 
 TEST(PlainTextBox, ALineOrATotalBeyondTheLimitDoesNotFit) {
@@ -52,4 +54,26 @@ TEST(PlainTextBox, APasteThatWouldNotFitIsRefusedWithAMessage) {
   box.paste();
   EXPECT_TRUE(box.toPlainText().isEmpty());
   EXPECT_EQ(windows.messages.size(), 3);
+}
+
+TEST(PlainTextBox, TheRefusalsSpeakTheInterfaceLanguage) {
+  const struct {
+    int language;
+    qsizetype length, total;
+    const char16_t *text;
+  } cases[] = {
+      {0, 300000, 262144,
+       u"Текст (300000 символов) слишком длинный для этого поля: в нём помещается не больше 262144 символов и строки не "
+       u"длиннее 32767. Ничего не изменено."},
+      {1, 300000, 262144,
+       u"The text (300000 characters) is too long for this box: it takes at most 262144 characters and lines of at most "
+       u"32767. Nothing was changed."},
+      {0, 0, 0, u"В тексте есть строка, слишком длинная для этого поля: строки не длиннее 32767 символов. Ничего не изменено."},
+      {1, 0, 0, u"The text holds a line too long for this box: lines of at most 32767 characters. Nothing was changed."},
+  };
+  for (const auto &c : cases) {
+    Shell().NmJazik = c.language;
+    EXPECT_EQ(PlainTextBox::TooLongText(c.length, c.total), QString::fromUtf16(c.text)) << c.language << " " << c.total;
+  }
+  Shell().NmJazik = 0;
 }

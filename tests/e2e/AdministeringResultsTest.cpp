@@ -1,9 +1,12 @@
 // The teacher administers results through the real program: the class file opened, the
 // file of a second computer added, a pupil renamed and one removed, the table saved,
-// exported to a workbook and as HTML; after a pupil's run with obligatory saving, the
-// pupil's answer sheet found among the passed tests and shown with its password.
+// exported to a workbook and as HTML; the merge dialog offering the file beside the open
+// one and never the open one, once only, and each pupil saved once; after a pupil's run
+// with obligatory saving, the pupil's answer sheet found among the passed tests and shown
+// with its password.
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
@@ -82,10 +85,10 @@ void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &p
   ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
 }
 
-}  // namespace
-
-TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
-  Classroom room;
+// The class file with Иванова and Петров, and beside it the second computer's file with
+// `pupil` and Сидоров; the program started, the class file opened through the file browser
+// and the viewer's menu unlocked by the results password.
+void OpenTheClassFileBesideASecond(Classroom &room, const QString &pupil) {
   ASSERT_TRUE(PrepareClass(room));
   ASSERT_TRUE(QFile::copy(ClassFile(room), SecondFile(room)));
   ASSERT_TRUE(WriteRows(
@@ -94,16 +97,21 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
        Row(QStringLiteral("Петров"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00"))}));
   ASSERT_TRUE(WriteRows(
       SecondFile(room),
-      {Row(QStringLiteral("Иванова"), QStringLiteral(" 3"), QStringLiteral("60"), QStringLiteral("14.12.2026 / 11:00:00")),
+      {Row(pupil, QStringLiteral(" 3"), QStringLiteral("60"), QStringLiteral("14.12.2026 / 11:00:00")),
        Row(QStringLiteral("Сидоров"), QStringLiteral(" 2"), QStringLiteral("20"), QStringLiteral("14.12.2026 / 11:05:00"))}));
   ASSERT_TRUE(room.StartBrivel({}));
-
-  // The class file, through the file browser; its password unlocks the viewer's menu.
   ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Петров")); }));
   EXPECT_FALSE(room.TestPage().contains(QStringLiteral("Сидоров")));
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
   GiveThePassword(room, QStringLiteral("frmRezultat"));
+}
+
+}  // namespace
+
+TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
+  Classroom room;
+  ASSERT_NO_FATAL_FAILURE(OpenTheClassFileBesideASecond(room, QStringLiteral("Иванова")));
 
   // The second computer's file is offered and added.
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
@@ -174,6 +182,37 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   EXPECT_FALSE(html.contains(QStringLiteral("Сидоров").toUtf8()));
   EXPECT_TRUE(html.endsWith("\r\n"));
   EXPECT_EQ(room.Drive(QStringLiteral("unbuilt")), QString()) << "no call reached a window the program lacks";
+}
+
+TEST(AdministeringResults, TheMergeDialogOffersTheFileBesideAndTheSavedTableHoldsEachPupilOnce) {
+  Classroom room;
+  ASSERT_NO_FATAL_FAILURE(OpenTheClassFileBesideASecond(room, QStringLiteral("Кузнецова")));
+  const QByteArray second = ReadBytes(SecondFile(room));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
+  EXPECT_EQ(room.Drive(QStringLiteral("rows")), QStringLiteral("7а-2.rez")) << "the file beside, never the open one";
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Принять"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Сидоров")); }));
+
+  // Merged once, the file is offered no more.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
+  EXPECT_EQ(room.Drive(QStringLiteral("rows")), QString());
+  EXPECT_NE(room.Drive(QStringLiteral("click Принять")), u"ok") << "nothing to accept";
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Закрыть"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
+
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("key S+ctrl"))));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), QStringLiteral("Сидоров")); }));
+  const QStringList rows = RowsOnDisk(room);
+  EXPECT_EQ(rows.size(), 4) << rows.join(u'\n').toStdString();
+  for (const QString &surname :
+       {QStringLiteral("Иванова"), QStringLiteral("Петров"), QStringLiteral("Кузнецова"), QStringLiteral("Сидоров")})
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const QString &r) { return ResultRows::HasSurname(r, surname); }), 1)
+        << surname.toStdString();
+  EXPECT_EQ(ReadBytes(SecondFile(room)), second);
 }
 
 TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {

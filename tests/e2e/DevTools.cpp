@@ -113,19 +113,24 @@ QStringList DevTools::Pages() {
 DevTools::Connection *DevTools::Open(const QString &id) {
   auto &slot = connections_[id];
   if (slot && slot->socket.state() == QAbstractSocket::ConnectedState) return slot.get();
-  slot = std::make_unique<Connection>();
-  slot->socket.connectToHost(QStringLiteral("127.0.0.1"), port_);
-  if (!slot->socket.waitForConnected(kWaitMs)) return nullptr;
+  // Kept only once the engine has switched protocols: a handshake that timed out would
+  // answer later, and its reply would be read as a message.
+  slot.reset();
+  auto c = std::make_unique<Connection>();
+  c->socket.connectToHost(QStringLiteral("127.0.0.1"), port_);
+  if (!c->socket.waitForConnected(kWaitMs)) return nullptr;
   const QByteArray key = QByteArray::number(QRandomGenerator::global()->generate64()).toBase64();
-  slot->socket.write("GET /devtools/page/" + id.toLatin1() +
-                     " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
-                     "Connection: Upgrade\r\nSec-WebSocket-Key: " +
-                     key + "\r\nSec-WebSocket-Version: 13\r\n\r\n");
-  while (!slot->buffer.contains("\r\n\r\n")) {
-    if (slot->socket.bytesAvailable() == 0 && !slot->socket.waitForReadyRead(kWaitMs)) return nullptr;
-    slot->buffer += slot->socket.readAll();
+  c->socket.write("GET /devtools/page/" + id.toLatin1() +
+                  " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                  "Connection: Upgrade\r\nSec-WebSocket-Key: " +
+                  key + "\r\nSec-WebSocket-Version: 13\r\n\r\n");
+  while (!c->buffer.contains("\r\n\r\n")) {
+    if (c->socket.bytesAvailable() == 0 && !c->socket.waitForReadyRead(kWaitMs)) return nullptr;
+    c->buffer += c->socket.readAll();
   }
-  slot->buffer.remove(0, slot->buffer.indexOf("\r\n\r\n") + 4);
+  if (!c->buffer.startsWith("HTTP/1.1 101")) return nullptr;
+  c->buffer.remove(0, c->buffer.indexOf("\r\n\r\n") + 4);
+  slot = std::move(c);
   return slot.get();
 }
 

@@ -1,6 +1,7 @@
 // The main window as the test editor, offscreen with real widgets: line breaks, rows that
 // close up, markers, tickets, press and release, and the question list commands.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
@@ -289,6 +291,49 @@ TEST_F(QuestionEditor, AQuestionTooLongForTheBoxIsSaidSoAndKeptUnchanged) {
   EXPECT_FALSE(box->isReadOnly());
   EXPECT_EQ(BR_DobavitM::AddBr(box->toPlainText()), TheTest().Vopros(2).Vopros);
   EXPECT_EQ(windows.messages.size(), 1);
+}
+
+TEST_F(QuestionEditor, AnAnswerOrHelpTooLongForItsBoxIsSaidSoAndKeptUnchanged) {
+  const QString huge(PlainTextBox::kMaxLine + 1, u'ж');
+  Shown().AddOtvety(1, huge);
+  Shown().Help = huge;
+  Open();
+  EXPECT_TRUE(windows.messages.empty()) << "the rows are drawn as ever";
+  QLineEdit *box = editor.AnswerBox();
+  const struct {
+    const char *what;
+    std::function<void()> choose;
+    std::function<QString()> stored;
+  } rows[] = {
+      {"the second answer", [&] { ClickRow(1, 100); }, [&] { return Shown().ListOtvety(1); }},
+      {"the help", [&] { QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5)); }, [&] { return Shown().Help; }}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(r.what);
+    const qsizetype said = windows.messages.size();
+    r.choose();
+    ASSERT_EQ(windows.messages.size(), said + 1);
+    EXPECT_TRUE(windows.messages.back().text.contains(QString::number(huge.size())));
+    EXPECT_TRUE(box->isReadOnly());
+    EXPECT_TRUE(box->text().isEmpty());
+    Port<EditorWindow>::Get().InsertSnippet(QStringLiteral("frmForma.Txt"), QStringLiteral("<b></b>"), 4);
+    EXPECT_EQ(r.stored(), huge) << "nothing reaches the question";
+  }
+  EXPECT_FALSE(Model().TestModified);
+
+  // A row that fits is edited as usual; a paste that the box would cut is refused.
+  ClickRow(2, 100);
+  EXPECT_FALSE(box->isReadOnly());
+  EXPECT_EQ(box->text(), Shown().ListOtvety(2));
+  const qsizetype said = windows.messages.size();
+  const QString full(PlainTextBox::kMaxLine, u'x');
+  QApplication::clipboard()->setText(full);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(windows.messages.size(), said + 1);
+  EXPECT_EQ(Shown().ListOtvety(2), QStringLiteral("Марсель"));
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(Shown().ListOtvety(2), full) << "in place of the whole text it fits";
+  EXPECT_EQ(windows.messages.size(), said + 1);
 }
 
 TEST_F(QuestionEditor, UpAndDownWalkTheRows) {
