@@ -15,8 +15,8 @@ void WriteTable(bool en) {
     menu[static_cast<size_t>(record)].Caption[static_cast<size_t>(item)] = QString::fromUtf16(en ? english : ru);
   };
   auto FontSizes = [en, &menu](int record, int firstItem) {
-    for (int k = 0; k < 5; ++k)
-      menu[static_cast<size_t>(record)].Caption[static_cast<size_t>(firstItem + k)] =
+    for (size_t k = 0; k < 5; ++k)
+      menu[static_cast<size_t>(record)].Caption[static_cast<size_t>(firstItem) + k] =
           (en ? QStringLiteral("Font size №") : QStringLiteral("Размер шрифта №")) + QString::number(k + 1);
   };
 

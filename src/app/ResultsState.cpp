@@ -5,7 +5,8 @@
 #include <QFileInfo>
 
 namespace {
-// Copies the fields of a const source, moves those of an rvalue.
+// Copies the header fields of a const source, moves those of an rvalue; the version, rows
+// and blocks are left to the caller.
 template <typename From, typename To>
 void Transfer(From &&from, To &to) {
   to.RezTypTesta = from.RezTypTesta;
@@ -34,20 +35,20 @@ ResultsFileContent ResultsState::FileContent() const {
 
 ResultsFileContent ResultsState::TakeFileContent() {
   ResultsFileContent c;
-  Transfer(std::move(*this), c);
   c.Version = RezVersion;
   c.Rows = std::move(lstAlfavit);
   c.Blocks = std::move(RezProvText);
   lstAlfavit.clear();
   RezProvText.clear();
+  Transfer(std::move(*this), c);
   return c;
 }
 
 void ResultsState::PutFileContent(ResultsFileContent &&c) {
-  Transfer(std::move(c), *this);
   RezVersion = c.Version;
   lstAlfavit = std::move(c.Rows);
   RezProvText = std::move(c.Blocks);
+  Transfer(std::move(c), *this);
 }
 
 ResultsState &Results() {

@@ -28,9 +28,9 @@ class frmMenu : public SurfaceWidget {
   int CurrentRow() const { return current_; }
   // Picks row `r`: hides, lets events run, runs the command, unloads.
   void Choose(int r);
-  // Brings the enabled flags of menu record `record` up to date with the open test, the
-  // edited row and the fast-load window's selection.
-  static void ApplyEnablingRules(int record);
+  // Brings the enabled flags of the shown menu record `shown` up to date with the open test,
+  // the edited row and the fast-load window's selection.
+  static void ApplyEnablingRules(int shown);
 
  protected:
   void keyPressEvent(QKeyEvent *e) override;

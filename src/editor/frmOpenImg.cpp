@@ -75,7 +75,7 @@ frmOpenImg::frmOpenImg() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(1, S
     const QRect r = screen->geometry();
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
-  FormCaptionM::FormCaption(*this, s.MenuBar[2].Caption[static_cast<size_t>(3 + mode_)]);
+  FormCaptionM::FormCaption(*this, s.MenuBar[2].Caption[3 + static_cast<size_t>(mode_)]);
 
   picBox_ = FileRows::Frame(this, QRect(8, 36, 225, 400));
   list_ = new FileRows(picBox_, QRect(204, 0, 17, 396), Strip({OpenFolder, ClosedFolder, Photo, FilmStrip, Guitar}));

@@ -30,7 +30,8 @@ QString WithSeparator(QString folder) {
 QString ReadServerAddress() {
   const ShellState &s = Shell();
   QByteArray content;
-  if (TextFile::Read(s.AppPath + QStringLiteral("Server") + s.PathSep + QStringLiteral("IP_adres.ini"), &content, 64 * 1024) != 0)
+  if (TextFile::Read(s.AppPath + QStringLiteral("Server") + s.PathSep + QStringLiteral("IP_adres.ini"), &content,
+                     qint64{64} * 1024) != 0)
     return QString();
   const QList<QByteArray> lines = TextFile::Lines(content);
   return lines.isEmpty() ? QString() : Cp1251::Decode(lines.first());
@@ -101,7 +102,7 @@ void Main() {
 
   SettingsKeys::ReadStep(13);
   const int size = Engine().FontSize;
-  shell.MenuBar[3].Icon[static_cast<size_t>(size + 7)] = 1;
+  shell.MenuBar[3].Icon[static_cast<size_t>(size) + 7] = 1;
   shell.MenuBar[9].Icon[static_cast<size_t>(size)] = 1;
 
   for (int menu = 1; menu <= 8; ++menu) {

@@ -130,7 +130,7 @@ QString OshibkaText(int code) {
   if (code < 1 || code > kNoQuestion) return QString();
   const bool english = Shell().NmJazik != 0;
   const FaultText &f = kTexts[code - 1];
-  const QString text = QString::fromUtf16(english ? f.en : f.ru);
+  QString text = QString::fromUtf16(english ? f.en : f.ru);
   if (code > 7) return text;
   return (english ? QStringLiteral("In the question №") : QStringLiteral("В вопросе №")) +
          QString::number(TheTest().NomerVoprosa) + text;

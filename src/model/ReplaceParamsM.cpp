@@ -95,7 +95,7 @@ QString Item(const QStringList &v, int i) { return i >= 0 && i < v.size() ? v[i]
 namespace ReplaceParamsM {
 
 Outcome ReplaceParams(const QByteArray &file, const OpenTest &t) {
-  const Outcome refused;
+  Outcome refused;
   Lines in(file);
   Writer out;
   QByteArray line;

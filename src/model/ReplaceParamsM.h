@@ -16,10 +16,10 @@ struct Outcome {
   QByteArray bytes;  // the new file when rewritten
 };
 
-// The rewrite of the test file `file` with the parameters of `open`. Refused: another
-// test type or edit password, a file that ends early or whose access-password length
-// cannot be right, and a file without point scores when `open` grades by points.
-Outcome ReplaceParams(const QByteArray &file, const OpenTest &open);
+// The rewrite of the test file `file` with the parameters of the open test `t`. Refused:
+// another test type or edit password, a file that ends early or whose access-password
+// length cannot be right, and a file without point scores when `t` grades by points.
+Outcome ReplaceParams(const QByteArray &file, const OpenTest &t);
 
 // Rewrites the file at `path` safely with the parameters of the open test; returns the
 // status tile. A refused or failed file keeps its bytes.

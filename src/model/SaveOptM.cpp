@@ -24,7 +24,7 @@
 namespace {
 const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");
 const QByteArray kOptionsHeader = QByteArrayLiteral("[brivel_options]");
-constexpr qint64 kFileCap = 1024 * 1024;
+constexpr qint64 kFileCap = qint64{1024} * 1024;
 
 // A line of text as one line of the file: a line break inside it would split the value.
 QString OneLine(QString text) {

@@ -48,7 +48,7 @@ int HeadLines(const QString &path, int count, QList<QByteArray> *lines) {
     return FileError::AccessDenied;
   }
   constexpr qint64 kBlock = 4096;
-  constexpr qint64 kMaxHead = 64 * 1024;
+  constexpr qint64 kMaxHead = qint64{64} * 1024;
   QByteArray head;
   qsizetype newlines = 0;
   while (newlines < count && head.size() < kMaxHead) {

@@ -286,9 +286,9 @@ int Commit(Target &t, int fd, const QByteArray &tmp) {
 
 namespace AtomicFile {
 
-int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int known) {
+int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int mode) {
   Target t;
-  if (const int err = Prepare(path, known, t)) return err;
+  if (const int err = Prepare(path, mode, t)) return err;
   QByteArray tmp;
   const int fd = CreateTemporary(t, tmp);
   if (fd < 0) return Fail(-1, QByteArray());

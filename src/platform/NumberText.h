@@ -17,7 +17,7 @@ QString Signed(qint64 n);
 // sign, digits, at most one decimal point and an optional exponent are read up to the
 // first other character; "&H" and "&O" introduce hexadecimal and octal numbers; a text
 // without a number reads as 0.
-double LeadingNumber(QStringView text);
+double LeadingNumber(QStringView s);
 double LeadingNumber(const QByteArray &text);
 // Rounds to the nearest whole number, a half to the even neighbour, within 32 bits.
 int RoundToInt(double value);

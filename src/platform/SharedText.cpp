@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <sys/mman.h>
 
@@ -108,7 +109,7 @@ __attribute__((target("avx2,avx512f,avx512bw,avx512vbmi"))) void MakeBlockWide(c
     high[b] = static_cast<unsigned char>(chars[b] >> 8);
   }
   __m512i lt[4], ht[4];
-  for (int k = 0; k < 4; ++k) {
+  for (std::ptrdiff_t k = 0; k < 4; ++k) {
     lt[k] = _mm512_load_si512(low + 64 * k);
     ht[k] = _mm512_load_si512(high + 64 * k);
   }
@@ -189,10 +190,13 @@ char16_t *TextStart(char16_t *buffer, qsizetype chars) {
 #ifdef MADV_HUGEPAGE
   if (HugeSlack(chars) == 0) return buffer;
   auto up = [](std::uintptr_t at) { return (at + kHuge - 1) & ~(kHuge - 1); };
-  const std::uintptr_t from = up(reinterpret_cast<std::uintptr_t>(buffer));
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(buffer);
+  const std::uintptr_t from = up(at);
   const std::uintptr_t to = up(from + static_cast<std::uintptr_t>(chars) * sizeof(char16_t));
-  ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
-  return reinterpret_cast<char16_t *>(from);
+  // The start is reached from `buffer`, so the pointer keeps its origin.
+  char16_t *start = buffer + (from - at) / sizeof(char16_t);
+  ::madvise(start, to - from, MADV_HUGEPAGE);
+  return start;
 #else
   (void)chars;
   return buffer;

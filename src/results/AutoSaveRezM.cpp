@@ -25,7 +25,7 @@ QString FirstFreeName(const QString &folder) {
     if (lower.endsWith(QStringLiteral(".rzt"))) taken.insert(lower);
   }
   for (qint64 k = 1;; ++k) {
-    const QString name = QStringLiteral("%1.rzt").arg(k, 10, 10, QChar(u'0'));
+    QString name = QStringLiteral("%1.rzt").arg(k, 10, 10, QChar(u'0'));
     if (!taken.contains(name)) return name;
   }
 }

@@ -93,7 +93,7 @@ void ResultsClient::Tick() {
 QString ResultsClient::NextField() {
   const qsizetype bar = buffer_.indexOf(u'|');
   if (bar < 0) return QString();
-  const QString head = buffer_.left(bar);
+  QString head = buffer_.left(bar);
   buffer_.remove(0, bar + 1);
   return head;
 }

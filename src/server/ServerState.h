@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -18,8 +19,8 @@ class usrWinSock;
 
 // The tray menu's record: texts, enabled flags and size of its four items.
 struct TrayMenuRecord {
-  QString Text[4];
-  bool Enabled[4] = {true, false, false, true};
+  std::array<QString, 4> Text;
+  std::array<bool, 4> Enabled = {true, false, false, true};
   int Height = 1260;
   int HotKeyLeft = 1500;
   int Count = 3;

@@ -65,8 +65,8 @@ void LayOutMenus(int lang) {
     }
     m.HotKeyLeft = widest + (r == 3 ? 0 : 35);
   }
-  menus[3].Icon[static_cast<size_t>(4 + lang)] = 1;
-  menus[3].Icon[static_cast<size_t>(5 - lang)] = 0;
+  menus[3].Icon[4 + static_cast<size_t>(lang)] = 1;
+  menus[3].Icon[5 - static_cast<size_t>(lang)] = 0;
 
   const MenuRecord &edit = menus[2];
   const MenuRecord &context = menus[7];
@@ -79,7 +79,7 @@ void LayOutMenus(int lang) {
   MenuRecord &fastLoad = menus[6];
   for (int i = 0; i <= 4; ++i) fastLoad.Caption[static_cast<size_t>(i)] = context.Caption[static_cast<size_t>(i)];
   fastLoad.Caption[5].clear();
-  for (int i = 0; i <= 7; ++i) fastLoad.Caption[static_cast<size_t>(6 + i)] = edit.Caption[static_cast<size_t>(i)];
+  for (int i = 0; i <= 7; ++i) fastLoad.Caption[6 + static_cast<size_t>(i)] = edit.Caption[static_cast<size_t>(i)];
   fastLoad.Caption[14].clear();
   fastLoad.Caption[15] = exit;
   outcomes.HotKeyLeft = edit.HotKeyLeft;

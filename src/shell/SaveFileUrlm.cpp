@@ -52,7 +52,7 @@ QString SaveFileUrl(const QString &url) {
   LineWriter content;
   content.Text(RedirectLine(url));
   for (int n = 0; n < kTries; ++n) {
-    const QString page = folder + QString::number(n) + QStringLiteral(".html");
+    QString page = folder + QString::number(n) + QStringLiteral(".html");
     if (AtomicFile::Write(page, content.Data()) != 0) continue;
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     OpURL::OpURL(page);

@@ -155,7 +155,7 @@ Tables TablesOf(int number) {
   for (int i = 0; i < 256; ++i)
     t.forward[static_cast<size_t>(i)] = t.inverse[static_cast<size_t>(i)] = static_cast<unsigned char>(i);
   for (int i = 0; i < 224; ++i) {
-    t.forward[static_cast<size_t>(32 + i)] = codes[static_cast<size_t>(i)];
+    t.forward[32 + static_cast<size_t>(i)] = codes[static_cast<size_t>(i)];
     t.inverse[codes[static_cast<size_t>(i)]] = static_cast<unsigned char>(32 + i);
   }
   return t;
@@ -196,7 +196,7 @@ bool Write(const QString &folder, const QStringList &names) {
 
 bool Matches(const QString &folder) {
   QByteArray content;
-  if (TextFile::Read(Path(folder), &content, 64 * 1024) != 0) return false;
+  if (TextFile::Read(Path(folder), &content, qint64{64} * 1024) != 0) return false;
   const QList<QByteArray> lines = TextFile::Lines(content);
   auto line = [&](int i) { return i < lines.size() ? lines[i] : QByteArray(); };
   if (line(0) != "[Proverka]") return false;

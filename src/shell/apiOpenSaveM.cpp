@@ -22,7 +22,7 @@ QString OpenSaveDialog(int save, const QString &defaultName, const QString &filt
   const QString name = defaultName.left(255);
   QString start = Shell().DialogFolder;
   if (!name.isEmpty()) start = name.startsWith(u'/') ? name : start + name;
-  const QString path = FileDialogs::Run(save != 0, start, FileDialogs::QtFilter(FullFilter(filter)));
+  QString path = FileDialogs::Run(save != 0, start, FileDialogs::QtFilter(FullFilter(filter)));
   if (path.isEmpty()) return QString();
   Shell().DialogFolder = FolderOf(path);
   return path;

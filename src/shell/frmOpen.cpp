@@ -41,7 +41,7 @@ bool IsRoot(const QString &folder) { return WithoutSep(folder) == u"/"; }
 bool HeadLines(const QString &path, int count, QStringList *lines) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return false;
-  const QByteArray head = f.read(64 * 1024);
+  const QByteArray head = f.read(qint64{64} * 1024);
   int from = 0;
   while (lines->size() < count && from <= head.size()) {
     int end = head.indexOf('\n', from);
