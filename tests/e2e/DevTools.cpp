@@ -147,9 +147,8 @@ QJsonObject DevTools::Call(Connection &c, const QString &method, const QJsonObje
   for (;;) {
     const QByteArray m = c.Message();
     if (m.isEmpty()) {
-      // A reply that did not come in time may still come: a new connection starts clean.
+      // A reply that did not come in time may still come: Open() replaces the dropped connection.
       c.socket.abort();
-      c.buffer.clear();
       return {};
     }
     const QJsonObject reply = QJsonDocument::fromJson(m).object();
