@@ -49,3 +49,7 @@ add_custom_command(OUTPUT ${BRIVEL_INSTALL_ICONS}
   COMMENT "Drawing the installer's icons")
 add_custom_target(install_icons ALL DEPENDS ${BRIVEL_INSTALL_ICONS})
 add_dependencies(Brivel-Install install_icons)
+
+# The installed-folder check of scripts/run.sh: Brivel's own rule, read through its settings.
+add_executable(IsInstalledFolder ${CMAKE_SOURCE_DIR}/tools/IsInstalledFolder.cpp)
+target_link_libraries(IsInstalledFolder PRIVATE brivel_common)

@@ -11,6 +11,7 @@
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   install::SetAppPath(PathLookup::ExecutableFolder());
+  install::Globals().Arguments = QCoreApplication::arguments().mid(1);
   install::frmForma window;
   // The window is hidden before it closes, so its closing alone would not end the program.
   QObject::connect(&window, &install::frmForma::Done, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -14,6 +14,8 @@ struct InstallGlobals {
   QString SystemFolder;
   QStringList MissingFiles;
   int MissingCount = -1;
+  // The installer's own arguments (a test file to open), handed to Brivel when it starts.
+  QStringList Arguments;
 };
 InstallGlobals &Globals();
 // Fills AppPath and PathSep from the installer's folder.
@@ -24,8 +26,10 @@ QString DisplayName(int nmJazik);
 struct Outside {
   // Opens a web address or a document outside (the shell's opener).
   std::function<void(const QString &)> Open;
-  // Starts a program detached, with its folder as the working folder.
-  std::function<void(const QString &program, const QString &folder)> Start;
+  // Starts a program detached with `arguments`, with its folder as the working folder, and
+  // returns half a second after it took Brivel's running-copy lock (its window comes up
+  // then), once it has ended, or after 15 s.
+  std::function<void(const QString &program, const QString &folder, const QStringList &arguments)> Start;
   // Whether the loader can load the shared library of that name.
   std::function<bool(const QString &soname)> Loads;
   // The twips per pixel of the screen.

@@ -7,7 +7,10 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <cstdio>
+#include <unistd.h>
 
+#include "common/InstalledFolder.h"
 #include "install/InstallState.h"
 #include "platform/AtomicFile.h"
 #include "platform/SettingsStore.h"
@@ -47,6 +50,32 @@ void Store(const QString &key, const QString &value) {
   const QString missing(QChar(0));
   if (SettingsStore::GetSetting(kApp, kIni, key, missing) != value) SettingsStore::SaveSetting(kApp, kIni, key, value);
 }
+
+// Whether the desktop index of the applications folder lists our entry for test files.
+bool IndexListsEntry(const QString &applications) {
+  QByteArray cache;
+  if (TextFile::Read(applications + QStringLiteral("/mimeinfo.cache"), &cache) != 0) return false;
+  const QByteArray key = QByteArray(kMimeType) + '=';
+  for (const QByteArray &line : cache.split('\n'))
+    if (line.startsWith(key) && line.mid(key.size()).split(';').contains(kDesktopId)) return true;
+  return false;
+}
+
+// Points the symbolic link `link` at `target`, replacing in one step whatever it held.
+bool PointLink(const QString &link, const QString &target) {
+  if (QFileInfo(link).symLinkTarget() == target) return true;
+  QDir().mkpath(QFileInfo(link).absolutePath());
+  const QByteArray path = QFile::encodeName(link);
+  const QByteArray temporary = path + ".new-" + QByteArray::number(::getpid());
+  ::unlink(temporary.constData());
+  if (::symlink(QFile::encodeName(target).constData(), temporary.constData()) != 0) return false;
+  if (std::rename(temporary.constData(), path.constData()) == 0) return true;
+  ::unlink(temporary.constData());
+  return false;
+}
+
+// Whether `path` needs no quoting or escaping in an Exec line.
+bool PlainInExec(const QString &path) { return !path.contains(u'%') && QuoteExecArgument(path) == path; }
 
 QString SpecialFolder(int number) {
   switch (number) {
@@ -165,6 +194,24 @@ int WriteIfChanged(const QString &path, const QByteArray &content, bool *written
   return err;
 }
 
+QString LaunchablePath(const QString &program) {
+  const QString link = DataHome() + QStringLiteral("/brivel/Brivel");
+  if (PlainInExec(program)) {
+    if (QFileInfo(link).isSymLink()) QFile::remove(link);
+    return program;
+  }
+  if (!PlainInExec(link) || !PointLink(link, program)) return program;
+  return link;
+}
+
+bool OurShortcut(const QString &file) {
+  QByteArray entry;
+  if (!QFileInfo(file).isFile() || TextFile::Read(file, &entry) != 0) return false;
+  const QList<QByteArray> lines = entry.split('\n');
+  return !lines.isEmpty() && lines.first().trimmed() == "[Desktop Entry]" && lines.contains(QByteArray("Icon=") + kProgramIcon) &&
+         lines.contains(QByteArray("MimeType=") + kMimeType + ';');
+}
+
 void RegisterFileType(const QString &displayName, const QString &openCommand, const QString &extension, const QString &iconPath) {
   const InstallGlobals &g = Globals();
   const QString data = DataHome();
@@ -173,9 +220,13 @@ void RegisterFileType(const QString &displayName, const QString &openCommand, co
   WriteIfChanged(data + QStringLiteral("/mime/packages/brivel.xml"), MimeXml(g.NmJazik, extension), &typeWritten);
   if (typeWritten) RunTool(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
 
-  QDir().mkpath(data + QStringLiteral("/applications"));
-  WriteIfChanged(data + QStringLiteral("/applications/") + QLatin1String(kDesktopId),
-                 DesktopEntry(displayName, openCommand, g.AppPath));
+  const QString applications = data + QStringLiteral("/applications");
+  QDir().mkpath(applications);
+  bool entryWritten = false;
+  WriteIfChanged(applications + u'/' + QLatin1String(kDesktopId), DesktopEntry(displayName, openCommand, g.AppPath),
+                 &entryWritten);
+  // "Open with" lists the programs of the desktop's index, not of the folder itself.
+  if (entryWritten || !IndexListsEntry(applications)) RunTool(QStringLiteral("update-desktop-database"), {applications});
 
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   QDir().mkpath(config);
@@ -200,6 +251,11 @@ void CreateShortcut(int folderNumber, const QString &displayName, const QString 
   // A fresh account may have no desktop folder yet.
   QDir().mkpath(folder);
   const QString file = folder + u'/' + displayName + QStringLiteral(".desktop");
+  // An earlier install in the other language named its shortcut so.
+  for (int language : {0, 1}) {
+    const QString earlier = folder + u'/' + DisplayName(language) + QStringLiteral(".desktop");
+    if (earlier != file && OurShortcut(earlier)) QFile::remove(earlier);
+  }
   bool written = false;
   WriteIfChanged(file, DesktopEntry(displayName, OpenCommand(targetPath), workingFolder), &written);
   if (!written) return;
@@ -210,17 +266,18 @@ void CreateShortcut(int folderNumber, const QString &displayName, const QString 
 void FinishInstall(bool shortcut) {
   const InstallGlobals &g = Globals();
   Store(QStringLiteral("NmJazik"), QString::number(g.NmJazik));
-  Store(QStringLiteral("AppPath"), g.AppPath.toLower());
+  Store(QStringLiteral("AppPath"), InstalledFolder::StoredForm(g.AppPath));
   Store(QStringLiteral("PlayWav"), QStringLiteral("1"));
   Store(QStringLiteral("NameFileWav0"), g.AppPath + QStringLiteral("Help") + g.PathSep + QStringLiteral("konec.mp3"));
   for (int i = 1; i <= 4; ++i) Store(QStringLiteral("NameFileWav%1").arg(i), QString());
 
   const QString program = g.AppPath + QStringLiteral("Brivel");
   const QString icon = g.AppPath + QStringLiteral("Install") + g.PathSep + QLatin1String(kProgramIcon) + QStringLiteral(".png");
-  RegisterFileType(DisplayName(g.NmJazik), OpenCommand(program), QStringLiteral(".brv"), icon);
-  if (shortcut) CreateShortcut(0, DisplayName(g.NmJazik), program, g.AppPath, QString());
+  const QString launchable = LaunchablePath(program);
+  RegisterFileType(DisplayName(g.NmJazik), OpenCommand(launchable), QStringLiteral(".brv"), icon);
+  if (shortcut) CreateShortcut(0, DisplayName(g.NmJazik), launchable, g.AppPath, QString());
   Yield();
-  World().Start(program, g.AppPath);
+  World().Start(program, g.AppPath, g.Arguments);
 }
 
 }  // namespace install::StartM

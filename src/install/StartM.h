@@ -18,6 +18,12 @@ QString QuoteExecArgument(const QString &argument);
 // path is written "%%" by the rules, and the desktop's loader looks for the program under
 // that unexpanded name, so such a path is handed to env, which runs it without a shell.
 QString OpenCommand(const QString &program);
+// The path under which launchers are to start `program`: the program itself, or, when its
+// path needs quoting (launchers that split the Exec line at blanks cannot take it), our
+// symbolic link to it in the data folder, where that path needs none.
+QString LaunchablePath(const QString &program);
+// Whether `file` is a launcher that an install of this program wrote.
+bool OurShortcut(const QString &file);
 // A value of a desktop-entry key as the file holds it (backslash, line ends escaped).
 QString EscapeValue(const QString &value);
 // The launcher entry that opens test files with `program`, started in `folder`.
@@ -34,7 +40,8 @@ int WriteIfChanged(const QString &path, const QByteArray &content, bool *written
 void RegisterFileType(const QString &displayName, const QString &openCommand, const QString &extension, const QString &iconPath);
 // Makes the launcher `displayName`.desktop in the special folder by number (0 desktop,
 // 1 and 2 the applications menu, 3 autostart), executable and marked trusted; it shows
-// the program's icon from the theme.
+// the program's icon from the theme. It replaces the launcher that an earlier install in
+// the other language left there.
 void CreateShortcut(int folderNumber, const QString &displayName, const QString &targetPath, const QString &workingFolder,
                     const QString &subfolder);
 // Settings, file type, the shortcut when `shortcut`, and the start of Brivel.

@@ -138,8 +138,9 @@ void frmForma::Step2Tick() {
 
 void frmForma::Finish() {
   if (ended_) return;
-  hide();
-  Yield();
+  ended_ = true;
+  // The window stays up until Brivel's own takes its place, so the screen never stands
+  // empty between the two (the start of Brivel waits for that).
   StartM::FinishInstall(chYarlyk_->Value() == 1);
   End();
 }

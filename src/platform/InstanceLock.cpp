@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <csignal>
 #include <unistd.h>
 
 InstanceLock::InstanceLock(const QString &program) {
@@ -21,4 +22,12 @@ bool InstanceLock::Acquire() {
   if (lock_->tryLock(0)) return true;
   if (lock_->error() == QLockFile::LockFailedError && lock_->removeStaleLockFile()) return lock_->tryLock(0);
   return false;
+}
+
+qint64 InstanceLock::Holder() const {
+  QLockFile file(path_);
+  qint64 pid = 0;
+  QString host, application;
+  if (!file.getLockInfo(&pid, &host, &application) || pid <= 0) return 0;
+  return ::kill(static_cast<pid_t>(pid), 0) == 0 ? pid : 0;
 }

@@ -14,6 +14,8 @@ class InstanceLock {
   // True when this process now holds the lock; false when another copy runs.
   bool Acquire();
   QString Path() const { return path_; }
+  // The id of the running process that holds the lock; 0 when none does.
+  qint64 Holder() const;
 
  private:
   QString path_;

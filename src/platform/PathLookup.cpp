@@ -49,8 +49,10 @@ QString Resolve(const QString &path) {
   return current;
 }
 
-QString ExecutableFolder() {
-  QString exe = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+QString ExecutableFolder() { return FolderOfProgram(QCoreApplication::applicationFilePath()); }
+
+QString FolderOfProgram(const QString &program) {
+  QString exe = QFileInfo(program).canonicalFilePath();
   QString folder = QFileInfo(exe).absolutePath();
   return folder.endsWith(u'/') ? folder : folder + u'/';
 }

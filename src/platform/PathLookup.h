@@ -11,4 +11,6 @@ QString FromWindows(const QString &path);
 QString Resolve(const QString &path);
 // The folder of the running executable with a trailing "/", symbolic links resolved.
 QString ExecutableFolder();
+// The folder of the program file `program` in the same form.
+QString FolderOfProgram(const QString &program);
 }

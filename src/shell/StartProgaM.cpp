@@ -10,6 +10,7 @@
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
+#include "common/InstalledFolder.h"
 #include "controls/ScreenFit.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
@@ -45,7 +46,7 @@ Folders FoldersOf(const QString &folder) {
 }
 
 QString InstalledFolderMessage(const QString &stored, const QString &appPath) {
-  if (stored == appPath.toLower()) return QString();
+  if (InstalledFolder::IsInstalled(stored, appPath)) return QString();
   return QStringLiteral("Откройте файл «Brivel-Install»\r\nOpen the file «Brivel-Install»");
 }
 
@@ -112,7 +113,7 @@ bool StartProga(frmForma &form) {
   s.NetworkRun = NetworkRunRule(QStorageInfo(s.AppPath).fileSystemType(), qgetenv("BRIVEL_NETWORK"));
   TheTest().TestFolder = s.AppPath;
 
-  const QString installed = InstalledFolderMessage(SettingsStore::GetSetting(app, ini, QStringLiteral("AppPath")), s.AppPath);
+  const QString installed = InstalledFolderMessage(InstalledFolder::Stored(), s.AppPath);
   if (!installed.isEmpty()) MsgBox::Show(installed, 1);
 
   s.TwipsX = s.TwipsY = 15;

@@ -101,15 +101,18 @@ class Computer {
       return ::testing::AssertionFailure() << "no button " << language.toStdString();
     return link_.WaitState(QStringLiteral("buttons"), [&](const QString &b) { return b == close; });
   }
-  // Install in English with the shortcut box as `shortcut` leaves it; a failure says where.
-  ::testing::AssertionResult Install(bool shortcut) {
+  // Install in English (or Russian) with the shortcut box as `shortcut` leaves it; a failure
+  // says where.
+  ::testing::AssertionResult Install(bool shortcut, bool english = true) {
+    const QString close = english ? QStringLiteral("Close") : QStringLiteral("Закрыть");
     if (auto started = StartInstaller(); !started) return started;
-    if (auto screen = ToTheFinalScreen(QStringLiteral("English"), QStringLiteral("Close")); !screen) return screen;
+    if (auto screen = ToTheFinalScreen(english ? QStringLiteral("English") : QStringLiteral("Русский"), close); !screen)
+      return screen;
     if (!shortcut) {
       if (link_.Drive(QStringLiteral("check")) != u"ok") return ::testing::AssertionFailure() << "no shortcut box";
       if (auto off = link_.WaitState(QStringLiteral("shortcut"), [](const QString &v) { return v == u"0"; }); !off) return off;
     }
-    if (link_.Drive(QStringLiteral("click Close")) != u"ok") return ::testing::AssertionFailure() << "no Close button";
+    if (link_.Drive(QStringLiteral("click ") + close) != u"ok") return ::testing::AssertionFailure() << "no Close button";
     const int ended = InstallerEnded();
     if (ended != 0) return ::testing::AssertionFailure() << "the installer ended with " << ended;
     return ::testing::AssertionSuccess();
@@ -156,6 +159,8 @@ class Computer {
       QDirIterator it(top, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
       while (it.hasNext()) {
         const QString path = it.next();
+        // The settings library's own lock, left behind when a Brivel ended in a write.
+        if (path.endsWith(QStringLiteral("/Brivel/Brivel.ini.lock"))) continue;
         const bool settings = path.endsWith(QStringLiteral("/Brivel/Brivel.ini"));
         files << path.mid(root_.size()) + u' ' +
                      (settings ? QString() : QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch())) + u' ' +
@@ -201,7 +206,15 @@ TEST(Installing, InEnglishRegistersTheTypeTheLauncherAndStartsBrivel) {
   EXPECT_FALSE(in.State(QStringLiteral("windows")).contains(QStringLiteral("frmOtchet"))) << "no library is missing";
   EXPECT_EQ(in.Drive(QStringLiteral("grab frmForma ") + ScreenshotPath(QStringLiteral("installer-3-final.png"))), u"ok");
   ASSERT_EQ(in.Drive(QStringLiteral("click Close")), u"ok");
+  // The installer's window stays until Brivel is up, so the screen is never empty between
+  // the two: every state read until the installer ends shows it, and when it has ended,
+  // Brivel already holds its lock.
+  QStringList hidden;
+  for (QString windows; !(windows = in.State(QStringLiteral("windows"))).isEmpty();)
+    if (!windows.split(u',').contains(QStringLiteral("frmForma"))) hidden << windows;
   ASSERT_EQ(pc.InstallerEnded(), 0);
+  EXPECT_GT(LockHolder(pc.Lock(), 0), 0) << "the installer ended before Brivel came up";
+  EXPECT_TRUE(hidden.isEmpty()) << hidden.join(u' ').toStdString();
 
   // The settings the program reads.
   EXPECT_EQ(Setting(pc, QStringLiteral("NmJazik")), QStringLiteral("1"));
@@ -242,6 +255,8 @@ TEST(Installing, InEnglishRegistersTheTypeTheLauncherAndStartsBrivel) {
   QString defaults;
   pc.Tool(QStringLiteral("gio"), {QStringLiteral("mime"), QStringLiteral("application/x-brivel-test")}, &defaults);
   EXPECT_TRUE(defaults.section(u'\n', 0, 0).endsWith(QStringLiteral(": brivel.desktop"))) << defaults.toStdString();
+  // The desktop's index lists the entry, so "Open with" offers it.
+  EXPECT_TRUE(defaults.contains(QStringLiteral("Registered applications:\n\tbrivel.desktop\n"))) << defaults.toStdString();
 
   // The template, where the program folder ships one.
   if (QFileInfo::exists(pc.Folder() + QStringLiteral("Test.brv")))
@@ -292,8 +307,30 @@ TEST(Installing, AnUntickedBoxMakesNoLauncherAndASecondRunChangesNothing) {
   EXPECT_EQ(ReadBytes(pc.MimeApps()).count("application/x-brivel-test"), 1);
   EXPECT_EQ(QDir(pc.Desktop()).entryList(QDir::Files).size(), 1);
   EXPECT_EQ(QDir(pc.Data() + QStringLiteral("applications")).entryList(QDir::Files),
-            QStringList{QStringLiteral("brivel.desktop")});
+            (QStringList{QStringLiteral("brivel.desktop"), QStringLiteral("mimeinfo.cache")}));
   EXPECT_EQ(QDir(pc.Data() + QStringLiteral("mime/packages")).entryList(QDir::Files), QStringList{QStringLiteral("brivel.xml")});
+}
+
+TEST(Installing, ASecondInstallInTheOtherLanguageReplacesTheShortcutAndLeavesTheRest) {
+  Computer pc;
+  // The user's own files on the desktop, one of them a launcher of another program.
+  ASSERT_TRUE(WriteBytes(pc.Desktop() + QStringLiteral("notes.txt"), "mine\n"));
+  const QByteArray other = "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %f\nIcon=editor\n";
+  ASSERT_TRUE(WriteBytes(pc.Desktop() + QStringLiteral("Editor.desktop"), other));
+  ASSERT_TRUE(pc.Install(true, false));
+  ASSERT_GT(pc.BrivelPid(), 0);
+  pc.EndBrivel();
+  ASSERT_TRUE(QFileInfo::exists(pc.Desktop() + QStringLiteral("Бривель.desktop")));
+
+  ASSERT_TRUE(pc.Install(true));
+  ASSERT_GT(pc.BrivelPid(), 0);
+  pc.EndBrivel();
+  QStringList files = QDir(pc.Desktop()).entryList(QDir::Files);
+  files.sort();
+  EXPECT_EQ(files,
+            (QStringList{QStringLiteral("Brivel.desktop"), QStringLiteral("Editor.desktop"), QStringLiteral("notes.txt")}));
+  EXPECT_EQ(ReadBytes(pc.Desktop() + QStringLiteral("Editor.desktop")), other);
+  EXPECT_EQ(ReadBytes(pc.Desktop() + QStringLiteral("notes.txt")), QByteArray("mine\n"));
 }
 
 TEST(Installing, TheDesktopOpensATestThroughTheEntryWhateverThePathHolds) {
@@ -366,68 +403,144 @@ QStringList ExecWords(const QString &exec, const QString &file) {
 }
 }  // namespace
 
-TEST(Installing, AFreshHomeGetsItsLauncherAndEveryWayOfOpeningATestStartsIt) {
-  Computer pc(QStringLiteral("Brivel"), false);
-  ASSERT_FALSE(QFileInfo::exists(pc.Desktop()));
-  ASSERT_TRUE(pc.Install(true));
-  ASSERT_GT(pc.BrivelPid(), 0);
-  pc.EndBrivel();
-  const QString launcher = pc.Desktop() + QStringLiteral("Brivel.desktop");
-  ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << "the desktop folder is made";
-  for (const QString &entry : {pc.Entry(), launcher}) {
-    QString out;
-    EXPECT_EQ(pc.Tool(QStringLiteral("desktop-file-validate"), {entry}, &out), 0) << out.toStdString();
-  }
+TEST(Installing, AFreshHomeGetsItsLauncherAndEveryWayOfOpeningATestStartsItWhereverTheFolderLies) {
+  // The second folder holds a blank, which launchers that split the Exec line at blanks
+  // cannot take as it stands.
+  for (const char *folderName : {"Brivel", "Мои программы/Brivel"}) {
+    SCOPED_TRACE(folderName);
+    Computer pc(QString::fromUtf8(folderName), false);
+    ASSERT_FALSE(QFileInfo::exists(pc.Desktop()));
+    ASSERT_TRUE(pc.Install(true));
+    ASSERT_GT(pc.BrivelPid(), 0);
+    pc.EndBrivel();
+    const QString launcher = pc.Desktop() + QStringLiteral("Brivel.desktop");
+    ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << "the desktop folder is made";
+    for (const QString &entry : {pc.Entry(), launcher}) {
+      QString out;
+      EXPECT_EQ(pc.Tool(QStringLiteral("desktop-file-validate"), {entry}, &out), 0) << out.toStdString();
+    }
 
-  // A test whose path holds blanks, quotes and Cyrillic letters.
-  const QString test = pc.Root() + QStringLiteral("7 \"Б\" класс/О'Нил, проверочная.brv");
+    // A test whose path holds blanks, quotes and Cyrillic letters.
+    const QString test = pc.Root() + QStringLiteral("7 \"Б\" класс/О'Нил, проверочная.brv");
+    QDir().mkpath(QFileInfo(test).path());
+    ASSERT_EQ(ClassTests::Save(ClassTests::Mixed(), test), 0);
+    QString exec;
+    for (const QByteArray &line : ReadBytes(pc.Entry()).split('\n'))
+      if (line.startsWith("Exec=")) exec = QString::fromUtf8(line.mid(5));
+    const QStringList byHand = ExecWords(exec, test);
+    ASSERT_GE(byHand.size(), 2) << exec.toStdString();
+
+    struct Way {
+      const char *name;
+      QString program;
+      QStringList arguments;
+    } ways[] = {
+        {"xdg-open outside a known desktop", QStringLiteral("xdg-open"), {test}},
+        {"gio open", QStringLiteral("gio"), {QStringLiteral("open"), test}},
+        {"the Exec line by hand", byHand.first(), byHand.mid(1)},
+    };
+    for (const Way &way : ways) {
+      if (QStandardPaths::findExecutable(way.program).isEmpty() && !QFileInfo(way.program).isExecutable()) {
+        ADD_FAILURE() << way.name << ": " << way.program.toStdString() << " is not installed";
+        continue;
+      }
+      const quint16 port = FreePort();
+      QProcessEnvironment env = pc.Environment();
+      env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(port));
+      // A session with a display but no desktop that xdg-open knows: its generic way.
+      if (!env.contains(QStringLiteral("DISPLAY"))) env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
+      for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
+        env.remove(QLatin1String(name));
+      QProcess opener;
+      opener.setProcessEnvironment(env);
+      opener.setStandardOutputFile(QProcess::nullDevice());
+      opener.setStandardErrorFile(QProcess::nullDevice());
+      opener.setWorkingDirectory(pc.Home());
+      opener.start(way.program, way.arguments);
+      ASSERT_TRUE(opener.waitForStarted()) << way.name;
+
+      const qint64 pid = pc.BrivelPid();
+      ASSERT_GT(pid, 0) << way.name;
+      EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel")) << way.name;
+      DevTools tools(port);
+      EXPECT_TRUE(WaitUntil([&] {
+        const QStringList pages = tools.Pages();
+        return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("Проверочная работа"));
+      })) << way.name
+          << ": the test's start page";
+      pc.EndBrivel();
+      if (opener.state() != QProcess::NotRunning) opener.waitForFinished(20000);
+    }
+  }
+}
+
+TEST(Installing, TheRunScriptThroughALinkFromAFolderWithACommaOpensTheTestOnTheFirstAndSecondRun) {
+  // A checkout in a folder whose name holds a comma, which the settings file writes quoted,
+  // reached through a link. Its program folder is built already, so its build step has
+  // nothing to do; the run script and the installed-folder check are the real ones.
+  Computer pc(QStringLiteral("Школа, 7 класс/brivel/build/Brivel"));
+  const QString checkout = pc.Root() + QStringLiteral("Школа, 7 класс/brivel/");
+  QDir().mkpath(checkout + QStringLiteral("scripts"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(BRIVEL_SOURCE_DIR "/scripts/run.sh"), checkout + QStringLiteral("scripts/run.sh")));
+  ASSERT_TRUE(WriteBytes(checkout + QStringLiteral("scripts/build.sh"), "#!/bin/sh\nexit 0\n"));
+  ASSERT_TRUE(
+      QFile::copy(QStringLiteral(BRIVEL_APP_DIR "/../IsInstalledFolder"), checkout + QStringLiteral("build/IsInstalledFolder")));
+  for (const char *file : {"scripts/run.sh", "scripts/build.sh", "build/IsInstalledFolder"})
+    QFile::setPermissions(checkout + QLatin1String(file), QFile::permissions(checkout + QLatin1String(file)) | QFile::ExeOwner);
+  const QString link = pc.Root() + QStringLiteral("brivel-link");
+  ASSERT_TRUE(QFile::link(checkout, link));
+  const QString test = pc.Root() + QStringLiteral("tests/Проверочная.brv");
   QDir().mkpath(QFileInfo(test).path());
   ASSERT_EQ(ClassTests::Save(ClassTests::Mixed(), test), 0);
-  QString exec;
-  for (const QByteArray &line : ReadBytes(pc.Entry()).split('\n'))
-    if (line.startsWith("Exec=")) exec = QString::fromUtf8(line.mid(5));
-  const QStringList byHand = ExecWords(exec, test);
-  ASSERT_GE(byHand.size(), 2) << exec.toStdString();
 
-  struct Way {
-    const char *name;
-    QString program;
-    QStringList arguments;
-  } ways[] = {
-      {"xdg-open outside a known desktop", QStringLiteral("xdg-open"), {test}},
-      {"gio open", QStringLiteral("gio"), {QStringLiteral("open"), test}},
-      {"the Exec line by hand", byHand.first(), byHand.mid(1)},
-  };
-  for (const Way &way : ways) {
-    if (QStandardPaths::findExecutable(way.program).isEmpty() && !QFileInfo(way.program).isExecutable()) {
-      ADD_FAILURE() << way.name << ": " << way.program.toStdString() << " is not installed";
-      continue;
-    }
+  for (const bool first : {true, false}) {
+    SCOPED_TRACE(first ? "first run" : "second run");
     const quint16 port = FreePort();
+    const QString driver = pc.Root() + QStringLiteral("driver");
     QProcessEnvironment env = pc.Environment();
     env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(port));
-    // A session with a display but no desktop that xdg-open knows: its generic way.
-    if (!env.contains(QStringLiteral("DISPLAY"))) env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":99"));
-    for (const char *name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"})
-      env.remove(QLatin1String(name));
-    QProcess opener;
-    opener.setProcessEnvironment(env);
-    opener.setStandardOutputFile(QProcess::nullDevice());
-    opener.setStandardErrorFile(QProcess::nullDevice());
-    opener.setWorkingDirectory(pc.Home());
-    opener.start(way.program, way.arguments);
-    ASSERT_TRUE(opener.waitForStarted()) << way.name;
+    env.insert(QStringLiteral("BRIVEL_DRIVER"), driver);
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setWorkingDirectory(pc.Home());
+    run.setStandardOutputFile(QProcess::nullDevice());
+    run.start(link + QStringLiteral("/scripts/run.sh"), {test});
+    ASSERT_TRUE(run.waitForStarted());
 
+    DriverLink program;
+    ASSERT_TRUE(program.Connect(driver));
+    if (first) {
+      // Not installed yet: the installer comes first, then the Brivel it starts.
+      ASSERT_TRUE(program.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; }));
+      ASSERT_EQ(program.Drive(QStringLiteral("click English")), u"ok");
+      ASSERT_TRUE(program.WaitState(QStringLiteral("buttons"), [](const QString &b) { return b == u"Close"; }));
+      ASSERT_EQ(program.Drive(QStringLiteral("click Close")), u"ok");
+      program.Close();
+    }
     const qint64 pid = pc.BrivelPid();
-    ASSERT_GT(pid, 0) << way.name;
-    EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel")) << way.name;
+    ASSERT_GT(pid, 0);
+    EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel"));
     DevTools tools(port);
-    EXPECT_TRUE(WaitUntil([&] {
-      const QStringList pages = tools.Pages();
-      return !pages.isEmpty() && tools.Html(pages.last()).contains(QStringLiteral("Проверочная работа"));
-    })) << way.name
-        << ": the test's start page";
+    QString page;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          const QStringList pages = tools.Pages();
+          return !pages.isEmpty() && (page = tools.Html(pages.last())).contains(QStringLiteral("Проверочная работа"));
+        },
+        60, [&] { return QStringLiteral("the main page ") + PageDigest(page); }))
+        << "the test's start page";
+    if (!first) {
+      // Installed: the script started Brivel itself, which asks for no installer either.
+      ASSERT_TRUE(program.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.isEmpty(); }));
+      EXPECT_EQ(program.State(QStringLiteral("modal")), QStringLiteral("-"));
+    }
+    program.Close();
     pc.EndBrivel();
-    if (opener.state() != QProcess::NotRunning) opener.waitForFinished(20000);
+    // The second run's script became Brivel, which has ended already.
+    ASSERT_TRUE(run.state() == QProcess::NotRunning || run.waitForFinished(60000)) << "run.sh ends with Brivel";
+    const QString said = QString::fromUtf8(run.readAllStandardError());
+    EXPECT_EQ(said.contains(QStringLiteral("not installed yet")), first) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("left out"))) << said.toStdString();
   }
+  EXPECT_EQ(Setting(pc, QStringLiteral("AppPath")), pc.Folder().toLower());
 }

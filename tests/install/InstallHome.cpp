@@ -29,7 +29,10 @@ InstallHome::InstallHome(const QString &folderName, bool userFolders)
   appPath_ = install::Globals().AppPath;
   install::Outside &w = install::World();
   w.Open = [this](const QString &a) { opened << a; };
-  w.Start = [this](const QString &p, const QString &f) { started.append({p, f}); };
+  w.Start = [this](const QString &p, const QString &f, const QStringList &a) {
+    started.append({p, f});
+    startArguments.append(a);
+  };
   w.Loads = [this](const QString &name) { return !missing.contains(name); };
   w.TwipsPerPixel = [this] { return twipsPerPixel; };
 }

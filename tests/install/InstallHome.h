@@ -30,6 +30,7 @@ class InstallHome {
 
   QStringList opened;                          // addresses handed to the opener
   QList<std::pair<QString, QString>> started;  // programs started, with their folders
+  QList<QStringList> startArguments;           // and with their arguments
   QStringList missing;                         // libraries the loader "cannot" load
   int twipsPerPixel = 15;
 

@@ -79,6 +79,7 @@ TEST(MimeAppsList, OurDefaultIsMergedAndEveryOtherLineKept) {
 TEST(FinishInstall, WritesTheSettingsTheMainProgramReads) {
   InstallHome home(QStringLiteral("My Brivel"));
   Globals().NmJazik = 1;
+  Globals().Arguments = QStringList{QStringLiteral("/home/class 7/test.brv")};
   StartM::FinishInstall(false);
   EXPECT_EQ(home.Setting(QStringLiteral("NmJazik")), QStringLiteral("1"));
   EXPECT_EQ(home.Setting(QStringLiteral("AppPath")), home.AppPath().toLower());
@@ -89,6 +90,7 @@ TEST(FinishInstall, WritesTheSettingsTheMainProgramReads) {
   ASSERT_EQ(home.started.size(), 1);
   EXPECT_EQ(home.started[0].first, home.AppPath() + QStringLiteral("Brivel"));
   EXPECT_EQ(home.started[0].second, home.AppPath());
+  EXPECT_EQ(home.startArguments[0], Globals().Arguments) << "the installer's argument goes on to Brivel";
 }
 
 TEST(FinishInstall, RegistersTheTestFileTypeAndItsLauncherEntry) {
@@ -199,9 +201,10 @@ TEST(FinishInstall, AFreshProcessTypesTestFilesInAnyCase) {
 TEST(FinishInstall, TheWrittenEntryOpensATestFileThroughTheDesktop) {
   if (Gio().isEmpty()) GTEST_SKIP() << "gio is not installed";
   InstallHome home(QStringLiteral("odd \"name\" 100% $x"));
-  // A stand-in for the program that records what it was started with, and where.
+  // A stand-in for the program that records what it was started with, and where (beside
+  // itself: it is started through our link).
   const QString program = home.AppPath() + QStringLiteral("Brivel");
-  WriteBytes(program, "#!/bin/sh\npwd > \"$0.where\"\nprintf '%s\\n' \"$@\" > \"$0.args\"\n");
+  WriteBytes(program, "#!/bin/sh\nme=$(readlink -f \"$0\")\npwd > \"$me.where\"\nprintf '%s\\n' \"$@\" > \"$me.args\"\n");
   QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
   StartM::FinishInstall(false);
   const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
@@ -223,14 +226,93 @@ TEST(FinishInstall, TheWrittenEntryOpensATestFileThroughTheDesktop) {
   EXPECT_EQ(QString::fromUtf8(ReadBytes(program + QStringLiteral(".where"))).trimmed() + u'/', home.AppPath());
 }
 
+TEST(FinishInstall, LaunchersGetAPathTheyCanTakeAsItStands) {
+  const QString link = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/brivel/Brivel");
+  struct Case {
+    const char *folder;
+    bool throughLink;
+  } cases[] = {
+      {"Brivel", false},
+      {"Мои программы/Brivel", true},
+      {"100%/Brivel", true},
+      {"О'Нил", true},
+      // Installed again from a plain folder: our link goes, the program is named directly.
+      {"Школа/Brivel", false},
+  };
+  for (const Case &c : cases) {
+    InstallHome home(QString::fromUtf8(c.folder));
+    if (!c.throughLink) {
+      QDir().mkpath(QFileInfo(link).path());
+      ASSERT_TRUE(QFile::link(QStringLiteral("/elsewhere"), link)) << c.folder;
+    }
+    const QString program = home.AppPath() + QStringLiteral("Brivel");
+    StartM::FinishInstall(true);
+    const QString named = c.throughLink ? link : program;
+    const QByteArray exec = ("Exec=" + named + " %f\n").toUtf8();
+    EXPECT_TRUE(ReadBytes(home.DataHome() + QStringLiteral("/applications/brivel.desktop")).contains(exec)) << c.folder;
+    EXPECT_TRUE(ReadBytes(home.Desktop() + QStringLiteral("/Бривель.desktop")).contains(exec)) << c.folder;
+    if (c.throughLink) EXPECT_EQ(QFileInfo(link).symLinkTarget(), program) << c.folder;
+    else EXPECT_FALSE(QFileInfo(link).isSymLink()) << c.folder;
+  }
+}
+
+TEST(FinishInstall, TheDesktopIndexListsTheEntryAfterEveryInstall) {
+  if (QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+    GTEST_SKIP() << "update-desktop-database is not installed";
+  InstallHome home;
+  const QString cache = home.DataHome() + QStringLiteral("/applications/mimeinfo.cache");
+  StartM::FinishInstall(false);
+  EXPECT_TRUE(ReadBytes(cache).contains("application/x-brivel-test=brivel.desktop;")) << ReadBytes(cache).toStdString();
+  // An index that lost the entry (another program rebuilt it) gets it back, though the
+  // entry itself is unchanged.
+  WriteBytes(cache, "[MIME Cache]\ntext/plain=editor.desktop;\n");
+  StartM::FinishInstall(false);
+  EXPECT_TRUE(ReadBytes(cache).contains("application/x-brivel-test=brivel.desktop;")) << ReadBytes(cache).toStdString();
+}
+
+TEST(FinishInstall, OnlyOurOwnEarlierShortcutIsReplaced) {
+  struct Case {
+    const char *name;
+    QByteArray content;
+    bool ours;
+  } cases[] = {
+      {"ours", StartM::DesktopEntry(QStringLiteral("Бривель"), QStringLiteral("/old/Brivel %f"), QStringLiteral("/old/")), true},
+      {"another program's", "[Desktop Entry]\nType=Application\nName=Бривель\nExec=other %f\nIcon=other\n", false},
+      {"not an entry", "Icon=brivel\nMimeType=application/x-brivel-test;\n", false},
+  };
+  for (const Case &c : cases) {
+    InstallHome home;
+    const QString earlier = home.Desktop() + QStringLiteral("/Бривель.desktop");
+    WriteBytes(earlier, c.content);
+    EXPECT_EQ(StartM::OurShortcut(earlier), c.ours) << c.name;
+    Globals().NmJazik = 1;
+    StartM::FinishInstall(true);
+    EXPECT_TRUE(QFileInfo::exists(home.Desktop() + QStringLiteral("/Brivel.desktop"))) << c.name;
+    EXPECT_EQ(QFileInfo::exists(earlier), !c.ours) << c.name;
+    if (!c.ours) EXPECT_EQ(ReadBytes(earlier), c.content) << c.name;
+  }
+}
+
 TEST(FinishInstall, TheProgramStartsDetachedInItsFolderWithoutAShell) {
   InstallHome home(QStringLiteral("start $(here)"));
   ResetWorld();
   const QString program = home.AppPath() + QStringLiteral("Brivel");
-  WriteBytes(program, "#!/bin/sh\npwd > \"$0.where\"\necho \"$#\" > \"$0.count\"\n");
+  WriteBytes(program, "#!/bin/sh\npwd > \"$0.where\"\nprintf '%s\\n' \"$@\" > \"$0.args\"\necho \"$#\" > \"$0.count\"\n");
   QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
-  World().Start(program, home.AppPath());
-  for (int i = 0; i < 100 && !QFileInfo::exists(program + QStringLiteral(".count")); ++i) QThread::msleep(50);
-  EXPECT_EQ(ReadBytes(program + QStringLiteral(".count")), QByteArray("0\n"));
-  EXPECT_EQ(QString::fromUtf8(ReadBytes(program + QStringLiteral(".where"))).trimmed() + u'/', home.AppPath());
+  struct Case {
+    QStringList arguments;
+    QByteArray count, written;
+  } cases[] = {
+      {{}, "0\n", "\n"},
+      // The installer's own argument, a test file, reaches Brivel as it stands.
+      {{QStringLiteral("/home/7 б/$(x) `y`.brv")}, "1\n", QStringLiteral("/home/7 б/$(x) `y`.brv\n").toUtf8()},
+  };
+  for (const Case &c : cases) {
+    QFile::remove(program + QStringLiteral(".count"));
+    World().Start(program, home.AppPath(), c.arguments);
+    for (int i = 0; i < 100 && !QFileInfo::exists(program + QStringLiteral(".count")); ++i) QThread::msleep(50);
+    EXPECT_EQ(ReadBytes(program + QStringLiteral(".count")), c.count);
+    EXPECT_EQ(ReadBytes(program + QStringLiteral(".args")), c.written);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(program + QStringLiteral(".where"))).trimmed() + u'/', home.AppPath());
+  }
 }
