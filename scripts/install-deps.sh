@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config mold
   qt6-base-dev qt6-base-dev-tools qt6-webengine-dev qt6-tools-dev-tools
   libqt6svg6 qt6-image-formats-plugins
   libxlsxwriter-dev python3-openpyxl

@@ -7,6 +7,8 @@ ShellState &Shell() {
   return state;
 }
 
+bool Russian() { return Shell().NmJazik == 0; }
+
 QString HelpIndexPath() {
   const ShellState &s = Shell();
   return s.AppPath + (s.NmJazik == 1 ? QStringLiteral("Help_En.htm") : QStringLiteral("Help_Ru.htm"));

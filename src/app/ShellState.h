@@ -42,6 +42,8 @@ struct ShellState {
 
 // The one instance of the shell's state.
 ShellState &Shell();
+// Whether the interface is in Russian (NmJazik 0).
+bool Russian();
 // The local help index in the interface language: "Help_Ru.htm" or "Help_En.htm" in the
 // program folder.
 QString HelpIndexPath();

@@ -13,9 +13,10 @@ class QPainter;
 
 namespace install {
 
-// The face and the shadow grey of the skinned windows.
+// The face and the shadow grey of the skinned windows, and the focus colour.
 inline const QColor kFace{0xD4, 0xD0, 0xC8};
 inline const QColor kGrey{0x80, 0x80, 0x80};
+inline const QColor kFocus{0xC0, 0xFF, 0xC0};
 
 // The 3-D frame of a skinned window of inner size `w` x `h + 1`: four rectangle outlines,
 // white, grey, face and black.

@@ -6,11 +6,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/FramePainting.h"
+
 namespace install {
 
 namespace {
-const QColor kFace(0xD4, 0xD0, 0xC8);
-const QColor kFocus(0xC0, 0xFF, 0xC0);
 
 // Cell 0 an empty box, 1 a ticked one, 2 a disabled one: 13 x 13 pixels at `at`.
 void PaintCell(QPainter &p, const QPoint &at, int cell) {

@@ -8,14 +8,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "common/FramePainting.h"
 #include "platform/AppTimer.h"
 
 namespace install {
 
 namespace {
-const QColor kFace(0xD4, 0xD0, 0xC8);
-const QColor kFocus(0xC0, 0xFF, 0xC0);
-const QColor kGrey(0x80, 0x80, 0x80);
 
 // One strip of the face, W x 28 pixels: 0 disabled, 1 normal, 2 highlighted.
 void PaintStrip(QPainter &p, const QRect &r, int strip, const QString &caption) {

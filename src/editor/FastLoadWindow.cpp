@@ -34,6 +34,7 @@
 #include "controls/usrMenu.h"
 #include "model/TagsM.h"
 #include "platform/Canvas.h"
+#include "platform/EventQueue.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -51,7 +52,7 @@ QWidget *MainWindow() {
   return nullptr;
 }
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 // Text from outside with its line ends as the box keeps them.
 QString BoxLines(QString text) {

@@ -14,8 +14,6 @@ namespace OpenImgVideoAudioM {
 
 namespace {
 
-bool Ru() { return Shell().NmJazik == 0; }
-
 const QString &Extensions(int mode) {
   static const QString pictures = QStringLiteral(".bmp.wmf.jpg.jpeg.png.gif.iff.pcx.ras.rsb");
   static const QString videos = QStringLiteral(".mpg.mp4.flv.avi.swf.mkv.3gp.mpeg.wmv.ifo.vob.vro.webm");
@@ -28,7 +26,7 @@ const QString &Extensions(int mode) {
 void OpenImgVideoAudio(int mode) {
   const OpenTest &t = TheTest();
   if (t.NameFileTest.isEmpty()) {
-    MsgBox::Show(Ru() ? QStringLiteral("Сперва, сохраните тест.") : QStringLiteral("First, save the test."), 1);
+    MsgBox::Show(Russian() ? QStringLiteral("Сперва, сохраните тест.") : QStringLiteral("First, save the test."), 1);
     return;
   }
   if (!FileListing::Listable(t.TestFolder)) {
@@ -64,7 +62,7 @@ bool StorableName(const QString &rel) {
 }
 
 QString RefusedNameText(const QString &rel) {
-  if (Ru())
+  if (Russian())
     return QStringLiteral("Имя «") + rel +
            QStringLiteral(
                "» нельзя вставить в тест: в нём есть знак ' < > # ? или буква, которую файл теста не может "

@@ -19,7 +19,7 @@
 #include "platform/NumberText.h"
 
 namespace {
-frmBally *g_current = nullptr;
+frmBally *g_openBally = nullptr;
 }  // namespace
 
 frmBally::frmBally() : SkinnedWindow(nullptr, Qt::Dialog), preselect_(Shell().FormMode) {
@@ -56,12 +56,12 @@ frmBally::frmBally() : SkinnedWindow(nullptr, Qt::Dialog), preselect_(Shell().Fo
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_current == this) g_current = nullptr;
+    if (g_openBally == this) g_openBally = nullptr;
   });
-  g_current = this;
+  g_openBally = this;
 }
 
-frmBally *frmBally::Current() { return g_current; }
+frmBally *frmBally::Current() { return g_openBally; }
 
 void frmBally::ShowDialog(const std::function<void(const QStringList &boxes)> &stored) {
   frmBally dialog;

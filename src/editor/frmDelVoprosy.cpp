@@ -18,7 +18,7 @@
 #include "editor/DeleteVoprosM.h"
 
 namespace {
-frmDelVoprosy *g_current = nullptr;
+frmDelVoprosy *g_openDelVoprosy = nullptr;
 constexpr int kClasses = 5;
 }  // namespace
 
@@ -60,12 +60,12 @@ frmDelVoprosy::frmDelVoprosy() : SkinnedWindow(nullptr, Qt::Dialog) {
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_current == this) g_current = nullptr;
+    if (g_openDelVoprosy == this) g_openDelVoprosy = nullptr;
   });
-  g_current = this;
+  g_openDelVoprosy = this;
 }
 
-frmDelVoprosy *frmDelVoprosy::Current() { return g_current; }
+frmDelVoprosy *frmDelVoprosy::Current() { return g_openDelVoprosy; }
 
 void frmDelVoprosy::ShowDialog() {
   frmDelVoprosy dialog;

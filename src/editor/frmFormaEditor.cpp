@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -41,6 +40,7 @@
 #include "engine/frmTest.h"
 #include "model/BR_DobavitM.h"
 #include "model/BR_UdalitM.h"
+#include "platform/EventQueue.h"
 #include "results/Show1WoprosSOtvM.h"
 
 namespace {
@@ -50,7 +50,7 @@ constexpr int kRowHeight = 21;
 // The most characters of a question the box holds and stays quick to type in.
 constexpr qsizetype kQuestionBoxMax = 262144;
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 QFont RowFont() { return SkinFont::Sans(13, false); }
 

@@ -22,7 +22,7 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-frmFound *g_current = nullptr;
+frmFound *g_openFound = nullptr;
 
 bool IsEnter(const QEvent *e) {
   const int key = static_cast<const QKeyEvent *>(e)->key();
@@ -90,12 +90,12 @@ frmFound::frmFound() : SkinnedWindow(nullptr, Qt::Dialog) {
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { GoToHit(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
     unloaded_ = true;
-    if (g_current == this) g_current = nullptr;
+    if (g_openFound == this) g_openFound = nullptr;
   });
-  g_current = this;
+  g_openFound = this;
 }
 
-frmFound *frmFound::Current() { return g_current; }
+frmFound *frmFound::Current() { return g_openFound; }
 
 void frmFound::ShowDialog() {
   frmFound dialog;

@@ -20,7 +20,7 @@
 #include "editor/SelEditVoprosM.h"
 
 namespace {
-frmNomer *g_current = nullptr;
+frmNomer *g_openNomer = nullptr;
 
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
@@ -95,12 +95,12 @@ frmNomer::frmNomer() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(0, Shell
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_current == this) g_current = nullptr;
+    if (g_openNomer == this) g_openNomer = nullptr;
   });
-  g_current = this;
+  g_openNomer = this;
 }
 
-frmNomer *frmNomer::Current() { return g_current; }
+frmNomer *frmNomer::Current() { return g_openNomer; }
 
 void frmNomer::ShowDialog() {
   frmNomer dialog;

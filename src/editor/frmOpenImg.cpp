@@ -2,7 +2,6 @@
 // sounds they hold, a preview, and the markup of the chosen file put into the edited text.
 #include "editor/frmOpenImg.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -23,15 +22,14 @@
 #include "controls/usrWeb.h"
 #include "editor/OpenImgVideoAudioM.h"
 #include "engine/PoiskPlayeraM.h"
+#include "platform/EventQueue.h"
 
 namespace {
 
 using FileListing::WithoutSep;
 using FileListing::WithSep;
 
-bool Ru() { return Shell().NmJazik == 0; }
-
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 QString Clean(const QString &folder) { return WithSep(QDir::cleanPath(QFileInfo(folder).absoluteFilePath())); }
 
@@ -90,7 +88,7 @@ frmOpenImg::frmOpenImg() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(1, S
 
   chPoCentru_ = new usrCheck(this);
   chPoCentru_->setGeometry(8, 440, 225, 25);
-  chPoCentru_->SetCaption(Ru() ? QStringLiteral("По центру") : QStringLiteral("In the center"));
+  chPoCentru_->SetCaption(Russian() ? QStringLiteral("По центру") : QStringLiteral("In the center"));
   connect(chPoCentru_, &usrCheck::Click, this, [this] { ShowPreview(); });
 
   kOK_ = new usrKnopka(this);
@@ -197,10 +195,10 @@ void frmOpenImg::ShowPreview() {
 
 void frmOpenImg::GoUp() {
   if (WithSep(listDir_) == root_) {
-    MsgBox::Show(Ru() ? QStringLiteral("Из этой папки выйти нельзя. Создайте в ней новую папку и скопируйте туда "
-                                       "необходимые файлы.")
-                      : QStringLiteral("From this folder, you can not get out. Create a new folder in it and copy "
-                                       "the necessary files."),
+    MsgBox::Show(Russian() ? QStringLiteral("Из этой папки выйти нельзя. Создайте в ней новую папку и скопируйте туда "
+                                            "необходимые файлы.")
+                           : QStringLiteral("From this folder, you can not get out. Create a new folder in it and copy "
+                                            "the necessary files."),
                  1);
     return;
   }

@@ -20,7 +20,7 @@
 #include "platform/NumberText.h"
 
 namespace {
-frmPrint *g_current = nullptr;
+frmPrint *g_openPrint = nullptr;
 
 constexpr int kAll = 0, kFromQuestion = 1, kTicket = 2;
 
@@ -100,12 +100,12 @@ frmPrint::frmPrint() : SkinnedWindow(nullptr, Qt::Dialog) {
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_current == this) g_current = nullptr;
+    if (g_openPrint == this) g_openPrint = nullptr;
   });
-  g_current = this;
+  g_openPrint = this;
 }
 
-frmPrint *frmPrint::Current() { return g_current; }
+frmPrint *frmPrint::Current() { return g_openPrint; }
 
 void frmPrint::ShowDialog() {
   frmPrint dialog;

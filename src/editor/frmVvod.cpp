@@ -28,7 +28,7 @@
 
 namespace {
 
-frmVvod *g_current = nullptr;
+frmVvod *g_openVvod = nullptr;
 
 // "|", ",", the double quote and "_" never enter the text, typed or pasted; the ticket
 // count takes digits only.
@@ -130,12 +130,12 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
   connect(this, &SkinnedWindow::Unloaded, this, [this] {
     unloaded_ = true;
-    if (g_current == this) g_current = nullptr;
+    if (g_openVvod == this) g_openVvod = nullptr;
   });
-  g_current = this;
+  g_openVvod = this;
 }
 
-frmVvod *frmVvod::Current() { return g_current; }
+frmVvod *frmVvod::Current() { return g_openVvod; }
 
 void frmVvod::ShowDialog() {
   frmVvod dialog;

@@ -3,7 +3,6 @@
 // position's question current.
 #include "engine/NazadDalee.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/EngineState.h"
@@ -18,11 +17,12 @@
 #include "engine/ShowTextM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
+#include "platform/EventQueue.h"
 
 namespace NazadDalee {
 
 namespace {
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 int QuestionAt(int position) {
   const std::vector<int> &order = Engine().SpisokVoprosov;

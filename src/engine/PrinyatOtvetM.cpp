@@ -3,7 +3,6 @@
 // percent and the coloured indicator.
 #include "engine/PrinyatOtvetM.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/EngineState.h"
@@ -22,12 +21,13 @@
 #include "engine/ShowTextM.h"
 #include "engine/TestingWindow.h"
 #include "engine/WOPROSM.h"
+#include "platform/EventQueue.h"
 #include "platform/NumberText.h"
 
 namespace PrinyatOtvetM {
 
 namespace {
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 int Given(int j) {
   const std::vector<int> &flags = Engine().DannyeOtvety;

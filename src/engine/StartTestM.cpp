@@ -3,7 +3,6 @@
 // first page.
 #include "engine/StartTestM.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/EngineState.h"
@@ -19,12 +18,13 @@
 #include "engine/PictureTextM.h"
 #include "engine/TestingWindow.h"
 #include "platform/Clock.h"
+#include "platform/EventQueue.h"
 #include "platform/NumberText.h"
 
 namespace StartTestM {
 
 namespace {
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 // Sets the ticket of the run and marks it taken; returns the offset of its questions.
 int TakeTicket(OpenTest &t, EngineState &e) {

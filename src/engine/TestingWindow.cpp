@@ -3,7 +3,6 @@
 // who must save a result. A window of the interface renders it.
 #include "engine/TestingWindow.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 
 #include "app/EngineState.h"
@@ -28,6 +27,7 @@
 #include "engine/VyborBiletaHTMLm.h"
 #include "engine/VyborVoprosaM.h"
 #include "platform/Clock.h"
+#include "platform/EventQueue.h"
 
 namespace {
 std::unique_ptr<TestingWindow> &Slot() {
@@ -37,7 +37,7 @@ std::unique_ptr<TestingWindow> &Slot() {
 
 TestingWindowView *g_view = nullptr;
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 void SetDisplayFont(SmallDisplay &d) { d.Picture.Font = SkinFont::Serif(21, true); }
 }  // namespace

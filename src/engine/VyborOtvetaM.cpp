@@ -2,7 +2,6 @@
 // becomes an action of the program; other web addresses go to the outside opener.
 #include "engine/VyborOtvetaM.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QRegularExpression>
 #include <QUrl>
@@ -24,6 +23,7 @@
 #include "engine/UchregdeniyaM.h"
 #include "engine/VyborVoprosaM.h"
 #include "model/SaveChangesM.h"
+#include "platform/EventQueue.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool StartableInMainWindow() {
 
 clsTest &CurrentQuestion() { return TheTest().Vopros(Engine().TekVopros); }
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 // Page 5 in study mode or outside a run, else the question page.
 void ShowQuestionOrAnswers(bool withAnswers) {

@@ -16,7 +16,7 @@
 #include "engine/KeyPanel.h"
 
 namespace {
-const QColor kFace(212, 208, 200);
+const QColor kPanelFace(212, 208, 200);
 
 // The backspace key: a square of `face` edged with `edge`, and a left arrow in `arrow`;
 // the pressed look draws it `shift` pixels lower and to the right.
@@ -57,7 +57,7 @@ const QImage &usrVvodOtvet::Background() {
 }
 
 const QImage &usrVvodOtvet::BackKey(bool pressed) {
-  static const QImage keys[2] = {BackKeyLook(kFace, QColor(128, 128, 128), QColor(160, 0, 0), 0),
+  static const QImage keys[2] = {BackKeyLook(kPanelFace, QColor(128, 128, 128), QColor(160, 0, 0), 0),
                                  BackKeyLook(QColor(160, 160, 160), QColor(64, 64, 64), QColor(120, 0, 0), 1)};
   return keys[pressed ? 1 : 0];
 }
@@ -151,7 +151,7 @@ void usrVvodOtvet::Sync() {
 
 void usrVvodOtvet::paintEvent(QPaintEvent *) {
   QPainter p(this);
-  p.fillRect(rect(), kFace);
+  p.fillRect(rect(), kPanelFace);
   p.drawImage(0, 0, Background());
   if (!model_) return;
   const KeyPanel &m = *model_;

@@ -195,7 +195,7 @@ int WriteIfChanged(const QString &path, const QByteArray &content, bool *written
 }
 
 QString LaunchablePath(const QString &program) {
-  const QString link = DataHome() + QStringLiteral("/brivel/Brivel");
+  QString link = DataHome() + QStringLiteral("/brivel/Brivel");
   if (PlainInExec(program)) {
     if (QFileInfo(link).isSymLink()) QFile::remove(link);
     return program;

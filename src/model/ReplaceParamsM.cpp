@@ -11,7 +11,7 @@
 #include "platform/NumberText.h"
 
 namespace {
-constexpr qint64 kFileCap = 64ll * 1024 * 1024;
+constexpr qint64 kTestFileCap = 64ll * 1024 * 1024;
 
 // The lines of the old file, taken one after the other; every taker fails at the end.
 class Lines {
@@ -180,7 +180,7 @@ Outcome ReplaceParams(const QByteArray &file, const OpenTest &t) {
 
 int ReplaceParamsInFile(const QString &path) {
   QByteArray content;
-  if (TextFile::Read(path, &content, kFileCap) != 0) return kRefused;
+  if (TextFile::Read(path, &content, kTestFileCap) != 0) return kRefused;
   const Outcome o = ReplaceParams(content, TheTest());
   if (o.status != kRewritten) return kRefused;
   return AtomicFile::Write(path, o.bytes) == 0 ? kRewritten : kRefused;

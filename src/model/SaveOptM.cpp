@@ -24,7 +24,7 @@
 namespace {
 const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");
 const QByteArray kOptionsHeader = QByteArrayLiteral("[brivel_options]");
-constexpr qint64 kFileCap = qint64{1024} * 1024;
+constexpr qint64 kSmallFileCap = qint64{1024} * 1024;
 
 // A line of text as one line of the file: a line break inside it would split the value.
 QString OneLine(QString text) {
@@ -192,7 +192,7 @@ void SaveKommentIni() {
 
 void ReadKommentIni() {
   QByteArray content;
-  if (TextFile::Read(KommentIniPath(), &content, kFileCap) != 0) return;
+  if (TextFile::Read(KommentIniPath(), &content, kSmallFileCap) != 0) return;
   LineReader in(content);
   if (!in.Header(kKommentHeader)) return;
   ReadComments(in);
@@ -232,7 +232,7 @@ void OpenOptFile() {
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".opt");
 
   QByteArray content;
-  if (int err = TextFile::Read(path, &content, kFileCap)) {
+  if (int err = TextFile::Read(path, &content, kSmallFileCap)) {
     ShowMsgBoxM::ShowMsgBox(FileError::ReadKey(err), path);
     return;
   }

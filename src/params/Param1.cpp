@@ -23,9 +23,6 @@
 using namespace ParamControls;
 
 namespace {
-constexpr int kCountAll = 0;
-constexpr int kCountSome = 1;
-constexpr int kCountTickets = 2;
 // The type list shows the letters type as its third item.
 int TypeOfItem(int item) { return item == 2 ? TestType::PsychologicalLetters : item; }
 int ItemOfType(int type) { return type == TestType::PsychologicalLetters ? 2 : qBound(0, type, 1); }

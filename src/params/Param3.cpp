@@ -30,7 +30,6 @@ usrCheck *Check(QWidget *page, int x, int y, int width) {
   box->setGeometry(x, y, width, 24);
   return box;
 }
-bool Russian() { return Shell().NmJazik == 0; }
 }  // namespace
 
 Param3::Param3(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {

@@ -13,6 +13,10 @@ class usrKnopka;
 struct OpenTest;
 
 namespace ParamControls {
+// The entries of the question-count lists: all questions, some of them, tickets.
+constexpr int kCountAll = 0;
+constexpr int kCountSome = 1;
+constexpr int kCountTickets = 2;
 // A label in bold "MS Sans Serif" 9.75 at x, y.
 QLabel *Label(QWidget *page, int x, int y, int width);
 // A drop-down list (editable: a combo box whose text may be typed).

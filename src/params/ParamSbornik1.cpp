@@ -29,15 +29,10 @@
 using namespace ParamControls;
 
 namespace {
-constexpr int kCountAll = 0;
-constexpr int kCountSome = 1;
-constexpr int kCountTickets = 2;
 
 const QString kKeyFolder = QStringLiteral("Выбор папки");
 const QString kKeyFiles = QStringLiteral("Список файлов");
 const QString kKeyPerFile = QStringLiteral("Количество вопросов из каждого файла:");
-
-bool Russian() { return Shell().NmJazik == 0; }
 
 // The first `count` lines of a file, read in small blocks up to a bound, so that a long
 // member is never read whole. Returns 0 or the error number of the opening.

@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +36,7 @@
 #include "model/ZamenaBukvM.h"
 #include "params/ParamControls.h"
 #include "params/frmSbornik.h"
+#include "platform/EventQueue.h"
 #include "platform/NumberText.h"
 
 namespace {
@@ -52,7 +52,7 @@ QWidget *MainWindow() {
   return nullptr;
 }
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 // The cells of the main toolbar's strip that the tools show: cut, copy, paste and the
 // preview, each normal, pressed and (the first three) greyed.

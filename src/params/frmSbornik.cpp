@@ -28,7 +28,6 @@
 #include "platform/OpURL.h"
 
 namespace {
-bool Russian() { return Shell().NmJazik == 0; }
 QString RuEn(const char16_t *ru, const char16_t *en) { return QString::fromUtf16(Russian() ? ru : en); }
 
 // The list's items in order; an empty text is a separating line.

@@ -17,7 +17,7 @@
 
 namespace {
 // A list of a class is small; a file far larger is not one.
-constexpr qint64 kMaxFileSize = 4ll * 1024 * 1024;
+constexpr qint64 kSurnameListCap = 4ll * 1024 * 1024;
 // The most rows a results table holds.
 constexpr qsizetype kMaxRows = 32767;
 
@@ -32,7 +32,7 @@ void AddFamiliiDialog() {
   if (path.isEmpty()) return;
   if (PoiskTochkiM::PoiskTochki(path) == 0) path += QStringLiteral(".txt");
   QByteArray bytes;
-  if (const int err = TextFile::Read(path, &bytes, kMaxFileSize)) {
+  if (const int err = TextFile::Read(path, &bytes, kSurnameListCap)) {
     ShowMsgBoxM::ShowMsgBox(FileError::ReadKey(err), path);
     return;
   }

@@ -14,7 +14,7 @@
 
 namespace {
 const QByteArray kHeader = QByteArrayLiteral("[brivel_otvety]");
-constexpr qint64 kMaxFileSize = 16ll * 1024 * 1024;
+constexpr qint64 kAnswerSheetCap = 16ll * 1024 * 1024;
 
 // The first name 0000000001.rzt, 0000000002.rzt ... that `folder` does not hold.
 QString FirstFreeName(const QString &folder) {
@@ -58,7 +58,7 @@ QByteArray Serialize(const AnswersFileContent &s) {
 
 int Read(const QString &path, AnswersFileContent *sheet) {
   QByteArray bytes;
-  if (const int err = TextFile::Read(path, &bytes, kMaxFileSize)) return err;
+  if (const int err = TextFile::Read(path, &bytes, kAnswerSheetCap)) return err;
   const QList<QByteArray> lines = TextFile::Lines(bytes);
   if (lines.isEmpty() || lines[0] != kHeader) return ResultsFile::kBadHeader;
   AnswersFileContent s;

@@ -18,7 +18,6 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-bool Russian() { return Shell().NmJazik == 0; }
 
 // An answer text as the test shows it: in Morse or semaphore pictures when it is coded so.
 QString Shown(const QString &text) {

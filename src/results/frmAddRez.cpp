@@ -28,7 +28,7 @@
 namespace {
 
 // The most rows a results table holds.
-constexpr qsizetype kMaxRows = 32767;
+constexpr qsizetype kMaxMergedRows = 32767;
 // A header line longer than this is no line of a results file's header.
 constexpr qint64 kMaxHeaderLine = 4096;
 
@@ -75,7 +75,7 @@ bool frmAddRez::Merge(const QString &path) {
   added.Rows.clear();
   added.Blocks.clear();
   if (OpenRezultatM::ReadRezultat(path, 3, added) != 0) return false;
-  if (r.lstAlfavit.size() + added.Rows.size() > kMaxRows) {
+  if (r.lstAlfavit.size() + added.Rows.size() > kMaxMergedRows) {
     MsgBox::Show(
         (Shell().NmJazik == 0 ? QStringLiteral("Файл «%1» не добавлен: в таблице стало бы больше 32767 строк.")
                               : QStringLiteral("The file «%1» was not added: the table would hold more than 32767 rows."))

@@ -34,8 +34,6 @@ void SaveSetting(const char *key, const QString &value) {
   SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key), value);
 }
 
-bool Russian() { return Shell().NmJazik == 0; }
-
 // The check link of a row: where its codes start and the "'" that ends them, or -1.
 bool LinkCodesAt(const QString &row, qsizetype *start, qsizetype *end) {
   const qsizetype a = row.indexOf(QLatin1String("<a"));

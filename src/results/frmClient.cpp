@@ -13,30 +13,30 @@
 #include "controls/usrKnopka.h"
 
 namespace {
-frmClient *g_current = nullptr;
+frmClient *g_openClient = nullptr;
 constexpr QRect kStrip(8, 40, 534, 34);
 }  // namespace
 
 class frmClient::Presenter : public ClientView {
  public:
   void Opened(ResultsClient &client, const QString &caption) override {
-    delete g_current;
-    g_current = new frmClient(client, caption);
-    g_current->setWindowModality(Qt::ApplicationModal);
-    g_current->show();
-    g_current->raise();
-    g_current->activateWindow();
+    delete g_openClient;
+    g_openClient = new frmClient(client, caption);
+    g_openClient->setWindowModality(Qt::ApplicationModal);
+    g_openClient->show();
+    g_openClient->raise();
+    g_openClient->activateWindow();
   }
   void StripCleared() override {
-    if (g_current) g_current->ClearStrip();
+    if (g_openClient) g_openClient->ClearStrip();
   }
   void CellPainted(int left) override {
-    if (g_current) g_current->PaintCell(left);
+    if (g_openClient) g_openClient->PaintCell(left);
   }
   void Closed() override {
-    if (!g_current) return;
-    frmClient *w = g_current;
-    g_current = nullptr;
+    if (!g_openClient) return;
+    frmClient *w = g_openClient;
+    g_openClient = nullptr;
     w->Close();
     w->deleteLater();
   }
@@ -48,7 +48,7 @@ void frmClient::Install() {
   Port<ClientView>::Install(&presenter);
 }
 
-frmClient *frmClient::Current() { return g_current; }
+frmClient *frmClient::Current() { return g_openClient; }
 
 const QImage &frmClient::Kletka() {
   static const QImage cell = [] {

@@ -23,7 +23,7 @@
 #include "results/SaveInHTMLM.h"
 
 namespace {
-frmProydenyeTesty *g_current = nullptr;
+frmProydenyeTesty *g_openProydenyeTesty = nullptr;
 }
 
 frmProydenyeTesty::frmProydenyeTesty() : SkinnedWindow(nullptr, Qt::Dialog) {
@@ -78,11 +78,11 @@ frmProydenyeTesty::frmProydenyeTesty() : SkinnedWindow(nullptr, Qt::Dialog) {
     tests_[static_cast<size_t>(i)].Add(sheet.FIO, file);
   }
   for (const clsProydenyeTesty &test : tests_) lstNameTest_->addItem(test.NameTest);
-  g_current = this;
+  g_openProydenyeTesty = this;
 }
 
 frmProydenyeTesty::~frmProydenyeTesty() {
-  if (g_current == this) g_current = nullptr;
+  if (g_openProydenyeTesty == this) g_openProydenyeTesty = nullptr;
 }
 
 void frmProydenyeTesty::ShowDialog() {
@@ -92,7 +92,7 @@ void frmProydenyeTesty::ShowDialog() {
   browser.ShowModal();
 }
 
-frmProydenyeTesty *frmProydenyeTesty::Current() { return g_current; }
+frmProydenyeTesty *frmProydenyeTesty::Current() { return g_openProydenyeTesty; }
 
 int frmProydenyeTesty::FindTest(const QString &name) const {
   for (size_t i = 0; i < tests_.size(); ++i)

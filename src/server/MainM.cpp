@@ -2,7 +2,6 @@
 // window state of the last run, the main window, the icon and the first pages.
 #include "server/MainM.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -11,6 +10,7 @@
 #include <memory>
 
 #include "platform/AtomicFile.h"
+#include "platform/EventQueue.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
 #include "platform/SettingsStore.h"
@@ -27,7 +27,7 @@ namespace {
 std::unique_ptr<QLockFile> g_lock;
 std::unique_ptr<frmForma> g_window;
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+using EventQueue::Yield;
 
 bool FirstInstance() {
   QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");

@@ -17,7 +17,7 @@
 namespace {
 constexpr int kFileMenu = 0, kTestMenu = 1, kEditMenu = 2;
 
-void ParamDialog(int mode) {
+void OpenParamDialog(int mode) {
   Shell().FormMode = mode;
   Port<ModalWindows>::Get().ParamDialog();
 }
@@ -29,7 +29,7 @@ bool CtrlKey(int latin, const usrMenu &menu) {
     case Qt::Key_O: OpenFileM::OpenTestDialog(); return true;
     case Qt::Key_S: SaveTestDialogM::Save(); return true;
     case Qt::Key_P:
-      if (menu.ItemEnabled(kTestMenu)) ParamDialog(ParamDialogMode::OpenTest);
+      if (menu.ItemEnabled(kTestMenu)) OpenParamDialog(ParamDialogMode::OpenTest);
       return true;
     case Qt::Key_T:
       if (edit) MyMenuPressM::MyMenuPress(kEditMenu, 0);

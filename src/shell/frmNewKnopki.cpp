@@ -16,7 +16,6 @@
 namespace {
 void EndAtOnce() { std::exit(0); }
 void (*g_end)() = EndAtOnce;
-bool Ru() { return Shell().NmJazik == 0; }
 }  // namespace
 
 void frmNewKnopki::SetEndProgram(void (*end)()) { g_end = end ? end : EndAtOnce; }
@@ -28,16 +27,16 @@ frmNewKnopki::frmNewKnopki() : SkinnedWindow(nullptr, Qt::Dialog) {
     move(r.x() + (r.width() - width()) / 2, r.y() + (r.height() - height()) / 2);
   }
   Draw().Clear(Bgr::kFace);
-  FormCaptionM::FormCaption(*this, Ru() ? QStringLiteral("Информация") : QStringLiteral("Information"));
+  FormCaptionM::FormCaption(*this, Russian() ? QStringLiteral("Информация") : QStringLiteral("Information"));
   kPovtor_ = new usrKnopka(this);
   kPovtor_->setGeometry(31, 112, 121, 34);
-  kPovtor_->SetCaption(Ru() ? QStringLiteral("Повторить") : QStringLiteral("Repeat"));
+  kPovtor_->SetCaption(Russian() ? QStringLiteral("Повторить") : QStringLiteral("Repeat"));
   kPovtor_->hide();
   kClose_ = new usrKnopka(this);
   kClose_->setGeometry(160, 112, 121, 34);
-  kClose_->SetCaption(Ru() ? QStringLiteral("Закрыть") : QStringLiteral("Close"));
+  kClose_->SetCaption(Russian() ? QStringLiteral("Закрыть") : QStringLiteral("Close"));
   kClose_->hide();
-  CloseBox()->setToolTip(Ru() ? QStringLiteral("Закрыть") : QStringLiteral("Close"));
+  CloseBox()->setToolTip(Russian() ? QStringLiteral("Закрыть") : QStringLiteral("Close"));
   connect(kPovtor_, &usrKnopka::Click, this, [this] {
     Draw().FillBox(10, 40, 305, 100, Bgr::kFace);
     kPovtor_->hide();
@@ -51,7 +50,7 @@ frmNewKnopki::frmNewKnopki() : SkinnedWindow(nullptr, Qt::Dialog) {
 }
 
 void frmNewKnopki::ShowProgress() {
-  Draw().Print(20, 70, Ru() ? QStringLiteral("Идёт установка программы...") : QStringLiteral("Is to install the program..."),
+  Draw().Print(20, 70, Russian() ? QStringLiteral("Идёт установка программы...") : QStringLiteral("Is to install the program..."),
                CaptionFont(), Bgr::kBlack);
   tmrStart_->Start();
 }
@@ -76,10 +75,11 @@ void frmNewKnopki::Generate() {
   }
   Canvas c = Draw();
   c.FillBox(20, 70, 305, 100, Bgr::kFace);
-  c.Print(10, 50, Ru() ? QStringLiteral("1) Откройте папку «Help\\Style»") : QStringLiteral("1) Open the folder «Help\\Style»"),
+  c.Print(10, 50,
+          Russian() ? QStringLiteral("1) Откройте папку «Help\\Style»") : QStringLiteral("1) Open the folder «Help\\Style»"),
           CaptionFont(), Bgr::kBlack);
-  c.Print(10, 75, Ru() ? QStringLiteral("2) Удалите её содержимое.") : QStringLiteral("2) Delete its contents."), CaptionFont(),
-          Bgr::kBlack);
+  c.Print(10, 75, Russian() ? QStringLiteral("2) Удалите её содержимое.") : QStringLiteral("2) Delete its contents."),
+          CaptionFont(), Bgr::kBlack);
   kPovtor_->show();
   kClose_->show();
   kPovtor_->setFocus();

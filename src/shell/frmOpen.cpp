@@ -29,8 +29,6 @@
 
 namespace {
 
-bool Ru() { return Shell().NmJazik == 0; }
-
 using FileListing::WithoutSep;
 using FileListing::WithSep;
 
@@ -87,7 +85,7 @@ frmOpen::frmOpen()
   setObjectName(QStringLiteral("frmOpen"));
   ShellState &s = Shell();
   const LanguageTexts &t = Txt();
-  const bool ru = Ru();
+  const bool ru = Russian();
   setFixedSize(642, 559);
   if (QScreen *screen = QGuiApplication::primaryScreen()) {
     const QRect r = screen->geometry();

@@ -20,8 +20,7 @@
 #include "platform/OpURL.h"
 
 namespace {
-bool Ru() { return Shell().NmJazik == 0; }
-QString L(const char16_t *ru, const char16_t *en) { return QString::fromUtf16(Ru() ? ru : en); }
+QString L(const char16_t *ru, const char16_t *en) { return QString::fromUtf16(Russian() ? ru : en); }
 constexpr int kRowTop = 200;
 constexpr int kRowStep = 32;
 }  // namespace
@@ -129,6 +128,7 @@ void frmOptions::kOK_Click() {
 
 void frmOptions::picHelp_Click() {
   const ShellState &s = Shell();
-  OpURL::OpURL(s.AppPath + QStringLiteral("Help") + s.PathSep + (Ru() ? QStringLiteral("Russian") : QStringLiteral("English")) +
-               s.PathSep + QStringLiteral("Program settings.htm"));
+  OpURL::OpURL(s.AppPath + QStringLiteral("Help") + s.PathSep +
+               (Russian() ? QStringLiteral("Russian") : QStringLiteral("English")) + s.PathSep +
+               QStringLiteral("Program settings.htm"));
 }
