@@ -60,6 +60,55 @@ TEST(ServerProcess, PublishesItsAddressGreetsAndRecordsARow) {
   EXPECT_EQ(after.RezFioUchitelya, expected.RezFioUchitelya);
 }
 
+TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {
+  // Version 3 ending right after its blocks, as the results server of earlier classes left it.
+  ResultsFileContent old = ClassFile();
+  old.RezNoOpenBezPW = 0;
+  old.RezTestSdan = 0;
+  clsProvTextOtveta block;
+  block.xFIOUchenika = QStringLiteral("Антонов");
+  block.KolVoprosov = 1;
+  block.xKSelWpr = 5;
+  block.ProcentUspeha = 80;
+  block.xKolOcenok = 1;
+  block.Start();
+  block.AddProcentOcenok(0, 0);
+  block.AddProcentOcenok(1, 60);
+  block.AddVopros(1, QStringLiteral("Столица Франции?"));
+  block.AddTextovyjOtvet(1, QStringLiteral("Париж"));
+  block.AddOtvetUchenika(1, QStringLiteral("Парыж"));
+  old.Blocks = {block};
+  ProgramTree tree;
+  const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), old);
+  QByteArray bytes = ReadBytes(file);
+  ASSERT_TRUE(bytes.endsWith("\r\n 0 \r\n 0 \r\n"));
+  bytes.chop(QByteArray(" 0 \r\n 0 \r\n").size());
+  ASSERT_TRUE(WriteBytes(file, bytes));
+  ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+
+  ResultsFileContent expected = old;
+  for (const QString &pupil : {QStringLiteral("Петров"), QStringLiteral("Борисова")}) {
+    const QString row = Row(pupil, QStringLiteral(" 3"));
+    const Exchange x = Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), row));
+    EXPECT_EQ(x.greeting, QByteArray("BrivelSever|"));
+    EXPECT_EQ(x.answer, QByteArray("OK|")) << pupil.toStdString();
+    expected.Rows.removeAll(ResultRows::Placeholder(pupil, 0));
+    ResultRows::Insert(expected.Rows, row);
+  }
+  ResultsFileContent after;
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Read(file, ResultsFile::kModeOpen, after, &report), 0);
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_EQ(after.Rows, expected.Rows);
+  EXPECT_EQ(after.RezParol, old.RezParol);
+  EXPECT_EQ(after.RezFioUchitelya, old.RezFioUchitelya);
+  EXPECT_EQ(after.RezNameShkoly, old.RezNameShkoly);
+  EXPECT_EQ(after.RezNoShowRez, old.RezNoShowRez);
+  ASSERT_EQ(after.Blocks.size(), 1u) << "the typed answers waiting in the file stay";
+  EXPECT_EQ(after.Blocks[0], block);
+}
+
 TEST(ServerProcess, FiftyPupilsFinishingTogetherAreAllRecordedOnce) {
   ProgramTree tree;
   ResultsFileContent empty = ClassFile();

@@ -107,6 +107,54 @@ TEST(ServerStore, KeepsEveryFieldOfAPointsFileWrittenByTheMainProgram) {
   }
 }
 
+TEST(ServerStore, EveryFileOfEitherLayoutTakesRowsAndWhatTheServerWritesReadsWhole) {
+  ResultsFileContent withBlock = ClassFile();
+  clsProvTextOtveta block;
+  block.xFIOUchenika = QStringLiteral("Антонов");
+  block.KolVoprosov = 1;
+  block.xKolOcenok = -1;
+  block.Start();
+  block.AddVopros(1, QStringLiteral("Столица?"));
+  withBlock.Blocks = {block};
+  ResultsFileContent empty = ClassFile();
+  empty.Rows.clear();
+  ResultsFileContent points = ReadBack(Fixture(QStringLiteral("results/points-v4.rez")));
+  ResultsFileContent graded = ReadBack(Fixture(QStringLiteral("results/graded-v3.rez")));
+  const std::pair<const char *, ResultsFileContent> contents[] = {
+      {"a class file", ClassFile()}, {"with a block", withBlock}, {"no rows", empty}, {"points", points}, {"graded", graded}};
+  for (const auto &[what, content] : contents) {
+    for (const bool serverLayout : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (serverLayout ? ", the server's layout" : ", the full layout"));
+      Store store;
+      const QString path = store.tree.AddResults(QStringLiteral("c.rez"), content);
+      if (serverLayout) {
+        // Version 3 ending right after its blocks: the last two lines go.
+        QByteArray bytes = ReadBytes(path);
+        for (int i = 0; i < 2; ++i) {
+          bytes.chop(2);
+          bytes.truncate(bytes.lastIndexOf("\r\n") + 2);
+        }
+        ASSERT_TRUE(WriteBytes(path, bytes));
+      }
+      ResultsFileContent expected = ReadBack(path);
+      // Twice: the second write keeps the scrambled lines of the first.
+      for (const QString &pupil : {QStringLiteral("Жуков"), QStringLiteral("Белова")}) {
+        EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(pupil)), QByteArray("OK|")) << pupil.toStdString();
+        ResultRows::Insert(expected.Rows, Row(pupil));
+        ResultsReadReport report;
+        ResultsFileContent after;
+        ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, after, &report), 0);
+        EXPECT_FALSE(report.Damaged);
+        EXPECT_EQ(after.Rows, expected.Rows);
+        EXPECT_EQ(after.Blocks, expected.Blocks);
+        EXPECT_EQ(after.RezParol, expected.RezParol);
+        EXPECT_EQ(after.RezNoOpenBezPW, expected.RezNoOpenBezPW);
+        EXPECT_EQ(after.RezTestSdan, expected.RezTestSdan);
+      }
+    }
+  }
+}
+
 TEST(ServerStore, APupilsResultReplacesOnlyTheirOwnPlaceholder) {
   Store store;
   ResultsFileContent c = ClassFile();
