@@ -107,6 +107,32 @@ TEST(RealScreen, UnderOpenboxTheTestingWindowFillsTheScreen) {
   TheTestingWindowFillsTheScreen(true, QStringLiteral("testing-window-openbox.png"));
 }
 
+TEST(RealScreen, ThePassedTestsBrowserCoversTheScreenUnderOpenboxAndWithout) {
+  for (const bool windowManager : {true, false}) {
+    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
+    XScreen x(windowManager);
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+    Classroom room;
+    room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    room.SetEnvironment(QStringLiteral("DISPLAY"), x.Display());
+    ASSERT_TRUE(PupilRun::PrepareClass(room));
+    ASSERT_TRUE(room.StartBrivel({}));
+    ASSERT_TRUE(PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
+    // The window manager may place it a moment after it is shown.
+    const auto placed = [&] { return Placement(room.Drive(QStringLiteral("geometry frmProydenyeTesty"))); };
+    EXPECT_TRUE(room.Wait([&] { return placed().window == placed().screen; }, 20))
+        << room.Drive(QStringLiteral("geometry frmProydenyeTesty")).toStdString();
+    const Placement browser = placed();
+    EXPECT_EQ(browser.screen, QRect(0, 0, 1024, 768));
+    EXPECT_GT(browser.view.width(), browser.screen.width() - 220) << "the sheet's view fills the window beside the lists";
+    EXPECT_EQ(
+        room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(windowManager ? QStringLiteral("passed-tests-openbox.png")
+                                                                                : QStringLiteral("passed-tests-bare-x.png"))),
+        u"ok");
+  }
+}
+
 TEST(RealScreen, TheWindowsFollowTheirScreen) {
   // Two screens of different sizes side by side.
   QTemporaryDir dir;
