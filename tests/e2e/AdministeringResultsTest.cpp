@@ -3,7 +3,8 @@
 // exported to a workbook and as HTML; the merge dialog offering the file beside the open
 // one and never the open one, once only, and each pupil saved once; after a pupil's run
 // with obligatory saving, the pupil's answer sheet found among the passed tests and shown
-// with its password.
+// with its password; a title too long for a workbook cell, and Esc in the dialogs that
+// handle no keys.
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -68,21 +69,22 @@ void TypeInto(Classroom &room, const QString &text) {
   ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == text; }));
 }
 
-// Saves through the viewer's menu item `item` into `path` by the save dialog. The viewer
-// is modal to the main window, so it is the modal window again after each dialog.
-void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &path) {
+// Saves through the viewer's menu item `item` into `path` by the save dialog, up to the
+// modal window `then`: the viewer, modal to the main window, after a save, or a message.
+void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &path,
+                          const QString &then = QStringLiteral("frmRezultat")) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), item));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
   TypeInto(room, path);
   ASSERT_TRUE(room.Wait(
       [&] {
-        if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
+        if (room.State(QStringLiteral("modal")) == then) return true;
         room.Drive(QStringLiteral("key Return"));
         return false;
       },
       20));
-  ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
+  if (then == u"frmRezultat") ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
 }
 
 // The class file with Иванова and Петров, and beside it the second computer's file with
@@ -230,17 +232,7 @@ TEST(AdministeringResults, AWorkbookOfATitleLongerThanACellNamesTheFieldAndWrite
   GiveThePassword(room, QStringLiteral("frmRezultat"));
 
   const QString book = room.File(QStringLiteral("7а/7а.xlsx"));
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Сохранить в Excel")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
-  TypeInto(room, book);
-  ASSERT_TRUE(room.Wait(
-      [&] {
-        if (room.State(QStringLiteral("modal")) == u"frmMsgBox") return true;
-        room.Drive(QStringLiteral("key Return"));
-        return false;
-      },
-      20));
+  SaveThroughTheDialog(room, QStringLiteral("Сохранить в Excel"), book, QStringLiteral("frmMsgBox"));
   const QString message = room.State(QStringLiteral("message")).simplified();
   EXPECT_TRUE(message.startsWith(QStringLiteral("Поле «Название теста» длиннее 32767 знаков"))) << message.toStdString();
   EXPECT_TRUE(message.contains(QStringLiteral("(B2)"))) << message.toStdString();

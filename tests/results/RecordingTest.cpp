@@ -6,6 +6,7 @@
 
 #include "FaultPoints.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "ServerSide.h"
 #include "TestSupport.h"
 #include "app/LanguageTexts.h"
@@ -213,16 +214,8 @@ TEST_F(Recording, AFileOfTheServersLayoutOpensInTheViewerAndTakesALocalResult) {
   // As the results server of earlier classes wrote it: version 3, ending right after the blocks.
   content.RezNoOpenBezPW = 0;
   content.RezTestSdan = 0;
-  clsProvTextOtveta block;
-  block.xFIOUchenika = QStringLiteral("Иванов");
-  block.KolVoprosov = 1;
-  block.xKolOcenok = -1;
-  block.Start();
-  block.AddVopros(1, QStringLiteral("Столица?"));
-  content.Blocks = {block};
-  QByteArray bytes = ResultsFile::Serialize(content, u',');
-  ASSERT_TRUE(bytes.endsWith("\r\n 0 \r\n 0 \r\n"));
-  bytes.chop(QByteArray(" 0 \r\n 0 \r\n").size());
+  content.Blocks = {OneTypedAnswer(QStringLiteral("Иванов"), QStringLiteral("Столица?"))};
+  const QByteArray bytes = ServerLayout(ResultsFile::Serialize(content, u','));
   ASSERT_TRUE(WriteBytes(file, bytes));
 
   Shell().FormMode = -1;
@@ -243,10 +236,7 @@ TEST_F(Recording, AFileOfTheServersLayoutOpensInTheViewerAndTakesALocalResult) {
   ResultsFileContent expected = content;
   ResultRows::Insert(expected.Rows, Row(QStringLiteral("Борисов"), QStringLiteral(" 4"), QStringLiteral("66,66"))
                                         .replace(QStringLiteral("14.12.2026 / 10:00:00"), When()));
-  ResultsReadReport report;
-  ResultsFileContent back;
-  ASSERT_EQ(ResultsFile::Read(file, 0, back, &report), 0);
-  EXPECT_FALSE(report.Damaged);
+  const ResultsFileContent back = ReadIntact(file);
   EXPECT_EQ(back.Rows, expected.Rows);
   ASSERT_EQ(back.Blocks.size(), 1u) << "the typed answers waiting in the file stay";
   EXPECT_EQ(back.Blocks[0].ListVopros(1), QStringLiteral("Столица?"));

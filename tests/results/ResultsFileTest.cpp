@@ -10,6 +10,7 @@
 #include "FaultPoints.h"
 #include "RecordingViewer.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
 #include "app/LanguageTexts.h"
@@ -29,15 +30,6 @@ QByteArray Golden(const char *name) { return ReadBytes(Fixture(QStringLiteral("r
 
 // The file's lines as they stand, each without its CR LF.
 QList<QByteArray> LinesOf(const QByteArray &bytes) { return TextFile::Lines(bytes); }
-
-// The bytes without their last `n` lines.
-QByteArray WithoutLastLines(QByteArray bytes, int n) {
-  for (int i = 0; i < n; ++i) {
-    bytes.chop(2);
-    bytes.truncate(bytes.lastIndexOf("\r\n") + 2);
-  }
-  return bytes;
-}
 
 ResultsFileContent Parsed(const QByteArray &bytes, int mode = 0, ResultsReadReport *report = nullptr) {
   ResultsFileContent c;
@@ -161,9 +153,7 @@ TEST(ResultsFile, AppendModeAddsRowsAndBlocksAndTakesTheSettings) {
 
 TEST(ResultsFile, ServerStyleFileReadsWithZerosAndRewritesWhole) {
   // The server writes version 3 and ends after the blocks.
-  ResultsFileContent server = Samples::GradedFile();
-  QByteArray bytes = ResultsFile::Serialize(server, u',');
-  bytes.chop(QByteArray(" 1 \r\n 60 \r\n").size());
+  const QByteArray bytes = ServerLayout(ResultsFile::Serialize(Samples::GradedFile(), u','));
   ResultsReadReport report;
   ResultsFileContent c = Parsed(bytes, 0, &report);
   EXPECT_FALSE(report.HasTrailer);
@@ -221,7 +211,7 @@ TEST(ResultsFile, EveryFileAWriterLeavesAndEveryFixtureReadsWholeInEitherLayout)
     for (const bool server : {false, true}) {
       SCOPED_TRACE(server ? "the server's layout" : "the full layout");
       // The results server of earlier classes ended the file right after its blocks.
-      const QByteArray bytes = server ? WithoutLastLines(ReadBytes(path), 2) : ReadBytes(path);
+      const QByteArray bytes = server ? ServerLayout(ReadBytes(path)) : ReadBytes(path);
       ResultsReadReport report;
       const ResultsFileContent read = Parsed(bytes, 0, &report);
       EXPECT_FALSE(report.Damaged);
@@ -323,13 +313,7 @@ ResultsFileContent EarlierFile() {
             ResultRows::Cell() + QStringLiteral("01.09.2026 / 08:00:00")};
   c.RezNoShowRez = 1;
   c.RezBezOcenok = 1;
-  clsProvTextOtveta b;
-  b.xFIOUchenika = QStringLiteral("Жуков");
-  b.KolVoprosov = 1;
-  b.xKolOcenok = -1;
-  b.Start();
-  b.AddVopros(1, QStringLiteral("2 + 2"));
-  c.Blocks.push_back(b);
+  c.Blocks = {OneTypedAnswer(QStringLiteral("Жуков"), QStringLiteral("2 + 2"))};
   c.RezNoOpenBezPW = 1;
   c.RezTestSdan = 70;
   return c;
@@ -352,7 +336,7 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     return l.join("\r\n") + "\r\n";
   };
   // The results server's layout: version 3, ending right after the blocks.
-  const auto serverLayout = [](const ResultsFileContent &c) { return WithoutLastLines(ResultsFile::Serialize(c, u','), 2); };
+  const auto serverLayout = [](const ResultsFileContent &c) { return ServerLayout(ResultsFile::Serialize(c, u',')); };
   ResultsFileContent bare = Samples::GradedFile();
   bare.Rows.clear();
   bare.Blocks.clear();
@@ -393,7 +377,7 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
   cases.append({QStringLiteral("lines after the end"), golden + "x\r\n", true, rows, 1});
   cases.append(
       {QStringLiteral("the server layout, lines after the end"), serverLayout(Samples::GradedFile()) + "x\r\n", true, rows, 1});
-  cases.append({QStringLiteral("one of the last two numbers"), without(lines.size() - 1), true, rows, 1});
+  cases.append({QStringLiteral("one of the last two numbers"), WithoutLastLines(golden, 1), true, rows, 1});
 
   TempFolder dir;
   RecordingWindows windows;

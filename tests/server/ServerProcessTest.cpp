@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ResultsLayouts.h"
 #include "ServerTestSupport.h"
 #include "common/ResultRows.h"
 #include "platform/SocketControl.h"
@@ -65,25 +66,14 @@ TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {
   ResultsFileContent old = ClassFile();
   old.RezNoOpenBezPW = 0;
   old.RezTestSdan = 0;
-  clsProvTextOtveta block;
-  block.xFIOUchenika = QStringLiteral("Антонов");
-  block.KolVoprosov = 1;
-  block.xKSelWpr = 5;
-  block.ProcentUspeha = 80;
-  block.xKolOcenok = 1;
-  block.Start();
-  block.AddProcentOcenok(0, 0);
-  block.AddProcentOcenok(1, 60);
-  block.AddVopros(1, QStringLiteral("Столица Франции?"));
+  clsProvTextOtveta block = OneTypedAnswer(QStringLiteral("Антонов"), QStringLiteral("Столица Франции?"));
   block.AddTextovyjOtvet(1, QStringLiteral("Париж"));
   block.AddOtvetUchenika(1, QStringLiteral("Парыж"));
+  block.ProcentUspeha = 80;
   old.Blocks = {block};
   ProgramTree tree;
   const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), old);
-  QByteArray bytes = ReadBytes(file);
-  ASSERT_TRUE(bytes.endsWith("\r\n 0 \r\n 0 \r\n"));
-  bytes.chop(QByteArray(" 0 \r\n 0 \r\n").size());
-  ASSERT_TRUE(WriteBytes(file, bytes));
+  ASSERT_TRUE(WriteBytes(file, ServerLayout(ReadBytes(file))));
   ServerProcess server(tree);
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
 
@@ -96,10 +86,7 @@ TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {
     expected.Rows.removeAll(ResultRows::Placeholder(pupil, 0));
     ResultRows::Insert(expected.Rows, row);
   }
-  ResultsFileContent after;
-  ResultsReadReport report;
-  ASSERT_EQ(ResultsFile::Read(file, ResultsFile::kModeOpen, after, &report), 0);
-  EXPECT_FALSE(report.Damaged);
+  const ResultsFileContent after = ReadIntact(file);
   EXPECT_EQ(after.Rows, expected.Rows);
   EXPECT_EQ(after.RezParol, old.RezParol);
   EXPECT_EQ(after.RezFioUchitelya, old.RezFioUchitelya);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FaultPoints.h"
+#include "ResultsLayouts.h"
 #include "ServerTestSupport.h"
 #include "common/ResultRows.h"
 #include "platform/AtomicFile.h"
@@ -109,13 +110,7 @@ TEST(ServerStore, KeepsEveryFieldOfAPointsFileWrittenByTheMainProgram) {
 
 TEST(ServerStore, EveryFileOfEitherLayoutTakesRowsAndWhatTheServerWritesReadsWhole) {
   ResultsFileContent withBlock = ClassFile();
-  clsProvTextOtveta block;
-  block.xFIOUchenika = QStringLiteral("Антонов");
-  block.KolVoprosov = 1;
-  block.xKolOcenok = -1;
-  block.Start();
-  block.AddVopros(1, QStringLiteral("Столица?"));
-  withBlock.Blocks = {block};
+  withBlock.Blocks = {OneTypedAnswer(QStringLiteral("Антонов"), QStringLiteral("Столица?"))};
   ResultsFileContent empty = ClassFile();
   empty.Rows.clear();
   ResultsFileContent points = ReadBack(Fixture(QStringLiteral("results/points-v4.rez")));
@@ -127,24 +122,13 @@ TEST(ServerStore, EveryFileOfEitherLayoutTakesRowsAndWhatTheServerWritesReadsWho
       SCOPED_TRACE(std::string(what) + (serverLayout ? ", the server's layout" : ", the full layout"));
       Store store;
       const QString path = store.tree.AddResults(QStringLiteral("c.rez"), content);
-      if (serverLayout) {
-        // Version 3 ending right after its blocks: the last two lines go.
-        QByteArray bytes = ReadBytes(path);
-        for (int i = 0; i < 2; ++i) {
-          bytes.chop(2);
-          bytes.truncate(bytes.lastIndexOf("\r\n") + 2);
-        }
-        ASSERT_TRUE(WriteBytes(path, bytes));
-      }
+      if (serverLayout) ASSERT_TRUE(WriteBytes(path, ServerLayout(ReadBytes(path))));
       ResultsFileContent expected = ReadBack(path);
       // Twice: the second write keeps the scrambled lines of the first.
       for (const QString &pupil : {QStringLiteral("Жуков"), QStringLiteral("Белова")}) {
         EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(pupil)), QByteArray("OK|")) << pupil.toStdString();
         ResultRows::Insert(expected.Rows, Row(pupil));
-        ResultsReadReport report;
-        ResultsFileContent after;
-        ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, after, &report), 0);
-        EXPECT_FALSE(report.Damaged);
+        const ResultsFileContent after = ReadIntact(path);
         EXPECT_EQ(after.Rows, expected.Rows);
         EXPECT_EQ(after.Blocks, expected.Blocks);
         EXPECT_EQ(after.RezParol, expected.RezParol);
