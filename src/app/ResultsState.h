@@ -64,7 +64,7 @@ struct ResultsState {
   int FullyRightCount = 0;                // questions answered fully right
   int PartlyRightCount = 0;               // questions answered partly right (percent by each answer)
   bool TestPassed = false;                // the pass mark TestSdan reached, when the test has one
-  bool OutcomeNotFinal = false;           // marking the typed answers could change the grade or verdict
+  bool OutcomeNotFinal = false;           // typed answers to mark could change the grade or verdict, and reach the file
   QString SendBuffer;
 
   // The results viewer: the HTML of the page it shows (frmRezultat.txtHTML), and the

@@ -45,6 +45,13 @@ const KeyedText kTexts[] = {
      u" of the table is longer than the 32767 characters a workbook cell holds, and the workbook has not been saved. Save the "
      u"results to HTML, which holds it.",
      1},
+    // A header field over a cell's limit; the value is the cell's address.
+    {"FieldTooLong", u"Поле «", u"The field «",
+     u"» длиннее 32767 знаков, которые вмещает ячейка книги (%1), и книга не сохранена. Сохраните результаты в HTML: там "
+     u"оно поместится.",
+     u"» is longer than the 32767 characters a workbook cell (%1) holds, and the workbook has not been saved. Save the "
+     u"results to HTML, which holds it.",
+     1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
     // The text boxes' refusals; the values are the text's length, the box's limit and the
     // longest line, or the longest line alone.
@@ -63,8 +70,9 @@ struct Message {
   int kind = 1;
 };
 
-// `text` with `values` in its places %1, %2 …, in order.
+// `text` with `values` in its places %1, %2 …, in order; a text without places stays as it is.
 QString Filled(QString text, const QStringList &values) {
+  if (!text.contains(QLatin1String("%1"))) return text;
   for (const QString &v : values) text = text.arg(v);
   return text;
 }

@@ -16,6 +16,7 @@ const QByteArray kHeader3 = QByteArrayLiteral("[brivel_rezultat3]");
 const QByteArray kHeader4 = QByteArrayLiteral("[brivel_rezultat4]");
 // No run holds more typed answers than this; larger counts come from damaged files.
 constexpr qint64 kMaxTypedAnswers = 32767;
+using ResultsFile::kMaxRows;
 
 // Walks the lines of a file without splitting it up front: CR LF, a lone CR and a lone
 // LF each end a line; a last line without an end counts.
@@ -42,8 +43,11 @@ class LineCursor {
     QByteArray ignored;
     return Next(&ignored);
   }
+  const QByteArray &Data() const { return data_; }
   // Every line still to come takes at least one byte.
   qsizetype Remaining() const { return data_.size() - pos_; }
+  qsizetype Pos() const { return pos_; }
+  void Seek(qsizetype pos) { pos_ = pos; }
   // Whether only line ends and blanks are left.
   bool RestIsBlank() const {
     for (qsizetype i = pos_; i < data_.size(); ++i)
@@ -162,6 +166,127 @@ struct Reader {
     return faults == before;
   }
 };
+
+// What follows the rows: the three settings, the typed-answer blocks and, in the full
+// layout, the last two numbers.
+struct Tail {
+  bool read = false;
+  int bezOcenok = 0, noShowRez = 0, tipOcenok = 0;
+  std::vector<clsProvTextOtveta> blocks;
+  int noOpenBezPW = 0, testSdan = 0;
+  bool hasTrailer = false;
+  int faults = 0;
+};
+
+// Reads what follows the rows, from byte `at` on.
+Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table) {
+  Reader r{LineCursor(bytes), {}, table};
+  r.in.Seek(at);
+  Tail t;
+  t.read = true;
+  r.Number(t.bezOcenok);
+  r.Number(t.noShowRez);
+  r.Number(t.tipOcenok);
+  int blocks = 0;
+  r.Number(blocks);
+  if (blocks < 0) ++r.faults;
+  bool whole = true;
+  for (int b = 0; b < blocks; ++b) {
+    clsProvTextOtveta record;
+    // A block that does not fit is never offered for marking, nor is any after it.
+    if (!r.Block(t.tipOcenok, record)) {
+      whole = false;
+      break;
+    }
+    t.blocks.push_back(std::move(record));
+  }
+  if (!whole) {
+    t.hasTrailer = LastTwoNumbers(bytes, t.noOpenBezPW, t.testSdan);
+  } else if (!r.in.RestIsBlank()) {
+    const bool a = r.Number(t.noOpenBezPW);
+    const bool b = r.Number(t.testSdan);
+    t.hasTrailer = a && b;
+    if (t.hasTrailer && !r.in.RestIsBlank()) ++r.faults;
+  }
+  // Otherwise the file ends right after its blocks, as the results server of earlier
+  // classes wrote it: intact, and the two numbers read as 0.
+  t.faults = r.faults;
+  return t;
+}
+
+struct RowsFound {
+  QStringList rows;      // in file order
+  QStringList changed;   // surnames of rows whose sum differs, kept on the count's word
+  bool complete = true;  // the count was believed, and the rest of the file confirms it
+  qsizetype tailAt = 0;  // where the rest of the file begins
+  Tail tail;             // already read there, when deciding needed it
+};
+
+// One pair of lines in the place of a row: its plain text, whether the second line is a
+// number and whether that number is the sum of the codes of the text.
+struct RowPair {
+  QString text;
+  bool number = false, agrees = false;
+};
+
+bool NextPair(Reader &r, RowPair &pair) {
+  QByteArray row, sum;
+  if (!r.in.Next(&row) || !r.in.Next(&sum)) return false;
+  qint64 check = 0;
+  pair.text = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, row, &check));
+  pair.number = NumberText::IsNumberLine(sum);
+  pair.agrees = pair.number && static_cast<double>(check) == NumberText::LeadingNumber(sum);
+  return true;
+}
+
+// The rows after the count line. A row is a scrambled line and the sum of the codes of its
+// plain text. When the count can be believed (a number, at most kMaxRows) and that many
+// pairs whose second line is a number are there, they are the rows if the rest of the file
+// reads intact after them: so a row whose sum differs is kept (mode 1 names it).
+// Otherwise the file is damaged, and the rows are the pairs whose sums agree, from the
+// first on and past the count, up to the first that does not; the rest of the file is read
+// where they end. A line that is not a row never becomes one.
+RowsFound ReadRows(Reader &r) {
+  RowsFound found;
+  const bool countRead = r.Next();
+  const bool isNumber = countRead && NumberText::IsNumberLine(r.line);
+  const qint64 count = isNumber ? static_cast<qint64>(NumberText::LeadingInt(r.line)) + 1 : -1;
+  const qsizetype first = r.in.Pos();
+
+  if (isNumber && count >= 0 && count <= kMaxRows) {
+    std::vector<bool> agrees;
+    RowPair pair;
+    while (static_cast<qint64>(found.rows.size()) < count && NextPair(r, pair) && pair.number) {
+      found.rows.append(std::move(pair.text));
+      agrees.push_back(pair.agrees);
+    }
+    if (static_cast<qint64>(found.rows.size()) == count) {
+      Tail after = ReadTail(r.in.Data(), r.in.Pos(), r.table);
+      if (after.faults == 0) {
+        found.tailAt = r.in.Pos();
+        found.tail = std::move(after);
+        for (qsizetype i = 0; i < found.rows.size(); ++i)
+          if (!agrees[static_cast<size_t>(i)]) found.changed.append(ResultRows::Surname(found.rows[i]));
+        return found;
+      }
+    }
+    found.rows.clear();
+  }
+
+  ++r.faults;
+  found.complete = false;
+  r.in.Seek(first);
+  for (RowPair pair; found.rows.size() < kMaxRows;) {
+    const qsizetype at = r.in.Pos();
+    if (!NextPair(r, pair) || !pair.agrees) {
+      r.in.Seek(at);
+      break;
+    }
+    found.rows.append(std::move(pair.text));
+  }
+  found.tailAt = r.in.Pos();
+  return found;
+}
 }  // namespace
 
 namespace ResultsFile {
@@ -281,83 +406,53 @@ float ParseGradeField(const QString &text, float current) {
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report) {
   Reader r{LineCursor(bytes), {}, {}};
   if (!r.in.Next(&r.line) || !IsHeader(r.line)) return kBadHeader;
+  // Only the append mode adds to what is held; every other read starts from nothing, so
+  // no value of the file read before survives where this one is short or damaged.
+  ResultsFileContent fresh;
+  ResultsFileContent &c = mode == kModeAppend ? content : fresh;
   ResultsReadReport rep;
-  if (mode == kModeOpen || mode == kModeVerify) content.Version = r.line == kHeader4 ? 4 : 3;
+  if (mode != kModeAppend) c.Version = r.line == kHeader4 ? 4 : 3;
 
   if (mode == kModeOpen) {
-    r.Number(content.RezTypTesta);
-    r.Text(content.RezNameShkoly);
-    r.Text(content.RezNomerKlassa);
-    r.Text(content.RezNameKlassa);
-    r.Text(content.RezFioUchitelya);
+    r.Number(c.RezTypTesta);
+    r.Text(c.RezNameShkoly);
+    r.Text(c.RezNomerKlassa);
+    r.Text(c.RezNameKlassa);
+    r.Text(c.RezFioUchitelya);
   } else {
     for (int i = 0; i < 5; ++i) r.Skip();
   }
   QByteArray name;
   if (r.Next()) {
     name = r.line;
-    content.RezNameTest = Cp1251::Decode(name);
+    c.RezNameTest = Cp1251::Decode(name);
   }
   r.table = MakeScrambleTable(name);
   // The password is kept in mode 2 as well: the answer sheet of the run stores it.
   QString password;
-  if (r.Scrambled(password) && (mode == kModeOpen || mode == kModeHeaderAndRows)) content.RezParol = password;
+  if (r.Scrambled(password) && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = password;
 
-  int last = -1;
-  r.Number(last);
-  if (last < -1) ++r.faults;
-  if (mode != kModeAppend) content.Rows.clear();
-  for (qint64 i = 0; i <= last; ++i) {
-    QByteArray row, sum;
-    if (!r.in.Next(&row) || !r.in.Next(&sum)) {
-      rep.RowsComplete = false;
-      ++r.faults;
-      break;
-    }
-    if (!NumberText::IsNumberLine(sum)) ++r.faults;
-    qint64 check = 0;
-    const QString text = Cp1251::Decode(UnscrambleString(r.table, row, &check));
-    if (mode == kModeVerify && static_cast<double>(check) != NumberText::LeadingNumber(sum))
-      rep.ChangedSurnames.append(ResultRows::Surname(text));
-    ResultRows::Insert(content.Rows, text);
-  }
+  RowsFound rows = ReadRows(r);
+  rep.RowsComplete = rows.complete;
+  if (mode == kModeVerify) rep.ChangedSurnames = rows.changed;
+  for (const QString &row : rows.rows) ResultRows::Insert(c.Rows, row);
 
   if (mode != kModeHeaderAndRows) {
-    content.RezBezOcenok = 0;
-    content.RezNoShowRez = 0;
-    content.RezTipOcenok = 0;
-    r.Number(content.RezBezOcenok);
-    r.Number(content.RezNoShowRez);
-    r.Number(content.RezTipOcenok);
-    int blocks = 0;
-    r.Number(blocks);
-    if (blocks < 0) ++r.faults;
-    if (mode != kModeAppend) content.Blocks.clear();
-    bool blocksWhole = true;
-    for (int b = 0; b < blocks; ++b) {
-      clsProvTextOtveta record;
-      // A block that does not fit is never offered for marking, nor is any after it.
-      if (!r.Block(content.RezTipOcenok, record)) {
-        blocksWhole = false;
-        break;
-      }
-      content.Blocks.push_back(std::move(record));
+    Tail tail = rows.tail.read ? std::move(rows.tail) : ReadTail(bytes, rows.tailAt, r.table);
+    r.faults += tail.faults;
+    c.RezBezOcenok = tail.bezOcenok;
+    c.RezNoShowRez = tail.noShowRez;
+    c.RezTipOcenok = tail.tipOcenok;
+    for (clsProvTextOtveta &block : tail.blocks) c.Blocks.push_back(std::move(block));
+    rep.HasTrailer = tail.hasTrailer;
+    // An appended file of the server's layout keeps the protection and threshold held.
+    if (mode != kModeAppend || tail.hasTrailer) {
+      c.RezNoOpenBezPW = tail.noOpenBezPW;
+      c.RezTestSdan = tail.testSdan;
     }
-    // An appended file without these numbers keeps the protection and threshold held.
-    int noOpen = 0, testSdan = 0;
-    bool a = false, b = false;
-    if (blocksWhole) {
-      a = r.Number(noOpen);
-      b = r.Number(testSdan);
-      if (a && b && !r.in.RestIsBlank()) ++r.faults;
-    } else {
-      a = b = LastTwoNumbers(bytes, noOpen, testSdan);
-    }
-    rep.HasTrailer = a && b;
-    if (mode != kModeAppend || a) content.RezNoOpenBezPW = noOpen;
-    if (mode != kModeAppend || b) content.RezTestSdan = testSdan;
   }
   rep.Damaged = r.faults > 0;
+  if (mode != kModeAppend) content = std::move(fresh);
   if (report) *report = rep;
   return 0;
 }

@@ -31,11 +31,16 @@ struct ResultsFileContent {
 
 // What a read found besides the content.
 struct ResultsReadReport {
-  bool RowsComplete = true;  // every announced row and its checksum were in the file
-  bool HasTrailer = true;    // the two numbers after the blocks were in the file
+  // The row count was a believable number, that many rows were there, and the rest of
+  // the file read intact after them.
+  bool RowsComplete = true;
+  // The two numbers after the blocks were in the file; a file of the server's layout
+  // ends right after its blocks, which is no damage.
+  bool HasTrailer = true;
   // The file ends inside a part the reader needs, a number line is no number, a count
-  // exceeds what the file holds, or something follows its last line; what could be read
-  // is in the content, a typed-answer block that does not fit is left out.
+  // exceeds kMaxRows or what the file holds, a pair of lines in the place of a row is no
+  // row, or something follows its last line; what could be read is in the content, a
+  // typed-answer block that does not fit is left out.
   bool Damaged = false;
   QStringList ChangedSurnames;  // mode 1: rows whose checksum differs
 };
@@ -73,6 +78,8 @@ constexpr int kScrambleOffset = 2477;
 constexpr int kBadHeader = 321;
 // The error number of a damaged file (ResultsReadReport::Damaged) that is not rewritten.
 constexpr int kDamaged = 62;
+// The most rows a results table holds; a file that counts more is damaged.
+constexpr qsizetype kMaxRows = 32767;
 // Larger files are refused as unreadable; a class's results are far smaller.
 constexpr qint64 kMaxFileSize = 16ll * 1024 * 1024;
 
@@ -82,8 +89,10 @@ constexpr int kModeHeaderAndRows = 2;  // test name, password and rows only
 constexpr int kModeAppend = 3;         // rows and blocks added to those held
 
 // Reads `path` into `content` by `mode`; returns 0, the file error number, or kBadHeader.
-// On an error `content` is unchanged. A damaged file is no error (`report` says so): what
-// it lacks keeps its value, except the numbers after the rows, which read as 0.
+// On an error `content` is unchanged. Every mode but the append mode replaces `content`
+// with what this file holds, so nothing of a file read before is kept. A damaged file is
+// no error (`report` says so): what it lacks is empty or 0, and only rows surely read are
+// in it. A file that ends right after its blocks (the server's layout) is intact.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 

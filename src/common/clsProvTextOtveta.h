@@ -30,6 +30,8 @@ class clsProvTextOtveta {
   void AddBally(int i, int points);
   int ListBally(int i) const;
 
+  bool operator==(const clsProvTextOtveta &) const = default;
+
  private:
   std::vector<QString> Vopros_;
   std::vector<QString> TextovyjOtvet_;

@@ -72,12 +72,17 @@ QRect AvailableOf(const QWidget *w) {
 
 void Follow(QWidget *w, const std::function<void(const QRect &)> &apply) { new Follower(w, apply); }
 
-void ShowMaximized(QWidget *w) {
+void FitMaximized(QWidget *w) {
   auto fit = [w](const QRect &r) {
     if (!w->isMinimized() && w->geometry() != r) w->setGeometry(r);
   };
   fit(AvailableOf(w));
   Follow(w, fit);
+  w->setWindowState(w->windowState() | Qt::WindowMaximized);
+}
+
+void ShowMaximized(QWidget *w) {
+  FitMaximized(w);
   w->showMaximized();
 }
 

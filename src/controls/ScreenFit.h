@@ -14,7 +14,10 @@ QRect AvailableOf(const QWidget *w);
 // that of another screen the window moved to. It stops with `w`.
 void Follow(QWidget *w, const std::function<void(const QRect &)> &apply);
 // Gives `w` the available geometry before it is shown, so its controls are laid out for
-// that size at once, shows it maximised, and keeps that geometry when the screen changes.
+// that size at once, marks it maximised, and keeps that geometry when the screen changes;
+// the caller shows it (a modal window shows itself).
+void FitMaximized(QWidget *w);
+// FitMaximized, then shows `w` maximised.
 void ShowMaximized(QWidget *w);
 // Moves `w` to the middle of the primary screen.
 void Centre(QWidget *w);

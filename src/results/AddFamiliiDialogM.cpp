@@ -10,6 +10,7 @@
 #include "app/ResultsViewer.h"
 #include "app/ShowMsgBoxM.h"
 #include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "model/PoiskTochkiM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
@@ -18,8 +19,6 @@
 namespace {
 // A list of a class is small; a file far larger is not one.
 constexpr qint64 kSurnameListCap = 4ll * 1024 * 1024;
-// The most rows a results table holds.
-constexpr qsizetype kMaxRows = 32767;
 
 QString Decode(const QByteArray &line, bool utf8) { return utf8 ? QString::fromUtf8(line) : Cp1251::Decode(line); }
 }  // namespace
@@ -49,7 +48,7 @@ void AddFamiliiDialog() {
     const QString surname = Decode(line, utf8).trimmed();
     // A surname is the text before the first "<": markup cannot be one.
     if (surname.isEmpty() || surname.contains(u'<') || surname.contains(u'>')) continue;
-    if (listed.contains(ResultRows::SurnameKey(surname)) || s.lstAlfavit.size() >= kMaxRows) continue;
+    if (listed.contains(ResultRows::SurnameKey(surname)) || s.lstAlfavit.size() >= ResultsFile::kMaxRows) continue;
     ResultRows::Insert(s.lstAlfavit, ResultRows::Placeholder(surname, s.RezTypTesta));
     listed.insert(ResultRows::SurnameKey(surname));
     ++added;

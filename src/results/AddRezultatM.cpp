@@ -55,6 +55,8 @@ QString ServerPath(const QString &file) {
   return QDir(root).relativeFilePath(path);
 }
 
+bool ThroughServer(const QString &file) { return Shell().NetworkRun != 0 && !ServerPath(file).isEmpty(); }
+
 bool AddRezultat() {
   ResultsState &s = Results();
   // A damaged file is not rewritten for a pupil: what could not be read would be lost.
@@ -68,10 +70,9 @@ bool AddRezultat() {
   }
   if (FoundFIOm::FoundFIO(s.FIOUchenika, 1) != -1) return false;
 
-  const QString serverPath = Shell().NetworkRun != 0 ? ServerPath(s.NameFileSaveRez) : QString();
-  if (!serverPath.isEmpty()) {
+  if (ThroughServer(s.NameFileSaveRez)) {
     // Only the row travels: typed answers to mark stay behind, so the row has no link.
-    s.SendBuffer = serverPath + u'|' + ResultRow(false);
+    s.SendBuffer = ServerPath(s.NameFileSaveRez) + u'|' + ResultRow(false);
     Shell().FormMode = ClientMode::Recording;
     ResultsClient client(Shell().ServerIP, s.SendBuffer);
     client.Open();

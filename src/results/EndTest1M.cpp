@@ -16,6 +16,7 @@
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
 #include "platform/SettingsStore.h"
+#include "results/AddRezultatM.h"
 
 namespace {
 
@@ -219,7 +220,11 @@ void ScoreRun() {
       if (t.BezOcenok == 0)
         for (int k = 0; k <= t.KolOcenok && static_cast<size_t>(k) < t.ProcentOcenok.size(); ++k)
           rec.AddProcentOcenok(k, t.ProcentOcenok[static_cast<size_t>(k)]);
-      r.OutcomeNotFinal = true;
+      // The note promises the teacher's check, so it stands only where the record reaches
+      // the file. In network mode only the row travels to the class's file on the server;
+      // without obligatory saving the file is chosen later, and there it is that one.
+      const bool throughServer = Shell().NetworkRun != 0 && (t.ObSaveRez != 1 || AddRezultatM::ThroughServer(r.NameFileSaveRez));
+      r.OutcomeNotFinal = !throughServer;
     }
   }
 }

@@ -13,7 +13,10 @@ namespace OpenRezultatM {
 
 int OpenRezultat(const QString &path, int mode, bool *damaged) {
   ResultsState &s = Results();
+  // Only the append mode reads into what is held: any other open leaves nothing of the
+  // file held before, also when this one cannot be read.
   ResultsFileContent content = s.TakeFileContent();
+  if (mode != ResultsFile::kModeAppend) content = ResultsFileContent();
   const int result = ReadRezultat(path, mode, content, damaged);
   s.PutFileContent(std::move(content));
   return result;

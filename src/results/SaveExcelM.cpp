@@ -16,6 +16,15 @@
 #include "model/PoiskTochkiM.h"
 #include "platform/FileError.h"
 
+namespace {
+// A field's label as a message names it: without the colon that ends some labels.
+QString FieldName(QString label) {
+  label = label.trimmed();
+  if (label.endsWith(u':')) label.chop(1);
+  return label;
+}
+}  // namespace
+
 namespace SaveExcelM {
 
 std::vector<Workbook::Cell> ExcelCells() {
@@ -87,10 +96,18 @@ void SaveExcelDialog() {
 
 int SaveExcel(const QString &path) {
   const std::vector<Workbook::Cell> cells = ExcelCells();
-  // The rows of the table start in the fourth line of the sheet.
-  const Workbook::Cell *c = Workbook::TooLong(cells);
-  if (c && c->row >= 3 && c->row < 3 + Results().lstAlfavit.size()) {
-    ShowMsgBoxM::ShowMsgBox(QStringLiteral("CellTooLong"), QString::number(c->row - 2));
+  // The rows of the table start in the fourth line of the sheet; the header's fields
+  // stand above them and the teacher below.
+  if (const Workbook::Cell *c = Workbook::TooLong(cells)) {
+    const qsizetype rows = Results().lstAlfavit.size();
+    if (c->row >= 3 && c->row < 3 + rows) {
+      ShowMsgBoxM::ShowMsgBox(QStringLiteral("CellTooLong"), QString::number(c->row - 2));
+    } else {
+      const LanguageTexts &t = Txt();
+      const QString field = c->row == 0 ? t.TxtNomerKlassaKursa : c->row == 1 ? t.TxtNazvanieTesta : t.TxtPrepodavatel;
+      const QString address = QChar(u'A' + c->column) + QString::number(c->row + 1);
+      MsgBox::Show(ShowMsgBoxM::KeyedText(QStringLiteral("FieldTooLong"), FieldName(field), {address}), 1);
+    }
     return FileError::Other;
   }
   const int err = Workbook::Write(path, cells);

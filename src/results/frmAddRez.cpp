@@ -7,10 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QSet>
 #include <algorithm>
 
 #include "app/LanguageTexts.h"
-#include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -27,8 +27,11 @@
 
 namespace {
 
-// The most rows a results table holds.
-constexpr qsizetype kMaxMergedRows = 32767;
+// What a row is under SameRow: its surname as one pupil, and every cell after it.
+QString RowKey(const QString &row) {
+  const QString surname = ResultRows::Surname(row);
+  return ResultRows::SurnameKey(surname) + QChar(0) + row.mid(surname.size());
+}
 // A header line longer than this is no line of a results file's header.
 constexpr qint64 kMaxHeaderLine = 4096;
 
@@ -60,10 +63,10 @@ QStringList frmAddRez::Candidates(const QString &folder, const MergeKey &key) {
     if (lines.size() < 7 || lines[0] != "[brivel_rezultat3]") continue;
     if (NumberText::LeadingInt(lines[1]) != key.typTesta) continue;
     if (Cp1251::Decode(lines[3]) != key.classNumber || Cp1251::Decode(lines[6]) != key.testName) continue;
-    // The grading kind follows the rows: points rows and grade rows have different cells.
+    // The grading kind follows the rows: points, digit and letter grades never mix.
     ResultsFileContent content;
     if (ResultsFile::Read(path, ResultsFile::kModeOpen, content) != 0) continue;
-    if ((content.RezTipOcenok == GradeType::Points) != key.points) continue;
+    if (content.RezTipOcenok != key.tipOcenok) continue;
     found << name;
   }
   return found;
@@ -75,7 +78,19 @@ bool frmAddRez::Merge(const QString &path) {
   added.Rows.clear();
   added.Blocks.clear();
   if (OpenRezultatM::ReadRezultat(path, 3, added) != 0) return false;
-  if (r.lstAlfavit.size() + added.Rows.size() > kMaxMergedRows) {
+  // The file changed its kind since it was offered.
+  if (added.RezTipOcenok != r.RezTipOcenok) return false;
+  // A file merged and saved before, in this viewer or an earlier one, adds nothing twice.
+  QSet<QString> held;
+  held.reserve(r.lstAlfavit.size() + added.Rows.size());
+  for (const QString &row : r.lstAlfavit) held.insert(RowKey(row));
+  QStringList fresh;
+  for (const QString &row : added.Rows) {
+    const qsizetype before = held.size();
+    held.insert(RowKey(row));
+    if (held.size() > before) fresh << row;
+  }
+  if (r.lstAlfavit.size() + fresh.size() > ResultsFile::kMaxRows) {
     MsgBox::Show(
         (Shell().NmJazik == 0 ? QStringLiteral("Файл «%1» не добавлен: в таблице стало бы больше 32767 строк.")
                               : QStringLiteral("The file «%1» was not added: the table would hold more than 32767 rows."))
@@ -83,17 +98,28 @@ bool frmAddRez::Merge(const QString &path) {
         1);
     return false;
   }
-  for (const QString &row : added.Rows) ResultRows::Insert(r.lstAlfavit, row);
-  for (clsProvTextOtveta &block : added.Blocks) r.RezProvText.push_back(std::move(block));
-  r.RezBezOcenok = added.RezBezOcenok;
-  r.RezTipOcenok = added.RezTipOcenok;
-  r.RezTestSdan = added.RezTestSdan;
+  for (const QString &row : fresh) ResultRows::Insert(r.lstAlfavit, row);
+  bool changed = !fresh.isEmpty();
+  for (clsProvTextOtveta &block : added.Blocks)
+    if (std::find(r.RezProvText.begin(), r.RezProvText.end(), block) == r.RezProvText.end()) {
+      r.RezProvText.push_back(std::move(block));
+      changed = true;
+    }
   // A merged file never lifts the protection or the hiding of results of the open one.
-  r.RezNoShowRez = qMax(r.RezNoShowRez, added.RezNoShowRez);
-  r.RezNoOpenBezPW = qMax(r.RezNoOpenBezPW, added.RezNoOpenBezPW);
-  r.ViewerUnsaved = true;
+  const int noShowRez = qMax(r.RezNoShowRez, added.RezNoShowRez);
+  const int noOpenBezPW = qMax(r.RezNoOpenBezPW, added.RezNoOpenBezPW);
+  changed = changed || r.RezBezOcenok != added.RezBezOcenok || r.RezTestSdan != added.RezTestSdan ||
+            r.RezNoShowRez != noShowRez || r.RezNoOpenBezPW != noOpenBezPW;
+  r.RezBezOcenok = added.RezBezOcenok;
+  r.RezTestSdan = added.RezTestSdan;
+  r.RezNoShowRez = noShowRez;
+  r.RezNoOpenBezPW = noOpenBezPW;
+  // Only what the merge changed is left for a save.
+  if (changed) r.ViewerUnsaved = true;
   return true;
 }
+
+bool frmAddRez::SameRow(const QString &a, const QString &b) { return RowKey(a) == RowKey(b); }
 
 frmAddRez::frmAddRez() {
   setObjectName(QStringLiteral("frmAddRez"));
@@ -110,8 +136,7 @@ frmAddRez::frmAddRez() {
   list_->setGeometry(8, 40, 417, 268);
   list_->setFont(SkinFont::Sans(12, true));
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
-  if (!folder_.isEmpty())
-    list_->addItems(Candidates(folder_, {r.RezNomerKlassa, r.RezNameTest, r.RezTypTesta, r.RezTipOcenok == GradeType::Points}));
+  if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, {r.RezNomerKlassa, r.RezNameTest, r.RezTypTesta, r.RezTipOcenok}));
   list_->selectAll();
 
   std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, 28, [this] { kOK_Click(); });

@@ -16,7 +16,8 @@ class frmAddRez : public SingleDialog<frmAddRez> {
   struct MergeKey {
     QString classNumber, testName;
     int typTesta = 0;
-    bool points = false;  // graded by points (RezTipOcenok 2) rather than by grades
+    // RezTipOcenok: digits, letters and points are three kinds, none merged into another.
+    int tipOcenok = 0;
   };
   // Lists the candidates of the folder of NameFileRez for the open table.
   frmAddRez();
@@ -28,8 +29,14 @@ class frmAddRez : public SingleDialog<frmAddRez> {
   // open file and the files in the table (FileInTable) are left out.
   static QStringList Candidates(const QString &folder, const MergeKey &key);
   // Appends the results file `path` to the open results; false after the reader's
-  // message or when the rows would pass the table's limit.
+  // message, when its grading kind is not the table's, or when the rows would pass the
+  // table's limit. A row that is the same as one in the table (SameRow) is not added
+  // again, nor is a typed-answer record equal to one held.
   static bool Merge(const QString &path);
+  // Whether two rows are the same result: the same surname (whole, case ignored, as
+  // everywhere) and every cell after it the same, date and time included. Two runs of
+  // one pupil differ at least in their time, so both are kept.
+  static bool SameRow(const QString &a, const QString &b);
 
   QListWidget *DirT() const { return list_; }
   usrKnopka *kOK() const { return kOK_; }

@@ -45,6 +45,8 @@ class frmChangeRezultat : public SingleDialog<frmChangeRezultat> {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
+  // The dialog handles no keys of its own: Esc would throw away what was typed.
+  void EscapePressed() override {}
 
  private:
   void FillList1(int select);

@@ -16,6 +16,7 @@
 #include "common/ResultsFile.h"
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
+#include "controls/ScreenFit.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
 #include "platform/FileError.h"
@@ -87,8 +88,10 @@ frmProydenyeTesty::~frmProydenyeTesty() {
 
 void frmProydenyeTesty::ShowDialog() {
   frmProydenyeTesty browser;
-  // Maximised before it is shown: a window shown already would not become modal.
-  browser.setWindowState(Qt::WindowMaximized);
+  // The screen's available area before it is shown, kept when the screen changes: a
+  // window manager may ignore the state of a frameless window, a bare X server has none.
+  // Maximised before it is shown, as a window shown already would not become modal.
+  ScreenFit::FitMaximized(&browser);
   browser.ShowModal();
 }
 

@@ -35,6 +35,8 @@ class frmProydenyeTesty : public SkinnedWindow {
 
  protected:
   bool QueryUnload() override;
+  // The browser handles no keys of its own; it closes through its close box.
+  void EscapePressed() override {}
   void resizeEvent(QResizeEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
 

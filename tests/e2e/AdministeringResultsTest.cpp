@@ -3,7 +3,8 @@
 // exported to a workbook and as HTML; the merge dialog offering the file beside the open
 // one and never the open one, once only, and each pupil saved once; after a pupil's run
 // with obligatory saving, the pupil's answer sheet found among the passed tests and shown
-// with its password.
+// with its password; a title too long for a workbook cell, and Esc in the dialogs that
+// handle no keys.
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -68,21 +69,22 @@ void TypeInto(Classroom &room, const QString &text) {
   ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == text; }));
 }
 
-// Saves through the viewer's menu item `item` into `path` by the save dialog. The viewer
-// is modal to the main window, so it is the modal window again after each dialog.
-void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &path) {
+// Saves through the viewer's menu item `item` into `path` by the save dialog, up to the
+// modal window `then`: the viewer, modal to the main window, after a save, or a message.
+void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &path,
+                          const QString &then = QStringLiteral("frmRezultat")) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), item));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
   TypeInto(room, path);
   ASSERT_TRUE(room.Wait(
       [&] {
-        if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
+        if (room.State(QStringLiteral("modal")) == then) return true;
         room.Drive(QStringLiteral("key Return"));
         return false;
       },
       20));
-  ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
+  if (then == u"frmRezultat") ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
 }
 
 // The class file with Иванова and Петров, and beside it the second computer's file with
@@ -213,6 +215,68 @@ TEST(AdministeringResults, TheMergeDialogOffersTheFileBesideAndTheSavedTableHold
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const QString &r) { return ResultRows::HasSurname(r, surname); }), 1)
         << surname.toStdString();
   EXPECT_EQ(ReadBytes(SecondFile(room)), second);
+}
+
+TEST(AdministeringResults, AWorkbookOfATitleLongerThanACellNamesTheFieldAndWritesNothing) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  ResultsFileContent c;
+  ASSERT_EQ(ResultsFile::Read(ClassFile(room), ResultsFile::kModeOpen, c), 0);
+  c.RezNameTest = QString(40000, u'ш');
+  c.Rows = {Row(QStringLiteral("Иванова"), QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:11:12"))};
+  ASSERT_EQ(ResultsFile::Write(ClassFile(room), c), 0);
+  ASSERT_TRUE(room.StartBrivel({}));
+  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Иванова")); }));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
+  GiveThePassword(room, QStringLiteral("frmRezultat"));
+
+  const QString book = room.File(QStringLiteral("7а/7а.xlsx"));
+  SaveThroughTheDialog(room, QStringLiteral("Сохранить в Excel"), book, QStringLiteral("frmMsgBox"));
+  const QString message = room.State(QStringLiteral("message")).simplified();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Поле «Название теста» длиннее 32767 знаков"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("(B2)"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Сохраните результаты в HTML"))) << message.toStdString();
+  room.Drive(QStringLiteral("click Закрыть"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
+  EXPECT_FALSE(QFileInfo::exists(book));
+  EXPECT_EQ(QDir(room.File(QStringLiteral("7а")))
+                .entryList({QStringLiteral("*.xlsx*"), QStringLiteral(".*")}, QDir::Files | QDir::Hidden),
+            QStringList())
+      << "no workbook and no temporary file left";
+
+  // The HTML export holds the title.
+  const QString page = room.File(QStringLiteral("7а/7а.htm"));
+  SaveThroughTheDialog(room, QStringLiteral("Сохранить в HTML"), page);
+  EXPECT_TRUE(ReadBytes(page).contains(Cp1251::Encode(QString(40000, u'ш'))));
+}
+
+TEST(AdministeringResults, EscLeavesThePropertiesDialogAndThePassedTestsBrowserOpen) {
+  Classroom room;
+  ASSERT_NO_FATAL_FAILURE(OpenTheClassFileBesideASecond(room, QStringLiteral("Кузнецова")));
+  const auto stays = [&](const QString &window) {
+    room.Drive(QStringLiteral("key Escape"));
+    return !WaitUntil([&] { return room.State(QStringLiteral("modal")) != window; }, 3);
+  };
+
+  // The header dialog keeps what was typed.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить результаты")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmChangeRezultat")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }))
+      << room.Drive(QStringLiteral("state")).toStdString();
+  TypeInto(room, QStringLiteral("Лицей №1"));
+  EXPECT_TRUE(stays(QStringLiteral("frmChangeRezultat")));
+  EXPECT_EQ(room.State(QStringLiteral("text")), QStringLiteral("Лицей №1"));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Закрыть"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat"))) << room.Drive(QStringLiteral("state")).toStdString();
+  room.Drive(QStringLiteral("key Escape"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << "the viewer itself closes on Esc";
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
+  EXPECT_TRUE(stays(QStringLiteral("frmProydenyeTesty")));
+  room.Drive(QStringLiteral("key F4+alt"));
+  EXPECT_TRUE(room.WaitModal(QStringLiteral("-"))) << "Alt+F4 still closes it";
 }
 
 TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {

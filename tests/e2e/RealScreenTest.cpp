@@ -1,6 +1,6 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
-// and with one: the main window and the testing window cover the screen's available
-// geometry, and the accept button of a question lies on the screen and answers a click.
+// and with one: the main window, the testing window and the passed-tests browser cover the
+// screen's available geometry, and the accept button of a question answers a click.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -56,13 +56,18 @@ class XScreen {
   QString display_;
 };
 
+// The class prepared, its programs to be shown on the X screen `x`.
+bool PrepareOn(Classroom &room, const XScreen &x) {
+  room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  room.SetEnvironment(QStringLiteral("DISPLAY"), x.Display());
+  return PupilRun::PrepareClass(room);
+}
+
 void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) {
   XScreen x(windowManager);
   ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
   Classroom room;
-  room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  room.SetEnvironment(QStringLiteral("DISPLAY"), x.Display());
-  ASSERT_TRUE(PupilRun::PrepareClass(room));
+  ASSERT_TRUE(PrepareOn(room, x));
   ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
 
   // The main window: the screen less 4 pixels across and 6 down, from its top left.
@@ -105,6 +110,30 @@ TEST(RealScreen, WithoutAWindowManagerTheTestingWindowFillsTheScreen) {
 
 TEST(RealScreen, UnderOpenboxTheTestingWindowFillsTheScreen) {
   TheTestingWindowFillsTheScreen(true, QStringLiteral("testing-window-openbox.png"));
+}
+
+TEST(RealScreen, ThePassedTestsBrowserCoversTheScreenUnderOpenboxAndWithout) {
+  for (const bool windowManager : {true, false}) {
+    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
+    XScreen x(windowManager);
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+    Classroom room;
+    ASSERT_TRUE(PrepareOn(room, x));
+    ASSERT_TRUE(room.StartBrivel({}));
+    ASSERT_TRUE(PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
+    // The window manager may place it a moment after it is shown.
+    const auto placed = [&] { return Placement(room.Drive(QStringLiteral("geometry frmProydenyeTesty"))); };
+    EXPECT_TRUE(room.Wait([&] { return placed().window == placed().screen; }, 20))
+        << room.Drive(QStringLiteral("geometry frmProydenyeTesty")).toStdString();
+    const Placement browser = placed();
+    EXPECT_EQ(browser.screen, QRect(0, 0, 1024, 768));
+    EXPECT_GT(browser.view.width(), browser.screen.width() - 220) << "the sheet's view fills the window beside the lists";
+    EXPECT_EQ(
+        room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(windowManager ? QStringLiteral("passed-tests-openbox.png")
+                                                                                : QStringLiteral("passed-tests-bare-x.png"))),
+        u"ok");
+  }
 }
 
 TEST(RealScreen, TheWindowsFollowTheirScreen) {

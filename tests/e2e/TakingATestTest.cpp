@@ -10,6 +10,7 @@
 #include "PupilRun.h"
 #include "TestSupport.h"
 #include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "results/AutoSaveRezM.h"
 
 using namespace PupilRun;
@@ -24,7 +25,61 @@ void StartOnTheTest(Classroom &room, bool network = false) {
   if (network) ASSERT_TRUE(room.StartServer());
   ASSERT_TRUE(room.StartBrivel({TestFile(room)}, network));
 }
+// Begin, then every question answered rightly but the even numbers (the two odd ones) and
+// the typed one ("кит"): 3 of 5, the grade 3, which the typed answer marked right would lift
+// to 4. (A wrong capital would bring its help page.)
+QString TakeWithTheTypedAnswerToCheck(Classroom &room) {
+  Pupil pupil{room};
+  if (QString error = pupil.Begin(); !error.isEmpty()) return error;
+  const QStringList questions = {QStringLiteral("Столица Франции"), QStringLiteral("чётные"), QStringLiteral("Кто говорит"),
+                                 QStringLiteral("по порядку"), QStringLiteral("Сопоставьте")};
+  for (int asked = 1; asked <= 5; ++asked) {
+    if (!room.WaitPage(true, QuestionPage)) return QStringLiteral("no question %1").arg(asked);
+    const QString page = room.TestPage();
+    QString shown;
+    for (const QString &q : questions)
+      if (page.contains(q)) shown = q;
+    if (shown == questions[2]) {
+      if (!room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QLineEdit"; }))
+        return QStringLiteral("the key panel has no focus");
+      room.Drive(QStringLiteral("type кит"));
+      if (!room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"кит"; }))
+        return QStringLiteral("the typed answer is not in the key panel");
+      if (room.Drive(QStringLiteral("click Принять")) != u"ok") return QStringLiteral("no accept button");
+    } else if (shown == questions[1]) {
+      for (const QString &wrong : {QStringLiteral("тройка"), QStringLiteral("пятёрка")})
+        if (QString error = pupil.ClickAnswer(wrong); !error.isEmpty()) return error;
+      if (!room.Click(true, QStringLiteral("prio"))) return QStringLiteral("no accept link");
+    } else if (QString error = pupil.AnswerRightly(); !error.isEmpty()) {
+      return QStringLiteral("question %1: ").arg(asked) + error;
+    }
+    // The feedback, and two seconds later the next question or the end page.
+    if (!room.WaitPage(true, [&](const QString &p) { return EndPage(p) || (QuestionPage(p) && !p.contains(shown)); }))
+      return QStringLiteral("the run stays at question %1: ").arg(asked) + room.Drive(QStringLiteral("state"));
+  }
+  return room.WaitPage(true, EndPage) ? QString() : QStringLiteral("no end page");
+}
 }  // namespace
+
+TEST(TakingATest, TheResultIsCalledNotFinalOnlyWhereTheTypedAnswerReachesTheTeacher) {
+  for (const bool network : {false, true}) {
+    SCOPED_TRACE(network ? "network mode" : "local");
+    Classroom room;
+    StartOnTheTest(room, network);
+    const QString taken = TakeWithTheTypedAnswerToCheck(room);
+    ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
+    const QString end = room.TestPage();
+    EXPECT_TRUE(end.contains(QStringLiteral("Оценка 3"))) << PageDigest(end).toStdString();
+    EXPECT_EQ(end.contains(QStringLiteral("Итог не окончательный")), !network) << PageDigest(end).toStdString();
+    ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+    const QStringList rows = RowsOnDisk(room);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].contains(QStringLiteral("http://www.prov")), !network) << rows[0].toStdString();
+    ResultsFileContent c;
+    ASSERT_EQ(ResultsFile::Read(ClassFile(room), ResultsFile::kModeOpen, c), 0);
+    EXPECT_EQ(c.Blocks.size(), network ? 0u : 1u) << "the typed answer to check is in the file only when written here";
+  }
+}
 
 TEST(TakingATest, EveryKindToTheEndPageAndTheRowInTheResultsFile) {
   Classroom room;

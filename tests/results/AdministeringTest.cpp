@@ -4,10 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QTimer>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "FaultPoints.h"
@@ -16,6 +20,7 @@
 #include "TestSupport.h"
 #include "WorkbookCells.h"
 #include "app/CommandPorts.h"
+#include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/ResultsState.h"
@@ -31,6 +36,7 @@
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
 #include "results/AutoSaveRezM.h"
+#include "results/OpenRezultatM.h"
 #include "results/SaveExcelM.h"
 #include "results/SaveInHTMLM.h"
 #include "results/SaveRezultatM.h"
@@ -365,6 +371,104 @@ TEST(Merge, TheFilesInTheTableFollowANewTableAndSaveAs) {
   }
 }
 
+TEST(Merge, KindsNeverMixAndARowAlreadyInTheTableIsNotAddedAgain) {
+  const QString when = QStringLiteral("15.12.2026 / 09:00:00");
+  const auto row = [&](const QString &surname, const QString &grade, const QString &at) {
+    return surname + kCell + grade + kCell + QStringLiteral("70") + kCell + at;
+  };
+  const QString antonov = row(QStringLiteral("Антонов"), QStringLiteral(" 4"), QStringLiteral("14.12.2026 / 10:11:12"));
+  const QString antonovAgain = row(QStringLiteral("Антонов"), QStringLiteral(" 3"), when);  // another run
+  const QString borisov = row(QStringLiteral("Борисов"), QStringLiteral(" 5"), when);
+  struct Case {
+    const char *what;
+    int openKind, otherKind;  // RezTipOcenok: 0 digits, 1 letters, 2 points
+    QStringList other;
+    bool offered;
+    QStringList after;  // the table after Accept
+  } cases[] = {
+      {"letters into digits", 0, 1, {row(QStringLiteral("Борисов"), QStringLiteral(" B"), when)}, false, {antonov}},
+      {"digits into letters", 1, 0, {borisov}, false, {antonov}},
+      {"points into grades", 0, 2, {QStringLiteral("Борисов") + kCell + QStringLiteral("85") + kCell + when}, false, {antonov}},
+      {"grades into points", 2, 0, {borisov}, false, {antonov}},
+      {"digits into digits", 0, 0, {borisov}, true, {antonov, borisov}},
+      {"letters into letters", 1, 1, {borisov}, true, {antonov, borisov}},
+      {"a pupil in both files from different runs", 0, 0, {antonovAgain}, true, {antonovAgain, antonov}},
+      {"the same row again", 0, 0, {antonov, borisov}, true, {antonov, borisov}},
+      {"the same row, the surname in other case",
+       0,
+       0,
+       {QString(antonov).replace(0, 7, QStringLiteral("АНТОНОВ"))},
+       true,
+       {antonov}},
+      {"the same row, another time",
+       0,
+       0,
+       {row(QStringLiteral("Антонов"), QStringLiteral(" 4"), QStringLiteral("14.12.2026 / 10:11:13"))},
+       true,
+       {antonov, row(QStringLiteral("Антонов"), QStringLiteral(" 4"), QStringLiteral("14.12.2026 / 10:11:13"))}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    RunRoom room;
+    ResultsFileContent open = Samples::GradedFile();
+    open.RezTipOcenok = c.openKind;
+    open.Rows = {antonov};
+    open.Blocks.clear();
+    ResultsFileContent other = open;
+    other.RezTipOcenok = c.otherKind;
+    other.Rows = c.other;
+    const QString path = room.folder.File(QStringLiteral("7а.rez"));
+    ASSERT_EQ(ResultsFile::Write(path, open), 0);
+    ASSERT_EQ(ResultsFile::Write(room.folder.File(QStringLiteral("b.rez")), other), 0);
+    Hold(open, path);
+    Results().lstNameFile.clear();
+    Results().ViewerUnsaved = false;
+    frmAddRez dialog;
+    EXPECT_EQ(Items(dialog.DirT()), c.offered ? QStringList{QStringLiteral("b.rez")} : QStringList());
+    if (c.offered) dialog.kOK_Click();
+    EXPECT_EQ(Results().lstAlfavit, c.after);
+    EXPECT_EQ(Results().ViewerUnsaved, c.after.size() > 1) << "only a merge that added something waits for a save";
+  }
+}
+
+TEST(Merge, AFileMergedAndSavedBeforeAddsNoRowAndNoRecordAgainAfterTheViewerWasClosed) {
+  RunRoom room;
+  MergeFolder folder(room);
+  const QString path = room.folder.File(QStringLiteral("7а.rez"));
+  const auto openTheClassFile = [&] {
+    Results().NameFileRez = path;
+    ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0), 0);
+    Shell().FormMode = -1;
+    frmRezultat::Open(QString());
+    ASSERT_NE(frmRezultat::Current(), nullptr);
+  };
+  const auto mergeC = [&] {
+    frmAddRez dialog;
+    for (int i = 0; i < dialog.DirT()->count(); ++i)
+      dialog.DirT()->item(i)->setSelected(dialog.DirT()->item(i)->text() == u"c.rez");
+    dialog.kOK_Click();
+    EXPECT_EQ(dialog.Merged(), QStringList{QStringLiteral("c.rez")});
+  };
+  ASSERT_NO_FATAL_FAILURE(openTheClassFile());
+  mergeC();
+  ASSERT_EQ(Results().lstAlfavit.size(), 2);
+  ASSERT_EQ(Results().RezProvTextKol(), 1);
+  ASSERT_TRUE(SaveRezultatM::Save());
+  const QByteArray saved = ReadBytes(path);
+  frmRezultat::Current()->RequestClose();
+
+  // Another session of the viewer: c.rez is offered again, as no name in the table says
+  // it was merged, and merging it adds nothing.
+  ASSERT_NO_FATAL_FAILURE(openTheClassFile());
+  mergeC();
+  EXPECT_EQ(Results().lstAlfavit.size(), 2) << "no doubled row";
+  EXPECT_EQ(Results().RezProvTextKol(), 1) << "no doubled typed-answer record";
+  EXPECT_FALSE(Results().ViewerUnsaved);
+  ASSERT_TRUE(SaveRezultatM::Save());
+  EXPECT_EQ(ReadBytes(path), saved);
+  frmRezultat::Current()->RequestClose();
+}
+
 TEST(Merge, AFileThatWouldPassTheRowLimitIsRefusedByName) {
   RunRoom room;
   MergeFolder folder(room);
@@ -494,6 +598,67 @@ TEST(SpreadsheetExport, ARowTooLongForACellNamesTheRowAndTheHtmlExport) {
             QStringLiteral("Строка №2 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
                            "Сохраните результаты в HTML: там строка поместится."));
   EXPECT_EQ(ReadBytes(target), "old");
+}
+
+TEST(SpreadsheetExport, AnyCellTooLongNamesItsFieldOrRowAndTheHtmlExportAndKeepsTheOldFile) {
+  RunRoom room;
+  const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell +
+                     QStringLiteral("14.12.2026 / 10:11:12");
+  const QString huge(40000, u'ж');
+  const QString tail = QStringLiteral(
+      " длиннее 32767 знаков, которые вмещает ячейка книги (%1), и книга не сохранена. Сохраните результаты в HTML: там оно "
+      "поместится.");
+  struct Case {
+    const char *what;
+    std::function<void(ResultsFileContent &)> make;
+    QString message;  // empty: the workbook is written
+  } cases[] = {
+      {"the test's title", [&](ResultsFileContent &c) { c.RezNameTest = huge; },
+       QStringLiteral("Поле «Название теста»") + tail.arg(QStringLiteral("B2"))},
+      {"the teacher", [&](ResultsFileContent &c) { c.RezFioUchitelya = huge; },
+       QStringLiteral("Поле «Преподаватель»") + tail.arg(QStringLiteral("B5"))},
+      {"the class number", [&](ResultsFileContent &c) { c.RezNomerKlassa = huge; },
+       QStringLiteral("Поле «Номер класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
+      {"the class kind", [&](ResultsFileContent &c) { c.RezNameKlassa = huge; },
+       QStringLiteral("Поле «Номер класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
+      {"a row", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(0, 2, huge)}; },
+       QStringLiteral("Строка №1 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
+                      "Сохраните результаты в HTML: там строка поместится.")},
+      // The school stands in no cell of the workbook.
+      {"the school", [&](ResultsFileContent &c) { c.RezNameShkoly = huge; }, QString()},
+  };
+  const QString target = room.folder.File(QStringLiteral("класс.xlsx"));
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultsFileContent file = ExportSample(0, 0, 0, {ab});
+    c.make(file);
+    Hold(file);
+    ASSERT_TRUE(WriteBytes(target, "old"));
+    room.windows.messages.clear();
+    const int err = SaveExcelM::SaveExcel(target);
+    if (c.message.isEmpty()) {
+      EXPECT_EQ(err, 0);
+      EXPECT_TRUE(room.windows.messages.isEmpty());
+      EXPECT_EQ(ReadWorkbook(target).value(QStringLiteral("B4")).toString(), QStringLiteral("Ab"));
+      continue;
+    }
+    EXPECT_NE(err, 0);
+    ASSERT_EQ(room.windows.messages.size(), 1);
+    EXPECT_EQ(room.windows.messages[0].text, c.message);
+    EXPECT_EQ(ReadBytes(target), "old");
+  }
+  // In English the field has its English name.
+  Shell().NmJazik = 1;
+  LaguageEnM::LaguageEn();
+  ResultsFileContent file = ExportSample(0, 0, 0, {ab});
+  file.RezNameTest = huge;
+  Hold(file);
+  room.windows.messages.clear();
+  EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_EQ(room.windows.messages[0].text,
+            QStringLiteral("The field «Name of the test» is longer than the 32767 characters a workbook cell (B2) holds, and the "
+                           "workbook has not been saved. Save the results to HTML, which holds it."));
 }
 
 TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
@@ -644,6 +809,50 @@ TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) 
   w.kSaveInHTML()->Click();
   EXPECT_EQ(room.windows.dialogCalls.last().name, room.folder.Path() + QStringLiteral("New"));
   EXPECT_EQ(ReadBytes(room.folder.File(QStringLiteral("sheet.html"))), "<p>3</p>\r\n");
+}
+
+TEST(NoKeysOfTheirOwn, EscLeavesThePropertiesDialogAndThePassedTestsBrowserOpen) {
+  RunRoom room;
+  Hold(Samples::GradedFile());
+  auto dialog = HeaderDialog(1);
+  dialog->show();
+  dialog->Field(0)->setText(QStringLiteral("typed, not yet accepted"));
+  frmProydenyeTesty browser;
+  browser.show();
+  for (QWidget *w : {static_cast<QWidget *>(dialog.get()), static_cast<QWidget *>(dialog->Field(0)),
+                     static_cast<QWidget *>(dialog->List1()), static_cast<QWidget *>(&browser),
+                     static_cast<QWidget *>(browser.lstNameTest()), static_cast<QWidget *>(browser.lstFIO())}) {
+    SCOPED_TRACE(w->metaObject()->className());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(w, &release);
+    EXPECT_FALSE(dialog->IsUnloaded());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_TRUE(browser.isVisible());
+  }
+  EXPECT_EQ(dialog->Field(0)->text(), QStringLiteral("typed, not yet accepted"));
+  // Their close boxes still close them.
+  dialog->RequestClose();
+  EXPECT_TRUE(dialog->IsUnloaded());
+  browser.RequestClose();
+  EXPECT_FALSE(browser.isVisible());
+}
+
+TEST(PassedTests, TheBrowserOpensOnTheScreensAvailableArea) {
+  RunRoom room;
+  QRect seen;
+  bool maximised = false;
+  QTimer::singleShot(0, [&] {
+    if (frmProydenyeTesty *b = frmProydenyeTesty::Current()) {
+      seen = b->geometry();
+      maximised = b->isMaximized();
+      b->RequestClose();
+    }
+  });
+  frmProydenyeTesty::ShowDialog();
+  EXPECT_EQ(seen, QGuiApplication::primaryScreen()->availableGeometry());
+  EXPECT_TRUE(maximised);
 }
 
 TEST(ViewerWindowsPort, TheResultsWindowsAreInstalled) {

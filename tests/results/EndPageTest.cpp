@@ -302,6 +302,38 @@ TEST_F(EndPage, TypedAnswersThatCouldChangeTheGradeWaitForTheTeacher) {
   EXPECT_EQ(Results().ProvTextOtveta.KolVoprosov, 0);
 }
 
+TEST_F(EndPage, TheNoteThatTheResultIsNotFinalOnlyWhereTheTypedAnswersReachTheFile) {
+  TempFolder program, elsewhere;
+  Shell().AppPath = program.Path();
+  const QString shared = program.File(QStringLiteral("7а.rez"));
+  const QString local = elsewhere.File(QStringLiteral("7а.rez"));
+  ASSERT_TRUE(WriteBytes(shared, "[brivel_rezultat3]\r\n"));
+  ASSERT_TRUE(WriteBytes(local, "[brivel_rezultat3]\r\n"));
+  struct Case {
+    const char *what;
+    int network, obligatory;
+    QString file;
+    bool note;
+  } cases[] = {
+      {"a local run", 0, 1, shared, true},
+      {"a local run, saving at the pupil's choice", 0, 0, QString(), true},
+      {"a network run into the class's file on the server", 1, 1, shared, false},
+      {"a network run, saving at the pupil's choice", 1, 0, QString(), false},
+      {"a network run into a file outside the program folder", 1, 1, local, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Shell().NetworkRun = c.network;
+    TheTest().ObSaveRez = c.obligatory;
+    Results().NameFileSaveRez = c.file;
+    Run(4, 1);
+    Typed(2, QStringLiteral("париж"), QStringLiteral("Парж"), false);
+    EXPECT_EQ(EndTest1M::ShowItogTesta().contains(QStringLiteral("(Итог не окончательный")), c.note);
+    EXPECT_EQ(Results().OutcomeNotFinal, c.note);
+    EXPECT_EQ(Results().ProvTextOtveta.KolVoprosov, 1) << "the record for a local save is made all the same";
+  }
+}
+
 TEST_F(EndPage, TypedAnswersThatCouldChangeOnlyThePassVerdictWaitToo) {
   OpenTest &t = TheTest();
   t.KolOcenok = 2;

@@ -6,6 +6,7 @@
 
 #include "FaultPoints.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "ServerSide.h"
 #include "TestSupport.h"
 #include "app/LanguageTexts.h"
@@ -14,12 +15,15 @@
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "controls/usrWeb.h"
 #include "engine/AddDataM.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/AddRezultatM.h"
 #include "results/FoundFIOm.h"
+#include "results/OpenRezultatM.h"
 #include "results/ResultsClient.h"
+#include "results/frmRezultat.h"
 
 namespace {
 const QString kCell = ResultRows::Cell();
@@ -204,6 +208,39 @@ TEST_F(Recording, TypedAnswersGoWithTheirRowOnce) {
   EXPECT_EQ(c.Blocks.size(), 1u) << "the answers are written once, with their own pupil";
   ASSERT_TRUE(c.Rows[1].startsWith(QStringLiteral("Борисов</td>")));
   EXPECT_FALSE(c.Rows[1].contains(QStringLiteral("prov")));
+}
+
+TEST_F(Recording, AFileOfTheServersLayoutOpensInTheViewerAndTakesALocalResult) {
+  // As the results server of earlier classes wrote it: version 3, ending right after the blocks.
+  content.RezNoOpenBezPW = 0;
+  content.RezTestSdan = 0;
+  content.Blocks = {OneTypedAnswer(QStringLiteral("Иванов"), QStringLiteral("Столица?"))};
+  const QByteArray bytes = ServerLayout(ResultsFile::Serialize(content, u','));
+  ASSERT_TRUE(WriteBytes(file, bytes));
+
+  Shell().FormMode = -1;
+  Results().NameFileRez = file;
+  ASSERT_EQ(OpenRezultatM::OpenRezultat(file, 0), 0);
+  frmRezultat::Open(QString());
+  ASSERT_NE(frmRezultat::Current(), nullptr);
+  EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.value(0).text.toStdString();
+  const QString page = frmRezultat::Current()->Web()->LastHtml();
+  for (const char16_t *pupil : {u"Антонов", u"Иванов", u"Петрова"}) EXPECT_TRUE(page.contains(QString::fromUtf16(pupil)));
+  EXPECT_EQ(Results().RezProvTextKol(), 1);
+  frmRezultat::Current()->RequestClose();
+  EXPECT_EQ(ReadBytes(file), bytes) << "opening writes nothing";
+
+  Results().FIOUchenika = QStringLiteral("Борисов");
+  ASSERT_TRUE(AddRezultatM::AddRezultat());
+  EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.value(0).text.toStdString();
+  ResultsFileContent expected = content;
+  ResultRows::Insert(expected.Rows, Row(QStringLiteral("Борисов"), QStringLiteral(" 4"), QStringLiteral("66,66"))
+                                        .replace(QStringLiteral("14.12.2026 / 10:00:00"), When()));
+  const ResultsFileContent back = ReadIntact(file);
+  EXPECT_EQ(back.Rows, expected.Rows);
+  ASSERT_EQ(back.Blocks.size(), 1u) << "the typed answers waiting in the file stay";
+  EXPECT_EQ(back.Blocks[0].ListVopros(1), QStringLiteral("Столица?"));
+  EXPECT_EQ(back.RezNameTest, content.RezNameTest);
 }
 
 TEST_F(Recording, FailuresLeaveTheFileAsItWas) {

@@ -4,11 +4,13 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 
 #include "FaultPoints.h"
 #include "RecordingViewer.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
 #include "app/LanguageTexts.h"
@@ -89,7 +91,7 @@ TEST(ResultsFile, EmptyListAndNoBlocks) {
   EXPECT_EQ(read.RezNoOpenBezPW, 0);
 }
 
-TEST(ResultsFile, VerifyModeKeepsHeaderAndPasswordAndNamesChangedRows) {
+TEST(ResultsFile, VerifyModeSkipsHeaderAndPasswordAndNamesChangedRows) {
   QByteArray bytes = Golden("graded-v3.rez");
   // Change one character of the second row: its checksum no longer fits.
   QList<QByteArray> lines = LinesOf(bytes);
@@ -101,8 +103,9 @@ TEST(ResultsFile, VerifyModeKeepsHeaderAndPasswordAndNamesChangedRows) {
   c.RezParol = QStringLiteral("held too");
   ResultsReadReport report;
   ASSERT_EQ(ResultsFile::Parse(bytes, ResultsFile::kModeVerify, c, &report), 0);
-  EXPECT_EQ(c.RezNameShkoly, QStringLiteral("held"));
-  EXPECT_EQ(c.RezParol, QStringLiteral("held too"));
+  EXPECT_EQ(c.RezNameShkoly, QString()) << "skipped, and nothing of the content held before is kept";
+  EXPECT_EQ(c.RezParol, QString());
+  EXPECT_FALSE(report.Damaged) << "the rest of the file confirms the row count";
   EXPECT_EQ(c.RezNameTest, QStringLiteral("Тест"));
   EXPECT_EQ(c.Rows.size(), 4) << "a changed row stays in the list";
   EXPECT_EQ(c.Blocks.size(), 1u);
@@ -114,7 +117,7 @@ TEST(ResultsFile, VerifyModeKeepsHeaderAndPasswordAndNamesChangedRows) {
   EXPECT_TRUE(quiet.ChangedSurnames.isEmpty());
 }
 
-TEST(ResultsFile, HeaderAndRowsModeLeavesTheRestButKeepsThePassword) {
+TEST(ResultsFile, HeaderAndRowsModeReadsTheTestNamePasswordAndRowsOnly) {
   ResultsFileContent c;
   c.RezNameShkoly = QStringLiteral("held");
   c.RezTipOcenok = 2;
@@ -125,10 +128,11 @@ TEST(ResultsFile, HeaderAndRowsModeLeavesTheRestButKeepsThePassword) {
   EXPECT_EQ(c.Rows, Samples::Rows());
   EXPECT_EQ(c.RezNameTest, QStringLiteral("Тест"));
   EXPECT_EQ(c.RezParol, QStringLiteral("qwe")) << "the run's answer sheet stores this file's password";
-  EXPECT_EQ(c.RezNameShkoly, QStringLiteral("held"));
-  EXPECT_EQ(c.RezTipOcenok, 2);
-  EXPECT_EQ(c.RezNoOpenBezPW, 1);
-  EXPECT_EQ(c.Blocks.size(), 3u);
+  // Nothing of the content held before is kept.
+  EXPECT_EQ(c.RezNameShkoly, QString());
+  EXPECT_EQ(c.RezTipOcenok, 0);
+  EXPECT_EQ(c.RezNoOpenBezPW, 0);
+  EXPECT_TRUE(c.Blocks.empty());
 }
 
 TEST(ResultsFile, AppendModeAddsRowsAndBlocksAndTakesTheSettings) {
@@ -149,13 +153,12 @@ TEST(ResultsFile, AppendModeAddsRowsAndBlocksAndTakesTheSettings) {
 
 TEST(ResultsFile, ServerStyleFileReadsWithZerosAndRewritesWhole) {
   // The server writes version 3 and ends after the blocks.
-  ResultsFileContent server = Samples::GradedFile();
-  QByteArray bytes = ResultsFile::Serialize(server, u',');
-  bytes.chop(QByteArray(" 1 \r\n 60 \r\n").size());
+  const QByteArray bytes = ServerLayout(ResultsFile::Serialize(Samples::GradedFile(), u','));
   ResultsReadReport report;
   ResultsFileContent c = Parsed(bytes, 0, &report);
   EXPECT_FALSE(report.HasTrailer);
   EXPECT_TRUE(report.RowsComplete);
+  EXPECT_FALSE(report.Damaged) << "the server's layout is intact";
   EXPECT_EQ(c.RezNoOpenBezPW, 0);
   EXPECT_EQ(c.RezTestSdan, 0);
   EXPECT_EQ(c.Rows, Samples::Rows());
@@ -165,6 +168,69 @@ TEST(ResultsFile, ServerStyleFileReadsWithZerosAndRewritesWhole) {
   // A version-4 file read and written again keeps every field and every byte.
   const QByteArray v4 = Golden("points-v4.rez");
   EXPECT_EQ(ResultsFile::Serialize(Parsed(v4), u','), v4);
+}
+
+TEST(ResultsFile, EveryFileAWriterLeavesAndEveryFixtureReadsWholeInEitherLayout) {
+  QList<std::pair<const char *, ResultsFileContent>> contents = {{"graded", Samples::GradedFile()},
+                                                                 {"points", Samples::PointsFile()}};
+  ResultsFileContent c;
+  c.RezNameTest = QStringLiteral("Пустой");
+  contents.append({"empty", c});
+  c = Samples::GradedFile();
+  c.RezTypTesta = 1;
+  c.Blocks.clear();
+  c.Rows = {ResultRows::Placeholder(QStringLiteral("Петров"), 1), QStringLiteral("Ab") + ResultRows::Cell() +
+                                                                      QStringLiteral("Холерик") + ResultRows::Cell() +
+                                                                      QStringLiteral("14.12.2026 / 10:11:12")};
+  contents.append({"psychological", c});
+  c = Samples::GradedFile();
+  c.Rows.clear();
+  for (int i = 0; i < 1000; ++i) ResultRows::Insert(c.Rows, ResultRows::Placeholder(QStringLiteral("Ученик%1").arg(i), 0));
+  c.Blocks[0].KolVoprosov = 0;
+  c.Blocks[0].xKolOcenok = -1;
+  c.Blocks[0].Start();
+  contents.append({"a thousand rows, a block without answers or thresholds", c});
+  for (const char *fixture : {"graded-v3.rez", "points-v4.rez"}) {
+    ResultsReadReport report;
+    contents.append({fixture, Parsed(Golden(fixture), 0, &report)});
+    EXPECT_FALSE(report.Damaged) << fixture;
+  }
+
+  TempFolder dir;
+  RecordingWindows windows;
+  for (const auto &[what, content] : contents) {
+    SCOPED_TRACE(what);
+    ResultsFileContent expected = content;
+    std::erase_if(expected.Blocks, [](const clsProvTextOtveta &b) { return b.Provereno; });
+    expected.Version = expected.RezTipOcenok == 2 && !expected.Blocks.empty() ? 4 : 3;
+    // Brivel's writer, through the results state as the viewer's Save uses it.
+    const QString path = dir.File(QStringLiteral("7а.rez"));
+    ResultsFileContent held = content;
+    Results().PutFileContent(std::move(held));
+    ASSERT_EQ(SaveRezultatM::SaveRezultat(path), 0);
+    for (const bool server : {false, true}) {
+      SCOPED_TRACE(server ? "the server's layout" : "the full layout");
+      // The results server of earlier classes ended the file right after its blocks.
+      const QByteArray bytes = server ? ServerLayout(ReadBytes(path)) : ReadBytes(path);
+      ResultsReadReport report;
+      const ResultsFileContent read = Parsed(bytes, 0, &report);
+      EXPECT_FALSE(report.Damaged);
+      EXPECT_TRUE(report.RowsComplete);
+      EXPECT_EQ(report.HasTrailer, !server);
+      ResultsFileContent want = expected;
+      if (server) want.RezNoOpenBezPW = want.RezTestSdan = 0;
+      EXPECT_EQ(Samples::Describe(read), Samples::Describe(want));
+      // Every mode reads it without a word.
+      for (int mode = 0; mode <= 3; ++mode) {
+        ResultsReadReport quiet;
+        ResultsFileContent m;
+        ASSERT_EQ(ResultsFile::Parse(bytes, mode, m, &quiet), 0);
+        EXPECT_FALSE(quiet.Damaged) << "mode " << mode;
+        EXPECT_TRUE(quiet.ChangedSurnames.isEmpty()) << "mode " << mode;
+      }
+    }
+  }
+  EXPECT_TRUE(windows.messages.isEmpty());
 }
 
 TEST(ResultsFile, PercentWrittenWithEitherSeparatorReadsTheSame) {
@@ -207,15 +273,18 @@ TEST(ResultsFile, EveryCutOfTheFileReadsWithoutPhantomRowsOrBlocks) {
 
 TEST(ResultsFile, HugeCountsReadWhatTheFileHolds) {
   QList<QByteArray> lines = LinesOf(Golden("graded-v3.rez"));
+  const ResultsFileContent whole = Parsed(Golden("graded-v3.rez"));
   // Announced rows, blocks, answers and thresholds far beyond what follows.
-  lines[8] = "2000000000 ";
-  QByteArray rowsHuge = lines.join("\r\n") + "\r\n";
-  ResultsReadReport report;
-  ResultsFileContent c = Parsed(rowsHuge, 0, &report);
-  EXPECT_FALSE(report.RowsComplete);
-  EXPECT_EQ(c.Rows.size(), 4 + (lines.size() - 17) / 2) << "the lines after the rows read as rows, and nothing more";
-  for (const QString &row : Samples::Rows()) EXPECT_TRUE(c.Rows.contains(row));
-  EXPECT_TRUE(c.Blocks.empty());
+  for (const QByteArray &count : {QByteArray("2000000000 "), QByteArray(" 32767 "), QByteArray(" 9 "), QByteArray("-7 ")}) {
+    SCOPED_TRACE(count.toStdString());
+    lines[8] = count;
+    ResultsReadReport report;
+    ResultsFileContent c = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
+    EXPECT_FALSE(report.RowsComplete);
+    EXPECT_TRUE(report.Damaged);
+    EXPECT_EQ(c.Rows, Samples::Rows()) << "the rows there, and no line after them as a row";
+    EXPECT_EQ(Samples::Describe(c), Samples::Describe(whole)) << "the blocks and numbers read where they stand";
+  }
 
   lines = LinesOf(Golden("graded-v3.rez"));
   const int blocksAt = 9 + 2 * 4 + 3;  // after the rows and the three settings
@@ -223,70 +292,148 @@ TEST(ResultsFile, HugeCountsReadWhatTheFileHolds) {
   lines[blocksAt] = " 2000000000 ";
   lines[blocksAt + 2] = " 2000000000 ";  // typed answers of the block
   lines[blocksAt + 7] = " 2000000000 ";  // upper index of the thresholds
-  c = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
+  ResultsReadReport report;
+  ResultsFileContent c = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
   EXPECT_TRUE(report.Damaged);
   EXPECT_TRUE(c.Blocks.empty()) << "a block that does not fit its file is never offered for marking";
   EXPECT_EQ(c.Rows, Samples::Rows());
-
-  lines[8] = "-7 ";
-  EXPECT_TRUE(Parsed(lines.join("\r\n")).Rows.isEmpty());
 }
 
-TEST(ResultsFile, DamagedFilesReadWhatTheyHoldAndSaySoOnce) {
+namespace {
+// A file of another class and test, opened before each read of the table below.
+ResultsFileContent EarlierFile() {
+  ResultsFileContent c;
+  c.RezNameShkoly = QStringLiteral("Лицей №2");
+  c.RezNomerKlassa = QStringLiteral("9");
+  c.RezNameKlassa = QStringLiteral("курс");
+  c.RezFioUchitelya = QStringLiteral("Сидоров П.П.");
+  c.RezNameTest = QStringLiteral("Алгебра");
+  c.RezParol = QStringLiteral("секрет");
+  c.Rows = {QStringLiteral("Жуков") + ResultRows::Cell() + QStringLiteral(" 2") + ResultRows::Cell() + QStringLiteral("10") +
+            ResultRows::Cell() + QStringLiteral("01.09.2026 / 08:00:00")};
+  c.RezNoShowRez = 1;
+  c.RezBezOcenok = 1;
+  c.Blocks = {OneTypedAnswer(QStringLiteral("Жуков"), QStringLiteral("2 + 2"))};
+  c.RezNoOpenBezPW = 1;
+  c.RezTestSdan = 70;
+  return c;
+}
+}  // namespace
+
+TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) {
   const QByteArray golden = Golden("graded-v3.rez");
   const QList<QByteArray> lines = LinesOf(golden);
+  const QStringList rows = Samples::Rows();
   const int blocksAt = 9 + 2 * 4 + 3;  // after the rows and the three settings
   const auto with = [&](int at, const QByteArray &line) {
     QList<QByteArray> l = lines;
     l[at] = line;
     return l.join("\r\n") + "\r\n";
   };
+  const auto without = [&](int at) {
+    QList<QByteArray> l = lines;
+    l.removeAt(at);
+    return l.join("\r\n") + "\r\n";
+  };
+  // The results server's layout: version 3, ending right after the blocks.
+  const auto serverLayout = [](const ResultsFileContent &c) { return ServerLayout(ResultsFile::Serialize(c, u',')); };
+  ResultsFileContent bare = Samples::GradedFile();
+  bare.Rows.clear();
+  bare.Blocks.clear();
+  bare.RezNoOpenBezPW = 0;
+  bare.RezTestSdan = 0;
+  ResultsFileContent points = Samples::PointsFile();
   struct Case {
     QString what;
     QByteArray bytes;
     bool damaged;
+    std::optional<QStringList> rows;  // exactly these, or else some of the file's
+    int blocks = -1;                  // typed-answer records, when known
   };
-  QList<Case> cases = {{QStringLiteral("intact"), golden, false}};
+  QList<Case> cases = {
+      {QStringLiteral("the full layout"), golden, false, rows, 1},
+      {QStringLiteral("the server layout"), serverLayout(Samples::GradedFile()), false, rows, 1},
+      {QStringLiteral("the server layout, no rows or blocks"), serverLayout(bare), false, QStringList(), 0},
+      {QStringLiteral("the server layout of a points file"), serverLayout(points), false, points.Rows, 1},
+  };
   for (int tenth = 1; tenth <= 9; ++tenth)
-    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(golden.size() * tenth / 10), true});
+    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(golden.size() * tenth / 10), true, std::nullopt});
   std::mt19937 gen(36);
   QByteArray garbage = lines[0] + "\r\n";
   for (int i = 0; i < 3000; ++i) garbage += static_cast<char>(gen());
-  cases.append({QStringLiteral("garbage after the header"), garbage, true});
-  cases.append({QStringLiteral("row count 2^31-1"), with(8, "2147483647 "), true});
-  cases.append({QStringLiteral("typed answers 999999999"), with(blocksAt + 2, " 999999999 "), true});
-  cases.append({QStringLiteral("block count past the file"), with(blocksAt, " 7 "), true});
-  cases.append({QStringLiteral("lines after the end"), golden + "x\r\n", true});
+  cases.append({QStringLiteral("garbage after the header"), garbage, true, QStringList()});
+  cases.append({QStringLiteral("row count 2^31-1"), with(8, "2147483647 "), true, rows, 1});
+  cases.append({QStringLiteral("row count past the limit"), with(8, " 32767 "), true, rows, 1});
+  cases.append({QStringLiteral("row count past the rows"), with(8, " 9 "), true, rows, 1});
+  cases.append({QStringLiteral("row count no number"), with(8, "x"), true, rows, 1});
+  cases.append({QStringLiteral("row count short of the rows"), with(8, " 1 "), true, rows, 1});
+  cases.append({QStringLiteral("row count of none before rows"), with(8, "-1 "), true, rows, 1});
+  cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0]}});
+  cases.append({QStringLiteral("a row's sum no number"), with(12, "x"), true, QStringList{rows[0]}});
+  cases.append({QStringLiteral("a setting no number"), with(17, "x"), true, rows});
+  cases.append({QStringLiteral("a setting missing"), without(18), true, rows});
+  cases.append({QStringLiteral("typed answers 999999999"), with(blocksAt + 2, " 999999999 "), true, rows, 0});
+  cases.append({QStringLiteral("block count past the file"), with(blocksAt, " 7 "), true, rows, 1});
+  cases.append({QStringLiteral("lines after the end"), golden + "x\r\n", true, rows, 1});
+  cases.append(
+      {QStringLiteral("the server layout, lines after the end"), serverLayout(Samples::GradedFile()) + "x\r\n", true, rows, 1});
+  cases.append({QStringLiteral("one of the last two numbers"), WithoutLastLines(golden, 1), true, rows, 1});
 
   TempFolder dir;
   RecordingWindows windows;
+  const ResultsFileContent earlier = EarlierFile();
+  const QString earlierPath = dir.File(QStringLiteral("9-алгебра.rez"));
+  ASSERT_EQ(ResultsFile::Write(earlierPath, earlier), 0);
   for (const Case &c : cases) {
-    const std::string what = c.what.toStdString();
-    const QString path = dir.Path() + QStringLiteral("7а.rez");
+    SCOPED_TRACE(c.what.toStdString());
+    const QString path = dir.File(QStringLiteral("7а.rez"));
     ASSERT_TRUE(WriteBytes(path, c.bytes));
+    ASSERT_EQ(OpenRezultatM::OpenRezultat(earlierPath, 0), 0);
+    ASSERT_EQ(Results().lstAlfavit, earlier.Rows);
     windows.messages.clear();
     bool damaged = false;
-    const int result = OpenRezultatM::OpenRezultat(path, 0, &damaged);
-    if (c.bytes.size() < 20) {
-      EXPECT_EQ(result, 1) << what << ": no header, not a results file";
-      continue;
-    }
-    ASSERT_EQ(result, 0) << what;
-    EXPECT_EQ(damaged, c.damaged) << what;
+    ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), 0);
+    EXPECT_EQ(damaged, c.damaged);
     const QString message = QStringLiteral("Файл «") + path +
                             QStringLiteral(
                                 "» повреждён: часть результатов прочитать не удалось. "
                                 "Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.");
     if (c.damaged) {
-      ASSERT_EQ(windows.messages.size(), 1) << what;
-      EXPECT_EQ(windows.messages[0].text, message) << what;
+      ASSERT_EQ(windows.messages.size(), 1);
+      EXPECT_EQ(windows.messages[0].text, message);
     } else {
-      EXPECT_TRUE(windows.messages.isEmpty()) << what;
+      EXPECT_TRUE(windows.messages.isEmpty());
     }
     const ResultsState &r = Results();
-    EXPECT_LE(r.lstAlfavit.size(), 40) << what;
-    for (const clsProvTextOtveta &b : r.RezProvText) EXPECT_LE(b.KolVoprosov, 10) << what << ": no garbage questions to mark";
-    EXPECT_EQ(ReadBytes(path), c.bytes) << what << ": opening writes nothing";
+    if (c.rows) EXPECT_EQ(r.lstAlfavit, *c.rows);
+    const QStringList &fileRows = c.what.contains(QLatin1String("points")) ? points.Rows : rows;
+    for (const QString &row : r.lstAlfavit) EXPECT_TRUE(fileRows.contains(row)) << "not a row of the file: " << row.toStdString();
+    if (c.blocks >= 0) EXPECT_EQ(r.RezProvTextKol(), c.blocks);
+    for (const clsProvTextOtveta &b : r.RezProvText) {
+      EXPECT_LE(b.KolVoprosov, 10) << "no garbage questions to mark";
+      EXPECT_NE(b.xFIOUchenika, earlier.Blocks[0].xFIOUchenika);
+    }
+    // Nothing of the earlier file: no header value, no password that unlocks this one.
+    for (const auto &[held, before] : {std::pair{r.RezNameShkoly, earlier.RezNameShkoly},
+                                       {r.RezNomerKlassa, earlier.RezNomerKlassa},
+                                       {r.RezNameKlassa, earlier.RezNameKlassa},
+                                       {r.RezFioUchitelya, earlier.RezFioUchitelya},
+                                       {r.RezNameTest, earlier.RezNameTest},
+                                       {r.RezParol, earlier.RezParol}})
+      EXPECT_NE(held, before);
+    EXPECT_NE(r.RezTestSdan, earlier.RezTestSdan);
+    EXPECT_EQ(ReadBytes(path), c.bytes) << "opening writes nothing";
+
+    // What the message invites the teacher to save is what was read from this file.
+    const QString saved = dir.File(QStringLiteral("сохранён.rez"));
+    ASSERT_EQ(SaveRezultatM::SaveRezultat(saved), 0);
+    ResultsFileContent back;
+    ResultsReadReport report;
+    ASSERT_EQ(ResultsFile::Read(saved, 0, back, &report), 0);
+    EXPECT_FALSE(report.Damaged) << "a file saved is whole";
+    EXPECT_EQ(back.Rows, r.lstAlfavit);
+    EXPECT_EQ(back.RezParol, r.RezParol);
+    EXPECT_EQ(back.RezFioUchitelya, r.RezFioUchitelya);
   }
 
   // The block count past the file keeps the one block there and the numbers that end it.
@@ -526,8 +673,9 @@ TEST_F(ResultsFileCommands, ReadFailuresShowTheirKeyedMessages) {
       {dir.File(QStringLiteral("empty.rez")), "", QStringLiteral("Файл «%1» не подходит или программа устарела.")},
       {dir.Path(), {}, QStringLiteral("Файл «%1» открыть не возможно.")},
   };
-  Results().lstAlfavit = {QStringLiteral("kept")};
   for (const Case &c : cases) {
+    Results().lstAlfavit = {QStringLiteral("kept")};
+    Results().RezParol = QStringLiteral("kept");
     if (!c.content.isNull()) {
       ASSERT_TRUE(WriteBytes(c.path, c.content));
     }
@@ -535,7 +683,8 @@ TEST_F(ResultsFileCommands, ReadFailuresShowTheirKeyedMessages) {
     EXPECT_EQ(OpenRezultatM::OpenRezultat(c.path, 0), 1) << c.path.toStdString();
     ASSERT_EQ(windows.messages.size(), 1);
     EXPECT_EQ(windows.messages[0].text, c.message.arg(c.path));
-    EXPECT_EQ(Results().lstAlfavit, QStringList{QStringLiteral("kept")}) << "a failed read changes nothing";
+    EXPECT_TRUE(Results().lstAlfavit.isEmpty()) << "nothing of the file held before is kept";
+    EXPECT_EQ(Results().RezParol, QString()) << "no password of the file held before unlocks anything";
   }
 }
 

@@ -60,7 +60,7 @@ TEST_F(Surnames, FileWithoutListedPupilsGoesToTheInputDialog) {
   EXPECT_EQ(Results().FIOUchenika, QStringLiteral("Борисов"));
   EXPECT_EQ(Results().lstAlfavit, QStringList{kIvanov});
   EXPECT_EQ(Results().RezParol, QStringLiteral("qwe"));
-  EXPECT_EQ(Results().RezProvTextKol(), 2) << "only the header and the rows are read";
+  EXPECT_EQ(Results().RezProvTextKol(), 0) << "only the header and the rows are read, and nothing held before is kept";
 
   windows.onInputDialog = nullptr;
   EXPECT_FALSE(VvodFIOm::VvodFIO()) << "a cancelled surname";

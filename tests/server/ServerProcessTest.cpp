@@ -23,6 +23,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "ResultsLayouts.h"
 #include "ServerTestSupport.h"
 #include "common/ResultRows.h"
 #include "platform/SocketControl.h"
@@ -58,6 +59,41 @@ TEST(ServerProcess, PublishesItsAddressGreetsAndRecordsARow) {
   EXPECT_EQ(after.RezNoOpenBezPW, 1);
   EXPECT_EQ(after.RezTestSdan, 55);
   EXPECT_EQ(after.RezFioUchitelya, expected.RezFioUchitelya);
+}
+
+TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {
+  // Version 3 ending right after its blocks, as the results server of earlier classes left it.
+  ResultsFileContent old = ClassFile();
+  old.RezNoOpenBezPW = 0;
+  old.RezTestSdan = 0;
+  clsProvTextOtveta block = OneTypedAnswer(QStringLiteral("Антонов"), QStringLiteral("Столица Франции?"));
+  block.AddTextovyjOtvet(1, QStringLiteral("Париж"));
+  block.AddOtvetUchenika(1, QStringLiteral("Парыж"));
+  block.ProcentUspeha = 80;
+  old.Blocks = {block};
+  ProgramTree tree;
+  const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), old);
+  ASSERT_TRUE(WriteBytes(file, ServerLayout(ReadBytes(file))));
+  ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+
+  ResultsFileContent expected = old;
+  for (const QString &pupil : {QStringLiteral("Петров"), QStringLiteral("Борисова")}) {
+    const QString row = Row(pupil, QStringLiteral(" 3"));
+    const Exchange x = Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), row));
+    EXPECT_EQ(x.greeting, QByteArray("BrivelSever|"));
+    EXPECT_EQ(x.answer, QByteArray("OK|")) << pupil.toStdString();
+    expected.Rows.removeAll(ResultRows::Placeholder(pupil, 0));
+    ResultRows::Insert(expected.Rows, row);
+  }
+  const ResultsFileContent after = ReadIntact(file);
+  EXPECT_EQ(after.Rows, expected.Rows);
+  EXPECT_EQ(after.RezParol, old.RezParol);
+  EXPECT_EQ(after.RezFioUchitelya, old.RezFioUchitelya);
+  EXPECT_EQ(after.RezNameShkoly, old.RezNameShkoly);
+  EXPECT_EQ(after.RezNoShowRez, old.RezNoShowRez);
+  ASSERT_EQ(after.Blocks.size(), 1u) << "the typed answers waiting in the file stay";
+  EXPECT_EQ(after.Blocks[0], block);
 }
 
 TEST(ServerProcess, FiftyPupilsFinishingTogetherAreAllRecordedOnce) {

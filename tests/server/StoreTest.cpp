@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "FaultPoints.h"
+#include "ResultsLayouts.h"
 #include "ServerTestSupport.h"
 #include "common/ResultRows.h"
 #include "platform/AtomicFile.h"
@@ -103,6 +104,37 @@ TEST(ServerStore, KeepsEveryFieldOfAPointsFileWrittenByTheMainProgram) {
     for (int q = 1; q <= after.Blocks[b].KolVoprosov; ++q) {
       EXPECT_EQ(after.Blocks[b].ListBally(q), expected.Blocks[b].ListBally(q));
       EXPECT_EQ(after.Blocks[b].ListOtvetUchenika(q), expected.Blocks[b].ListOtvetUchenika(q));
+    }
+  }
+}
+
+TEST(ServerStore, EveryFileOfEitherLayoutTakesRowsAndWhatTheServerWritesReadsWhole) {
+  ResultsFileContent withBlock = ClassFile();
+  withBlock.Blocks = {OneTypedAnswer(QStringLiteral("Антонов"), QStringLiteral("Столица?"))};
+  ResultsFileContent empty = ClassFile();
+  empty.Rows.clear();
+  ResultsFileContent points = ReadBack(Fixture(QStringLiteral("results/points-v4.rez")));
+  ResultsFileContent graded = ReadBack(Fixture(QStringLiteral("results/graded-v3.rez")));
+  const std::pair<const char *, ResultsFileContent> contents[] = {
+      {"a class file", ClassFile()}, {"with a block", withBlock}, {"no rows", empty}, {"points", points}, {"graded", graded}};
+  for (const auto &[what, content] : contents) {
+    for (const bool serverLayout : {false, true}) {
+      SCOPED_TRACE(std::string(what) + (serverLayout ? ", the server's layout" : ", the full layout"));
+      Store store;
+      const QString path = store.tree.AddResults(QStringLiteral("c.rez"), content);
+      if (serverLayout) ASSERT_TRUE(WriteBytes(path, ServerLayout(ReadBytes(path))));
+      ResultsFileContent expected = ReadBack(path);
+      // Twice: the second write keeps the scrambled lines of the first.
+      for (const QString &pupil : {QStringLiteral("Жуков"), QStringLiteral("Белова")}) {
+        EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), Row(pupil)), QByteArray("OK|")) << pupil.toStdString();
+        ResultRows::Insert(expected.Rows, Row(pupil));
+        const ResultsFileContent after = ReadIntact(path);
+        EXPECT_EQ(after.Rows, expected.Rows);
+        EXPECT_EQ(after.Blocks, expected.Blocks);
+        EXPECT_EQ(after.RezParol, expected.RezParol);
+        EXPECT_EQ(after.RezNoOpenBezPW, expected.RezNoOpenBezPW);
+        EXPECT_EQ(after.RezTestSdan, expected.RezTestSdan);
+      }
     }
   }
 }

@@ -1,0 +1,18 @@
+// Results files as the tests build them: the layout the results server of earlier classes
+// left, a typed-answer record to mark, and a file read back that must be whole.
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+#include "common/ResultsFile.h"
+
+// The bytes without their last `n` lines (each ended by CR LF).
+QByteArray WithoutLastLines(QByteArray bytes, int n);
+// A results file's bytes in the layout that ends right after the blocks: version 3 as the
+// writer chose it, without the two numbers that end the full layout.
+QByteArray ServerLayout(const QByteArray &fullLayout);
+// A pupil's typed-answer record with one question to mark and no grade thresholds.
+clsProvTextOtveta OneTypedAnswer(const QString &surname, const QString &question);
+// The results file at `path` read in the open mode; a failure when it cannot be read or
+// is damaged.
+ResultsFileContent ReadIntact(const QString &path);
