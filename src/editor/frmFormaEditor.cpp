@@ -25,6 +25,7 @@
 #include "app/MsgBox.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
+#include "controls/NumberList.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
 #include "controls/usrMenu.h"
@@ -134,6 +135,10 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   selNmBilet_ = list(QStringLiteral("SelNmBilet"));
   lblNmWpr_ = label(QStringLiteral("lblNmWpr"), t.lblNmWpr);
   selNmWpr_ = list(QStringLiteral("SelNmWpr"));
+  for (QComboBox *numbers : {selNmBilet_, selNmWpr_}) {
+    NumberList::Fit(*numbers);
+    numbers->resize(numbers->width(), numbers->sizeHint().height());
+  }
   lblBally_ = label(QStringLiteral("lblBally"), t.lblBally);
   selBally_ = list(QStringLiteral("selBally"));
   selBally_->setEditable(true);
@@ -775,13 +780,17 @@ void frmFormaEditor::SetLabelLeft(Which w, int x) {
   PlacePoints();
 }
 void frmFormaEditor::ShowLabel(Which w, bool on) { Label(w)->setVisible(on); }
-void frmFormaEditor::ClearList(Which w) { List(w)->clear(); }
+void frmFormaEditor::ClearList(Which w) {
+  List(w)->clear();
+  NumberList::Fit(*List(w));
+}
 void frmFormaEditor::AddToList(Which w, const QString &item) {
   List(w)->addItem(item);
-  List(w)->adjustSize();
+  NumberList::Fit(*List(w));
 }
 void frmFormaEditor::ShowList(Which w, bool on) { List(w)->setVisible(on); }
 int frmFormaEditor::ListLeft(Which w) { return List(w)->x(); }
+int frmFormaEditor::ListWidth(Which w) { return List(w)->width(); }
 void frmFormaEditor::SetListLeft(Which w, int x) {
   List(w)->move(x, 2);
   PlacePoints();
@@ -797,7 +806,7 @@ void frmFormaEditor::SelectInList(Which w, int index) {
 int frmFormaEditor::SelectedInList(Which w) { return List(w)->currentIndex(); }
 
 void frmFormaEditor::PlacePoints() {
-  lblBally_->move(selNmWpr_->x() + 97, 6);
+  lblBally_->move(qMax(selNmWpr_->x() + 97, selNmWpr_->x() + selNmWpr_->width() + 8), 6);
   selBally_->move(lblBally_->x() + lblBally_->width() + 8, 2);
   selTypVoprosa_->move(selBally_->x() + (pointsVisible_ ? selBally_->width() : 0) + 16, 2);
   chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);

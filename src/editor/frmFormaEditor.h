@@ -66,6 +66,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void AddToList(Which w, const QString &item) override;
   void ShowList(Which w, bool on) override;
   int ListLeft(Which w) override;
+  int ListWidth(Which w) override;
   void SetListLeft(Which w, int x) override;
   void SelectInList(Which w, int index) override;
   int SelectedInList(Which w) override;

@@ -15,6 +15,7 @@
 #include "ClassTests.h"
 #include "ProgramMenus.h"
 #include "RecordingWindows.h"
+#include "ShownWhole.h"
 #include "TestSupport.h"
 #include "app/CommandPorts.h"
 #include "app/EditorState.h"
@@ -200,6 +201,40 @@ TEST_F(QuestionEditor, TicketsListOneTicketsQuestions) {
   SelEditVoprosM::SelectEditQuestion();
   EXPECT_FALSE(editor.NavButton(1)->isEnabled()) << "the last question of a ticket";
   EXPECT_TRUE(editor.NavButton(0)->isEnabled());
+}
+
+// The question and ticket selectors show their longest number whole, and what stands
+// beside them keeps clear of them.
+TEST_F(QuestionEditor, SelectorsShowEveryNumberWhole) {
+  auto right = [](const QWidget *w) { return w->x() + w->width(); };
+  const struct { int questions, tickets; } cases[] = {{9, 0}, {12, 0}, {100, 0}, {1000, 0}, {1000, 10}, {1000, 1000}};
+  OpenTest &t = TheTest();
+  t.TipOcenok = GradeType::Points;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.questions << " questions, " << c.tickets << " tickets");
+    t.ResizeQuestions(c.questions);
+    t.KolVoprosov = c.questions;
+    t.KWpr = -c.tickets;
+    Open();
+    QComboBox *questions = editor.QuestionList();
+    const int perTicket = c.tickets > 0 ? c.questions / c.tickets : c.questions;
+    ASSERT_EQ(questions->count(), perTicket);
+    EXPECT_EQ(questions->itemText(perTicket - 1), QString::number(perTicket));
+    EXPECT_TRUE(ShownWhole::ListEntry(*questions, perTicket - 1));
+    EXPECT_TRUE(ShownWhole::ListEntry(*questions, 0));
+    const auto *points = editor.findChild<QLabel *>(QStringLiteral("lblBally"));
+    ASSERT_NE(points, nullptr);
+    EXPECT_GT(points->x(), right(questions));
+    EXPECT_GT(editor.QuestionChooser()->x(), right(questions));
+    if (c.tickets > 0) {
+      QComboBox *tickets = editor.TicketList();
+      ASSERT_EQ(tickets->count(), c.tickets);
+      EXPECT_TRUE(ShownWhole::ListEntry(*tickets, c.tickets - 1));
+      const auto *label = editor.findChild<QLabel *>(QStringLiteral("lblNmWpr"));
+      EXPECT_GT(label->x(), right(tickets)) << "the question label after the ticket list";
+      EXPECT_GE(questions->x(), right(label));
+    }
+  }
 }
 
 TEST_F(QuestionEditor, PointsTakeDigitsOnly) {
