@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QValidator>
 #include <limits>
 
 #include "app/LanguageTexts.h"
@@ -20,6 +19,7 @@
 #include "app/ShowMsgBoxM.h"
 #include "app/VvodSteps.h"
 #include "controls/CaptionButton.h"
+#include "controls/EntryValidator.h"
 #include "controls/FormCaptionM.h"
 #include "controls/usrKnopka.h"
 #include "model/ProverkaTestaM.h"
@@ -29,23 +29,6 @@
 namespace {
 
 frmVvod *g_current = nullptr;
-
-// "|", ",", the double quote and "_" never enter the text, typed or pasted; the ticket
-// count takes digits only.
-class EntryValidator : public QValidator {
- public:
-  EntryValidator(bool digitsOnly, QObject *parent) : QValidator(parent), digitsOnly_(digitsOnly) {}
-  State validate(QString &input, int &) const override {
-    for (const QChar c : input) {
-      if (c == u'|' || c == u',' || c == u'"' || c == u'_') return Invalid;
-      if (digitsOnly_ && (c < u'0' || c > u'9')) return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  bool digitsOnly_;
-};
 
 // A whole number typed in the ticket-count box; numbers past 32 bits stay past them.
 qint64 TicketCount(const QString &text) {
@@ -74,7 +57,8 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   tpw_->setGeometry(8, 40, 465, 28);
   tpw_->setFont(SkinFont::Sans(16, true));
   tpw_->setFrame(true);
-  tpw_->setValidator(new EntryValidator(mode_ == InputDialogMode::TicketCount, tpw_));
+  // The ticket count takes digits only.
+  tpw_->setValidator(new EntryValidator(tpw_, mode_ == InputDialogMode::TicketCount));
   tpw_->installEventFilter(this);
 
   kOK_ = new usrKnopka(this);
