@@ -122,6 +122,11 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
 frmVvod *frmVvod::Current() { return g_current; }
 
 void frmVvod::ShowDialog() {
+  // A test without an edit password has nothing to protect: it is changed at once.
+  if (Shell().FormMode == InputDialogMode::EditPassword && TheTest().Parol.isEmpty()) {
+    ChangeTest();
+    return;
+  }
   frmVvod dialog;
   dialog.ShowModal();
 }
@@ -173,14 +178,19 @@ void frmVvod::PasswordCheck() {
     // A password accepted leaves its mode less one.
     s.FormMode = mode_ - 1;
   } else {
-    Port<VvodSteps>::Get().SetFirstParamPage();
-    s.MenuBar[0].Enabled[2] = false;
-    Model().NameFileTestLast = TheTest().NameFileTest;
-    if (TheTest().TypTesta == TestType::Collection) s.FormMode = CollectionDialogMode::OpenCollection;
-    else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
-    else Port<ModelScreens>::Get().NewTest(1);
+    ChangeTest();
   }
   Close();
+}
+
+void frmVvod::ChangeTest() {
+  Port<VvodSteps>::Get().SetFirstParamPage();
+  ShellState &s = Shell();
+  s.MenuBar[0].Enabled[2] = false;
+  Model().NameFileTestLast = TheTest().NameFileTest;
+  if (TheTest().TypTesta == TestType::Collection) s.FormMode = CollectionDialogMode::OpenCollection;
+  else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
+  else Port<ModelScreens>::Get().NewTest(1);
 }
 
 void frmVvod::kOK_Click() {

@@ -134,3 +134,26 @@ TEST(EditingATest, NewByCtrlNAndByTheToolbarAsksAboutTheUnsavedEdit) {
     ASSERT_TRUE(Ok(room, QStringLiteral("key Escape")));
   }
 }
+
+// The sample test the program ships has no edit password: File > Change opens it in the
+// editor without asking, and an edit is saved into it.
+TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
+  Classroom room;
+  const QString path = room.File(QStringLiteral("Test.brv"));
+  OpenTest sample;
+  ASSERT_TRUE(ReadBack(path, sample));
+  ASSERT_TRUE(sample.Parol.isEmpty());
+  ASSERT_TRUE(room.StartBrivel({path}));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  EXPECT_EQ(room.State(QStringLiteral("modal")), QStringLiteral("-")) << "no password dialog";
+  EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmVvod")));
+
+  const QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Новое!")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+  OpenTest saved;
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
+  EXPECT_TRUE(saved.Parol.isEmpty());
+}
