@@ -2,10 +2,9 @@
 // view of the pages and the start-up note; it starts the program and asks before closing.
 #include "shell/frmForma.h"
 
+#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "app/EditorState.h"
@@ -59,9 +58,9 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   usrWeb1_->hide();
   PageViews::Set(QString(), usrWeb1_);
   editor_ = new frmFormaEditor(this, MainWindowParts{usrMenu1_, usrWeb1_, picToolK_});
-  // The window sees its hotkeys before the edit boxes do.
-  editor_->QuestionBox()->installEventFilter(this);
-  editor_->AnswerBox()->installEventFilter(this);
+  // The window sees its hotkeys before any control inside it does: the edit boxes, the
+  // selectors, the page.
+  qApp->installEventFilter(this);
   tmrStart_ = new AppTimer(
       QStringLiteral("frmForma.tmrStart"), 0, true, [this] { StartTimerFired(); }, this);
 }
@@ -109,7 +108,8 @@ void frmForma::keyPressEvent(QKeyEvent *e) {
 
 bool frmForma::eventFilter(QObject *watched, QEvent *e) {
   const QEvent::Type type = e->type();
-  if (type == QEvent::KeyPress && (watched == editor_->QuestionBox() || watched == editor_->AnswerBox())) {
+  if (type == QEvent::KeyPress && watched != this && watched->isWidgetType() &&
+      static_cast<QWidget *>(watched)->window() == this) {
     auto *k = static_cast<QKeyEvent *>(e);
     return MainWindowKeys::KeyDown(k->key(), k->modifiers(), k->text(), *usrMenu1_);
   }

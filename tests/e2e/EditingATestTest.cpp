@@ -135,6 +135,34 @@ TEST(EditingATest, NewByCtrlNAndByTheToolbarAsksAboutTheUnsavedEdit) {
   }
 }
 
+// With the focus on the question selector, left there by Esc closing its list, Ctrl+N
+// still asks about the unsaved edit, and Cancel keeps it.
+TEST(EditingATest, CtrlNWithTheFocusOnTheQuestionSelectorAsksAboutTheUnsavedEdit) {
+  Classroom room;
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
+  const QByteArray before = ReadBytes(TestFile(room));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
+  const auto listOpen = [&](bool open) {
+    return room.WaitState(QStringLiteral("windows"),
+                          [open](const QString &w) { return w.contains(QStringLiteral("QComboBoxPrivateContainer")) == open; });
+  };
+  ASSERT_TRUE(Ok(room, QStringLiteral("click SelNmWpr")));
+  ASSERT_TRUE(listOpen(true));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key Escape")));
+  ASSERT_TRUE(listOpen(false));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"SelNmWpr"; }));
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("key N+ctrl")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("изменён")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Отмена")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  EXPECT_EQ(ReadBytes(TestFile(room)), before);
+  EXPECT_TRUE(room.State(QStringLiteral("windows")).contains(QStringLiteral("frmForma")));
+}
+
 // The sample test the program ships has no edit password: File > Change opens it in the
 // editor without asking, and an edit is saved into it.
 TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
