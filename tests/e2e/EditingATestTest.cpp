@@ -185,3 +185,36 @@ TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
   EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
   EXPECT_TRUE(saved.Parol.isEmpty());
 }
+
+// The answer box's own context menu pastes a text of 40,000 characters: refused with the
+// message, and the answer the test keeps, saved and read back, is the one it had.
+TEST(EditingATest, PasteFromTheAnswerBoxsContextMenuRefusesATextTooLongForIt) {
+  Classroom room;
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
+  const QString path = TestFile(room);
+  ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 5")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
+  const QString answer = t.Vopros(1).ListOtvety(0);
+  ASSERT_EQ(room.State(QStringLiteral("text")), answer);
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("clipboard ") + QString(40000, u'ж')));
+  ASSERT_TRUE(Ok(room, QStringLiteral("context Txt1 20 10")));
+  ASSERT_TRUE(
+      room.WaitState(QStringLiteral("windows"), [](const QString &w) { return w.split(u',').contains(u"qt_edit_menu"); }));
+  ASSERT_TRUE(Ok(room, QStringLiteral("popup Ctrl+V")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("32767")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Закрыть")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt1")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
+  EXPECT_EQ(room.State(QStringLiteral("text")), answer) << "the box keeps its text";
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+  OpenTest saved;
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  for (int n = 1; n <= t.KolVoprosov; ++n)
+    for (int i = 0; i <= t.Vopros(n).CountOtvetov; ++i) EXPECT_EQ(saved.Vopros(n).ListOtvety(i), t.Vopros(n).ListOtvety(i));
+}
