@@ -108,6 +108,18 @@ class QuestionEditor : public ::testing::Test {
   }
   void ClickRow(int row, int x) { QTest::mouseClick(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(x, 21 * row + 5)); }
   clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
+  // The two texts the answer box edits, the second answer and the help: chosen by a click
+  // as a teacher chooses them, and as the question stores them.
+  struct BoxRow {
+    const char *what;
+    std::function<void()> choose;
+    std::function<QString()> stored;
+  };
+  std::vector<BoxRow> BoxRows() {
+    return {{"the second answer", [this] { ClickRow(1, 100); }, [this] { return Shown().ListOtvety(1); }},
+            {"the help", [this] { QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5)); },
+             [this] { return Shown().Help; }}};
+  }
 
   RecordingWindows windows;
   QWidget host;
@@ -372,14 +384,7 @@ TEST_F(QuestionEditor, AnAnswerOrHelpTooLongForItsBoxIsSaidSoAndKeptUnchanged) {
   Open();
   EXPECT_TRUE(windows.messages.empty()) << "the rows are drawn as ever";
   QLineEdit *box = editor.AnswerBox();
-  const struct {
-    const char *what;
-    std::function<void()> choose;
-    std::function<QString()> stored;
-  } rows[] = {
-      {"the second answer", [&] { ClickRow(1, 100); }, [&] { return Shown().ListOtvety(1); }},
-      {"the help", [&] { QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5)); }, [&] { return Shown().Help; }}};
-  for (const auto &r : rows) {
+  for (const BoxRow &r : BoxRows()) {
     SCOPED_TRACE(r.what);
     const qsizetype said = windows.messages.size();
     r.choose();
@@ -451,19 +456,12 @@ TEST_F(QuestionEditor, EveryWayIntoTheAnswerBoxRefusesATextTooLongForIt) {
        }},
       {"the Edit menu", [&] { Port<MenuCommands>::Get().MyMenuPress(2, 0); }},
   };
-  const struct {
-    const char *row;
-    std::function<void()> choose;
-    std::function<QString()> stored;
-  } rows[] = {
-      {"an answer", [&] { ClickRow(1, 100); }, [&] { return Shown().ListOtvety(1); }},
-      {"the help", [&] { QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5)); }, [&] { return Shown().Help; }}};
-  for (const auto &r : rows) {
+  for (const BoxRow &r : BoxRows()) {
     r.choose();
     ASSERT_FALSE(box->isReadOnly());
     ASSERT_EQ(box->text(), full) << "a text of the box's size fits";
     for (const auto &w : ways) {
-      SCOPED_TRACE(testing::Message() << r.row << ", " << w.way);
+      SCOPED_TRACE(testing::Message() << r.what << ", " << w.way);
       QApplication::clipboard()->setText(QStringLiteral("вставка"));
       box->setFocus();
       box->setCursorPosition(10);
