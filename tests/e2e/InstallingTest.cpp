@@ -156,6 +156,8 @@ class Computer {
       QDirIterator it(top, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
       while (it.hasNext()) {
         const QString path = it.next();
+        // Brivel, ended at once, may leave its settings' lock behind: no file of the installer.
+        if (path.endsWith(QStringLiteral("/Brivel/Brivel.ini.lock"))) continue;
         const bool settings = path.endsWith(QStringLiteral("/Brivel/Brivel.ini"));
         files << path.mid(root_.size()) + u' ' +
                      (settings ? QString() : QString::number(it.fileInfo().lastModified().toMSecsSinceEpoch())) + u' ' +
