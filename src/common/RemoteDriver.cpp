@@ -65,10 +65,14 @@ QString Key(const QString &rest) {
   Qt::KeyboardModifiers mods;
   if (parts.contains(QStringLiteral("alt"))) mods |= Qt::AltModifier;
   if (parts.contains(QStringLiteral("ctrl"))) mods |= Qt::ControlModifier;
-  const QString text = key == Qt::Key_Return   ? QStringLiteral("\r")
-                       : key == Qt::Key_Space  ? QStringLiteral(" ")
-                       : key == Qt::Key_Escape ? QString(QChar(27))
-                                               : QString();
+  // The text a keyboard gives with the key: a letter with Ctrl is its control character.
+  const bool letter = key >= Qt::Key_A && key <= Qt::Key_Z;
+  const QString text = key == Qt::Key_Return                   ? QStringLiteral("\r")
+                       : key == Qt::Key_Space                  ? QStringLiteral(" ")
+                       : key == Qt::Key_Escape                 ? QString(QChar(27))
+                       : letter && mods == Qt::ControlModifier ? QString(QChar(key - Qt::Key_A + 1))
+                       : letter && !(mods & Qt::AltModifier)   ? QString(QChar(key - Qt::Key_A + u'a'))
+                                                               : QString();
   PostKey(target, key, text, mods);
   return QStringLiteral("ok");
 }

@@ -25,7 +25,7 @@ void Listen(const Commands &own);
 //   "type <text>"      the characters as key presses to the widget with the focus
 //   "key <name>[+alt][+ctrl]" one key (Return, Escape, Up, Down, Home, End, Backspace,
 //                      Tab, Space, a Latin letter, F1 to F12) to the widget with the focus, or
-//                      the active window
+//                      the active window, with the text a keyboard gives with it
 //   "clipboard <text>" the text as plain text on the clipboard, "\n" in it a line feed
 //                      (LF only) and "\\" a backslash
 //   "grab <window> <path>" the shown window of that name as painted, into a PNG picture

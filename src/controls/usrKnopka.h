@@ -23,6 +23,7 @@ class usrKnopka : public SurfaceWidget {
 
   bool ClickPending() const;
   int FaceWidth() const { return w_; }
+  int FaceHeight() const { return h_; }
   const QImage &Strip() const { return strip_; }
 
  Q_SIGNALS:
@@ -49,6 +50,7 @@ class usrKnopka : public SurfaceWidget {
   QString caption_;
   QImage strip_;
   int w_ = 0;
+  int h_ = 0;
   int pressedKey_ = 0;
   quint32 bgColor_ = Bgr::kFace;
   AppTimer *tmrKnopka_;

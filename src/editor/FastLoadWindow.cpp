@@ -29,6 +29,7 @@
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
 #include "controls/MarkupKeys.h"
+#include "controls/NumberList.h"
 #include "controls/frmMenu.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
@@ -43,6 +44,8 @@ constexpr int kMenu = 6;
 // The outcome editor's markup items stand in this menu from item 6 on.
 constexpr int kFirstMarkupItem = 6;
 constexpr int kContextMenu = 7;
+// The start-number list is this wide at least, wider for longer numbers.
+constexpr int kNumberListWidth = 65;
 
 QPointer<FastLoadWindow> g_window;
 
@@ -126,7 +129,7 @@ FastLoadWindow::FastLoadWindow(QWidget *owner, const QString &formName, int owne
   selNomer_ = new QComboBox(this);
   selNomer_->setObjectName(QStringLiteral("SelNomer"));
   selNomer_->setFont(labels);
-  selNomer_->setGeometry(240, 52, 65, 24);
+  selNomer_->setGeometry(240, 52, kNumberListWidth, 24);
   label1_ = new QLabel(this);
   label1_->setFont(labels);
   label1_->move(8, boxTop - 16);
@@ -180,6 +183,7 @@ void FastLoadWindow::LoadCommon(int titleItem, int start) {
   for (int n = 1; n <= count; ++n) numbers << QString::number(n);
   // A plain list model: a test of thousands of questions fills it at once.
   selNomer_->setModel(new QStringListModel(numbers, selNomer_));
+  NumberList::Fit(*selNomer_, kNumberListWidth);
   selNomer_->setCurrentIndex(std::clamp(start, 1, count) - 1);
 
   kOK_->SetCaption(t.TxtPrinyat);

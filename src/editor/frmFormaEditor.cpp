@@ -24,6 +24,7 @@
 #include "app/MsgBox.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
+#include "controls/NumberList.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
 #include "controls/usrMenu.h"
@@ -40,6 +41,7 @@
 #include "engine/frmTest.h"
 #include "model/BR_DobavitM.h"
 #include "model/BR_UdalitM.h"
+#include "platform/AppTimer.h"
 #include "platform/EventQueue.h"
 #include "results/Show1WoprosSOtvM.h"
 
@@ -134,6 +136,10 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   selNmBilet_ = list(QStringLiteral("SelNmBilet"));
   lblNmWpr_ = label(QStringLiteral("lblNmWpr"), t.lblNmWpr);
   selNmWpr_ = list(QStringLiteral("SelNmWpr"));
+  for (QComboBox *numbers : {selNmBilet_, selNmWpr_}) {
+    NumberList::Fit(*numbers);
+    numbers->resize(numbers->width(), numbers->sizeHint().height());
+  }
   lblBally_ = label(QStringLiteral("lblBally"), t.lblBally);
   selBally_ = list(QStringLiteral("selBally"));
   selBally_->setEditable(true);
@@ -171,7 +177,7 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   picHelp_->resize(417, 20);
   picHelp_->installEventFilter(this);
   inf_ = label(QStringLiteral("INF"), Txt().TxtVvodOtveta);
-  txt1_ = new QLineEdit(this);
+  txt1_ = new LineTextBox(this);
   txt1_->setObjectName(QStringLiteral("Txt1"));
   txt1_->installEventFilter(this);
   inf_->hide();
@@ -180,12 +186,15 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   chooser_->setObjectName(QStringLiteral("usrVyborVoprosa"));
   chooser_->resize(24, 24);
   chooser_->setToolTip(t.usrVyborVoprosa);
-  {
-    Canvas c = chooser_->Draw();
-    c.Clear(Bgr::kFace);
-    c.Box(0, 0, 23, 23, 0x808080);
-    for (int i = 0; i < 3; ++i) c.Line(6, 7 + 5 * i, 18, 7 + 5 * i, 0);
-  }
+  DrawChooser(false);
+  // The question list opens 100 ms after a release on the button, once its face is back.
+  tmrKnopka_ = new AppTimer(
+      QStringLiteral("frmForma.usrVyborVoprosa"), 100, true,
+      [] {
+        Shell().FormMode = 0;
+        Port<EditorCommands>::Get().QuestionListDialog();
+      },
+      this);
   chooser_->installEventFilter(this);
   chooser_->hide();
   picBally_->installEventFilter(this);
@@ -487,6 +496,19 @@ void frmFormaEditor::SelVerOtvet(bool show) {
   }
 }
 
+void frmFormaEditor::DrawChooser(bool pressed) {
+  Canvas c = chooser_->Draw();
+  c.Clear(Bgr::kFace);
+  // Pressed, the lines sit 1 pixel lower right inside a sunken frame.
+  const int d = pressed ? 1 : 0;
+  c.Box(0, 0, 23, 23, 0x808080);
+  if (pressed) {
+    c.Line(1, 1, 22, 1, Bgr::kBlack);
+    c.Line(1, 1, 1, 22, Bgr::kBlack);
+  }
+  for (int i = 0; i < 3; ++i) c.Line(6 + d, 7 + 5 * i + d, 18 + d, 7 + 5 * i + d, 0);
+}
+
 void frmFormaEditor::DrawNavButton(int i, bool pressed) {
   Canvas c = picNazadDalee_[i]->Draw();
   if (!pressed) {
@@ -539,25 +561,19 @@ void frmFormaEditor::SelectHelpRow() {
 }
 
 void frmFormaEditor::LoadAnswerBox(const QString &text) {
-  // A text longer than the box holds stays in the question untouched: the box would cut
-  // it, so it shows nothing, takes no edits and says why.
-  const bool fits = text.size() <= txt1_->maxLength();
+  // A text longer than the box holds stays in the question untouched: the box shows
+  // nothing, takes no edits and says why.
+  const bool fits = text.size() <= LineTextBox::kMaxLength;
   EditorState &e = Editor();
   e.NoTxtChange = 1;
   txt1_->setReadOnly(!fits);
   txt1_->setText(fits ? text : QString());
-  txt1_->setPlaceholderText(fits ? QString() : PlainTextBox::TooLongText(text.size(), txt1_->maxLength()));
+  txt1_->setPlaceholderText(fits ? QString() : LineTextBox::TooLongText(text.size()));
   e.NoTxtChange = 0;
   if (!fits) MsgBox::Show(txt1_->placeholderText(), 1);
 }
 
-bool frmFormaEditor::AnswerBoxTakes(const QString &text) {
-  if (txt1_->isReadOnly()) return false;
-  const qsizetype total = txt1_->text().size() - txt1_->selectedText().size() + text.size();
-  if (total <= txt1_->maxLength()) return true;
-  MsgBox::Show(PlainTextBox::TooLongText(total, txt1_->maxLength()), 1);
-  return false;
-}
+bool frmFormaEditor::AnswerBoxTakes(const QString &text) { return !txt1_->isReadOnly() && txt1_->MayInsert(text); }
 
 void frmFormaEditor::AnswerRowsReleased(const QPoint &at) {
   EditorState &e = Editor();
@@ -664,11 +680,6 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
         MoveByKey(k->key() == Qt::Key_Up);
         return true;
       }
-      // The box would cut a pasted text that makes it too long.
-      if (watched == txt1_ && k->matches(QKeySequence::Paste)) {
-        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-        if (data && data->hasText() && !AnswerBoxTakes(data->text())) return true;
-      }
     }
     return QWidget::eventFilter(watched, event);
   }
@@ -690,9 +701,20 @@ bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
       if (row < 10) ScoresDialog();
     }
     return true;
-  } else if (watched == chooser_ && type == QEvent::MouseButtonRelease) {
-    Shell().FormMode = 0;
-    Port<EditorCommands>::Get().QuestionListDialog();
+  } else if (watched == chooser_) {
+    if (type == QEvent::MouseButtonPress) {
+      // A press while the list is about to open changes nothing.
+      if (!tmrKnopka_->IsActive()) {
+        chooserPressed_ = true;
+        DrawChooser(true);
+      }
+    } else {
+      const bool pressed = chooserPressed_;
+      chooserPressed_ = false;
+      DrawChooser(false);
+      const QPointF p = m->position();
+      if (pressed && chooser_->rect().contains(p.toPoint())) tmrKnopka_->Start();
+    }
   } else if (watched == picHelp_ && type == QEvent::MouseButtonRelease) {
     SelectHelpRow();
   } else if (watched == picNazadDalee_[0] || watched == picNazadDalee_[1]) {
@@ -775,13 +797,17 @@ void frmFormaEditor::SetLabelLeft(Which w, int x) {
   PlacePoints();
 }
 void frmFormaEditor::ShowLabel(Which w, bool on) { Label(w)->setVisible(on); }
-void frmFormaEditor::ClearList(Which w) { List(w)->clear(); }
+void frmFormaEditor::ClearList(Which w) {
+  List(w)->clear();
+  NumberList::Fit(*List(w));
+}
 void frmFormaEditor::AddToList(Which w, const QString &item) {
   List(w)->addItem(item);
-  List(w)->adjustSize();
+  NumberList::Fit(*List(w));
 }
 void frmFormaEditor::ShowList(Which w, bool on) { List(w)->setVisible(on); }
 int frmFormaEditor::ListLeft(Which w) { return List(w)->x(); }
+int frmFormaEditor::ListWidth(Which w) { return List(w)->width(); }
 void frmFormaEditor::SetListLeft(Which w, int x) {
   List(w)->move(x, 2);
   PlacePoints();
@@ -797,7 +823,7 @@ void frmFormaEditor::SelectInList(Which w, int index) {
 int frmFormaEditor::SelectedInList(Which w) { return List(w)->currentIndex(); }
 
 void frmFormaEditor::PlacePoints() {
-  lblBally_->move(selNmWpr_->x() + 97, 6);
+  lblBally_->move(qMax(selNmWpr_->x() + 97, selNmWpr_->x() + selNmWpr_->width() + 8), 6);
   selBally_->move(lblBally_->x() + lblBally_->width() + 8, 2);
   selTypVoprosa_->move(selBally_->x() + (pointsVisible_ ? selBally_->width() : 0) + 16, 2);
   chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);

@@ -8,12 +8,14 @@
 
 #include "app/EditorWindow.h"
 #include "app/RunNeighbours.h"
+#include "controls/LineTextBox.h"
 #include "controls/PlainTextBox.h"
 #include "engine/ShowSelBiletWprM.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class AppTimer;
 class QPlainTextEdit;
 class PicturePane;
 class PictureBox;
@@ -66,6 +68,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void AddToList(Which w, const QString &item) override;
   void ShowList(Which w, bool on) override;
   int ListLeft(Which w) override;
+  int ListWidth(Which w) override;
   void SetListLeft(Which w, int x) override;
   void SelectInList(Which w, int index) override;
   int SelectedInList(Which w) override;
@@ -99,7 +102,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
 
   // The controls by their names, for the driver and tests.
   QPlainTextEdit *QuestionBox() const { return txt0_; }
-  QLineEdit *AnswerBox() const { return txt1_; }
+  LineTextBox *AnswerBox() const { return txt1_; }
   SurfaceWidget *AnswerRows() const { return picOtvety_; }
   SurfaceWidget *HelpRow() const { return picHelp_; }
   QComboBox *KindList() const { return selTypVoprosa_; }
@@ -125,6 +128,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void SelVerOtvet(bool show);
   void DrawHelpRow(quint32 colour);
   void DrawNavButton(int i, bool pressed);
+  void DrawChooser(bool pressed);
   void AnswerRowsReleased(const QPoint &at);
   void SelectRow(int row);
   void SelectHelpRow();
@@ -154,7 +158,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
 
   MainWindowParts parts_;
   PlainTextBox *txt0_;
-  QLineEdit *txt1_;
+  LineTextBox *txt1_;
   QLabel *inf_;
   QLabel *wrOt_;
   SurfaceWidget *picOtvety_;
@@ -171,6 +175,8 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   QComboBox *selNmBilet_;
   SurfaceWidget *picNazadDalee_[2];
   SurfaceWidget *chooser_;
+  bool chooserPressed_ = false;
+  AppTimer *tmrKnopka_;
   PicturePane *picTimer_;
   PicturePane *picObuchenie_;
   std::unique_ptr<PictureBox> timerFace_;

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScreen>
-#include <QValidator>
 #include <limits>
 
 #include "app/LanguageTexts.h"
@@ -20,6 +19,7 @@
 #include "app/ShowMsgBoxM.h"
 #include "app/VvodSteps.h"
 #include "controls/CaptionButton.h"
+#include "controls/EntryValidator.h"
 #include "controls/FormCaptionM.h"
 #include "controls/usrKnopka.h"
 #include "model/ProverkaTestaM.h"
@@ -29,23 +29,6 @@
 namespace {
 
 frmVvod *g_openVvod = nullptr;
-
-// "|", ",", the double quote and "_" never enter the text, typed or pasted; the ticket
-// count takes digits only.
-class EntryValidator : public QValidator {
- public:
-  EntryValidator(bool digitsOnly, QObject *parent) : QValidator(parent), digitsOnly_(digitsOnly) {}
-  State validate(QString &input, int &) const override {
-    for (const QChar c : input) {
-      if (c == u'|' || c == u',' || c == u'"' || c == u'_') return Invalid;
-      if (digitsOnly_ && (c < u'0' || c > u'9')) return Invalid;
-    }
-    return Acceptable;
-  }
-
- private:
-  bool digitsOnly_;
-};
 
 // A whole number typed in the ticket-count box; numbers past 32 bits stay past them.
 qint64 TicketCount(const QString &text) {
@@ -74,7 +57,8 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   tpw_->setGeometry(8, 40, 465, 28);
   tpw_->setFont(SkinFont::Sans(16, true));
   tpw_->setFrame(true);
-  tpw_->setValidator(new EntryValidator(mode_ == InputDialogMode::TicketCount, tpw_));
+  // The ticket count takes digits only.
+  tpw_->setValidator(new EntryValidator(tpw_, mode_ == InputDialogMode::TicketCount));
   tpw_->installEventFilter(this);
 
   kOK_ = new usrKnopka(this);
@@ -138,6 +122,11 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
 frmVvod *frmVvod::Current() { return g_openVvod; }
 
 void frmVvod::ShowDialog() {
+  // A test without an edit password has nothing to protect: it is changed at once.
+  if (Shell().FormMode == InputDialogMode::EditPassword && TheTest().Parol.isEmpty()) {
+    ChangeTest();
+    return;
+  }
   frmVvod dialog;
   dialog.ShowModal();
 }
@@ -189,14 +178,19 @@ void frmVvod::PasswordCheck() {
     // A password accepted leaves its mode less one.
     s.FormMode = mode_ - 1;
   } else {
-    Port<VvodSteps>::Get().SetFirstParamPage();
-    s.MenuBar[0].Enabled[2] = false;
-    Model().NameFileTestLast = TheTest().NameFileTest;
-    if (TheTest().TypTesta == TestType::Collection) s.FormMode = CollectionDialogMode::OpenCollection;
-    else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
-    else Port<ModelScreens>::Get().NewTest(1);
+    ChangeTest();
   }
   Close();
+}
+
+void frmVvod::ChangeTest() {
+  Port<VvodSteps>::Get().SetFirstParamPage();
+  ShellState &s = Shell();
+  s.MenuBar[0].Enabled[2] = false;
+  Model().NameFileTestLast = TheTest().NameFileTest;
+  if (TheTest().TypTesta == TestType::Collection) s.FormMode = CollectionDialogMode::OpenCollection;
+  else if (TheTest().KodOshibki != 0) ProverkaTestaM::ProverkaTesta(2);
+  else Port<ModelScreens>::Get().NewTest(1);
 }
 
 void frmVvod::kOK_Click() {

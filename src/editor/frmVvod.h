@@ -15,6 +15,7 @@ class frmVvod : public SkinnedWindow {
   frmVvod();
 
   // Shows the dialog modally for the purpose in FormMode; returns when it has unloaded.
+  // The edit password of a test that has none is not asked for.
   static void ShowDialog();
   // The open dialog, or null.
   static frmVvod *Current();
@@ -35,6 +36,9 @@ class frmVvod : public SkinnedWindow {
  private:
   void TPW_Change();
   void PasswordCheck();
+  // After the right edit password: the open test in the editor, or the collection to its
+  // dialog (FormMode 1).
+  static void ChangeTest();
   void Close();
 
   int mode_;

@@ -46,9 +46,11 @@ bool EveryQuestionFullyRight() {
 }  // namespace
 
 QString PercentText(float percent) {
-  QString text = NumberText::Single(percent, NumberText::RegionalSeparator());
-  const qsizetype comma = text.indexOf(QLatin1Char(','));
-  if (comma >= 0 && text.size() - comma - 1 > 2) text.truncate(comma + 3);
+  const QChar separator = NumberText::RegionalSeparator();
+  QString text = NumberText::Single(percent, separator);
+  // Cut at the separator the text was written with, whichever the locale's is.
+  const qsizetype at = text.indexOf(separator);
+  if (at >= 0 && text.size() - at - 1 > 2) text.truncate(at + 3);
   return text + QLatin1Char('%');
 }
 

@@ -6,7 +6,7 @@
 
 namespace PrinyatOtvetM {
 void AcceptAnswer();
-// The indicator's text of a running percent: cut two digits behind a decimal comma,
-// then "%".
+// The indicator's text of a running percent: cut two digits behind the decimal
+// separator of the computer's regional settings, then "%".
 QString PercentText(float percent);
 }

@@ -2,6 +2,8 @@
 // from the test's question count and tickets.
 #include "engine/ShowSelBiletWprM.h"
 
+#include <algorithm>
+
 #include "app/EngineState.h"
 #include "app/ModelState.h"
 
@@ -28,8 +30,9 @@ void ShowSelBiletWpr() {
     fill(W::Question, test.KolVoprosov / tickets);
     s.ShowLabel(W::Ticket, true);
     s.SetListLeft(W::Ticket, s.LabelLeft(W::Ticket) + s.LabelWidth(W::Ticket));
-    s.SetLabelLeft(W::Question, s.ListLeft(W::Ticket) + 73);
     fill(W::Ticket, tickets);
+    // A ticket list of many tickets is wider than the usual gap.
+    s.SetLabelLeft(W::Question, s.ListLeft(W::Ticket) + std::max(73, s.ListWidth(W::Ticket) + 8));
     s.SelectInList(W::Ticket, 0);
     Engine().NomerBileta = 0;
     if (s.SelectedInList(W::Question) < 0) s.SelectInList(W::Question, 0);

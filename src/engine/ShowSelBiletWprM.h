@@ -22,6 +22,7 @@ class EditorSelectors {
   virtual void AddToList(Which, const QString &) = 0;
   virtual void ShowList(Which, bool) = 0;
   virtual int ListLeft(Which) = 0;
+  virtual int ListWidth(Which) = 0;
   virtual void SetListLeft(Which, int) = 0;
   // Selecting an item raises the list's click, which puts that question into the editor.
   virtual void SelectInList(Which, int) = 0;
@@ -40,6 +41,7 @@ class NoEditorSelectors : public EditorSelectors, public PortStandIn {
   void AddToList(Which, const QString &) override {}
   void ShowList(Which, bool) override {}
   int ListLeft(Which) override { return 0; }
+  int ListWidth(Which) override { return 0; }
   void SetListLeft(Which, int) override {}
   void SelectInList(Which, int) override {}
   int SelectedInList(Which) override { return -1; }

@@ -5,6 +5,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -87,6 +88,17 @@ QImage DisabledLook(const QImage &face) {
   return img;
 }
 
+constexpr int kIndicatorPx = 18;
+
+// The indicator's font: its own size, or the largest smaller one that shows `text` whole
+// in `width` pixels.
+QFont IndicatorFont(const QString &text, int width) {
+  constexpr int kSmallest = 8;
+  QFont f = SkinFont::Sans(kIndicatorPx, true);
+  for (int px = kIndicatorPx - 1; px >= kSmallest && QFontMetrics(f).horizontalAdvance(text) > width; --px)
+    f = SkinFont::Sans(px, true);
+  return f;
+}
 }  // namespace
 
 QImage LearningBadgeFace() {
@@ -235,7 +247,7 @@ frmTest::frmTest(TestingWindow &model, QWidget *owner) : SkinnedWindow(owner, Qt
   indikator_->setGeometry(360, 56, 81, 28);
   indikator_->setAlignment(Qt::AlignCenter);
   indikator_->setFrameStyle(QFrame::Box | QFrame::Plain);
-  indikator_->setFont(SkinFont::Sans(18, true));
+  indikator_->setFont(SkinFont::Sans(kIndicatorPx, true));
   indikator_->setAutoFillBackground(true);
   indikator_->hide();
 
@@ -376,7 +388,10 @@ void frmTest::Sync() {
   SyncDisplay(picChasy_, m.picChasy, m.ChasyLeft);
 
   const IndicatorLabel &ind = m.lblIndikator;
-  if (indikator_->text() != ind.Caption) indikator_->setText(ind.Caption);
+  if (indikator_->text() != ind.Caption) {
+    indikator_->setFont(IndicatorFont(ind.Caption, indikator_->contentsRect().width()));
+    indikator_->setText(ind.Caption);
+  }
   QPalette pal = indikator_->palette();
   if (pal.color(QPalette::WindowText) != ind.ForeColor || pal.color(QPalette::Window) != ind.BackColor) {
     pal.setColor(QPalette::WindowText, ind.ForeColor);

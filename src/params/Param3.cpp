@@ -172,7 +172,9 @@ void Param3::Load() {
     }
     chShowBally_->SetValue(m.ShowBallyDefault);
     chComOcenki_->SetValue(m.ShowCommentOcenkiDefault);
-    chBezOcenok_->SetValue(m.BezOcenokDefault);
+    // A test of points per question is stored without grades by its kind, not by the
+    // teacher's choice: as for an open test, the choice counts for digits and letters only.
+    chBezOcenok_->SetValue(m.TipOcenokDefault < GradeType::Points ? m.BezOcenokDefault : 0);
     selRegim_->setCurrentIndex(singleMode ? 0 : qBound(0, m.RegimObucheniaDefault, 3));
     if (m.TestSdanDefault > 0) {
       txtTestSdan_->setText(QString::number(m.TestSdanDefault));

@@ -11,6 +11,7 @@
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
+#include "controls/EntryValidator.h"
 #include "controls/SkinArt.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
@@ -50,7 +51,7 @@ QLineEdit *DigitsBox(QWidget *page, int x, int y, int width, int maxLength) {
 
 QLineEdit *PasswordBox(QWidget *page, int x, int y, int width) {
   QLineEdit *box = TextBox(page, x, y, width);
-  box->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|,\"_]*")), box));
+  box->setValidator(new EntryValidator(box));
   return box;
 }
 

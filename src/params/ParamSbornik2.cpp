@@ -42,7 +42,7 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
   Label(this, 328, 251, 26)->setText(QStringLiteral(":00"));
   chObSaveRez_ = CheckBox(this, 280);
   chParolDostupa_ = CheckBox(this, 312, 217);
-  tpw2_ = TextBox(this, 224, 312, 129);
+  tpw2_ = PasswordBox(this, 224, 312, 129);
   selKodeText_ = DropDown(this, 0, 344, 353);
   chPeresdacha_ = CheckBox(this, 376);
   chNoShowRez_ = CheckBox(this, 408);

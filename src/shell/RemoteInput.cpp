@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QWidget>
 
 #include "app/CommandPorts.h"
@@ -50,6 +52,32 @@ QString ClickAt(const QString &rest) {
   if (!w) return QStringLiteral("error no control ") + parts.value(0);
   PostClick(w, QPointF(parts.value(1).toDouble(), parts.value(2).toDouble()));
   return QStringLiteral("ok");
+}
+
+// A right click at (x, y) of the control `name`, as the window system hands it to the
+// control for its context menu: "<name> <x> <y>".
+QString ContextAt(const QString &rest) {
+  const QStringList parts = rest.split(u' ');
+  QWidget *w = NamedControl(parts.value(0));
+  if (!w) return QStringLiteral("error no control ") + parts.value(0);
+  const QPoint at(parts.value(1).toInt(), parts.value(2).toInt());
+  QCoreApplication::postEvent(w, new QContextMenuEvent(QContextMenuEvent::Mouse, at, w->mapToGlobal(at)));
+  return QStringLiteral("ok");
+}
+
+// A click on the item of the open popup menu named `name`: its text without "&", or the
+// shortcut it shows ("Ctrl+V"), which stays the same in every language.
+QString PopupItem(const QString &name) {
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  if (!menu) return QStringLiteral("error no popup menu");
+  for (QAction *a : menu->actions()) {
+    if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+    const QString text = a->text();
+    if (text.section(u'\t', 0, 0).remove(u'&') != name && text.section(u'\t', 1) != name) continue;
+    PostClick(menu, QPointF(menu->actionGeometry(a).center()));
+    return QStringLiteral("ok");
+  }
+  return QStringLiteral("error no item ") + name;
 }
 
 // Entry `index` of the drop-down list `name`, chosen as a user chooses it: "<name> <index>".
@@ -186,6 +214,8 @@ std::optional<QString> Own(const QString &verb, const QString &rest) {
   if (verb == u"tick") return Tick(rest);
   if (verb == u"at") return ClickAt(rest);
   if (verb == u"choose") return ChooseInList(rest);
+  if (verb == u"context") return ContextAt(rest);
+  if (verb == u"popup") return PopupItem(rest);
   if (verb == u"unbuilt") return CommandPorts::UnbuiltCalls().join(QLatin1Char(','));
   return std::nullopt;
 }

@@ -22,6 +22,10 @@ void StartFromEnvironment();
 //   "pick <caption>"   a click on the row of that caption in the open drop-down
 //   "at <name> <x> <y>" a click at that point of the shown control of that object name
 //   "choose <name> <i>" entry i of the shown drop-down list of that object name, chosen
+//   "context <name> <x> <y>" a right click at that point of the shown control of that
+//                      object name, for its context menu
+//   "popup <name>"     a click on the item of the open popup menu with that text or
+//                      shortcut ("Ctrl+V")
 //   "unbuilt"          the calls that reached windows the program does not have yet
 // With no modal and no active window, "that window" is the shown testing window or else
 // the main window, which the command activates as a click on it would.

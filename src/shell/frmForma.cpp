@@ -2,10 +2,9 @@
 // view of the pages and the start-up note; it starts the program and asks before closing.
 #include "shell/frmForma.h"
 
+#include <QApplication>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "app/EditorState.h"
@@ -27,6 +26,26 @@
 #include "shell/StartProgaM.h"
 #include "shell/ToolBarM.h"
 #include "shell/UnloadProgaM.h"
+
+namespace {
+// Sees every key pressed in the program first; the main window's hotkeys go to the window
+// whichever control inside it has the focus.
+class HotkeyFilter : public QObject {
+ public:
+  HotkeyFilter(QWidget *window, usrMenu *menu) : QObject(window), window_(window), menu_(menu) {}
+  bool eventFilter(QObject *watched, QEvent *e) override {
+    if (e->type() != QEvent::KeyPress || watched == window_ || !watched->isWidgetType() ||
+        static_cast<QWidget *>(watched)->window() != window_)
+      return false;
+    const auto *k = static_cast<QKeyEvent *>(e);
+    return MainWindowKeys::KeyDown(k->key(), k->modifiers(), k->text(), *menu_);
+  }
+
+ private:
+  QWidget *window_;
+  usrMenu *menu_;
+};
+}  // namespace
 
 frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The testing window finds its owner by this name.
@@ -59,9 +78,8 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   usrWeb1_->hide();
   PageViews::Set(QString(), usrWeb1_);
   editor_ = new frmFormaEditor(this, MainWindowParts{usrMenu1_, usrWeb1_, picToolK_});
-  // The window sees its hotkeys before the edit boxes do.
-  editor_->QuestionBox()->installEventFilter(this);
-  editor_->AnswerBox()->installEventFilter(this);
+  // The window's hotkeys before any control inside it sees them.
+  qApp->installEventFilter(new HotkeyFilter(this, usrMenu1_));
   tmrStart_ = new AppTimer(
       QStringLiteral("frmForma.tmrStart"), 0, true, [this] { StartTimerFired(); }, this);
 }
@@ -109,10 +127,6 @@ void frmForma::keyPressEvent(QKeyEvent *e) {
 
 bool frmForma::eventFilter(QObject *watched, QEvent *e) {
   const QEvent::Type type = e->type();
-  if (type == QEvent::KeyPress && (watched == editor_->QuestionBox() || watched == editor_->AnswerBox())) {
-    auto *k = static_cast<QKeyEvent *>(e);
-    return MainWindowKeys::KeyDown(k->key(), k->modifiers(), k->text(), *usrMenu1_);
-  }
   // The filter watches other objects too: the toolbar button is found by its address alone.
   const int k = static_cast<int>(picToolK_.indexOf(watched));
   if (k < 0 || !picToolK_[k]->isEnabled()) return SkinnedWindow::eventFilter(watched, e);

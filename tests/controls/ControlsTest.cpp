@@ -5,6 +5,7 @@
 
 #include "controls/CaptionButton.h"
 #include "controls/FormCaptionM.h"
+#include "controls/SkinArt.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
@@ -116,6 +117,48 @@ TEST(usrKnopka, LooksOfFocusPressAndDisabled) {
   const QColor disabled = At(img, 40, 20);
   EXPECT_GT(enabled.red(), enabled.green() + 60) << "red face";
   EXPECT_LT(std::abs(disabled.red() - disabled.green()), 10) << "grey face";
+}
+
+// The face fills the height the window gives the button, its lower edge last, whether
+// the window sizes it before it shows or after; its press area and looks follow.
+TEST(usrKnopka, FaceFillsTheHeightItIsGiven) {
+  const QColor lowerEdge = SkinArt::ButtonSprite().pixelColor(64, 55);
+  auto near = [](const QColor &a, const QColor &b) {
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
+  };
+  for (const int height : {28, 34, 40}) {
+    for (const bool beforeShow : {true, false}) {
+      SCOPED_TRACE(testing::Message() << height << (beforeShow ? " before show" : " after show"));
+      QWidget window;
+      window.resize(200, 80);
+      auto *button = new usrKnopka(&window);
+      button->SetCaption(QStringLiteral("Да"));
+      if (beforeShow) button->setGeometry(10, 10, 97, height);
+      window.show();
+      QApplication::processEvents();
+      if (!beforeShow) button->setGeometry(10, 10, 97, height);
+      button->clearFocus();
+      QApplication::processEvents();
+      ASSERT_EQ(button->height(), height);
+      EXPECT_EQ(button->FaceHeight(), height - 6);
+      const QImage &img = button->SurfaceImage();
+      ASSERT_EQ(img.height(), height);
+      EXPECT_TRUE(near(At(img, 48, height - 4), lowerEdge)) << "the face's lower edge on its last row";
+      EXPECT_EQ(At(img, 48, height - 3), kFace) << "the border below the face";
+      EXPECT_EQ(At(img, 48, 2), kFace) << "the border above the face";
+
+      QSignalSpy clicks(button, &usrKnopka::Click);
+      QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, height / 2));
+      EXPECT_EQ(At(img, 48, 3), QColor(0, 0, 0)) << "pressed: the dark top line";
+      EXPECT_EQ(At(img, 48, height - 4), QColor(255, 255, 255)) << "pressed: the light line on the face's lower edge";
+      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, height - 2));
+      EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("tmrKnopka"))) << "a release below the face";
+      EXPECT_TRUE(near(At(img, 48, height - 4), lowerEdge));
+      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, height - 3));
+      EXPECT_TRUE(AppTimer::FireByName(QStringLiteral("tmrKnopka"))) << "a release on the face's last row";
+      EXPECT_EQ(clicks.count(), 1);
+    }
+  }
 }
 
 TEST(usrCheck, ValueClickAndMouse) {

@@ -134,3 +134,87 @@ TEST(EditingATest, NewByCtrlNAndByTheToolbarAsksAboutTheUnsavedEdit) {
     ASSERT_TRUE(Ok(room, QStringLiteral("key Escape")));
   }
 }
+
+// With the focus on the question selector, left there by Esc closing its list, Ctrl+N
+// still asks about the unsaved edit, and Cancel keeps it.
+TEST(EditingATest, CtrlNWithTheFocusOnTheQuestionSelectorAsksAboutTheUnsavedEdit) {
+  Classroom room;
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
+  const QByteArray before = ReadBytes(TestFile(room));
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Новая")));
+  const auto listOpen = [&](bool open) {
+    return room.WaitState(QStringLiteral("windows"),
+                          [open](const QString &w) { return w.contains(QStringLiteral("QComboBoxPrivateContainer")) == open; });
+  };
+  ASSERT_TRUE(Ok(room, QStringLiteral("click SelNmWpr")));
+  ASSERT_TRUE(listOpen(true));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key Escape")));
+  ASSERT_TRUE(listOpen(false));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"SelNmWpr"; }));
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("key N+ctrl")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("изменён")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Отмена")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  EXPECT_EQ(ReadBytes(TestFile(room)), before);
+  EXPECT_TRUE(room.State(QStringLiteral("windows")).contains(QStringLiteral("frmForma")));
+}
+
+// The sample test the program ships has no edit password: File > Change opens it in the
+// editor without asking, and an edit is saved into it.
+TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
+  Classroom room;
+  const QString path = room.File(QStringLiteral("Test.brv"));
+  OpenTest sample;
+  ASSERT_TRUE(ReadBack(path, sample));
+  ASSERT_TRUE(sample.Parol.isEmpty());
+  ASSERT_TRUE(room.StartBrivel({path}));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  EXPECT_EQ(room.State(QStringLiteral("modal")), QStringLiteral("-")) << "no password dialog";
+  EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmVvod")));
+
+  const QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_TRUE(Ok(room, QStringLiteral("type Новое!")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+  OpenTest saved;
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
+  EXPECT_TRUE(saved.Parol.isEmpty());
+}
+
+// The answer box's own context menu pastes a text of 40,000 characters: refused with the
+// message, and the answer the test keeps, saved and read back, is the one it had.
+TEST(EditingATest, PasteFromTheAnswerBoxsContextMenuRefusesATextTooLongForIt) {
+  Classroom room;
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
+  const QString path = TestFile(room);
+  ASSERT_TRUE(Ok(room, QStringLiteral("at picOtvety 100 5")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
+  const QString answer = t.Vopros(1).ListOtvety(0);
+  ASSERT_EQ(room.State(QStringLiteral("text")), answer);
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("clipboard ") + QString(40000, u'ж')));
+  ASSERT_TRUE(Ok(room, QStringLiteral("context Txt1 20 10")));
+  ASSERT_TRUE(
+      room.WaitState(QStringLiteral("windows"), [](const QString &w) { return w.split(u',').contains(u"qt_edit_menu"); }));
+  ASSERT_TRUE(Ok(room, QStringLiteral("popup Ctrl+V")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_TRUE(room.State(QStringLiteral("message")).contains(QStringLiteral("32767")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Закрыть")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt1")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt1"; }));
+  EXPECT_EQ(room.State(QStringLiteral("text")), answer) << "the box keeps its text";
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+  OpenTest saved;
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  for (int n = 1; n <= t.KolVoprosov; ++n)
+    for (int i = 0; i <= t.Vopros(n).CountOtvetov; ++i) EXPECT_EQ(saved.Vopros(n).ListOtvety(i), t.Vopros(n).ListOtvety(i));
+}

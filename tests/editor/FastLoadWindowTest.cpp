@@ -13,6 +13,7 @@
 #include "ClassTests.h"
 #include "ProgramMenus.h"
 #include "RecordingWindows.h"
+#include "ShownWhole.h"
 #include "TestSupport.h"
 #include "app/CommandPorts.h"
 #include "app/LanguageTexts.h"
@@ -116,6 +117,23 @@ TEST_F(FastLoadWindows, PastedLfTextLoadsFromTheChosenQuestionAndTheMainWindowCo
   EXPECT_EQ(q6.CountVerOtvetov, 2);
   EXPECT_EQ(q6.Help, QStringLiteral("подсказка"));
   EXPECT_TRUE(Model().TestModified);
+}
+
+TEST_F(FastLoadWindows, TheStartNumberListShowsEveryNumberWhole) {
+  for (const int questions : {9, 12, 100, 1000, 100000}) {
+    SCOPED_TRACE(questions);
+    OpenTest &t = TheTest();
+    t.ResizeQuestions(questions);
+    t.KolVoprosov = questions;
+    TestMenu(12);
+    frmLoadVopros *w = frmLoadVopros::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->SelNomer()->count(), questions);
+    EXPECT_TRUE(ShownWhole::ListEntry(*w->SelNomer(), questions - 1));
+    EXPECT_GE(w->SelNomer()->width(), 65);
+    w->close();
+    Settle();
+  }
 }
 
 TEST_F(FastLoadWindows, EditAllShowsTheWholeTestAndTheTestEndsWhereTheTextEnds) {

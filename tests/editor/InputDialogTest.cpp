@@ -122,6 +122,34 @@ TEST_F(InputDialog, EditPasswordLeadsIntoTheEditor) {
   EXPECT_EQ(screens.newTestModes, QList<int>{1});
 }
 
+// A test without an edit password is changed without the dialog: a training test in the
+// editor, a collection in its dialog.
+TEST_F(InputDialog, AnEmptyEditPasswordIsNotAskedFor) {
+  RecordingScreens screens{RecordingScreens::NewTests};
+  TheTest().Parol.clear();
+  TheTest().NameFileTest = QStringLiteral("/t/Test.brv");
+  for (const int type : {TestType::Training, TestType::Collection}) {
+    SCOPED_TRACE(type);
+    TheTest().TypTesta = type;
+    Shell().MenuBar[0].Enabled[2] = true;
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+      dialogShown = frmVvod::Current() != nullptr;
+      if (frmVvod *d = frmVvod::Current()) d->close();
+    });
+    Shell().FormMode = InputDialogMode::EditPassword;
+    frmVvod::ShowDialog();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_FALSE(Shell().MenuBar[0].Enabled[2]);
+    EXPECT_EQ(Model().NameFileTestLast, QStringLiteral("/t/Test.brv"));
+    EXPECT_EQ(Shell().FormMode, type == TestType::Collection ? CollectionDialogMode::OpenCollection : 0);
+  }
+  EXPECT_EQ(screens.newTestModes, QList<int>{1}) << "the training test goes into the editor";
+  EXPECT_EQ(steps.firstPage, 2);
+  EXPECT_TRUE(windows.messages.isEmpty());
+}
+
 TEST_F(InputDialog, RefusedCharactersNeverEnterTypedOrPasted) {
   for (int mode : {-6, -5, -4, -3, -2, -1, 0, 1, 2}) {
     SCOPED_TRACE(mode);

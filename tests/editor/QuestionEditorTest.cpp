@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -15,16 +18,19 @@
 #include "ClassTests.h"
 #include "ProgramMenus.h"
 #include "RecordingWindows.h"
+#include "ShownWhole.h"
 #include "TestSupport.h"
 #include "app/CommandPorts.h"
 #include "app/EditorState.h"
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
+#include "app/MenuCommands.h"
 #include "app/ModelScreens.h"
 #include "app/ModelState.h"
 #include "app/PageView.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
+#include "controls/LineTextBox.h"
 #include "controls/PlainTextBox.h"
 #include "controls/SurfaceWidget.h"
 #include "controls/usrKnopka.h"
@@ -44,6 +50,7 @@
 #include "model/OpenTestM.h"
 #include "model/SaveTestDialogM.h"
 #include "model/TextTagM.h"
+#include "platform/AppTimer.h"
 #include "platform/AtomicFile.h"
 #include "shell/MyMenuPressM.h"
 
@@ -101,6 +108,18 @@ class QuestionEditor : public ::testing::Test {
   }
   void ClickRow(int row, int x) { QTest::mouseClick(editor.AnswerRows(), Qt::LeftButton, {}, QPoint(x, 21 * row + 5)); }
   clsTest &Shown() { return TheTest().Vopros(TheTest().NomerVoprosa); }
+  // The two texts the answer box edits, the second answer and the help: chosen by a click
+  // as a teacher chooses them, and as the question stores them.
+  struct BoxRow {
+    const char *what;
+    std::function<void()> choose;
+    std::function<QString()> stored;
+  };
+  std::vector<BoxRow> BoxRows() {
+    return {{"the second answer", [this] { ClickRow(1, 100); }, [this] { return Shown().ListOtvety(1); }},
+            {"the help", [this] { QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5)); },
+             [this] { return Shown().Help; }}};
+  }
 
   RecordingWindows windows;
   QWidget host;
@@ -202,6 +221,71 @@ TEST_F(QuestionEditor, TicketsListOneTicketsQuestions) {
   EXPECT_TRUE(editor.NavButton(0)->isEnabled());
 }
 
+// The question and ticket selectors show their longest number whole, and what stands
+// beside them keeps clear of them.
+TEST_F(QuestionEditor, SelectorsShowEveryNumberWhole) {
+  auto right = [](const QWidget *w) { return w->x() + w->width(); };
+  const struct { int questions, tickets; } cases[] = {{9, 0}, {12, 0}, {100, 0}, {1000, 0}, {1000, 10}, {1000, 1000}};
+  OpenTest &t = TheTest();
+  t.TipOcenok = GradeType::Points;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.questions << " questions, " << c.tickets << " tickets");
+    t.ResizeQuestions(c.questions);
+    t.KolVoprosov = c.questions;
+    t.KWpr = -c.tickets;
+    Open();
+    QComboBox *questions = editor.QuestionList();
+    const int perTicket = c.tickets > 0 ? c.questions / c.tickets : c.questions;
+    ASSERT_EQ(questions->count(), perTicket);
+    EXPECT_EQ(questions->itemText(perTicket - 1), QString::number(perTicket));
+    EXPECT_TRUE(ShownWhole::ListEntry(*questions, perTicket - 1));
+    EXPECT_TRUE(ShownWhole::ListEntry(*questions, 0));
+    const auto *points = editor.findChild<QLabel *>(QStringLiteral("lblBally"));
+    ASSERT_NE(points, nullptr);
+    EXPECT_GT(points->x(), right(questions));
+    EXPECT_GT(editor.QuestionChooser()->x(), right(questions));
+    if (c.tickets > 0) {
+      QComboBox *tickets = editor.TicketList();
+      ASSERT_EQ(tickets->count(), c.tickets);
+      EXPECT_TRUE(ShownWhole::ListEntry(*tickets, c.tickets - 1));
+      const auto *label = editor.findChild<QLabel *>(QStringLiteral("lblNmWpr"));
+      EXPECT_GT(label->x(), right(tickets)) << "the question label after the ticket list";
+      EXPECT_GE(questions->x(), right(label));
+    }
+  }
+}
+
+// The question-list button opens the list on a release on itself, 100 ms later, once its
+// face is back; a release elsewhere or a press meanwhile changes nothing.
+TEST_F(QuestionEditor, TheQuestionListButtonOpensTheListAfterAReleaseOnIt) {
+  struct Lists : NoEditorCommands {
+    void QuestionListDialog() override { modes << Shell().FormMode; }
+    QList<int> modes;
+  } lists;
+  ScopedPort<EditorCommands> port{&lists};
+  SurfaceWidget *button = editor.QuestionChooser();
+  ASSERT_TRUE(button->isVisible());
+  const QImage normal = button->SurfaceImage();
+  const QString timer = QStringLiteral("frmForma.usrVyborVoprosa");
+
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_NE(button->SurfaceImage(), normal) << "the pressed look";
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(button->width() + 5, 10));
+  EXPECT_EQ(button->SurfaceImage(), normal);
+  EXPECT_FALSE(AppTimer::FireByName(timer)) << "released beside the button";
+
+  Shell().FormMode = 5;
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(button->SurfaceImage(), normal);
+  EXPECT_TRUE(lists.modes.isEmpty()) << "the list waits for the timer";
+  QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_EQ(button->SurfaceImage(), normal) << "no press while the list is about to open";
+  QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(10, 10));
+  EXPECT_TRUE(AppTimer::FireByName(timer));
+  EXPECT_FALSE(AppTimer::FireByName(timer));
+  EXPECT_EQ(lists.modes, QList<int>{0}) << "once, to choose a question";
+}
+
 TEST_F(QuestionEditor, PointsTakeDigitsOnly) {
   TheTest().TipOcenok = GradeType::Points;
   Open();
@@ -300,14 +384,7 @@ TEST_F(QuestionEditor, AnAnswerOrHelpTooLongForItsBoxIsSaidSoAndKeptUnchanged) {
   Open();
   EXPECT_TRUE(windows.messages.empty()) << "the rows are drawn as ever";
   QLineEdit *box = editor.AnswerBox();
-  const struct {
-    const char *what;
-    std::function<void()> choose;
-    std::function<QString()> stored;
-  } rows[] = {
-      {"the second answer", [&] { ClickRow(1, 100); }, [&] { return Shown().ListOtvety(1); }},
-      {"the help", [&] { QTest::mouseClick(editor.HelpRow(), Qt::LeftButton, {}, QPoint(5, 5)); }, [&] { return Shown().Help; }}};
-  for (const auto &r : rows) {
+  for (const BoxRow &r : BoxRows()) {
     SCOPED_TRACE(r.what);
     const qsizetype said = windows.messages.size();
     r.choose();
@@ -320,20 +397,94 @@ TEST_F(QuestionEditor, AnAnswerOrHelpTooLongForItsBoxIsSaidSoAndKeptUnchanged) {
   }
   EXPECT_FALSE(Model().TestModified);
 
-  // A row that fits is edited as usual; a paste that the box would cut is refused.
+  // A row that fits is edited as usual.
   ClickRow(2, 100);
   EXPECT_FALSE(box->isReadOnly());
   EXPECT_EQ(box->text(), Shown().ListOtvety(2));
-  const qsizetype said = windows.messages.size();
-  const QString full(PlainTextBox::kMaxLine, u'x');
-  QApplication::clipboard()->setText(full);
-  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(windows.messages.size(), said + 1);
-  EXPECT_EQ(Shown().ListOtvety(2), QStringLiteral("Марсель"));
+}
+
+// Every way into the answer and help box of a text that would make it longer than it
+// holds gets the same message, and the box and the question keep their text.
+TEST_F(QuestionEditor, EveryWayIntoTheAnswerBoxRefusesATextTooLongForIt) {
+  ProgramMenus::AfterStartUp();
+  const QString full(LineTextBox::kMaxLength, u'ж');
+  Shown().AddOtvety(1, full);
+  Shown().Help = full;
+  Open();
+  LineTextBox *box = editor.AnswerBox();
+  // Where the text comes in at the caret or a point in the middle of the box.
+  const QPoint middle(box->width() / 2, box->height() / 2);
+  const struct {
+    const char *way;
+    std::function<void()> insert;
+  } ways[] = {
+      {"Ctrl+V", [&] { QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [&] { QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"a typed letter", [&] { QTest::keyClick(box, Qt::Key_A); }},
+      {"the box's context menu",
+       [&] {
+         QContextMenuEvent menu(QContextMenuEvent::Mouse, middle, box->mapToGlobal(middle));
+         QApplication::sendEvent(box, &menu);
+         auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+         ASSERT_NE(popup, nullptr);
+         // The menu's Paste, in any language, by the shortcut it shows.
+         const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+         QAction *paste = nullptr;
+         for (QAction *a : popup->actions())
+           if (a->text().section(u'\t', 1) == shortcut) paste = a;
+         ASSERT_NE(paste, nullptr);
+         ASSERT_TRUE(paste->isEnabled());
+         paste->trigger();
+         popup->close();
+       }},
+      {"a drop",
+       [&] {
+         QMimeData data;
+         data.setText(QStringLiteral("брошено"));
+         QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(box, &enter);
+         QDragMoveEvent move(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(box, &move);
+         QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(box, &drop);
+         EXPECT_TRUE(drop.isAccepted()) << "the box took the drop";
+       }},
+      {"the toolbar's Paste",
+       [&] {
+         Editor().SaveFocus = 1;
+         editor.ClipboardCommand(6);
+       }},
+      {"the Edit menu", [&] { Port<MenuCommands>::Get().MyMenuPress(2, 0); }},
+  };
+  for (const BoxRow &r : BoxRows()) {
+    r.choose();
+    ASSERT_FALSE(box->isReadOnly());
+    ASSERT_EQ(box->text(), full) << "a text of the box's size fits";
+    for (const auto &w : ways) {
+      SCOPED_TRACE(testing::Message() << r.what << ", " << w.way);
+      QApplication::clipboard()->setText(QStringLiteral("вставка"));
+      box->setFocus();
+      box->setCursorPosition(10);
+      const qsizetype said = windows.messages.size();
+      w.insert();
+      QApplication::processEvents();
+      ASSERT_EQ(windows.messages.size(), said + 1);
+      EXPECT_TRUE(windows.messages.back().text.contains(QString::number(LineTextBox::kMaxLength)));
+      EXPECT_EQ(box->text(), full);
+      EXPECT_EQ(r.stored(), full);
+    }
+  }
+  EXPECT_FALSE(Model().TestModified);
+
+  // In place of the whole text a text of the box's size goes in.
+  const QString other(LineTextBox::kMaxLength, u'x');
+  QApplication::clipboard()->setText(other);
   box->selectAll();
+  const qsizetype said = windows.messages.size();
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-  EXPECT_EQ(Shown().ListOtvety(2), full) << "in place of the whole text it fits";
-  EXPECT_EQ(windows.messages.size(), said + 1);
+  QApplication::processEvents();
+  EXPECT_EQ(windows.messages.size(), said);
+  EXPECT_EQ(Shown().Help, other);
 }
 
 TEST_F(QuestionEditor, UpAndDownWalkTheRows) {

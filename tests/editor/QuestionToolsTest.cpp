@@ -40,6 +40,7 @@
 #include "editor/frmNomer.h"
 #include "editor/frmPrint.h"
 #include "params/frmParam.h"
+#include "platform/AppTimer.h"
 #include "platform/SettingsStore.h"
 #include "results/ShowPrintTestM.h"
 #include "results/frmRezultat.h"
@@ -155,8 +156,9 @@ TEST_F(QuestionTools, TheListChoosesAQuestionWithItsTicket) {
       QListWidgetItem *item = d.List()->item(c.row);
       DoubleClick(d.List(), item);
     });
-    // The editor's question chooser opens it in choice mode.
+    // The editor's question chooser opens it in choice mode, 100 ms after the click.
     QTest::mouseClick(editor.QuestionChooser(), Qt::LeftButton, {}, QPoint(3, 3));
+    ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmForma.usrVyborVoprosa")));
     EXPECT_EQ(frmNomer::Current(), nullptr) << "the dialog unloaded";
     EXPECT_EQ(TheTest().NomerVoprosa, c.question);
     EXPECT_EQ(editor.QuestionBox()->toPlainText(), QStringLiteral("Вопрос %1").arg(c.question));

@@ -22,11 +22,13 @@
 #include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
 #include "engine/KeyPanel.h"
+#include "engine/PrinyatOtvetM.h"
 #include "engine/TestingWindow.h"
 #include "engine/frmTest.h"
 #include "engine/usrVvodOtvet.h"
 #include "model/OpenTestM.h"
 #include "platform/AppTimer.h"
+#include "platform/NumberText.h"
 #include "shell/NewJazykM.h"
 #include "shell/frmForma.h"
 
@@ -172,6 +174,58 @@ TEST_F(TestingWindowTest, RunOfEveryKindInTheWindowFromStartToEndPage) {
   EXPECT_EQ(TestingWindow::Current(), nullptr);
   EXPECT_TRUE(Shell().ActiveFormName.isEmpty());
   EXPECT_EQ(Engine().TekStranica, 1) << "the main window's start page again";
+}
+
+// The running percent in a comma and in a point locale: cut two digits behind the
+// separator the text was written with, and whole in the indicator's 81-pixel label.
+TEST_F(TestingWindowTest, IndicatorShowsTheWholeRunningPercentInEitherLocale) {
+  struct Case {
+    int questions;
+    QList<bool> rightAnswers;
+    QStringList shown;  // written with a point
+  };
+  const Case runs[] = {{3, {true, true, true}, {"33.33%", "66.66%", "100%"}}, {7, {false, true}, {"0%", "14.28%"}}};
+  // Whether the label shows its whole text inside its frame.
+  auto showsWhole = [](const QLabel *label) {
+    return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+  };
+  for (const QChar separator : {QChar(u','), QChar(u'.')}) {
+    SCOPED_TRACE(QString(separator).toStdString());
+    NumberText::FixSeparatorForTesting(separator);
+    auto local = [separator](QString text) { return text.replace(u'.', separator); };
+    for (const auto &[percent, text] : std::initializer_list<std::pair<float, const char *>>{
+             {66.66666f, "66.66%"}, {14.28571f, "14.28%"}, {100.0f, "100%"}, {0.0f, "0%"}})
+      EXPECT_EQ(PrinyatOtvetM::PercentText(percent), local(QString::fromLatin1(text)));
+
+    for (const Case &run : runs) {
+      SCOPED_TRACE(run.questions);
+      OpenTest t = ClassTests::Mixed();
+      t.ShowHelp = 0;
+      t.KolVoprosov = run.questions;
+      t.ResizeQuestions(run.questions);
+      for (int n = 2; n <= run.questions; ++n) t.Vopros(n) = t.Vopros(1);
+      Open(t);
+      frmTest *w = Start();
+      ASSERT_NE(w, nullptr);
+      EXPECT_EQ(w->Indicator()->text(), QStringLiteral("0%"));
+      QStringList shown;
+      for (const bool right : run.rightAnswers) {
+        ClickAnswer(right ? ClassTests::Answers::Single() : QStringLiteral("Лион"));
+        PageClicker::Click(*w->Web(), QStringLiteral("prio"));
+        Settle();
+        shown << w->Indicator()->text();
+        EXPECT_TRUE(showsWhole(w->Indicator())) << w->Indicator()->text().toStdString();
+        ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.TimerIndikator")));
+        Settle();
+      }
+      QStringList expected;
+      for (const QString &text : run.shown) expected << local(text);
+      EXPECT_EQ(shown, expected);
+      TestingWindow::Current()->Unload();
+      QApplication::processEvents();
+    }
+  }
+  NumberText::ReleaseSeparatorForTesting();
 }
 
 TEST_F(TestingWindowTest, ClosingARunAsksAndNoKeepsIt) {

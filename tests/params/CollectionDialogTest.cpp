@@ -1,12 +1,14 @@
 // The collection dialog on real widgets and real files: the collection file it writes,
 // its member-files and identity pages, the grades page in its collection form, and Save.
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 #include <cerrno>
@@ -23,6 +25,7 @@
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "editor/frmNomer.h"
+#include "editor/frmVvod.h"
 #include "model/OpenTestM.h"
 #include "model/SaveTestM.h"
 #include "params/Param3.h"
@@ -402,6 +405,35 @@ TEST_F(CollectionDialog, PageTwoChecksAndStores) {
   EXPECT_EQ(d->Vars().sIndexSluchainosti, 0);
   EXPECT_TRUE(d->Vars().sPW2.isEmpty());
   EXPECT_EQ(d->Vars().sPeresdachaTesta, 0);
+}
+
+// The collection's access password takes, typed or pasted, just what the pupil's
+// access-password dialog takes, as the test's page 2 does.
+TEST_F(CollectionDialog, AccessPasswordRefusesWhatThePupilsDialogRefuses) {
+  auto d = Open(CollectionDialogMode::NewCollection);
+  ParamSbornik2 &page = *d->ParamSbornik21();
+  page.chParolDostupa()->SetValue(1);
+  Shell().FormMode = InputDialogMode::AccessPassword;
+  frmVvod pupils;
+  auto takes = [](QLineEdit *box, const QString &text, bool paste) {
+    box->setText(QStringLiteral("k"));
+    box->end(false);
+    if (paste) {
+      QApplication::clipboard()->setText(text);
+      box->paste();
+    } else {
+      for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    return box->text() == QStringLiteral("k") + text;
+  };
+  for (const char *text : {"|", ",", "\"", "_", "a|b", "7", "ж", "x-y"}) {
+    const bool refused = QString::fromUtf8(text).contains(QRegularExpression(QStringLiteral("[|,\"_]")));
+    for (const bool paste : {false, true}) {
+      SCOPED_TRACE(testing::Message() << text << (paste ? " pasted" : " typed"));
+      EXPECT_EQ(takes(pupils.TPW(), QString::fromUtf8(text), paste), !refused);
+      EXPECT_EQ(takes(page.TPW2(), QString::fromUtf8(text), paste), !refused);
+    }
+  }
 }
 
 TEST_F(CollectionDialog, SaveWritesTheCollectionOnceWhole) {

@@ -505,3 +505,60 @@ TEST_F(ParamDialog, InvalidGradeTableOpensTheThresholdEditorFirst) {
   EXPECT_EQ(Shell().StranicaParam, 2);
   EXPECT_TRUE(TheTest().NameTest.isEmpty()) << "nothing is stored before a later OK passes";
 }
+
+// The grade page of a new test after a test with points per question, with grades, with
+// no grades, and with nothing confirmed before: the controls match the grade type in
+// force, and a teacher can always choose grades.
+TEST_F(ParamDialog, ANewTestsGradePageOffersGradesWhateverTestCameBefore) {
+  enum Before { Nothing, Points, Grades, NoGrades };
+  for (const Before before : {Nothing, Points, Grades, NoGrades}) {
+    SCOPED_TRACE(static_cast<int>(before));
+    ModelState &m = Model();
+    m.TipOcenokDefault = GradeType::Digits;
+    m.BezOcenokDefault = 0;
+    m.TestSdanDefault = 0;
+    m.RegimObucheniaDefault = 0;
+    if (before != Nothing) {
+      auto d = Open(ParamDialogMode::NewTest);
+      FillValid(*d);
+      Param3 &p = *d->Param31();
+      p.selTipOcenok()->setCurrentIndex(before == Points ? GradeType::Points : GradeType::Digits);
+      if (before == NoGrades) {
+        p.chBezOcenok()->SetValue(1);
+        p.txtTestSdan()->setText(QStringLiteral("60"));
+      }
+      d->kOK_Click();
+      ASSERT_TRUE(d->IsUnloaded());
+      ASSERT_EQ(TheTest().TipOcenok, before == Points ? GradeType::Points : GradeType::Digits);
+    }
+
+    auto d = Open(ParamDialogMode::NewTest);
+    Param3 &p = *d->Param31();
+    auto shown = [](const QWidget *w) { return !w->isHidden(); };
+    const bool points = before == Points, withoutGrades = before == NoGrades;
+    EXPECT_EQ(shown(p.selTipOcenok()), !withoutGrades) << "the grade-type list";
+    EXPECT_EQ(p.selTipOcenok()->currentIndex(), points ? GradeType::Points : GradeType::Digits);
+    EXPECT_EQ(shown(p.chShowBally()), points);
+    EXPECT_EQ(shown(p.lstOcenka()), !points && !withoutGrades);
+    EXPECT_EQ(shown(p.chBezOcenok()), !points);
+    EXPECT_EQ(p.chBezOcenok()->Value(), withoutGrades ? 1 : 0);
+    EXPECT_EQ(p.chTestSdan()->Enabled(), !withoutGrades) << "the pass mark is a choice unless it is the criterion";
+
+    // The teacher chooses grades in digits.
+    if (withoutGrades) p.chBezOcenok()->SetValue(0);
+    ASSERT_TRUE(shown(p.selTipOcenok()));
+    p.selTipOcenok()->setCurrentIndex(GradeType::Digits);
+    EXPECT_TRUE(shown(p.lstOcenka()));
+    EXPECT_EQ(p.lstOcenka()->count(), 5);
+    EXPECT_TRUE(shown(p.chBezOcenok()));
+    EXPECT_EQ(p.chBezOcenok()->Value(), 0);
+    EXPECT_TRUE(shown(p.kChangeOcenki()));
+    EXPECT_TRUE(p.chTestSdan()->Enabled());
+    FillValid(*d);
+    d->kOK_Click();
+    ASSERT_TRUE(d->IsUnloaded());
+    EXPECT_EQ(TheTest().TipOcenok, GradeType::Digits);
+    EXPECT_EQ(TheTest().BezOcenok, 0);
+    EXPECT_EQ(TheTest().KolOcenok, 4) << "the new test is graded";
+  }
+}

@@ -1,8 +1,11 @@
 // The main window's hotkeys as a table over the menus' state, Latin keys under the Russian
 // layout included, and the toolbar's press and release rule and clipboard commands.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -218,3 +221,42 @@ TEST_F(ToolbarTest, CutCopyAndPasteNeedTheTextBoxAndSomethingToMove) {
 }
 
 }  // namespace
+
+// The hotkeys reach the main window wherever its focus is: the edit boxes, the question
+// and kind selectors, the points box; F4 opens the question list, not a selector's own.
+TEST_F(ToolbarTest, HotkeysWorkWhereverTheFocusIsInTheWindow) {
+  frmFormaEditor &ed = *form.Editor();
+  windows.onParamDialog = [this] { commands.log << QStringLiteral("param %1").arg(Shell().FormMode); };
+  windows.onFileBrowser = [this] { commands.log << QStringLiteral("browser %1").arg(Shell().FormMode); };
+  TheTest().TipOcenok = GradeType::Points;
+  Port<ModelScreens>::Get().NewTest(2);
+  QApplication::processEvents();
+  Model().TestModified = false;
+  QTest::mouseClick(ed.AnswerRows(), Qt::LeftButton, {}, QPoint(100, 5));
+  ASSERT_TRUE(ed.AnswerBox()->isVisible());
+  const struct {
+    const char *name;
+    QWidget *widget;
+  } places[] = {{"question box", ed.QuestionBox()},
+                {"answer box", ed.AnswerBox()},
+                {"question selector", ed.QuestionList()},
+                {"kind selector", ed.KindList()},
+                {"points box", ed.PointsList()->lineEdit()}};
+  const struct {
+    int key;
+    Qt::KeyboardModifiers mods;
+    QString expected;
+  } keys[] = {{Qt::Key_N, Qt::ControlModifier, "param 0"},
+              {Qt::Key_O, Qt::ControlModifier, "browser 0"},
+              {Qt::Key_P, Qt::ControlModifier, "param 1"},
+              {Qt::Key_F4, Qt::NoModifier, "list 0"}};
+  for (const auto &place : places) {
+    for (const auto &k : keys) {
+      SCOPED_TRACE(testing::Message() << place.name << " " << k.expected.toStdString());
+      commands.log.clear();
+      QTest::keyClick(place.widget, static_cast<Qt::Key>(k.key), k.mods);
+      EXPECT_EQ(commands.log, QStringList{k.expected});
+    }
+    EXPECT_FALSE(ed.QuestionList()->view()->isVisible()) << "no selector opened its own list";
+  }
+}

@@ -67,6 +67,7 @@ class RecordingSelectors : public EditorSelectors {
   void AddToList(Which w, const QString &t) override { items[w].append(t); }
   void ShowList(Which w, bool v) override { listShown[w] = v; }
   int ListLeft(Which w) override { return listLeft[w]; }
+  int ListWidth(Which) override { return 40; }
   void SetListLeft(Which w, int x) override { listLeft[w] = x; }
   void SelectInList(Which w, int i) override { selected[w] = i; }
   int SelectedInList(Which w) override { return selected[w]; }
