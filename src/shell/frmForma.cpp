@@ -63,7 +63,7 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   editor_->QuestionBox()->installEventFilter(this);
   editor_->AnswerBox()->installEventFilter(this);
   tmrStart_ = new AppTimer(
-      QStringLiteral("frmForma.tmrStart"), 0, true, [this] { StartTimerFired(); }, this);
+      QStringLiteral("frmForma.tmrStart"), 200, true, [this] { StartTimerFired(); }, this);
 }
 
 frmForma::~frmForma() {
@@ -197,20 +197,6 @@ void frmForma::ShowStartNote() {
   c.Clear(Bgr::kWhite);
   c.Print(static_cast<int>((picInfo_->width() - Canvas::TextWidthF(text, font)) * 0.5), 50, text, font, 0x804000);
   picInfo_->show();
-}
-
-void frmForma::StartAfterFirstPaint() {
-  // The wait is only for the window to be on screen; a window that is never painted (no
-  // display shows it) starts after a second all the same.
-  tmrStart_->SetInterval(painted_ ? 0 : 1000);
-  tmrStart_->Start();
-}
-
-void frmForma::paintEvent(QPaintEvent *e) {
-  SkinnedWindow::paintEvent(e);
-  if (painted_) return;
-  painted_ = true;
-  if (tmrStart_->IsActive()) tmrStart_->SetInterval(0);
 }
 
 void frmForma::StartTimerFired() {

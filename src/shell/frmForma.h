@@ -38,8 +38,6 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   usrKnopka *Rezultat() const { return kRezultat_; }
   SurfaceWidget *ToolButton(int i) const { return picToolK_.value(i); }
   AppTimer *StartTimer() const { return tmrStart_; }
-  // Starts tmrStart so that the start step runs as soon as the window has been painted.
-  void StartAfterFirstPaint();
   QString Title() const { return title_; }
 
   // Layout of the window over a screen of `screen` pixels whose top left is `origin`:
@@ -57,7 +55,6 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void EscapePressed() override {}
   void PlaceCaptionBoxes() override;
   void resizeEvent(QResizeEvent *e) override;
-  void paintEvent(QPaintEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -77,5 +74,4 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   AppTimer *tmrStart_;
   QString title_;
   bool loaded_ = false;
-  bool painted_ = false;
 };

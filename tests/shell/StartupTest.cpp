@@ -25,6 +25,7 @@
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
 #include "engine/ShowZastavkaM.h"
+#include "platform/AppTimer.h"
 #include "platform/SettingsStore.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
@@ -121,6 +122,20 @@ TEST(StartProga, TheMainWindowFollowsTheLanguageSwitch) {
   // A click on the page reaches the program's link dispatcher.
   WebLinks::Dispatch(QStringLiteral("http://www.lisu/"));
   EXPECT_EQ(Engine().TekStranica, PageId::Institutions);
+}
+
+TEST(StartProga, TheStartNoteShowsWhileTmrStartWaits200ms) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  EXPECT_TRUE(form.Info()->isVisible()) << "the note area";
+  EXPECT_FALSE(form.Web()->isVisible());
+  AppTimer *start = form.StartTimer();
+  ASSERT_TRUE(start->IsActive());
+  EXPECT_EQ(start->Interval(), 200);
+  EXPECT_EQ(Engine().TekStranica, PageId::None) << "the second phase has not run";
+  EXPECT_EQ(AppTimer::Active(), QList<AppTimer *>{start}) << "nothing else waits to run";
 }
 
 TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
