@@ -1,7 +1,7 @@
 // The web views over the real engine: a click on a pseudo-link reaches the dispatcher
 // once and never navigates; a click on the page on screen counts while its pictures still
-// load, one on the page being replaced never does; other links and redirects leave the
-// page as it is; long pages load whole.
+// load, one on the page being replaced never does; other links go to the dispatcher too,
+// and they and redirects leave the page as it is; long pages load whole.
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -178,8 +178,9 @@ TEST(usrWeb, OtherLinksAndRedirectsNeverLeaveThePage) {
   QSignalSpy loads(v.view->Browser(), &WebView::PageLoaded);
   v.Click(QPoint(50, 75));   // file: link
   v.Click(QPoint(50, 115));  // an address that is no pseudo-link
-  v.Settle(0);
-  EXPECT_TRUE(v.dispatched.isEmpty());
+  v.Settle(2);
+  // The dispatcher decides what they open; the view goes nowhere.
+  EXPECT_EQ(v.dispatched, (QStringList{QStringLiteral("file:///etc/hostname"), QStringLiteral("mailto:x@example.org")}));
   EXPECT_EQ(loads.count(), 0);
   EXPECT_EQ(v.view->Browser()->title(), QStringLiteral("-"));
   EXPECT_EQ(v.view->Browser()->url(), before);

@@ -234,6 +234,20 @@ QString Classroom::TestPage() {
   });
 }
 
+QString Classroom::RecordOpener() {
+  const QString folder = File(QStringLiteral("../opener"));
+  const QString record = folder + QStringLiteral("/opened.txt");
+  QDir().mkpath(folder);
+  QFile script(folder + QStringLiteral("/xdg-open"));
+  if (script.open(QIODevice::WriteOnly)) {
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(record).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  SetEnvironment(QStringLiteral("PATH"), folder + u':' + qEnvironmentVariable("PATH"));
+  return record;
+}
+
 bool Classroom::Click(bool testWindow, const QString &codeAndParameter) {
   const QString id = testWindow ? TestTargetId() : mainTarget_;
   return !id.isEmpty() && tools_->Click(id, QStringLiteral("a[href='http://www.") + codeAndParameter + QStringLiteral("']"));

@@ -67,6 +67,11 @@ class Classroom {
   QString TestTargetId();
   // An environment variable for the programs started after this call.
   void SetEnvironment(const QString &name, const QString &value) { extra_.insert(name, value); }
+  // An `xdg-open` first on PATH for the programs started after this call: it opens nothing
+  // and writes its arguments, one a line, to the file whose path it returns.
+  QString RecordOpener();
+  // The process id of the running Brivel; 0 when none runs.
+  qint64 BrivelPid() const { return BrivelRunning() ? brivel_.processId() : 0; }
 
  private:
   QString TestTarget();

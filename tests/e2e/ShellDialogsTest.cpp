@@ -13,23 +13,9 @@
 
 using namespace PupilRun;
 
-namespace {
-// An `xdg-open` first on PATH that writes its arguments to `record`.
-void RecordOpener(Classroom &room, const QString &folder, const QString &record) {
-  QDir().mkpath(folder);
-  QFile script(folder + QStringLiteral("/xdg-open"));
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(record).toUtf8());
-  script.close();
-  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  room.SetEnvironment(QStringLiteral("PATH"), folder + u':' + qEnvironmentVariable("PATH"));
-}
-}  // namespace
-
 TEST(ShellDialogs, HelpIndexAboutBoxAndOptionsThroughTheMenus) {
   Classroom room;
-  const QString record = room.File(QStringLiteral("opened.txt"));
-  RecordOpener(room, room.File(QStringLiteral("bin")), record);
+  const QString record = room.RecordOpener();
   ASSERT_TRUE(room.StartBrivel({}));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Справка"), QStringLiteral("Вызов справки")));
