@@ -1,6 +1,7 @@
 // The options dialog, the about box and the help index reached through the real
 // program's Settings and Help menus, with the desktop's opener recorded; the sound chosen
-// in the options playing at the end of a pupil's run.
+// in the options playing at the end of a pupil's run, its standard dialog in the
+// program's language.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -38,8 +39,9 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
   const QString sound = room.File(QStringLiteral("Музыка/it's done.mp3"));
-  QDir().mkpath(QFileInfo(sound).path());
+  QDir().mkpath(QFileInfo(sound).path() + QStringLiteral("/Старые"));
   ASSERT_TRUE(QFile::copy(room.File(QStringLiteral("Help/konec.mp3")), sound));
+  ASSERT_TRUE(WriteBytes(QFileInfo(sound).path() + QStringLiteral("/список.txt"), "Звонок\n"));
   ASSERT_TRUE(room.StartBrivel({}));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Настройки"), QStringLiteral("Опции")));
@@ -57,6 +59,14 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("click kObzor0")) == u"ok"; }, 20));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
+  // Into the sound's folder, its detailed list in the program's language for a picture.
+  const QString folder = QFileInfo(sound).path();
+  room.Drive(QStringLiteral("type ") + folder);
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == folder; }));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t.isEmpty(); }));
+  EXPECT_EQ(room.Drive(QStringLiteral("click detailModeButton")), u"ok");
+  EXPECT_EQ(room.Drive(QStringLiteral("grab OpenSaveDialog ") + ScreenshotPath(QStringLiteral("open-dialog-ru.png"))), u"ok");
   room.Drive(QStringLiteral("type ") + sound);
   ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == sound; }));
   ASSERT_TRUE(room.Wait(
