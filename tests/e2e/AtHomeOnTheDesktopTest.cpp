@@ -172,7 +172,10 @@ TEST(AtHomeOnTheDesktop, AnotherAccountKeepsTheSandboxAndSaysNothing) {
   const quint16 port = FreePort();
   FreshStart brivel(
       room, QStringLiteral("Brivel"), QStringLiteral("nobody"),
-      With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}, {"XDG_RUNTIME_DIR", runtime}}),
+      // The engine's own note on a sandbox turned off shows where the user's rules ask for it.
+      With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)},
+            {"XDG_RUNTIME_DIR", runtime},
+            {"QT_LOGGING_RULES", QStringLiteral("default.info=true")}}),
       {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
   ASSERT_TRUE(brivel.Started());
   const bool shown = PageShown(port, HomePage);
