@@ -2,6 +2,7 @@
 // the main window with its steps, whose loading starts the program.
 #include <QApplication>
 
+#include "app/MsgBox.h"
 #include "engine/frmTest.h"
 #include "platform/HeapTuning.h"
 #include "platform/WebEngineStart.h"
@@ -17,15 +18,18 @@ int main(int argc, char *argv[]) {
   WebEngineStart::Prepare();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  if (!WebEngineStart::Ready()) return 1;
   ProgramPorts::Install();
   ShellWindows windows;
   Port<ModalWindows>::Install(&windows);
+  RemoteInput::StartFromEnvironment();
+  // The engine's failures in the program's message box as well.
+  WebEngineStart::SetShow([](const QString &message) { MsgBox::Show(message, 1); });
+  if (!WebEngineStart::Ready()) return 1;
   frmForma form;
   MainWindowSteps steps(form);
   frmTest::Install();
   frmClient::Install();
-  RemoteInput::StartFromEnvironment();
   if (!form.Load()) return 0;
-  return app.exec();
+  const int status = app.exec();
+  return WebEngineStart::Failed() ? 1 : status;
 }

@@ -2,6 +2,7 @@
 // real Brivel (and Server) started from it on the offscreen platform, its pages read and
 // clicked through the web engine's debugging port, its windows driven through its driver.
 #pragma once
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -72,6 +73,8 @@ class Classroom {
   QString RecordOpener();
   // The process id of the running Brivel; 0 when none runs.
   qint64 BrivelPid() const { return BrivelRunning() ? brivel_.processId() : 0; }
+  // The web engine's page processes of the running Brivel.
+  QList<qint64> PageProcesses() const;
 
  private:
   QString TestTarget();

@@ -1,10 +1,13 @@
 // A pupil takes a test in the real program: a double-click's command line, the start
 // page, the password, the results file and surname, every question kind answered by
 // clicks and keys, the end page, and the row in the class results file, locally and
-// through the real results server; a link in a question to a document beside the test.
+// through the real results server; a link in a question to a document beside the test;
+// a run that goes on when the web engine's page processes are killed.
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
@@ -165,4 +168,36 @@ TEST(TakingATest, ALinkToADocumentBesideTheTestReachesTheOpener) {
     EXPECT_EQ(path, notes) << "the opener got " << line.toStdString();
   }
   EXPECT_TRUE(QuestionPage(room.TestPage())) << "the question stays on screen";
+}
+
+// The web engine's page processes killed in the middle of a run (as when memory runs
+// out): the question comes back as it was, and the run goes on to its right result.
+TEST(TakingATest, ARunGoesOnWhereItWasWhenThePageProcessesAreKilled) {
+  Classroom room;
+  StartOnTheTest(room);
+  QString failure;
+  Pupil pupil{room};
+  pupil.sight = [&](const QString &sight) {
+    if (sight != u"question3") return;
+    const QString before = room.TestPage();
+    const QList<qint64> pages = room.PageProcesses();
+    if (pages.isEmpty()) failure = QStringLiteral("no page process");
+    for (const qint64 pid : pages) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    const auto gone = [&] {
+      const QList<qint64> now = room.PageProcesses();
+      return std::none_of(pages.begin(), pages.end(), [&](qint64 pid) { return now.contains(pid); });
+    };
+    if (auto ended = room.Wait(gone, 20); !ended) failure = QString::fromStdString(ended.message());
+    else if (auto back = room.WaitPage(true, [&](const QString &p) { return p == before; }); !back)
+      failure = QString::fromStdString(back.message());
+  };
+  const QString taken = pupil.TakeTheTest();
+  ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  const QStringList cells = Cells(RowsOnDisk(room).value(0));
+  ASSERT_EQ(cells.size(), 4);
+  EXPECT_TRUE(cells[1].trimmed().startsWith(QStringLiteral("4"))) << cells[1].toStdString();
+  EXPECT_EQ(cells[2], QStringLiteral("100"));
 }
