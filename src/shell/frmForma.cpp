@@ -2,10 +2,12 @@
 // view of the pages and the start-up note; it starts the program and asks before closing.
 #include "shell/frmForma.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <algorithm>
 
 #include "app/EditorState.h"
@@ -202,6 +204,26 @@ void frmForma::ShowStartNote() {
 void frmForma::StartTimerFired() {
   tmrStart_->Stop();
   MainM::Main();
+}
+
+bool frmForma::SessionEnds() {
+  // A request that comes while the questions of one are open adds nothing.
+  if (sessionEnding_) return false;
+  sessionEnding_ = true;
+  if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+  // Each as Alt+F4 asks it to close: its own close path decides.
+  const auto closeBox = [](QWidget *window) {
+    const QPointer<QWidget> w(window);
+    if (auto *skinned = qobject_cast<SkinnedWindow *>(window)) skinned->RequestClose();
+    else window->close();
+    return !w || !w->isVisible();
+  };
+  bool closed = true;
+  for (QWidget *top = QApplication::activeModalWidget(); closed && top && top != this; top = QApplication::activeModalWidget())
+    closed = closeBox(top);
+  if (closed) closed = closeBox(this);
+  sessionEnding_ = false;
+  return closed;
 }
 
 bool frmForma::QueryUnload() { return UnloadProgaM::UnloadProga() == 0; }

@@ -40,6 +40,11 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   AppTimer *StartTimer() const { return tmrStart_; }
   QString Title() const { return title_; }
 
+  // The end of the session (a signal, the session manager's request to save) closes the
+  // program as the close box does, after the windows in front of this one, the topmost
+  // first, each through its own close path. False when one of them or this one stays.
+  bool SessionEnds();
+
   // Layout of the window over a screen of `screen` pixels whose top left is `origin`:
   // pixels of the content width C, the web view, the note and the caption boxes.
   void LayOut(const QSize &screen, const QPoint &origin = QPoint());
@@ -74,4 +79,5 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   AppTimer *tmrStart_;
   QString title_;
   bool loaded_ = false;
+  bool sessionEnding_ = false;
 };

@@ -1,10 +1,12 @@
 // Entry point of the main program: the application, the modal windows of the shell and
 // the main window with its steps, whose loading starts the program.
 #include <QApplication>
+#include <QSessionManager>
 
 #include "app/MsgBox.h"
 #include "engine/frmTest.h"
 #include "platform/HeapTuning.h"
+#include "platform/SessionEnd.h"
 #include "platform/WebEngineStart.h"
 #include "results/frmClient.h"
 #include "shell/MainWindowSteps.h"
@@ -15,6 +17,8 @@
 
 int main(int argc, char *argv[]) {
   HeapTuning::KeepLargeBlocks();
+  // The session may end while the program starts: the close waits for the main window.
+  SessionEnd::Catch();
   WebEngineStart::Prepare();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
@@ -30,6 +34,11 @@ int main(int argc, char *argv[]) {
   frmTest::Install();
   frmClient::Install();
   if (!form.Load()) return 0;
+  SessionEnd::OnEachEnd([&form] { form.SessionEnds(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager &manager) {
+    // Without leave to ask, nothing can be asked; the session's end comes as a signal.
+    if (manager.allowsInteraction() && !form.SessionEnds()) manager.cancel();
+  });
   const int status = app.exec();
   return WebEngineStart::Failed() ? 1 : status;
 }

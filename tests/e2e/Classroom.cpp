@@ -194,6 +194,12 @@ void Classroom::KillBrivel() {
   brivel_.waitForFinished();
 }
 
+int Classroom::BrivelEnded(int seconds) {
+  if (!brivel_.waitForFinished(seconds * 1000)) return -1;
+  driver_.Close();
+  return brivel_.exitStatus() == QProcess::NormalExit ? brivel_.exitCode() : -1;
+}
+
 bool Classroom::BrivelRunning() const { return brivel_.state() == QProcess::Running; }
 
 QString Classroom::TestTarget() {

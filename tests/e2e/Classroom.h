@@ -34,6 +34,9 @@ class Classroom {
   ::testing::AssertionResult StartBrivel(const QStringList &arguments, bool network = false);
   // Ends Brivel at once.
   void KillBrivel();
+  // Waits for Brivel to end by itself; its exit status, or -1 after a crash or when it did
+  // not end within `seconds`.
+  int BrivelEnded(int seconds = 60);
   bool BrivelRunning() const;
 
   // The driver: one command, its answer line.

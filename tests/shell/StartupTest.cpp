@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,10 +26,12 @@
 #include "controls/CaptionButton.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
+#include "controls/frmMsgBox.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
 #include "engine/ShowZastavkaM.h"
 #include "platform/AppTimer.h"
+#include "platform/FileDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
@@ -371,4 +374,39 @@ TEST(StartProga, APlainStartPrintsOnlyTheProgramsOwnLinesUnlessTheUsersRulesSayO
       EXPECT_EQ(others, QStringList()) << "nothing but the program's own lines";
     }
   }
+}
+
+// The end of the session (a signal, the session manager's request to save) closes the
+// windows in front of the main window, the topmost first, as their close boxes do, and
+// then asks as the main window's close box does: No keeps the program.
+TEST(UnloadProga, TheSessionsEndClosesTheWindowsInFrontThenAsksAsTheCloseBoxDoes) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  TempFolder folder;
+  for (const int answer : {7, 6}) {
+    SCOPED_TRACE(answer);
+    windows.answers = {answer};
+    windows.messages.clear();
+    int box = 0;
+    QString chosen = QStringLiteral("-");
+    bool ended = false;
+    // A question, with the standard dialog opened over it, when the session ends.
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] { ended = form.SessionEnds(); });
+        chosen = FileDialogs::Run(false, folder.Path(), QString());
+      });
+      box = frmMsgBox::Ask(QStringLiteral("Заменить файл?"), 2);
+    });
+    for (int i = 0; i < 200 && box == 0; ++i) QTest::qWait(20);
+    EXPECT_EQ(chosen, QString()) << "the dialog was cancelled";
+    EXPECT_EQ(box, 7) << "the question was closed without a choice";
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0].text, QStringLiteral("Закрыть программу?"));
+    EXPECT_EQ(ended, answer == 6);
+    EXPECT_EQ(form.isVisible(), answer == 7);
+  }
+  EXPECT_EQ(Setting("FontSize"), QStringLiteral("0")) << "the settings written on Yes";
 }
