@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -161,8 +162,9 @@ void WebView::Attach(QWebEnginePage *page) {
     }
     loading_ = false;
     current_.reset();
-    // The engine gives the focus to the page's new process; it goes back where it was.
-    if (refocus_) std::exchange(refocus_, nullptr)->setFocus();
+    // The engine gives the focus to the page's new process, before the page has come or
+    // after: it goes back where it was.
+    if (refocus_ && isAncestorOf(QApplication::focusWidget())) refocus_->setFocus();
     TraceLoad(ok);
     Q_EMIT PageLoaded(ok);
   });
@@ -383,6 +385,17 @@ void WebView::WatchFocusProxy() {
 }
 
 bool WebView::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn && refocus_) {
+    // The engine's own moves of the focus go back; the user's (a click, Tab) stay.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) {
+      QTimer::singleShot(0, refocus_, [back = refocus_] {
+        if (back) back->setFocus();
+      });
+    } else {
+      refocus_ = nullptr;
+    }
+  }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_N) return true;

@@ -85,8 +85,10 @@ class WebView : public QWebEngineView {
   // The page asked for last, shown again when its process ends.
   std::optional<std::pair<QString, std::optional<QUrl>>> shown_;
   int restarts_ = 0;
-  QPointer<QWidget> refocus_;  // the focus outside the view when the page's process ended
-  int entriesBefore_ = 0;      // the history's length before the load under way
+  // The focus outside the view when the page's process ended; the engine's moves of the
+  // focus into the page go back there until the user or the program moves it.
+  QPointer<QWidget> refocus_;
+  int entriesBefore_ = 0;  // the history's length before the load under way
   QUrl expected_;
   QSet<QString> outsideLinks_;
   std::unique_ptr<QTemporaryFile> bigPage_;

@@ -330,10 +330,23 @@ TEST(WebView, APageWhoseProcessEndsIsShownAgain) {
     EXPECT_NE(page->renderProcessPid(), ended);
     EXPECT_EQ(errors.Text().toStdString(), (QStringLiteral("test_controls: ") + c.line).toStdString());
     EXPECT_TRUE(box->hasFocus()) << "the focus stays where it was: " << QApplication::focusWidget();
+    // The engine may move it into the new process after the page has come, more than
+    // once: each time it goes back.
+    QWidget *proxy = v.view->Browser()->focusProxy();
+    ASSERT_NE(proxy, nullptr);
+    for (int again = 0; again < 2; ++again) {
+      proxy->setFocus(Qt::OtherFocusReason);
+      for (int i = 0; i < 100 && !box->hasFocus(); ++i) QTest::qWait(20);
+      EXPECT_TRUE(box->hasFocus()) << again;
+    }
+    // A click gives the page the focus, and then it stays there.
     v.dispatched.clear();
     v.Click(QPoint(30, 20));
     v.Settle(1);
     EXPECT_EQ(v.dispatched, QStringList{QStringLiteral("http://www.otve1/")});
+    proxy->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(100);
+    EXPECT_FALSE(box->hasFocus());
   }
 }
 
