@@ -51,8 +51,8 @@ class LinkTargets {
   // The editor's open-test command (OpenFileM.OpenTestDialog).
   virtual void OpenTestDialog() = 0;
 
-  // Opens an outside address (http, https or mailto; callers pass nothing else) in the
-  // system's own program for it.
+  // Opens an outside address (http, https or mailto) or a document (a file address that
+  // OpURL may open; callers pass nothing else) in the system's own program for it.
   virtual void OpenOutside(const QString &address) = 0;
 };
 

@@ -1,5 +1,5 @@
-// Where a clicked pseudo-link of a page goes: the pseudo-link dispatcher of the testing
-// engine, installed at start-up; without one a click does nothing.
+// Where a clicked link of a page goes: the pseudo-link dispatcher of the testing engine,
+// installed at start-up; without one a click does nothing.
 #include "app/WebLinks.h"
 
 namespace {
@@ -12,8 +12,6 @@ std::function<void(const QString &)> &Current() {
 namespace WebLinks {
 void SetDispatcher(std::function<void(const QString &)> dispatcher) { Current() = std::move(dispatcher); }
 void Dispatch(const QString &address) {
-  // Only addresses of the program's own form, case-sensitive like the status text check.
-  if (!address.startsWith(QStringLiteral("http"))) return;
   if (Current()) Current()(address);
 }
 }  // namespace WebLinks

@@ -1,5 +1,5 @@
-// Where a clicked pseudo-link of a page goes: the pseudo-link dispatcher of the testing
-// engine, installed at start-up; without one a click does nothing.
+// Where a clicked link of a page goes: the pseudo-link dispatcher of the testing engine,
+// installed at start-up; without one a click does nothing.
 #pragma once
 #include <QString>
 #include <functional>
@@ -7,6 +7,7 @@
 namespace WebLinks {
 // VyborOtvetaM.DispatchLink, or what tests install; null removes it.
 void SetDispatcher(std::function<void(const QString &)> dispatcher);
-// Hands a clicked address that begins with "http" to the dispatcher.
+// Hands a clicked address to the dispatcher: pseudo-links, web and mail addresses, and
+// the file addresses of links to documents.
 void Dispatch(const QString &address);
 }

@@ -1,5 +1,6 @@
 // The dispatcher of page links: a click on a pseudo-link "http://www." + code + parameter
-// becomes an action of the program; other web addresses go to the outside opener.
+// becomes an action of the program; other web addresses and documents go to the outside
+// opener.
 #include "engine/VyborOtvetaM.h"
 
 #include <QEventLoop>
@@ -25,6 +26,7 @@
 #include "model/SaveChangesM.h"
 #include "platform/EventQueue.h"
 #include "platform/NumberText.h"
+#include "platform/OpURL.h"
 
 namespace {
 
@@ -92,10 +94,12 @@ void MoveAnswer(int position) {
   Targets().ShowVopros();
 }
 
+// Web and mail addresses, and documents: a link to a file beside the test reaches the
+// dispatcher as a file address, the page's base being the test's folder.
 void OpenOutside(const QString &text) {
   const QString scheme = QUrl(text).scheme();
-  if (scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto"))
-    Targets().OpenOutside(text);
+  const bool web = scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+  if (web || (scheme == QLatin1String("file") && OpURL::MayOpen(text))) Targets().OpenOutside(text);
 }
 
 // A clicked link as its action reads it: the parsed link, the whole address, the

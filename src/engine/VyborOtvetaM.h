@@ -1,5 +1,6 @@
 // The dispatcher of page links: a click on a pseudo-link "http://www." + code + parameter
-// becomes an action of the program; other web addresses go to the outside opener.
+// becomes an action of the program; other web addresses and documents go to the outside
+// opener.
 #pragma once
 #include <QString>
 

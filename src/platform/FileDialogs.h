@@ -9,6 +9,7 @@ namespace FileDialogs {
 // follow in parentheses, and "*.*" also matches names without an extension.
 QString QtFilter(const QString &pairs);
 // Shows the open (save false) or save dialog starting at `startPath`; the chosen path or
-// the empty text. The save dialog does not ask about replacing: its callers do.
+// the empty text. The save dialog does not ask about replacing: its callers do. Sizes,
+// dates and type names show in the program's locale, Qt's texts in its language.
 QString Run(bool save, const QString &startPath, const QString &qtFilter);
 }

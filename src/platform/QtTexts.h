@@ -1,8 +1,14 @@
-// Qt's own texts (the standard dialogs, the text boxes' menus) in the interface language.
+// Qt's own texts (the standard dialogs, the text boxes' menus) and the program's locale
+// (dates, sizes, type names) in the interface language.
 #pragma once
+#include <QLocale>
 
 namespace QtTexts {
-// 0 Russian, 1 English; the texts of windows opened from now on follow it. False when the
-// Russian translations are not installed (Qt's texts then stay English).
+// The locale of interface language `nmJazik` (0 Russian, 1 English): `system` when it
+// speaks that language (its country's dates stay), else the language's own country.
+QLocale LocaleFor(int nmJazik, const QLocale &system);
+// Qt's texts and the default locale of the program follow `nmJazik` from now on, in
+// windows opened later and in those that are open. False when the Russian translations
+// are not installed (Qt's texts then stay English; the locale follows all the same).
 bool Use(int nmJazik);
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <csignal>
+#include <memory>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -31,18 +32,28 @@ void Catch() {
   sigaction(SIGHUP, &action, nullptr);
 }
 
-void OnEnd(std::function<void()> close) {
+namespace {
+void Listen(std::function<void()> close, bool once) {
   Catch();
   if (g_pipe[1] < 0) return;
   auto *notifier = new QSocketNotifier(g_pipe[1], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, close = std::move(close)] {
-    char byte;
-    [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], &byte, 1);
-    notifier->setEnabled(false);
+  auto running = std::make_shared<bool>(false);
+  QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, once, running, close = std::move(close)] {
+    char bytes[16];
+    [[maybe_unused]] const ssize_t n = ::read(g_pipe[1], bytes, sizeof bytes);
+    if (*running) return;
+    if (once) notifier->setEnabled(false);
     g_ended = true;
+    *running = true;
     close();
+    *running = false;
   });
 }
+}  // namespace
+
+void OnEnd(std::function<void()> close) { Listen(std::move(close), true); }
+
+void OnEachEnd(std::function<void()> close) { Listen(std::move(close), false); }
 
 bool Ended() { return g_ended; }
 

@@ -4,11 +4,14 @@
 #include <functional>
 
 namespace SessionEnd {
-// Catches those signals from now on and keeps them for OnEnd; call it before a start-up
-// that may take a while.
+// Catches those signals from now on and keeps them for OnEnd or OnEachEnd; call it
+// before a start-up that may take a while.
 void Catch();
 // The first signal caught, before or after this call, runs `close` once on the event loop.
 void OnEnd(std::function<void()> close);
-// Whether that call has run.
+// Every signal caught, a first one before this call too, runs `close` on the event loop;
+// signals that come while `close` still runs (its questions open) are dropped.
+void OnEachEnd(std::function<void()> close);
+// Whether a call of `close` has run.
 bool Ended();
 }

@@ -1,14 +1,30 @@
 // What every program does before and right after it creates its application object so
-// that its web views can run: no engine sandbox as root, and the engine's helper program
-// looked for before the first view needs it.
+// that its web views can run: a quiet engine, no engine sandbox as root, the engine's
+// helper and resources looked for before the first view needs them, and our message
+// where the engine cannot start.
 #pragma once
+#include <QString>
+#include <functional>
 
 namespace WebEngineStart {
-// Before the application object: started as root (the engine cannot sandbox its
-// renderers there) the sandbox is turned off, and one line on standard error says so.
-// Any other account, or one that set the engine's sandbox variable itself, keeps it as is.
+// Before the application object: the engine's start-up report, its sandbox note and its
+// own log short of fatal errors stay off the terminal unless the user's logging rules or
+// engine flags ask for them; started as root (the engine cannot sandbox its renderers) the
+// sandbox is turned off, and one line on standard error says so. Any other account, or
+// one that set the engine's sandbox variable itself, keeps it as is.
 void Prepare();
-// After the application object: true when the engine's helper program is there; else one
-// message of the program's own goes to standard error and the caller ends with status 1.
+// After the application object: why the engine cannot start, in both languages (its
+// helper program or its resources missing), or the empty text.
+QString Problem();
+// How the program shows the engine's failures besides standard error (its message box);
+// without it they go to standard error only.
+void SetShow(std::function<void(const QString &)> show);
+// After the application object: true when the engine can start; else its problem is
+// shown and the caller ends with status 1.
 bool Ready();
+// The engine's first page process could not be started: the message is shown once and
+// the event loops end with status 1.
+void CannotStart();
+// Whether CannotStart has run.
+bool Failed();
 }

@@ -1,8 +1,10 @@
 // The embedded web view of every page: whole-page loads, link clicks cancelled and
 // reported, no new windows, no scripts, no context menu, keys and selection as the
-// program allows, and the program's media-player markup shown as audio and video.
+// program allows, the program's media-player markup shown as audio and video, and the
+// page shown again when its process ends.
 #include "platform/WebView.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QDateTime>
@@ -12,15 +14,19 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QWebEngineHistory>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"
 #include "platform/OpURL.h"
 #include "platform/PathLookup.h"
+#include "platform/WebEngineStart.h"
 
 namespace {
 // setHtml carries a page as a data address of its percent-encoded UTF-8, which the engine
@@ -55,6 +61,22 @@ const QString kPagePrefix = QStringLiteral("brivel-page-");
 QPointer<QWebEnginePage> g_keptPage;
 bool g_keptEmptying = false;
 QMetaObject::Connection g_keptDone;
+
+// Whether a page of the program has ever loaded: till then a page process that cannot
+// start means the engine cannot.
+bool g_engineRan = false;
+// How often one page the program asked for is shown again; a page that ends its
+// process every time stays empty after that.
+constexpr int kRestarts = 3;
+
+const char *EndOf(int status) {
+  switch (status) {
+    case QWebEnginePage::AbnormalTerminationStatus: return "ended abnormally";
+    case QWebEnginePage::CrashedTerminationStatus: return "crashed";
+    case QWebEnginePage::KilledTerminationStatus: return "was killed";
+    default: return "could not start";
+  }
+}
 
 // Timing and driving the real program from outside: every finished load of the
 // program's own goes to a file as the time in milliseconds and 1 or 0.
@@ -114,7 +136,13 @@ WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepP
 void WebView::Attach(QWebEnginePage *page) {
   setPage(page);
   setContextMenuPolicy(Qt::NoContextMenu);
+  // The signal comes from inside the engine: the page is asked for again from the loop.
+  connect(
+      page, &QWebEnginePage::renderProcessTerminated, this,
+      [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) { RenderEnded(status, code); },
+      Qt::QueuedConnection);
   connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
+    if (ok) g_engineRan = true;
     if (emptying_) {
       emptying_ = false;
       if (deferred_) {
@@ -134,6 +162,9 @@ void WebView::Attach(QWebEnginePage *page) {
     }
     loading_ = false;
     current_.reset();
+    // The engine gives the focus to the page's new process, before the page has come or
+    // after: it goes back where it was.
+    if (refocus_ && isAncestorOf(QApplication::focusWidget())) refocus_->setFocus();
     TraceLoad(ok);
     Q_EMIT PageLoaded(ok);
   });
@@ -250,12 +281,15 @@ QString WebView::Prepared(const QString &html) {
 void WebView::LoadHtml(const QString &html) {
   const QString page = Prepared(html);
   loading_ = true;
+  restarts_ = 0;
+  refocus_ = nullptr;
   if (emptying_) deferred_.emplace(page, std::nullopt);
   else Navigate(page, std::nullopt);
 }
 
 void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
   current_.emplace(page, url);
+  shown_.emplace(page, url);
   clickDropped_ = false;
   // The history holds the shown page and, once it is on screen, the new one.
   this->page()->history()->clear();
@@ -290,8 +324,31 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
 
 void WebView::LoadURL(const QUrl &url) {
   loading_ = true;
+  restarts_ = 0;
+  refocus_ = nullptr;
   if (emptying_) deferred_.emplace(QString(), url);
   else Navigate(QString(), url);
+}
+
+void WebView::RenderEnded(int status, int code) {
+  const bool launched = status >= QWebEnginePage::NormalTerminationStatus && status <= QWebEnginePage::KilledTerminationStatus;
+  if (!launched && !g_engineRan) {
+    WebEngineStart::CannotStart();
+    return;
+  }
+  if (!shown_) return;
+  const bool again = restarts_ < kRestarts;
+  std::fprintf(stderr, "%s: the web engine's page process %s (%d); %s\n", program_invocation_short_name, EndOf(status), code,
+               again ? "the page is shown again." : "the page stays empty.");
+  std::fflush(stderr);
+  if (!again) return;
+  ++restarts_;
+  QWidget *focused = QApplication::focusWidget();
+  if (focused && focused != this && !isAncestorOf(focused)) refocus_ = focused;
+  const auto [html, url] = *shown_;
+  loading_ = true;
+  if (emptying_) deferred_.emplace(html, url);
+  else Navigate(html, url);
 }
 
 bool WebView::Replacing() const { return loading_ && (emptying_ || page()->history()->count() <= entriesBefore_); }
@@ -328,6 +385,17 @@ void WebView::WatchFocusProxy() {
 }
 
 bool WebView::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() == QEvent::FocusIn && refocus_) {
+    // The engine's own moves of the focus go back; the user's (a click, Tab) stay.
+    const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+    if (reason == Qt::OtherFocusReason || reason == Qt::ActiveWindowFocusReason) {
+      QTimer::singleShot(0, refocus_, [back = refocus_] {
+        if (back) back->setFocus();
+      });
+    } else {
+      refocus_ = nullptr;
+    }
+  }
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_N) return true;

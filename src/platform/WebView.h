@@ -1,7 +1,9 @@
 // The embedded web view of every page: whole-page loads, link clicks cancelled and
 // reported, no new windows, no scripts, no context menu, keys and selection as the
-// program allows, and the program's media-player markup shown as audio and video.
+// program allows, the program's media-player markup shown as audio and video, and the
+// page shown again when its process ends.
 #pragma once
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUrl>
@@ -65,6 +67,10 @@ class WebView : public QWebEngineView {
   void Navigate(const QString &page, const std::optional<QUrl> &url);
   // Whether the page asked for last is not on screen yet: the one shown is being replaced.
   bool Replacing() const;
+  // The page's process ended: the page asked for last is asked for again (three times at
+  // most) and one line on standard error says so; where no page of the program ever
+  // loaded and the process could not start, the engine cannot start.
+  void RenderEnded(int status, int code);
 
   bool keysBlocked_ = true;
   bool selectionAllowed_ = false;
@@ -76,6 +82,12 @@ class WebView : public QWebEngineView {
   // in the engine, and then it is asked for again.
   std::optional<std::pair<QString, std::optional<QUrl>>> current_;
   bool clickDropped_ = false;
+  // The page asked for last, shown again when its process ends.
+  std::optional<std::pair<QString, std::optional<QUrl>>> shown_;
+  int restarts_ = 0;
+  // The focus outside the view when the page's process ended; the engine's moves of the
+  // focus into the page go back there until the user or the program moves it.
+  QPointer<QWidget> refocus_;
   int entriesBefore_ = 0;  // the history's length before the load under way
   QUrl expected_;
   QSet<QString> outsideLinks_;

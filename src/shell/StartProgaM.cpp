@@ -139,7 +139,7 @@ bool StartProga(frmForma &form) {
 
   form.ShowStartNote();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  form.StartAfterFirstPaint();
+  form.StartTimer()->Start();
   return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <algorithm>
 
 #include "app/EditorState.h"
@@ -81,7 +83,7 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   // The window's hotkeys before any control inside it sees them.
   qApp->installEventFilter(new HotkeyFilter(this, usrMenu1_));
   tmrStart_ = new AppTimer(
-      QStringLiteral("frmForma.tmrStart"), 0, true, [this] { StartTimerFired(); }, this);
+      QStringLiteral("frmForma.tmrStart"), 200, true, [this] { StartTimerFired(); }, this);
 }
 
 frmForma::~frmForma() {
@@ -213,23 +215,29 @@ void frmForma::ShowStartNote() {
   picInfo_->show();
 }
 
-void frmForma::StartAfterFirstPaint() {
-  // The wait is only for the window to be on screen; a window that is never painted (no
-  // display shows it) starts after a second all the same.
-  tmrStart_->SetInterval(painted_ ? 0 : 1000);
-  tmrStart_->Start();
-}
-
-void frmForma::paintEvent(QPaintEvent *e) {
-  SkinnedWindow::paintEvent(e);
-  if (painted_) return;
-  painted_ = true;
-  if (tmrStart_->IsActive()) tmrStart_->SetInterval(0);
-}
-
 void frmForma::StartTimerFired() {
   tmrStart_->Stop();
   MainM::Main();
+}
+
+bool frmForma::SessionEnds() {
+  // A request that comes while the questions of one are open adds nothing.
+  if (sessionEnding_) return false;
+  sessionEnding_ = true;
+  if (QWidget *popup = QApplication::activePopupWidget()) popup->close();
+  // Each as Alt+F4 asks it to close: its own close path decides.
+  const auto closeBox = [](QWidget *window) {
+    const QPointer<QWidget> w(window);
+    if (auto *skinned = qobject_cast<SkinnedWindow *>(window)) skinned->RequestClose();
+    else window->close();
+    return !w || !w->isVisible();
+  };
+  bool closed = true;
+  for (QWidget *top = QApplication::activeModalWidget(); closed && top && top != this; top = QApplication::activeModalWidget())
+    closed = closeBox(top);
+  if (closed) closed = closeBox(this);
+  sessionEnding_ = false;
+  return closed;
 }
 
 bool frmForma::QueryUnload() { return UnloadProgaM::UnloadProga() == 0; }

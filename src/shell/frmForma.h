@@ -38,9 +38,12 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   usrKnopka *Rezultat() const { return kRezultat_; }
   SurfaceWidget *ToolButton(int i) const { return picToolK_.value(i); }
   AppTimer *StartTimer() const { return tmrStart_; }
-  // Starts tmrStart so that the start step runs as soon as the window has been painted.
-  void StartAfterFirstPaint();
   QString Title() const { return title_; }
+
+  // The end of the session (a signal, the session manager's request to save) closes the
+  // program as the close box does, after the windows in front of this one, the topmost
+  // first, each through its own close path. False when one of them or this one stays.
+  bool SessionEnds();
 
   // Layout of the window over a screen of `screen` pixels whose top left is `origin`:
   // pixels of the content width C, the web view, the note and the caption boxes.
@@ -57,7 +60,6 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void EscapePressed() override {}
   void PlaceCaptionBoxes() override;
   void resizeEvent(QResizeEvent *e) override;
-  void paintEvent(QPaintEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *e) override;
 
@@ -77,5 +79,5 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   AppTimer *tmrStart_;
   QString title_;
   bool loaded_ = false;
-  bool painted_ = false;
+  bool sessionEnding_ = false;
 };

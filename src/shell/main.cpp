@@ -1,9 +1,12 @@
 // Entry point of the main program: the application, the modal windows of the shell and
 // the main window with its steps, whose loading starts the program.
 #include <QApplication>
+#include <QSessionManager>
 
+#include "app/MsgBox.h"
 #include "engine/frmTest.h"
 #include "platform/HeapTuning.h"
+#include "platform/SessionEnd.h"
 #include "platform/WebEngineStart.h"
 #include "results/frmClient.h"
 #include "shell/MainWindowSteps.h"
@@ -14,18 +17,28 @@
 
 int main(int argc, char *argv[]) {
   HeapTuning::KeepLargeBlocks();
+  // The session may end while the program starts: the close waits for the main window.
+  SessionEnd::Catch();
   WebEngineStart::Prepare();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  if (!WebEngineStart::Ready()) return 1;
   ProgramPorts::Install();
   ShellWindows windows;
   Port<ModalWindows>::Install(&windows);
+  RemoteInput::StartFromEnvironment();
+  // The engine's failures in the program's message box as well.
+  WebEngineStart::SetShow([](const QString &message) { MsgBox::Show(message, 1); });
+  if (!WebEngineStart::Ready()) return 1;
   frmForma form;
   MainWindowSteps steps(form);
   frmTest::Install();
   frmClient::Install();
-  RemoteInput::StartFromEnvironment();
   if (!form.Load()) return 0;
-  return app.exec();
+  SessionEnd::OnEachEnd([&form] { form.SessionEnds(); });
+  QObject::connect(&app, &QGuiApplication::commitDataRequest, &form, [&form](QSessionManager &manager) {
+    // Without leave to ask, nothing can be asked; the session's end comes as a signal.
+    if (manager.allowsInteraction() && !form.SessionEnds()) manager.cancel();
+  });
+  const int status = app.exec();
+  return WebEngineStart::Failed() ? 1 : status;
 }

@@ -1,14 +1,19 @@
 // The web views over the real engine: a click on a pseudo-link reaches the dispatcher
 // once and never navigates; a click on the page on screen counts while its pictures still
-// load, one on the page being replaced never does; other links and redirects leave the
-// page as it is; long pages load whole.
+// load, one on the page being replaced never does; other links go to the dispatcher too,
+// and they and redirects leave the page as it is; long pages load whole.
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QWebEnginePage>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -178,8 +183,9 @@ TEST(usrWeb, OtherLinksAndRedirectsNeverLeaveThePage) {
   QSignalSpy loads(v.view->Browser(), &WebView::PageLoaded);
   v.Click(QPoint(50, 75));   // file: link
   v.Click(QPoint(50, 115));  // an address that is no pseudo-link
-  v.Settle(0);
-  EXPECT_TRUE(v.dispatched.isEmpty());
+  v.Settle(2);
+  // The dispatcher decides what they open; the view goes nowhere.
+  EXPECT_EQ(v.dispatched, (QStringList{QStringLiteral("file:///etc/hostname"), QStringLiteral("mailto:x@example.org")}));
   EXPECT_EQ(loads.count(), 0);
   EXPECT_EQ(v.view->Browser()->title(), QStringLiteral("-"));
   EXPECT_EQ(v.view->Browser()->url(), before);
@@ -265,4 +271,105 @@ TEST(WebView, LongPagesFilesAreTheProcesssOwnAndOnlyTheDeadOnesAreSwept) {
     EXPECT_EQ(QFileInfo::exists(runtime.filePath(c.name)), !c.removed) << c.name.toStdString();
     QFile::remove(runtime.filePath(c.name));
   }
+}
+
+namespace {
+// Standard error of this process, kept in a file while the object lives.
+class CapturedErrors {
+ public:
+  CapturedErrors() : saved_(::dup(STDERR_FILENO)) {
+    if (file_.open()) ::dup2(file_.handle(), STDERR_FILENO);
+  }
+  ~CapturedErrors() {
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QString Text() {
+    std::fflush(stderr);
+    return QString::fromLocal8Bit(ReadBytes(file_.fileName()));
+  }
+
+ private:
+  int saved_;
+  QTemporaryFile file_;
+};
+}  // namespace
+
+// A page whose process ends (killed, as out of memory; crashed) comes back with a process
+// of its own and takes clicks as before; one line on standard error says so.
+TEST(WebView, APageWhoseProcessEndsIsShownAgain) {
+  const struct {
+    int signal;
+    QString line;
+  } cases[] = {
+      {SIGKILL, QStringLiteral("the web engine's page process was killed (9); the page is shown again.\n")},
+      {SIGSEGV, QStringLiteral("the web engine's page process crashed (11); the page is shown again.\n")},
+  };
+  ShownView v;
+  // A box beside the view that has the focus, as the key panel of the testing window.
+  auto *box = new QLineEdit(&v.window);
+  box->setGeometry(0, 440, 200, 30);
+  box->show();
+  ASSERT_TRUE(v.Load(LinkPage(QStringLiteral("otve1"), QStringLiteral("first"))));
+  v.window.activateWindow();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.signal);
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QWebEnginePage *page = v.view->Browser()->page();
+    const qint64 ended = page->renderProcessPid();
+    ASSERT_GT(ended, 0);
+    CapturedErrors errors;
+    QSignalSpy loads(v.view->Browser(), &WebView::PageLoaded);
+    ASSERT_EQ(::kill(static_cast<pid_t>(ended), c.signal), 0);
+    ASSERT_TRUE(loads.wait(30000));
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_TRUE(loads.first().first().toBool());
+    EXPECT_TRUE(v.Shows(QStringLiteral("first")));
+    EXPECT_NE(page->renderProcessPid(), ended);
+    EXPECT_EQ(errors.Text().toStdString(), (QStringLiteral("test_controls: ") + c.line).toStdString());
+    EXPECT_TRUE(box->hasFocus()) << "the focus stays where it was: " << QApplication::focusWidget();
+    // The engine may move it into the new process after the page has come, more than
+    // once: each time it goes back.
+    QWidget *proxy = v.view->Browser()->focusProxy();
+    ASSERT_NE(proxy, nullptr);
+    for (int again = 0; again < 2; ++again) {
+      proxy->setFocus(Qt::OtherFocusReason);
+      for (int i = 0; i < 100 && !box->hasFocus(); ++i) QTest::qWait(20);
+      EXPECT_TRUE(box->hasFocus()) << again;
+    }
+    // A click gives the page the focus, and then it stays there.
+    v.dispatched.clear();
+    v.Click(QPoint(30, 20));
+    v.Settle(1);
+    EXPECT_EQ(v.dispatched, QStringList{QStringLiteral("http://www.otve1/")});
+    proxy->setFocus(Qt::OtherFocusReason);
+    QTest::qWait(100);
+    EXPECT_FALSE(box->hasFocus());
+  }
+}
+
+// One page the program asked for is shown again three times; when its process ends a
+// fourth time it stays empty until the program shows another page.
+TEST(WebView, APageWhoseProcessKeepsEndingIsShownAgainThreeTimes) {
+  ShownView v;
+  ASSERT_TRUE(v.Load(LinkPage(QStringLiteral("otve1"), QStringLiteral("first"))));
+  QWebEnginePage *page = v.view->Browser()->page();
+  CapturedErrors errors;
+  for (int round = 1; round <= 4; ++round) {
+    SCOPED_TRACE(round);
+    const qint64 pid = page->renderProcessPid();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+    for (int i = 0; i < 600 && errors.Text().count(u'\n') < round; ++i) QTest::qWait(50);
+    if (round < 4) EXPECT_TRUE(v.Shows(QStringLiteral("first")));
+  }
+  const QStringList lines = errors.Text().split(u'\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 4) << errors.Text().toStdString();
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(lines[i].endsWith(QStringLiteral("the page is shown again."))) << i;
+  EXPECT_TRUE(lines[3].endsWith(QStringLiteral("the page stays empty.")));
+  EXPECT_TRUE(v.Text().isEmpty()) << v.Text().toStdString();
+  ASSERT_TRUE(v.Load(LinkPage(QStringLiteral("otve2"), QStringLiteral("second"))));
+  EXPECT_TRUE(v.Shows(QStringLiteral("second")));
 }

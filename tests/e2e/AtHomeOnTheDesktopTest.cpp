@@ -1,6 +1,7 @@
 // The programs as a fresh machine starts them: as root without the harness's sandbox
-// variable, the server ended by the session while its message box is open, and the long
-// pages' files of a killed Brivel cleared by the next start.
+// variable, the server ended by the session while its message box is open, the long
+// pages' files of a killed Brivel cleared by the next start, and a web engine that
+// cannot start.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +173,10 @@ TEST(AtHomeOnTheDesktop, AnotherAccountKeepsTheSandboxAndSaysNothing) {
   const quint16 port = FreePort();
   FreshStart brivel(
       room, QStringLiteral("Brivel"), QStringLiteral("nobody"),
-      With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)}, {"XDG_RUNTIME_DIR", runtime}}),
+      // The engine's own note on a sandbox turned off shows where the user's rules ask for it.
+      With({{"QTWEBENGINE_REMOTE_DEBUGGING", QString::number(port)},
+            {"XDG_RUNTIME_DIR", runtime},
+            {"QT_LOGGING_RULES", QStringLiteral("default.info=true")}}),
       {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups")});
   ASSERT_TRUE(brivel.Started());
   const bool shown = PageShown(port, HomePage);
@@ -220,16 +224,50 @@ TEST(AtHomeOnTheDesktop, TheNextStartClearsTheLongPagesOfAKilledBrivelAndNothing
   for (const QString &file : others) EXPECT_EQ(ReadBytes(file).size(), 2 << 20) << file.toStdString();
 }
 
+// Whatever keeps the web engine from starting, checked before the first page or seen
+// when its first page process cannot start: our message in both languages, in Brivel's
+// message box too, and status 1, never an abort or an empty page.
 TEST(AtHomeOnTheDesktop, AWebEngineThatCannotStartGivesOurMessageAndStatusOne) {
   Classroom room;
   const QString missing = room.File(QStringLiteral("no-such-helper"));
-  for (const char *program : {"Brivel", "Server/Server"}) {
-    FreshStart run(room, QLatin1String(program), QStringLiteral("no-engine"),
-                   With({{"QTWEBENGINEPROCESS_PATH", missing}, {"BRIVEL_SERVER_PORT", QString::number(FreePort())}}));
-    ASSERT_TRUE(run.Started()) << program;
-    EXPECT_EQ(run.Ended(), 1) << program << ": " << run.Errors().toStdString();
-    EXPECT_TRUE(run.Errors().contains(QStringLiteral("The web engine cannot start: the program «") + missing +
-                                      QStringLiteral("» is missing.")))
-        << program << ": " << run.Errors().toStdString();
+  const QString broken = room.File(QStringLiteral("broken-helper"));
+  ASSERT_TRUE(WriteBytes(broken, "#!/no/such/interpreter\n"));
+  QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString empty = room.File(QStringLiteral("no-resources"));
+  QDir().mkpath(empty);
+  const struct {
+    const char *variable;
+    QString value, russian, english;
+  } causes[] = {
+      {"QTWEBENGINEPROCESS_PATH", missing,
+       QStringLiteral("Веб-движок не запускается: нет программы «") + missing + QStringLiteral("»."),
+       QStringLiteral("The web engine cannot start: the program «") + missing + QStringLiteral("» is missing.")},
+      {"QTWEBENGINEPROCESS_PATH", broken,
+       QStringLiteral("Веб-движок не запускается: его программа «") + broken + QStringLiteral("» не работает."),
+       QStringLiteral("The web engine cannot start: its program «") + broken + QStringLiteral("» does not run.")},
+      {"QTWEBENGINE_RESOURCES_PATH", empty,
+       QStringLiteral("Веб-движок не запускается: нет его файла «qtwebengine_resources.pak» (искали в «") + empty +
+           QStringLiteral("»)."),
+       QStringLiteral("The web engine cannot start: its file «qtwebengine_resources.pak» is missing (looked in «") + empty +
+           QStringLiteral("»).")},
+  };
+  for (const auto &cause : causes) {
+    for (const char *program : {"Brivel", "Server/Server"}) {
+      SCOPED_TRACE(std::string(program) + " with " + cause.value.toStdString());
+      const QString messages = room.File(QStringLiteral("messages.txt"));
+      QFile::remove(messages);
+      FreshStart run(room, QLatin1String(program), QStringLiteral("no-engine"),
+                     With({{cause.variable, cause.value},
+                           {"BRIVEL_SERVER_PORT", QString::number(FreePort())},
+                           {"BRIVEL_MSGBOX_ANSWER", QStringLiteral("6")},
+                           {"BRIVEL_MSGBOX_TRACE", messages}}));
+      ASSERT_TRUE(run.Started());
+      EXPECT_EQ(run.Ended(), 1) << run.Errors().toStdString();
+      const QString both = cause.russian + u'\n' + cause.english;
+      EXPECT_TRUE(run.Errors().contains(both + u'\n')) << run.Errors().toStdString();
+      EXPECT_FALSE(run.Errors().contains(QStringLiteral("Aborted"))) << run.Errors().toStdString();
+      if (QLatin1String(program) == u"Brivel")
+        EXPECT_EQ(QString::fromUtf8(ReadBytes(messages)), QStringLiteral("1|") + both + u'\n') << "in the message box";
+    }
   }
 }

@@ -10,12 +10,15 @@
 #include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpServer>
 #include <QThread>
 #include <csignal>
 #include <unistd.h>
 
+#include "TestSupport.h"
 #include "platform/AtomicFile.h"
 
 quint16 FreePort() {
@@ -191,6 +194,12 @@ void Classroom::KillBrivel() {
   brivel_.waitForFinished();
 }
 
+int Classroom::BrivelEnded(int seconds) {
+  if (!brivel_.waitForFinished(seconds * 1000)) return -1;
+  driver_.Close();
+  return brivel_.exitStatus() == QProcess::NormalExit ? brivel_.exitCode() : -1;
+}
+
 bool Classroom::BrivelRunning() const { return brivel_.state() == QProcess::Running; }
 
 QString Classroom::TestTarget() {
@@ -232,6 +241,49 @@ QString Classroom::TestPage() {
     const QString program = BrivelRunning() ? Drive(QStringLiteral("state")) : QStringLiteral("not running");
     return (seen ? seen() + QStringLiteral("; ") : QString()) + QStringLiteral("Brivel: ") + program;
   });
+}
+
+QList<qint64> Classroom::PageProcesses() const {
+  // The engine's helpers descend from the program; its page processes are the children
+  // that its zygote helper forks, with the zygote's command line.
+  QMap<qint64, qint64> parents;
+  QSet<qint64> helpers;
+  for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    bool number = false;
+    const qint64 pid = entry.toLongLong(&number);
+    if (!number) continue;
+    const QByteArray stat = ReadBytes(QStringLiteral("/proc/") + entry + QStringLiteral("/stat"));
+    const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+    // One that has ended but is not yet reaped is gone.
+    if (fields.size() < 2 || fields[0] == "Z") continue;
+    parents.insert(pid, fields[1].toLongLong());
+    if (ReadBytes(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline")).contains("--type=zygote")) helpers << pid;
+  }
+  const qint64 brivel = BrivelPid();
+  QList<qint64> pages;
+  for (const qint64 pid : helpers) {
+    if (!helpers.contains(parents.value(pid))) continue;
+    for (qint64 up = parents.value(pid); up > 1; up = parents.value(up))
+      if (up == brivel) {
+        pages << pid;
+        break;
+      }
+  }
+  return pages;
+}
+
+QString Classroom::RecordOpener() {
+  const QString folder = File(QStringLiteral("../opener"));
+  const QString record = folder + QStringLiteral("/opened.txt");
+  QDir().mkpath(folder);
+  QFile script(folder + QStringLiteral("/xdg-open"));
+  if (script.open(QIODevice::WriteOnly)) {
+    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(record).toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+  SetEnvironment(QStringLiteral("PATH"), folder + u':' + qEnvironmentVariable("PATH"));
+  return record;
 }
 
 bool Classroom::Click(bool testWindow, const QString &codeAndParameter) {

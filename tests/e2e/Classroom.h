@@ -2,6 +2,7 @@
 // real Brivel (and Server) started from it on the offscreen platform, its pages read and
 // clicked through the web engine's debugging port, its windows driven through its driver.
 #pragma once
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -33,6 +34,9 @@ class Classroom {
   ::testing::AssertionResult StartBrivel(const QStringList &arguments, bool network = false);
   // Ends Brivel at once.
   void KillBrivel();
+  // Waits for Brivel to end by itself; its exit status, or -1 after a crash or when it did
+  // not end within `seconds`.
+  int BrivelEnded(int seconds = 60);
   bool BrivelRunning() const;
 
   // The driver: one command, its answer line.
@@ -67,6 +71,13 @@ class Classroom {
   QString TestTargetId();
   // An environment variable for the programs started after this call.
   void SetEnvironment(const QString &name, const QString &value) { extra_.insert(name, value); }
+  // An `xdg-open` first on PATH for the programs started after this call: it opens nothing
+  // and writes its arguments, one a line, to the file whose path it returns.
+  QString RecordOpener();
+  // The process id of the running Brivel; 0 when none runs.
+  qint64 BrivelPid() const { return BrivelRunning() ? brivel_.processId() : 0; }
+  // The web engine's page processes of the running Brivel.
+  QList<qint64> PageProcesses() const;
 
  private:
   QString TestTarget();

@@ -52,10 +52,11 @@ QString ResultsPassword() { return QStringLiteral("учитель7"); }
 QString TestFile(const Classroom &room) { return room.File(QStringLiteral("7а/Проверочная.brv")); }
 QString ClassFile(const Classroom &room) { return room.File(QStringLiteral("7а/7а.rez")); }
 
-bool PrepareClass(Classroom &room) {
+bool PrepareClass(Classroom &room, const std::function<void(OpenTest &)> &change) {
   OpenTest t = ClassTests::Mixed();
   t.ParolDostupa = Password();
   t.ObSaveRez = 1;
+  if (change) change(t);
   QDir().mkpath(room.File(QStringLiteral("7а")));
   if (ClassTests::Save(t, TestFile(room)) != 0) return false;
   ResultsFileContent c;

@@ -16,9 +16,9 @@ QString ResultsPassword();
 // The test file and the class results file beside it.
 QString TestFile(const Classroom &room);
 QString ClassFile(const Classroom &room);
-// The class's test, with an access password and obligatory saving, and the class's empty
-// results file; false when either could not be written.
-bool PrepareClass(Classroom &room);
+// The class's test, with an access password and obligatory saving and what `change` does
+// to it, and the class's empty results file; false when either could not be written.
+bool PrepareClass(Classroom &room, const std::function<void(OpenTest &)> &change = {});
 // The rows of the class results file as it stands on disk.
 QStringList RowsOnDisk(const Classroom &room);
 bool HasRowOf(const QStringList &rows, const QString &surname);

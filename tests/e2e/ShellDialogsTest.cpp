@@ -1,6 +1,7 @@
 // The options dialog, the about box and the help index reached through the real
 // program's Settings and Help menus, with the desktop's opener recorded; the sound chosen
-// in the options playing at the end of a pupil's run.
+// in the options playing at the end of a pupil's run, its standard dialog in the
+// program's language.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -13,23 +14,9 @@
 
 using namespace PupilRun;
 
-namespace {
-// An `xdg-open` first on PATH that writes its arguments to `record`.
-void RecordOpener(Classroom &room, const QString &folder, const QString &record) {
-  QDir().mkpath(folder);
-  QFile script(folder + QStringLiteral("/xdg-open"));
-  ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-  script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(record).toUtf8());
-  script.close();
-  script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-  room.SetEnvironment(QStringLiteral("PATH"), folder + u':' + qEnvironmentVariable("PATH"));
-}
-}  // namespace
-
 TEST(ShellDialogs, HelpIndexAboutBoxAndOptionsThroughTheMenus) {
   Classroom room;
-  const QString record = room.File(QStringLiteral("opened.txt"));
-  RecordOpener(room, room.File(QStringLiteral("bin")), record);
+  const QString record = room.RecordOpener();
   ASSERT_TRUE(room.StartBrivel({}));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Справка"), QStringLiteral("Вызов справки")));
@@ -52,8 +39,9 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
   const QString sound = room.File(QStringLiteral("Музыка/it's done.mp3"));
-  QDir().mkpath(QFileInfo(sound).path());
+  QDir().mkpath(QFileInfo(sound).path() + QStringLiteral("/Старые"));
   ASSERT_TRUE(QFile::copy(room.File(QStringLiteral("Help/konec.mp3")), sound));
+  ASSERT_TRUE(WriteBytes(QFileInfo(sound).path() + QStringLiteral("/список.txt"), "Звонок\n"));
   ASSERT_TRUE(room.StartBrivel({}));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Настройки"), QStringLiteral("Опции")));
@@ -71,6 +59,14 @@ TEST(ShellDialogs, TheSoundChosenInTheOptionsPlaysOnTheEndPage) {
   ASSERT_TRUE(room.Wait([&] { return room.Drive(QStringLiteral("click kObzor0")) == u"ok"; }, 20));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
+  // Into the sound's folder, its detailed list in the program's language for a picture.
+  const QString folder = QFileInfo(sound).path();
+  room.Drive(QStringLiteral("type ") + folder);
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == folder; }));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [](const QString &t) { return t.isEmpty(); }));
+  EXPECT_EQ(room.Drive(QStringLiteral("click detailModeButton")), u"ok");
+  EXPECT_EQ(room.Drive(QStringLiteral("grab OpenSaveDialog ") + ScreenshotPath(QStringLiteral("open-dialog-ru.png"))), u"ok");
   room.Drive(QStringLiteral("type ") + sound);
   ASSERT_TRUE(room.WaitState(QStringLiteral("text"), [&](const QString &t) { return t == sound; }));
   ASSERT_TRUE(room.Wait(

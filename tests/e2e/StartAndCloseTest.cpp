@@ -1,13 +1,21 @@
 // Brivel and Brivel-Install started from a program folder and closed as a user closes
 // them, ten times each: every time the program ends by itself with status 0 and its error
-// output holds nothing of a crash or of windows that outlived the application.
+// output holds nothing of a crash or of windows that outlived the application; Brivel
+// closed by the end of the session through its own questions.
+#include <QDateTime>
 #include <QProcess>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "Classroom.h"
 #include "DevTools.h"
 #include "DriverLink.h"
+#include "PupilRun.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
+
+using namespace PupilRun;
+using namespace TeacherSteps;
 
 namespace {
 
@@ -111,4 +119,60 @@ TEST(StartAndClose, TheInstallerClosedByItsCloseBoxEndsCleanlyEveryTime) {
     EXPECT_EQ(installer.CrashLines(), QStringList()) << "round " << round;
     EXPECT_TRUE(EndLockHolder()) << "round " << round << ": the installer started no Brivel";
   }
+}
+
+// The end of the session (SIGHUP as a terminal closes, SIGTERM as the desktop ends) closes
+// Brivel through its own close path: an edited test asks to be saved first, Cancel keeps
+// the program as it was, No closes it with its settings written and the file untouched.
+TEST(StartAndClose, TheSessionsEndAsksAboutAnEditedTestBeforeTheProgramCloses) {
+  Classroom room;
+  OpenTest test;
+  QDateTime written;
+  ASSERT_TRUE(StartEditing(room, QStringLiteral("сова"), test, written));
+  const QByteArray before = ReadBytes(TestFile(room));
+  room.Drive(QStringLiteral("type Новый текст"));
+  ASSERT_TRUE(
+      room.WaitState(QStringLiteral("text"), [](const QString &t) { return t.startsWith(QStringLiteral("Новый текст")); }));
+  const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
+  const auto pid = static_cast<pid_t>(room.BrivelPid());
+  const struct {
+    int signal;
+    const char *answer;
+    bool ends;
+  } steps[] = {{SIGHUP, "Отмена", false}, {SIGTERM, "Нет", true}};
+  for (const auto &step : steps) {
+    SCOPED_TRACE(step.signal);
+    ASSERT_EQ(::kill(pid, step.signal), 0);
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+    EXPECT_EQ(room.State(QStringLiteral("message")).simplified().toStdString(),
+              QStringLiteral("Тест «Проверочная работа» изменён. Сохранить изменения?").toStdString());
+    EXPECT_FALSE(ReadBytes(settings).contains("FontSize=")) << "nothing written before the answer";
+    ASSERT_EQ(room.Drive(QStringLiteral("click ") + QString::fromUtf8(step.answer)), u"ok");
+    if (step.ends) break;
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("-")));
+    // The program runs on with the edit: the next signal asks again.
+    EXPECT_TRUE(room.BrivelRunning());
+  }
+  EXPECT_EQ(room.BrivelEnded(), 0);
+  EXPECT_EQ(ReadBytes(TestFile(room)), before);
+  EXPECT_TRUE(ReadBytes(settings).contains("FontSize=")) << ReadBytes(settings).toStdString();
+}
+
+// In the middle of a pupil's run the session's end closes the run as the testing window's
+// close box does (its question, the dash row of obligatory saving), then the program.
+TEST(StartAndClose, TheSessionsEndClosesARunAsTheTestingWindowDoesThenTheProgram) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
+  const QString begun = Pupil{room}.Begin();
+  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+  ASSERT_EQ(::kill(static_cast<pid_t>(room.BrivelPid()), SIGTERM), 0);
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_EQ(room.State(QStringLiteral("message")).simplified().toStdString(),
+            QStringLiteral("Завершить тестирование? Результаты будут потеряны.").toStdString());
+  ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); })) << "the pupil's dash row";
+  ASSERT_TRUE(room.WaitState(QStringLiteral("message"), [](const QString &m) { return m == u"Закрыть программу?"; }));
+  ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
+  EXPECT_EQ(room.BrivelEnded(), 0);
 }

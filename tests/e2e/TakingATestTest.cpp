@@ -1,8 +1,13 @@
 // A pupil takes a test in the real program: a double-click's command line, the start
 // page, the password, the results file and surname, every question kind answered by
 // clicks and keys, the end page, and the row in the class results file, locally and
-// through the real results server.
+// through the real results server; a link in a question to a document beside the test;
+// a run that goes on when the web engine's page processes are killed.
 #include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <algorithm>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
@@ -188,4 +193,66 @@ TEST(TakingATest, KeysCloseDialogsAndTheTestingWindowAsksBeforeItEndsARun) {
   EXPECT_EQ(cells[1], QStringLiteral("-"));
   EXPECT_EQ(cells[2], QStringLiteral("-"));
   EXPECT_TRUE(room.Wait([&] { return room.TestPage().isEmpty(); })) << "the testing window is gone";
+}
+
+// A link in a question to a document beside the test opens that document in the user's
+// program for it; a link to a script beside it opens nothing; the question stays.
+TEST(TakingATest, ALinkToADocumentBesideTheTestReachesTheOpener) {
+  Classroom room;
+  const QString record = room.RecordOpener();
+  const QString notes = room.File(QStringLiteral("7а/Памятка к уроку.pdf"));
+  ASSERT_TRUE(PrepareClass(room, [](OpenTest &t) {
+    for (int i = 1; i <= t.KolVoprosov; ++i)
+      t.Vopros(i).Vopros += QStringLiteral("<br><a href='run.sh'>Запуск</a> <a href='Памятка к уроку.pdf'>Памятка</a>");
+  }));
+  ASSERT_TRUE(WriteBytes(notes, "%PDF-1.4\n"));
+  ASSERT_TRUE(WriteBytes(room.File(QStringLiteral("7а/run.sh")), "#!/bin/sh\n"));
+  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
+  const QString begun = Pupil{room}.Begin();
+  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+
+  const auto opened = [&] { return QString::fromUtf8(ReadBytes(record)).split(u'\n', Qt::SkipEmptyParts); };
+  const QString document = QStringLiteral("a[href='Памятка к уроку.pdf']");
+  ASSERT_TRUE(room.Tools().Click(room.TestTargetId(), document));
+  ASSERT_TRUE(room.Wait([&] { return opened().size() == 1; }, 20));
+  ASSERT_TRUE(room.Tools().Click(room.TestTargetId(), QStringLiteral("a[href='run.sh']")));
+  ASSERT_TRUE(room.Tools().Click(room.TestTargetId(), document));
+  ASSERT_TRUE(room.Wait([&] { return opened().size() >= 2; }, 20));
+  for (const QString &line : opened()) {
+    const QString path = line.startsWith(QStringLiteral("file:")) ? QUrl::fromEncoded(line.toUtf8()).toLocalFile() : line;
+    EXPECT_EQ(path, notes) << "the opener got " << line.toStdString();
+  }
+  EXPECT_TRUE(QuestionPage(room.TestPage())) << "the question stays on screen";
+}
+
+// The web engine's page processes killed in the middle of a run (as when memory runs
+// out): the question comes back as it was, and the run goes on to its right result.
+TEST(TakingATest, ARunGoesOnWhereItWasWhenThePageProcessesAreKilled) {
+  Classroom room;
+  StartOnTheTest(room);
+  QString failure;
+  Pupil pupil{room};
+  pupil.sight = [&](const QString &sight) {
+    if (sight != u"question3") return;
+    const QString before = room.TestPage();
+    const QList<qint64> pages = room.PageProcesses();
+    if (pages.isEmpty()) failure = QStringLiteral("no page process");
+    for (const qint64 pid : pages) ::kill(static_cast<pid_t>(pid), SIGKILL);
+    const auto gone = [&] {
+      const QList<qint64> now = room.PageProcesses();
+      return std::none_of(pages.begin(), pages.end(), [&](qint64 pid) { return now.contains(pid); });
+    };
+    if (auto ended = room.Wait(gone, 20); !ended) failure = QString::fromStdString(ended.message());
+    else if (auto back = room.WaitPage(true, [&](const QString &p) { return p == before; }); !back)
+      failure = QString::fromStdString(back.message());
+  };
+  const QString taken = pupil.TakeTheTest();
+  ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+  ASSERT_TRUE(taken.isEmpty()) << taken.toStdString();
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("100%")));
+  ASSERT_TRUE(room.Wait([&] { return HasRowOf(RowsOnDisk(room), Surname()); }));
+  const QStringList cells = Cells(RowsOnDisk(room).value(0));
+  ASSERT_EQ(cells.size(), 4);
+  EXPECT_TRUE(cells[1].trimmed().startsWith(QStringLiteral("4"))) << cells[1].toStdString();
+  EXPECT_EQ(cells[2], QStringLiteral("100"));
 }

@@ -1,10 +1,13 @@
 // The dispatcher of page links: the parsing of pseudo-links, every code with its
 // parameter, codes out of place or out of range, and addresses of the outside world.
+#include <QFile>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 #include "PagesSetup.h"
 #include "RecordingTargets.h"
 #include "RecordingWindows.h"
+#include "TestSupport.h"
 #include "app/EngineState.h"
 #include "app/ModelState.h"
 #include "app/PageView.h"
@@ -93,6 +96,41 @@ TEST(Dispatcher, OutsideAddressesGoToTheOutsideOpenerAndNothingElseDoes) {
   for (const char *a : {"file:///usr/bin/xterm", "/usr/bin/xterm", "javascript:alert(1)", "httpx://www.prio/", ""})
     VyborOtvetaM::DispatchLink(QLatin1String(a));
   EXPECT_TRUE(targets.calls.isEmpty());
+}
+
+// A link to a file beside the test arrives as the file's address, resolved by the page's
+// base; only documents go on to the opener.
+TEST(Dispatcher, LinksToDocumentsBesideTheTestGoToTheOpenerProgramsDoNot) {
+  SetUpState(1, 2);
+  TempFolder folder;
+  const QString script = folder.File("run.sh");
+  ASSERT_TRUE(WriteBytes(folder.File("Памятка к тесту.pdf"), "%PDF-1.4\n"));
+  ASSERT_TRUE(WriteBytes(folder.File("урок.odt"), "PK"));
+  ASSERT_TRUE(WriteBytes(script, "#!/bin/sh\n"));
+  ASSERT_TRUE(WriteBytes(folder.File("start.desktop"), "[Desktop Entry]\n"));
+  ASSERT_TRUE(WriteBytes(folder.File("tool"),
+                         "\x7f"
+                         "ELF"));
+  QFile::setPermissions(folder.File("tool"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const struct {
+    QString link;
+    bool opened;
+  } cases[] = {
+      {QUrl::fromLocalFile(folder.File("Памятка к тесту.pdf")).toString(), true},
+      {QUrl::fromLocalFile(folder.File("урок.odt")).toString(), true},
+      {QUrl::fromLocalFile(folder.File("УРОК.ODT")).toString(), true},  // written on Windows
+      {QUrl::fromLocalFile(folder.File("нет.pdf")).toString(), false},
+      {QUrl::fromLocalFile(script).toString(), false},
+      {QUrl::fromLocalFile(folder.File("start.desktop")).toString(), false},
+      {QUrl::fromLocalFile(folder.File("tool")).toString(), false},
+      {QUrl::fromLocalFile(folder.Path()).toString(), false},
+  };
+  for (const auto &c : cases) {
+    RecordingTargets targets;
+    VyborOtvetaM::DispatchLink(c.link);
+    EXPECT_EQ(targets.calls, c.opened ? QStringList{QStringLiteral("OpenOutside ") + c.link} : QStringList())
+        << c.link.toStdString();
+  }
 }
 
 TEST(Dispatcher, HomeAndInstitutionsLinks) {

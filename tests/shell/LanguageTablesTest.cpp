@@ -1,12 +1,19 @@
 // The language switch: texts of both tables, the page-button rules, the answer letters of
-// the run's questions, the stored choice, the page refresh, the menus' widths and Qt's own
-// texts in the standard dialogs.
+// the run's questions, the stored choice, the page refresh, the menus' widths, and Qt's
+// own texts and the locale's sizes, dates and type names in the standard dialogs.
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
+#include <QMap>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -20,6 +27,7 @@
 #include "app/PageView.h"
 #include "app/ShellState.h"
 #include "platform/FileDialogs.h"
+#include "platform/QtTexts.h"
 #include "platform/SettingsStore.h"
 #include "shell/NewJazykM.h"
 
@@ -219,13 +227,34 @@ TEST(LanguageTables, SwitchRebuildsOnlyAPageOnScreenInAVisibleView) {
 }
 
 namespace {
-// What the program's standard save dialog shows: its title, then its buttons and labels.
+// What the program's standard dialog shows: its title, its buttons and labels, and for
+// each name in its folder the size, type and date columns of the detailed view.
 struct DialogTexts {
   QString title;
   QStringList buttons, labels;
+  QMap<QString, QStringList> rows;
 };
 
-DialogTexts ShowSaveDialog(const QString &folder, const QString &picture) {
+// The rows of the dialog's file list once the model has read every entry's details.
+QMap<QString, QStringList> FileRows(QFileDialog &dialog, const QString &folder, int expected) {
+  QMap<QString, QStringList> rows;
+  QAbstractProxyModel *view = dialog.proxyModel();
+  auto *files = view ? qobject_cast<QFileSystemModel *>(view->sourceModel()) : nullptr;
+  if (!files) return rows;
+  for (int attempt = 0; attempt < 200 && rows.size() < expected; ++attempt) {
+    QTest::qWait(50);
+    rows.clear();
+    const QModelIndex root = view->mapFromSource(files->index(folder));
+    for (int r = 0; r < view->rowCount(root); ++r) {
+      QStringList cells;
+      for (int c = 1; c <= 3; ++c) cells << view->index(r, c, root).data().toString();
+      if (!cells[1].isEmpty()) rows.insert(view->index(r, 0, root).data().toString(), cells);
+    }
+  }
+  return rows;
+}
+
+DialogTexts ShowDialog(bool save, const QString &folder, const QString &picture, int files = 0) {
   DialogTexts seen;
   QTimer::singleShot(0, [&] {
     auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
@@ -234,14 +263,22 @@ DialogTexts ShowSaveDialog(const QString &folder, const QString &picture) {
     for (const QAbstractButton *b : dialog->findChildren<QDialogButtonBox *>().value(0)->buttons()) seen.buttons << b->text();
     for (const QLabel *l : dialog->findChildren<QLabel *>())
       if (l->isVisible() && !l->text().isEmpty()) seen.labels << l->text();
+    if (files > 0) {
+      dialog->selectNameFilter(dialog->nameFilters().last());
+      if (auto *details = dialog->findChild<QAbstractButton *>(QStringLiteral("detailModeButton"))) details->click();
+      seen.rows = FileRows(*dialog, folder, files);
+    }
     if (!picture.isEmpty()) dialog->grab().save(picture);
     dialog->reject();
   });
-  EXPECT_EQ(FileDialogs::Run(true, folder + QStringLiteral("/Тест.brv"),
-                             FileDialogs::QtFilter(QStringLiteral("Тест (*.brv)") + QChar(0) + QStringLiteral("*.brv"))),
+  EXPECT_EQ(FileDialogs::Run(save, folder + QStringLiteral("/Тест.brv"),
+                             FileDialogs::QtFilter(QStringLiteral("Тест (*.brv)") + QChar(0) + QStringLiteral("*.brv") +
+                                                   QChar(0) + QStringLiteral("Все файлы") + QChar(0) + QStringLiteral("*.*"))),
             QString());
   return seen;
 }
+
+DialogTexts ShowSaveDialog(const QString &folder, const QString &picture) { return ShowDialog(true, folder, picture); }
 
 bool HasCyrillic(const QString &s) {
   return std::any_of(s.begin(), s.end(), [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
@@ -267,4 +304,60 @@ TEST(LanguageSwitch, TheStandardDialogsFollowTheInterfaceLanguageBothWays) {
 
   NewJazykM::NewJazyk(0);
   EXPECT_EQ(ShowSaveDialog(folder.path(), QString()).title, QStringLiteral("Сохранить как")) << "and back";
+}
+
+// The sizes, dates and type names of the file list follow the interface language, at
+// start and at every switch, whatever the machine's own locale.
+TEST(LanguageSwitch, TheOpenDialogsSizesDatesAndTypesFollowTheInterfaceLanguage) {
+  FakeWindows windows;
+  QTemporaryDir folder;
+  const QString notes = folder.filePath(QStringLiteral("Заметки.txt"));
+  ASSERT_TRUE(WriteBytes(notes, QByteArray(491, 'a')));
+  ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("Тесты")));
+  const QDateTime changed(QDate(2026, 3, 5), QTime(14, 7));
+  QFile file(notes);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(changed, QFileDevice::FileModificationTime));
+  file.close();
+  const struct {
+    int lang;
+    QString size, folderType, date;
+  } cases[] = {
+      {0, QLocale(QLocale::Russian).formattedDataSize(491), QStringLiteral("Папка"), QStringLiteral("05.03.2026 14:07")},
+      {1, QStringLiteral("491 bytes"), QStringLiteral("Folder"),
+       QtTexts::LocaleFor(1, QLocale::system()).toString(changed, QLocale::ShortFormat)},
+      {0, QLocale(QLocale::Russian).formattedDataSize(491), QStringLiteral("Папка"), QStringLiteral("05.03.2026 14:07")},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.lang);
+    NewJazykM::NewJazyk(c.lang);
+    const DialogTexts seen =
+        ShowDialog(false, folder.path(), c.lang == 0 ? ScreenshotPath(QStringLiteral("open-details-ru.png")) : QString(), 2);
+    ASSERT_EQ(seen.rows.size(), 2) << "the folder and the file";
+    const QStringList text = seen.rows.value(QStringLiteral("Заметки.txt"));
+    const QStringList sub = seen.rows.value(QStringLiteral("Тесты"));
+    ASSERT_EQ(text.size(), 3);
+    ASSERT_EQ(sub.size(), 3);
+    EXPECT_EQ(text[0], c.size);
+    EXPECT_EQ(text[2], c.date);
+    EXPECT_EQ(sub[1], c.folderType);
+    EXPECT_EQ(HasCyrillic(text[1]), c.lang == 0) << "the file's type: " << text[1].toStdString();
+  }
+  EXPECT_TRUE(QLocale(QLocale::Russian).formattedDataSize(491).contains(QStringLiteral("байт")));
+}
+
+TEST(LanguageSwitch, TheLocaleOfALanguageKeepsTheMachinesCountryWhenItSpeaksIt) {
+  const struct {
+    int lang;
+    QLocale system;
+    QString name;
+  } cases[] = {
+      {0, QLocale(QLocale::C), QStringLiteral("ru_RU")},
+      {1, QLocale(QLocale::C), QStringLiteral("en_US")},
+      {0, QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("ru_RU")},
+      {1, QLocale(QLocale::English, QLocale::UnitedKingdom), QStringLiteral("en_GB")},
+      {0, QLocale(QLocale::Russian, QLocale::Kazakhstan), QStringLiteral("ru_KZ")},
+      {1, QLocale(QLocale::Russian, QLocale::Kazakhstan), QStringLiteral("en_US")},
+      {1, QLocale(QLocale::German, QLocale::Germany), QStringLiteral("en_US")},
+  };
+  for (const auto &c : cases) EXPECT_EQ(QtTexts::LocaleFor(c.lang, c.system).name(), c.name) << c.system.name().toStdString();
 }

@@ -1,12 +1,16 @@
 // Start-up and shutdown of the main program: language, folders and network mode, the
 // installed-folder check, the window over the screen, the menu table, the closing
-// question, and one running copy per user with real processes.
+// question, and with real processes one running copy per user and what a start prints.
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QProcess>
+#include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "RecordingWindows.h"
 #include "TestSupport.h"
@@ -22,9 +26,12 @@
 #include "controls/CaptionButton.h"
 #include "controls/SkinArt.h"
 #include "controls/SurfaceWidget.h"
+#include "controls/frmMsgBox.h"
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
 #include "engine/ShowZastavkaM.h"
+#include "platform/AppTimer.h"
+#include "platform/FileDialogs.h"
 #include "platform/SettingsStore.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
@@ -121,6 +128,20 @@ TEST(StartProga, TheMainWindowFollowsTheLanguageSwitch) {
   // A click on the page reaches the program's link dispatcher.
   WebLinks::Dispatch(QStringLiteral("http://www.lisu/"));
   EXPECT_EQ(Engine().TekStranica, PageId::Institutions);
+}
+
+TEST(StartProga, TheStartNoteShowsWhileTmrStartWaits200ms) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  EXPECT_TRUE(form.Info()->isVisible()) << "the note area";
+  EXPECT_FALSE(form.Web()->isVisible());
+  AppTimer *start = form.StartTimer();
+  ASSERT_TRUE(start->IsActive());
+  EXPECT_EQ(start->Interval(), 200);
+  EXPECT_EQ(Engine().TekStranica, PageId::None) << "the second phase has not run";
+  EXPECT_EQ(AppTimer::Active(), QList<AppTimer *>{start}) << "nothing else waits to run";
 }
 
 TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
@@ -281,4 +302,111 @@ TEST(MainPhase, OutsideNetworkModeTheProgramRunsWithoutTheServerAddress) {
   EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Help/Style/Ru_Zastavka.png")));
   p.kill();
   p.waitForFinished();
+}
+
+namespace {
+// Warnings of the offscreen platform that the tests run on; a screen prints none of them.
+const QStringList &OffscreenWarnings() {
+  static const QStringList lines = {
+      QStringLiteral("No suitable graphics backend found"),
+      QStringLiteral("This plugin does not support raise()"),
+      QStringLiteral("This plugin does not support propagateSizeHints()"),
+      QStringLiteral("This plugin does not support grabbing the keyboard"),
+      QStringLiteral("WebEngineContext used before QtWebEngineCore::initialize() or OpenGL context creation failed."),
+  };
+  return lines;
+}
+}  // namespace
+
+// What a start prints besides the program's own lines: nothing of the web engine's
+// start-up report, sandbox note or log, unless the user's own logging rules or engine
+// flags ask for it. A busy debugging port makes the engine log an error.
+TEST(StartProga, APlainStartPrintsOnlyTheProgramsOwnLinesUnlessTheUsersRulesSayOtherwise) {
+  QTcpServer busy;
+  ASSERT_TRUE(busy.listen(QHostAddress::LocalHost));
+  const bool root = ::geteuid() == 0;
+  const QString rootLine = QStringLiteral("Brivel: running as root, the web views run without the web engine's sandbox.\n");
+  const QString report = QStringLiteral("qt.webenginecontext:"), sandbox = QStringLiteral("Sandboxing disabled by user.");
+  const QString engineError = QStringLiteral(":ERROR:");
+  const struct {
+    const char *what;
+    QMap<QString, QString> environment;
+    const char *rulesFile;
+    QStringList shown, hidden;
+  } cases[] = {
+      {"a plain start", {}, nullptr, {}, {report, sandbox, engineError}},
+      {"the user's rules in the environment",
+       {{QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.webenginecontext.info=true;default.info=true")},
+        {QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"), QStringLiteral("1")}},
+       nullptr,
+       {report, sandbox},
+       {engineError}},
+      {"the user's rules file", {}, "[Rules]\nqt.webenginecontext.info=true\n", {report}, {engineError}},
+      {"the user's engine flags",
+       {{QStringLiteral("QTWEBENGINE_CHROMIUM_FLAGS"), QStringLiteral("--disable-gpu --log-level=0")}},
+       nullptr,
+       {engineError},
+       {report}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    RealProgram r;
+    // As root the program turns the sandbox off itself; any other account does it here.
+    if (root) r.env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
+    r.env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(busy.serverPort()));
+    for (auto it = c.environment.begin(); it != c.environment.end(); ++it) r.env.insert(it.key(), it.value());
+    if (c.rulesFile) ASSERT_TRUE(WriteBytes(r.temp.File("config/QtProject/qtlogging.ini"), c.rulesFile));
+    QProcess p;
+    r.StartAlone(p, "0");
+    ASSERT_TRUE(WaitForFile(r.temp.File("pages.txt"), p)) << "the home page was loaded";
+    p.kill();
+    p.waitForFinished();
+    const QString printed = QString::fromUtf8(p.readAllStandardError());
+    for (const QString &line : c.shown)
+      EXPECT_TRUE(printed.contains(line)) << line.toStdString() << " in\n" << printed.toStdString();
+    for (const QString &line : c.hidden)
+      EXPECT_FALSE(printed.contains(line)) << line.toStdString() << " in\n" << printed.toStdString();
+    // The program's own line, once, where it turned the sandbox off itself.
+    EXPECT_EQ(printed.count(rootLine), root && !c.environment.contains(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX")) ? 1 : 0);
+    if (c.environment.isEmpty() && !c.rulesFile) {
+      QStringList others = QString(printed).remove(rootLine).split(u'\n', Qt::SkipEmptyParts);
+      others.removeIf([](const QString &line) { return OffscreenWarnings().contains(line.trimmed()); });
+      EXPECT_EQ(others, QStringList()) << "nothing but the program's own lines";
+    }
+  }
+}
+
+// The end of the session (a signal, the session manager's request to save) closes the
+// windows in front of the main window, the topmost first, as their close boxes do, and
+// then asks as the main window's close box does: No keeps the program.
+TEST(UnloadProga, TheSessionsEndClosesTheWindowsInFrontThenAsksAsTheCloseBoxDoes) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  ASSERT_TRUE(form.Load());
+  TempFolder folder;
+  for (const int answer : {7, 6}) {
+    SCOPED_TRACE(answer);
+    windows.answers = {answer};
+    windows.messages.clear();
+    int box = 0;
+    QString chosen = QStringLiteral("-");
+    bool ended = false;
+    // A question, with the standard dialog opened over it, when the session ends.
+    QTimer::singleShot(0, [&] {
+      QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] { ended = form.SessionEnds(); });
+        chosen = FileDialogs::Run(false, folder.Path(), QString());
+      });
+      box = frmMsgBox::Ask(QStringLiteral("Заменить файл?"), 2);
+    });
+    for (int i = 0; i < 200 && box == 0; ++i) QTest::qWait(20);
+    EXPECT_EQ(chosen, QString()) << "the dialog was cancelled";
+    EXPECT_EQ(box, 7) << "the question was closed without a choice";
+    ASSERT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages[0].text, QStringLiteral("Закрыть программу?"));
+    EXPECT_EQ(ended, answer == 6);
+    EXPECT_EQ(form.isVisible(), answer == 7);
+  }
+  EXPECT_EQ(Setting("FontSize"), QStringLiteral("0")) << "the settings written on Yes";
 }
