@@ -45,7 +45,14 @@ bool EveryQuestionFullyRight() {
 }
 }  // namespace
 
-QString PercentText(float percent) { return NumberText::PercentText(percent) + QLatin1Char('%'); }
+QString PercentText(float percent) {
+  const QChar separator = NumberText::RegionalSeparator();
+  QString text = NumberText::Single(percent, separator);
+  // Cut at the separator the text was written with, whichever the locale's is.
+  const qsizetype at = text.indexOf(separator);
+  if (at >= 0 && text.size() - at - 1 > 2) text.truncate(at + 3);
+  return text + QLatin1Char('%');
+}
 
 void AcceptAnswer() {
   EngineState &e = Engine();

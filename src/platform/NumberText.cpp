@@ -142,14 +142,6 @@ QString Single(float value, QChar separator) {
   return s;
 }
 
-QString PercentText(float percent) {
-  const QChar separator = RegionalSeparator();
-  QString text = Single(percent, separator);
-  const qsizetype at = text.indexOf(separator);
-  if (at >= 0 && text.size() - at - 1 > 2) text.truncate(at + 3);
-  return text;
-}
-
 QChar RegionalSeparator() {
   if (!g_fixedSeparator.isNull()) return g_fixedSeparator;
   QString p = QLocale::system().decimalPoint();

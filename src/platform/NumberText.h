@@ -30,9 +30,6 @@ int LeadingInt(const QByteArray &text);
 // The standard text form of a single-precision number: at most seven significant
 // digits, no leading blank, `separator` as the decimal separator ("62,5", "100", "0.5").
 QString Single(float value, QChar separator);
-// A percent as the pages show it: Single with the regional separator, cut two digits
-// after that separator ("66,66", "14.28", "100").
-QString PercentText(float percent);
 // The decimal separator of the computer's regional settings.
 QChar RegionalSeparator();
 // Makes RegionalSeparator return `separator` until ReleaseSeparatorForTesting.

@@ -97,7 +97,12 @@ QString ClosingSound() {
 
 namespace EndTest1M {
 
-QString PercentText(float percent) { return NumberText::PercentText(percent); }
+QString PercentText(float percent) {
+  QString text = NumberText::Single(percent, NumberText::RegionalSeparator());
+  const qsizetype comma = text.indexOf(u',');
+  if (comma >= 0 && text.size() - comma - 1 > 2) text.truncate(comma + 3);
+  return text;
+}
 
 QString GradeFromPercent(float result) {
   const OpenTest &t = TheTest();

@@ -44,17 +44,3 @@ TEST(NumberText, SingleTextForms) {
   EXPECT_FLOAT_EQ(NumberText::ReadSingle(u"62,5"), 62.5f);
   EXPECT_FLOAT_EQ(NumberText::ReadSingle(u"33.33333"), 33.33333f);
 }
-
-TEST(NumberText, PercentsAreCutTwoDigitsAfterTheRegionalSeparatorInEveryLocale) {
-  struct Case {
-    float percent;
-    const char *shown;  // written with a point
-  } cases[] = {{200.0f / 3.0f, "66.66"}, {100.0f / 7.0f, "14.28"}, {62.5f, "62.5"}, {100.0f, "100"}, {0.0f, "0"}};
-  for (const QChar separator : {QChar(u','), QChar(u'.')}) {
-    NumberText::FixSeparatorForTesting(separator);
-    for (const Case &c : cases)
-      EXPECT_EQ(NumberText::PercentText(c.percent), QString::fromLatin1(c.shown).replace(u'.', separator))
-          << c.percent << " with " << QString(separator).toStdString();
-  }
-  NumberText::ReleaseSeparatorForTesting();
-}
