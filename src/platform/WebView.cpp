@@ -21,6 +21,7 @@
 #include <QWebEngineSettings>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 #include "platform/AtomicFile.h"
@@ -136,11 +137,17 @@ WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepP
 void WebView::Attach(QWebEnginePage *page) {
   setPage(page);
   setContextMenuPolicy(Qt::NoContextMenu);
-  // The signal comes from inside the engine: the page is asked for again from the loop.
-  connect(
-      page, &QWebEnginePage::renderProcessTerminated, this,
-      [this](QWebEnginePage::RenderProcessTerminationStatus status, int code) { RenderEnded(status, code); },
-      Qt::QueuedConnection);
+  // The signal comes from inside the engine: the page is asked for again from the loop. A
+  // page process that never started comes with a status outside the enumeration, so the
+  // status is taken as the number it is and never copied or loaded as the enumeration.
+  connect(page, &QWebEnginePage::renderProcessTerminated, this,
+          [this](const QWebEnginePage::RenderProcessTerminationStatus &status, int code) {
+            static_assert(sizeof status == sizeof(int));
+            int raw = 0;
+            std::memcpy(&raw, &status, sizeof raw);
+            QMetaObject::invokeMethod(
+                this, [this, raw, code] { RenderEnded(raw, code); }, Qt::QueuedConnection);
+          });
   connect(page, &QWebEnginePage::loadFinished, this, [this](bool ok) {
     if (ok) g_engineRan = true;
     if (emptying_) {
