@@ -74,8 +74,8 @@ bool PointLink(const QString &link, const QString &target) {
   return false;
 }
 
-// Whether `path` needs no quoting or escaping in an Exec line.
-bool PlainInExec(const QString &path) { return !path.contains(u'%') && QuoteExecArgument(path) == path; }
+// Whether `path` stands in an Exec line as it is, neither quoted nor escapes ("%" too).
+bool PlainInExec(const QString &path) { return QuoteExecArgument(path) == path; }
 
 QString SpecialFolder(int number) {
   switch (number) {
