@@ -2,13 +2,13 @@
 // loader, screen scale), which tests replace.
 #include "install/InstallState.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
 #include <dlfcn.h>
 
+#include "platform/EventQueue.h"
 #include "platform/InstanceLock.h"
 #include "platform/OpURL.h"
 
@@ -72,6 +72,6 @@ Outside &World() {
 
 void ResetWorld() { World() = ProgramWorld(); }
 
-void Yield() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void Yield() { EventQueue::Yield(); }
 
 }  // namespace install
