@@ -31,6 +31,7 @@ struct EngineState {
 
   // The run.
   int EgeRegim = 0;                 // 1 the run uses the exam sheet
+  bool PupilAdmitted = false;       // the start under way has taken the password and the surname
   int NomerBileta = 0;              // the ticket, from 0; -1 the computer draws it
   std::vector<int> SpisokVoprosov;  // question numbers by position of the run, from 1
   QString TekushchijOtvet;          // the answer being built for an ordering, matching or typed question

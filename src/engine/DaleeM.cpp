@@ -23,20 +23,20 @@
 namespace DaleeM {
 
 void OpenTestingWindow() {
+  Engine().PupilAdmitted = false;
   Port<RunNeighbours>::Get().SetMainWindowEnabled(false);
   TestingWindow::Open();
 }
 
 namespace {
-void StartFromStartPage() {
-  OpenTest &t = TheTest();
+bool TakePasswordAndSurname() {
+  const OpenTest &t = TheTest();
   EngineState &e = Engine();
   ShellState &shell = Shell();
-
   if (!t.ParolDostupa.isEmpty() && !(t.ParolDostupa == e.ParolVveden && t.PeresdachaTesta != 1)) {
     shell.FormMode = InputDialogMode::AccessPassword;
     Port<ModalWindows>::Get().InputDialog();
-    if (shell.FormMode == InputDialogMode::AccessPassword) return;
+    if (shell.FormMode == InputDialogMode::AccessPassword) return false;
     e.ParolVveden = t.ParolDostupa;
   }
 
@@ -49,10 +49,18 @@ void StartFromStartPage() {
     Results().FIOUchenika.clear();
     if (!Port<RunResults>::Get().VvodFIO()) {
       Results().lstAlfavit.clear();
-      return;
+      return false;
     }
   }
+  e.PupilAdmitted = true;
+  return true;
+}
 
+void StartFromStartPage() {
+  if (!TakePasswordAndSurname()) return;
+  const OpenTest &t = TheTest();
+  EngineState &e = Engine();
+  ShellState &shell = Shell();
   e.TekRegim = t.RegimObuchenia;
   if (t.KWpr < 0 && t.VyborBileta > 0) {
     VyborBiletaHTMLm::ShowVyborBileta();
@@ -71,6 +79,8 @@ void StartFromStartPage() {
   OpenTestingWindow();
 }
 }  // namespace
+
+bool AdmitPupil() { return Engine().PupilAdmitted || TakePasswordAndSurname(); }
 
 void NextPressed() {
   EngineState &e = Engine();

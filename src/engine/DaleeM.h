@@ -8,4 +8,7 @@ void NextPressed();
 // Disables the main window and opens the testing window, whose start timer then starts
 // the run.
 void OpenTestingWindow();
+// The ticket and mode pages continue a start that has taken the pupil's password and
+// surname; shown again after a run, they take them first. False when the pupil cancelled.
+bool AdmitPupil();
 }

@@ -9,6 +9,7 @@
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
+#include "app/PageSkeleton.h"
 #include "app/ResultsState.h"
 #include "app/RunNeighbours.h"
 #include "app/ShellState.h"
@@ -233,17 +234,22 @@ void TestingWindow::Unload() {
   Port<RunNeighbours>::Get().SetMainWindowEnabled(true);
   Shell().ActiveFormName.clear();
   EngineState &e = Engine();
+  const OpenTest &t = TheTest();
+  const bool running = e.RegimProgi == ProgramState::Testing;
+  // Ended or broken off, the run leaves the test at its start for the next pupil, on the
+  // page the window was opened from. A mode page that followed the pupil's ticket belongs
+  // to the ticket just used: the next pupil chooses a ticket first.
+  e.RegimProgi = ProgramState::StartPage;
   e.TekStranica = StranicaDoTesta;
-  if (e.TekStranica == 4) VyborBiletaHTMLm::ShowVyborBileta();
-  if (e.RegimProgi == ProgramState::Testing) {
-    if (TheTest().ObSaveRez == 1) {
-      ResultsState &r = Results();
-      r.OcenkaText = QStringLiteral("-");
-      r.ProcentText = QStringLiteral("-");
-      r.VremyaText = Clock::TimeOfDayText();
-      Port<RunResults>::Get().AddRezultat();
-    }
-    e.RegimProgi = ProgramState::StartPage;
+  const bool ticketChosen = t.KWpr < 0 && t.VyborBileta > 0;
+  if (e.TekStranica == PageId::TicketChoice || (e.TekStranica == PageId::ModeChoice && ticketChosen))
+    VyborBiletaHTMLm::ShowVyborBileta();
+  if (running && t.ObSaveRez == 1) {
+    ResultsState &r = Results();
+    r.OcenkaText = QStringLiteral("-");
+    r.ProcentText = QStringLiteral("-");
+    r.VremyaText = Clock::TimeOfDayText();
+    Port<RunResults>::Get().AddRezultat();
   }
   Slot().reset();
 }

@@ -18,6 +18,7 @@
 #include "app/QuestionKind.h"
 #include "app/ResultsViewer.h"
 #include "app/ShellState.h"
+#include "engine/DaleeM.h"
 #include "engine/ParametryTestaM.h"
 #include "engine/ShowTextM.h"
 #include "engine/ShowZastavkaM.h"
@@ -48,13 +49,8 @@ bool OpenOutsideRun() {
 }
 bool RunningOrOpen() { return Running() || OpenOutsideRun(); }
 // The start page and the pages that continue the start belong to a test that is open
-// and not being taken.
+// and not being taken; the closing of a run's window brings the test back to them.
 bool StartingInMainWindow() { return Engine().RegimProgi == ProgramState::StartPage && !TestingWindowActive(); }
-// The start page also starts a finished test again.
-bool StartableInMainWindow() {
-  const int state = Engine().RegimProgi;
-  return (state == ProgramState::StartPage || state == ProgramState::Finished) && !TestingWindowActive();
-}
 
 clsTest &CurrentQuestion() { return TheTest().Vopros(Engine().TekVopros); }
 
@@ -123,7 +119,7 @@ struct LinkRule {
 
 // The testing mode chosen on the mode page, when the test leaves it to the pupil.
 void ChooseMode(int mode) {
-  if (TheTest().RegimObuchenia != 2) return;
+  if (TheTest().RegimObuchenia != 2 || !DaleeM::AdmitPupil()) return;
   Engine().TekRegim = mode;
   Targets().ShowTestWindow();
 }
@@ -150,7 +146,7 @@ const std::vector<LinkRule> &Rules() {
        }},
       {u"pusk",
        {PageId::Parameters},
-       StartableInMainWindow,
+       StartingInMainWindow,
        [](const Click &c) {
          if (c.link.parameter != u"0" && c.link.parameter != u"1") return;
          EngineState &e = Engine();
@@ -196,7 +192,7 @@ const std::vector<LinkRule> &Rules() {
          const OpenTest &test = TheTest();
          const size_t entry = static_cast<size_t>(c.n - 1);
          const bool free = c.n >= 1 && c.n <= -test.KWpr && (entry >= test.BiletyVzyaty.size() || test.BiletyVzyaty[entry] == 0);
-         if (!free) return;
+         if (!free || !DaleeM::AdmitPupil()) return;
          Engine().NomerBileta = c.n - 1;
          if (test.RegimObuchenia == 2) ShowTextM::ShowText(PageId::ModeChoice, Txt().TxtVyborSposoba);
          else Targets().ShowTestWindow();
@@ -293,12 +289,6 @@ PseudoLink Parse(const QString &text) {
   static const QRegularExpression number(QStringLiteral("^-?[0-9]*$"));
   link.wellFormed = text.startsWith(kPrefix) && code.match(link.code).hasMatch() && number.match(link.parameter).hasMatch();
   return link;
-}
-
-bool LinkClicked(const QString &statusText) {
-  if (!statusText.startsWith(QLatin1String("http"))) return false;
-  DispatchLink(statusText);
-  return true;
 }
 
 void DispatchLink(const QString &text) {

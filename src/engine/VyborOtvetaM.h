@@ -16,10 +16,6 @@ struct PseudoLink {
 };
 PseudoLink Parse(const QString &text);
 
-// What a web view calls with the status text of a clicked link: a text that does not
-// begin with "http" is not dispatched. Returns whether it was.
-bool LinkClicked(const QString &statusText);
-
 // Acts on a clicked address. A code that has no meaning in the current state, on the page
 // on screen, or with its parameter does nothing.
 void DispatchLink(const QString &text);

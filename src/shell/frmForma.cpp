@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <algorithm>
+#include <utility>
 
 #include "app/EditorState.h"
 #include "app/LanguageTexts.h"
@@ -29,6 +30,35 @@
 #include "shell/UnloadProgaM.h"
 
 namespace {
+// How many owners a window has: an owned window stays in front of its owner.
+int Owners(const QWidget *w) {
+  int n = 0;
+  for (const QWidget *owner = w->parentWidget(); owner; owner = owner->parentWidget()) ++n;
+  return n;
+}
+
+bool OwnedBy(const QWidget *w, const QWidget *owner) {
+  for (const QWidget *o = w->parentWidget(); o; o = o->parentWidget())
+    if (o == owner) return true;
+  return false;
+}
+
+// The topmost window shown in front of `main`: the application's modal one, else the
+// most deeply owned of its windows. The modal stack alone does not serve: a window modal
+// only to its owner, as the testing window, is not in it on every platform.
+QWidget *WindowInFront(QWidget *main) {
+  if (QWidget *modal = QApplication::activeModalWidget(); modal && modal != main) return modal;
+  QWidget *front = nullptr;
+  const auto rank = [](const QWidget *w) { return std::pair(w->windowModality() == Qt::ApplicationModal, Owners(w)); };
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    const Qt::WindowType type = w->windowType();
+    if (w == main || !w->isVisible() || (type != Qt::Window && type != Qt::Dialog)) continue;
+    if (!OwnedBy(w, main) && w->windowModality() != Qt::ApplicationModal) continue;
+    if (!front || rank(w) > rank(front)) front = w;
+  }
+  return front;
+}
+
 // Sees every key pressed in the program first; the main window's hotkeys go to the window
 // whichever control inside it has the focus.
 class HotkeyFilter : public QObject {
@@ -232,8 +262,7 @@ bool frmForma::SessionEnds() {
     return !w || !w->isVisible();
   };
   bool closed = true;
-  for (QWidget *top = QApplication::activeModalWidget(); closed && top && top != this; top = QApplication::activeModalWidget())
-    closed = closeBox(top);
+  for (QWidget *top = WindowInFront(this); closed && top; top = WindowInFront(this)) closed = closeBox(top);
   if (closed) closed = closeBox(this);
   sessionEnding_ = false;
   return closed;

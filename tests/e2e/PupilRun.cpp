@@ -95,11 +95,22 @@ QString Failed(const QString &what, const ::testing::AssertionResult &wait) {
 
 QString Pupil::Begin(const QString &start) {
   if (!room.Click(false, start)) return QStringLiteral("no start link ") + start;
-  if (auto wait = room.WaitModal(QStringLiteral("frmVvod")); !wait) return Failed(QStringLiteral("no password dialog"), wait);
-  room.Drive(QStringLiteral("type ") + PupilRun::Password());
-  if (auto wait = room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }); !wait)
-    return Failed(QStringLiteral("the password does not show as stars"), wait);
-  room.Drive(QStringLiteral("key Return"));
+  if (QString error = Admit(); !error.isEmpty()) return error;
+  // The exam sheet's run opens on a page of its own.
+  const bool sheet = start == u"pusk1";
+  if (auto wait = room.WaitPage(true, [&](const QString &p) { return sheet ? !p.isEmpty() : PupilRun::QuestionPage(p); }); !wait)
+    return Failed(QStringLiteral("no first page"), wait);
+  return QString();
+}
+
+QString Pupil::Admit(bool password) {
+  if (password) {
+    if (auto wait = room.WaitModal(QStringLiteral("frmVvod")); !wait) return Failed(QStringLiteral("no password dialog"), wait);
+    room.Drive(QStringLiteral("type ") + PupilRun::Password());
+    if (auto wait = room.WaitState(QStringLiteral("text"), [](const QString &t) { return t == u"****"; }); !wait)
+      return Failed(QStringLiteral("the password does not show as stars"), wait);
+    room.Drive(QStringLiteral("key Return"));
+  }
   // The notice of obligatory saving, then the results file and the surname.
   if (auto wait = room.WaitModal(QStringLiteral("frmMsgBox")); !wait) return Failed(QStringLiteral("no notice"), wait);
   if (!room.State(QStringLiteral("message")).startsWith(QStringLiteral("Откройте файл с результатами")))
@@ -113,15 +124,11 @@ QString Pupil::Begin(const QString &start) {
   // are typed again until the box holds them.
   bool typed = false;
   for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
-    if (room.State(QStringLiteral("text")).isEmpty()) room.Drive(QStringLiteral("type ") + PupilRun::Surname());
-    typed = static_cast<bool>(WaitUntil([&] { return room.State(QStringLiteral("text")) == PupilRun::Surname(); }, 5));
+    if (room.State(QStringLiteral("text")).isEmpty()) room.Drive(QStringLiteral("type ") + surname);
+    typed = static_cast<bool>(WaitUntil([&] { return room.State(QStringLiteral("text")) == surname; }, 5));
   }
   if (!typed) return Failed(room, QStringLiteral("the surname is not in its box"));
   room.Drive(QStringLiteral("key Return"));
-  // The exam sheet's run opens on a page of its own.
-  const bool sheet = start == u"pusk1";
-  if (auto wait = room.WaitPage(true, [&](const QString &p) { return sheet ? !p.isEmpty() : PupilRun::QuestionPage(p); }); !wait)
-    return Failed(QStringLiteral("no first page"), wait);
   return QString();
 }
 

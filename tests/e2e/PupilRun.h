@@ -39,10 +39,16 @@ struct Pupil {
   // Called at the sights of a run ("question1" ... "feedback1" ... "end"), for pictures.
   std::function<void(const QString &)> sight = [](const QString &) {};
 
+  // The surname the pupil enters.
+  QString surname = PupilRun::Surname();
+
   // From the start page's link (`start`: "pusk0", or "pusk1" for the exam sheet) through
   // the password, the notice of obligatory saving, the results file and the surname to
   // the first question (the first page of the exam sheet's run).
   QString Begin(const QString &start = QStringLiteral("pusk0"));
+  // After a click that starts a run or continues its start: the password when it is
+  // asked, the notice of obligatory saving, the class results file and the surname.
+  QString Admit(bool password = true);
   // Clicks the answer that shows `text` and waits for the page to be built again.
   QString ClickAnswer(const QString &text);
   // Answers the question on the testing window's page rightly and accepts it.

@@ -1,11 +1,13 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
 // and with one: the main window, the testing window and the passed-tests browser cover the
-// screen's available geometry, and the accept button of a question answers a click.
+// screen's available geometry, the accept button of a question answers a click, and the
+// session's end asks the testing window before the main window.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
+#include <csignal>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
@@ -56,11 +58,12 @@ class XScreen {
   QString display_;
 };
 
-// The class prepared, its programs to be shown on the X screen `x`.
-bool PrepareOn(Classroom &room, const XScreen &x) {
+// The class prepared, its test changed by `change`, its programs to be shown on the X
+// screen `x`.
+bool PrepareOn(Classroom &room, const XScreen &x, const std::function<void(OpenTest &)> &change = {}) {
   room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
   room.SetEnvironment(QStringLiteral("DISPLAY"), x.Display());
-  return PupilRun::PrepareClass(room);
+  return PupilRun::PrepareClass(room, change);
 }
 
 void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) {
@@ -160,4 +163,45 @@ TEST(RealScreen, TheWindowsFollowTheirScreen) {
   EXPECT_GT(test.view.width(), right.width() - 40) << "the page view follows the window";
   EXPECT_EQ(Placement(room.Drive(QStringLiteral("geometry frmForma"))).window,
             QRect(right.topLeft(), right.size() - QSize(4, 6)));
+}
+
+TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
+  for (const bool windowManager : {false, true}) {
+    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
+    XScreen x(windowManager);
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+    Classroom room;
+    // One question a run.
+    ASSERT_TRUE(PrepareOn(room, x, [](OpenTest &t) { t.KWpr = 1; }));
+    ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
+    Pupil pupil{room};
+    const QString begun = pupil.Begin();
+    ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+    const auto pid = static_cast<pid_t>(room.BrivelPid());
+    const auto asked = [&] { return room.State(QStringLiteral("message")).simplified(); };
+
+    // The run's own question first; No keeps the run, and nothing asks again by itself.
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+    EXPECT_EQ(asked().toStdString(), QStringLiteral("Завершить тестирование? Результаты будут потеряны.").toStdString());
+    ASSERT_EQ(room.Drive(QStringLiteral("click Нет")), u"ok");
+    ASSERT_TRUE(room.Wait([&] { return room.State(QStringLiteral("modal")) != u"frmMsgBox"; }));
+    EXPECT_FALSE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmMsgBox"; }, 3)) << asked().toStdString();
+
+    // The run goes on to its result.
+    const QString answered = pupil.AnswerRightly();
+    ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
+    ASSERT_TRUE(room.WaitPage(true, PupilRun::EndPage));
+    ASSERT_TRUE(room.Wait([&] { return PupilRun::HasRowOf(PupilRun::RowsOnDisk(room), PupilRun::Surname()); }));
+
+    // The next end: the testing window's question, then the main window's; Yes to both.
+    ASSERT_EQ(::kill(pid, SIGTERM), 0);
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+    EXPECT_EQ(asked().toStdString(), QStringLiteral("Закрыть результаты тестирование?").toStdString());
+    ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
+    ASSERT_TRUE(room.Wait([&] { return asked() == u"Закрыть программу?"; }, 60, asked));
+    EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest")));
+    ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
+    EXPECT_EQ(room.BrivelEnded(), 0);
+  }
 }

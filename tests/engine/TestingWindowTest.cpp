@@ -174,6 +174,46 @@ TEST_F(TestingWindowTest, RunOfEveryKindInTheWindowFromStartToEndPage) {
   EXPECT_EQ(TestingWindow::Current(), nullptr);
   EXPECT_TRUE(Shell().ActiveFormName.isEmpty());
   EXPECT_EQ(Engine().TekStranica, 1) << "the main window's start page again";
+  EXPECT_EQ(Engine().RegimProgi, 3) << "the test is at its start for the next pupil";
+}
+
+// Tickets and mode chosen by the pupil: the run's window closed after its end page leaves
+// the ticket page without the ticket just used, and its links start the next run.
+TEST_F(TestingWindowTest, AfterARunTheTicketAndModePagesTakeTheNextPupil) {
+  OpenTest t = ClassTests::Mixed();
+  t.KWpr = -5;
+  t.VyborBileta = 1;
+  t.RegimObuchenia = 2;
+  Open(t);
+  const struct {
+    const char *ticket, *mode;
+    int regim;
+  } pupils[] = {{"bile1", "test", 0}, {"bile2", "uche", 1}};
+  for (const auto &p : pupils) {
+    SCOPED_TRACE(p.ticket);
+    if (p.regim == 0) PageClicker::Click(PageViews::Main(), QStringLiteral("pusk0"));
+    ASSERT_EQ(Engine().TekStranica, 4);
+    if (p.regim != 0) {
+      EXPECT_FALSE(PageClicker::Has(PageViews::Main(), QStringLiteral("bile1"))) << "ticket 1 is taken";
+    }
+    ASSERT_TRUE(PageClicker::Click(PageViews::Main(), QLatin1String(p.ticket)));
+    ASSERT_EQ(Engine().TekStranica, 53);
+    ASSERT_TRUE(PageClicker::Click(PageViews::Main(), QLatin1String(p.mode)));
+    Settle();
+    ASSERT_NE(frmTest::Current(), nullptr);
+    ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.tmrStart")));
+    Settle();
+    EXPECT_EQ(Engine().TekRegim, p.regim);
+    EXPECT_EQ(Engine().NomerBileta, QByteArray(p.ticket).right(1).toInt() - 1);
+    // The ticket's one question answered, the pause after it: the end page.
+    AnswerRightly(frmTest::Current());
+    ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.TimerIndikator")));
+    Settle();
+    ASSERT_EQ(Engine().RegimProgi, -2);
+    TestingWindow::Current()->Unload();
+    QApplication::processEvents();
+    EXPECT_EQ(Engine().RegimProgi, 3);
+  }
 }
 
 // The running percent in a comma and in a point locale: cut two digits behind the

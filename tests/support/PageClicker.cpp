@@ -35,7 +35,8 @@ bool Click(const PageView &view, const QString &codeAndParameter) {
                   << PseudoLinks(view).join(QStringLiteral(" ")).toStdString();
     return false;
   }
-  return VyborOtvetaM::LinkClicked(QStringLiteral("http://www.") + codeAndParameter + QStringLiteral("/"));
+  VyborOtvetaM::DispatchLink(QStringLiteral("http://www.") + codeAndParameter + QStringLiteral("/"));
+  return true;
 }
 
 bool Click(const QString &codeAndParameter) { return Click(PageViews::Active(), codeAndParameter); }

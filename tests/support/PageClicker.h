@@ -15,7 +15,7 @@ QStringList PseudoLinks(const PageView &view);
 // Whether the view's last page holds the pseudo-link "http://www." + `codeAndParameter`.
 bool Has(const PageView &view, const QString &codeAndParameter);
 // Clicks that link: the dispatcher receives the address with the browser's closing "/".
-// Adds a test failure and clicks nothing when the page has no such link.
+// Adds a test failure, clicks nothing and returns false when the page has no such link.
 bool Click(const PageView &view, const QString &codeAndParameter);
 // The same in the view that receives pages now (PageViews::Active()).
 bool Click(const QString &codeAndParameter);
