@@ -595,8 +595,8 @@ TEST(SpreadsheetExport, ARowTooLongForACellNamesTheRowAndTheHtmlExport) {
   EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
   ASSERT_EQ(room.windows.messages.size(), 1);
   EXPECT_EQ(room.windows.messages[0].text,
-            QStringLiteral("Строка №2 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
-                           "Сохраните результаты в HTML: там строка поместится."));
+            QStringLiteral("Строка №2 таблицы: поле «Фамилия тестируемого» длиннее 32767 знаков, которые вмещает ячейка "
+                           "книги (B5), и книга не сохранена. Сохраните результаты в HTML: там оно поместится."));
   EXPECT_EQ(ReadBytes(target), "old");
 }
 
@@ -620,10 +620,13 @@ TEST(SpreadsheetExport, AnyCellTooLongNamesItsFieldOrRowAndTheHtmlExportAndKeeps
       {"the class number", [&](ResultsFileContent &c) { c.RezNomerKlassa = huge; },
        QStringLiteral("Поле «Номер класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
       {"the class kind", [&](ResultsFileContent &c) { c.RezNameKlassa = huge; },
-       QStringLiteral("Поле «Номер класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
-      {"a row", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(0, 2, huge)}; },
-       QStringLiteral("Строка №1 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
-                      "Сохраните результаты в HTML: там строка поместится.")},
+       QStringLiteral("Поле «Вид класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
+      {"a row's surname", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(0, 2, huge)}; },
+       QStringLiteral("Строка №1 таблицы: поле «Фамилия тестируемого»") + tail.arg(QStringLiteral("B4"))},
+      {"a row's grade", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(QStringLiteral(" 4"), huge)}; },
+       QStringLiteral("Строка №1 таблицы: поле «Оценка»") + tail.arg(QStringLiteral("C4"))},
+      {"a row's time", [&](ResultsFileContent &c) { c.Rows = {ab + huge}; },
+       QStringLiteral("Строка №1 таблицы: поле «Время»") + tail.arg(QStringLiteral("F4"))},
       // The school stands in no cell of the workbook.
       {"the school", [&](ResultsFileContent &c) { c.RezNameShkoly = huge; }, QString()},
   };
@@ -659,6 +662,23 @@ TEST(SpreadsheetExport, AnyCellTooLongNamesItsFieldOrRowAndTheHtmlExportAndKeeps
   EXPECT_EQ(room.windows.messages[0].text,
             QStringLiteral("The field «Name of the test» is longer than the 32767 characters a workbook cell (B2) holds, and the "
                            "workbook has not been saved. Save the results to HTML, which holds it."));
+  file = ExportSample(0, 0, 0, {ab});
+  file.RezNameKlassa = huge;
+  Hold(file);
+  room.windows.messages.clear();
+  EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_EQ(
+      room.windows.messages[0].text,
+      QStringLiteral("The field «Kind of class, course etc.» is longer than the 32767 characters a workbook cell (A1) holds, "
+                     "and the workbook has not been saved. Save the results to HTML, which holds it."));
+  Hold(ExportSample(0, 0, 0, {QString(ab).replace(0, 2, huge)}));
+  room.windows.messages.clear();
+  EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
+  ASSERT_EQ(room.windows.messages.size(), 1);
+  EXPECT_EQ(room.windows.messages[0].text,
+            QStringLiteral("Row №1 of the table: the field «Surname of the pupil» is longer than the 32767 characters a workbook "
+                           "cell (B4) holds, and the workbook has not been saved. Save the results to HTML, which holds it."));
 }
 
 TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
