@@ -201,7 +201,8 @@ TEST(EditingATest, TheShippedSampleTestIsAppendedWithoutAPassword) {
   ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
   const QString path = TestFile(room);
   // The sample beside the class's test.
-  ASSERT_TRUE(QFile::copy(room.File(QStringLiteral("Test.brv")), QFileInfo(path).absolutePath() + QStringLiteral("/Образец.brv")));
+  ASSERT_TRUE(
+      QFile::copy(room.File(QStringLiteral("Test.brv")), QFileInfo(path).absolutePath() + QStringLiteral("/Образец.brv")));
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Добавить тест")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
@@ -219,8 +220,7 @@ TEST(EditingATest, TheShippedSampleTestIsAppendedWithoutAPassword) {
            saved.KolVoprosov == t.KolVoprosov + sample.KolVoprosov;
   })) << saved.KolVoprosov;
   EXPECT_EQ(saved.Vopros(t.KolVoprosov).Vopros, t.Vopros(t.KolVoprosov).Vopros);
-  for (int n = 1; n <= sample.KolVoprosov; ++n)
-    EXPECT_EQ(saved.Vopros(t.KolVoprosov + n).Vopros, sample.Vopros(n).Vopros) << n;
+  for (int n = 1; n <= sample.KolVoprosov; ++n) EXPECT_EQ(saved.Vopros(t.KolVoprosov + n).Vopros, sample.Vopros(n).Vopros) << n;
   EXPECT_EQ(saved.Parol, EditPassword()) << "the open test keeps its own password";
 }
 
