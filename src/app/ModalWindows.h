@@ -17,6 +17,7 @@ constexpr int Surname = -2;          // the pupil's surname; Done
 constexpr int AccessPassword = -1;   // a password: its mode less one
 constexpr int EditPassword = 0;      // for a collection CollectionDialogMode::OpenCollection
 constexpr int ResultsPassword = 1;   // compared with RezParol
+constexpr int SheetPassword = 2;     // an answer sheet's, compared with RezParol
 constexpr int Done = 0;
 }  // namespace InputDialogMode
 

@@ -31,19 +31,22 @@ const KeyedText kTexts[] = {
     {"FileCutShort", u"Файл «", u"File «", u"» повреждён: он кончается раньше, чем записан тест. Проверьте тест.",
      u"» is damaged: it ends before the test does. Check the test.", 1},
     {"RezFileDamaged", u"Файл «", u"File «",
-     u"» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре результатов, чтобы записать то, что "
-     u"прочитано.",
-     u"» is damaged: some of its results could not be read. Save the file in the results viewer to keep what was read.", 1},
+     u"» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, откройте его командой "
+     u"«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить».",
+     u"» is damaged: some of its results could not be read. To write what was read into the file, open it with «Open "
+     u"results», choose «Enter password» in the viewer's menu if that item is available, and then «Save».",
+     1},
     {"RowNotWhole", u"Результат для файла «", u"The result for the file «", u"» пришёл на сервер не целиком и не сохранён.",
      u"» did not reach the server whole and has not been saved.", 1},
     {"OptFileDamaged", u"Файл настроек «", u"The options file «",
      u"» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.",
      u"» is damaged: it holds values out of range or of the wrong form. The settings have not been changed.", 1},
+    // A row's cell over a cell's limit; the values are its column's heading and its address.
     {"CellTooLong", u"Строка №", u"Row №",
-     u" таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. Сохраните результаты в HTML: там "
-     u"строка поместится.",
-     u" of the table is longer than the 32767 characters a workbook cell holds, and the workbook has not been saved. Save the "
-     u"results to HTML, which holds it.",
+     u" таблицы: поле «%1» длиннее 32767 знаков, которые вмещает ячейка книги (%2), и книга не сохранена. Сохраните "
+     u"результаты в HTML: там оно поместится.",
+     u" of the table: the field «%1» is longer than the 32767 characters a workbook cell (%2) holds, and the workbook has "
+     u"not been saved. Save the results to HTML, which holds it.",
      1},
     // A header field over a cell's limit; the value is the cell's address.
     {"FieldTooLong", u"Поле «", u"The field «",

@@ -10,7 +10,8 @@ void ShowMsgBoxRu(const QString &key, const QString &name);
 // The same in English.
 void ShowMsgBoxEn(const QString &key, const QString &name);
 // The text of `key` in the current language, without showing it; `values` fill the
-// places %1, %2 … of the keys that have them ("TextTooLong", "LineTooLong").
+// places %1, %2 … of the keys that have them ("TextTooLong", "LineTooLong",
+// "CellTooLong", "FieldTooLong").
 QString KeyedText(const QString &key, const QString &name, const QStringList &values = {});
 // Shows the keyed message; the answer is returned and left in MsgBoxType (6 Yes, 7 No
 // for "FileEstZam").

@@ -106,12 +106,13 @@ qsizetype Insert(QStringList &rows, const QString &row) {
 
 QString Placeholder(const QString &surname, int rezTypTesta) { return surname + Dash().repeated(rezTypTesta == 0 ? 3 : 2); }
 
-QString ShownRow(const QString &row) {
+bool HasRowForm(const QString &row) {
   const QString rest = row.mid(Surname(row).size());
   QStringList cells;
-  if (FitsPlaceholder(rest) || SplitCells(rest, &cells)) return row;
-  return row.toHtmlEscaped();
+  return FitsPlaceholder(rest) || SplitCells(rest, &cells);
 }
+
+QString ShownRow(const QString &row) { return HasRowForm(row) ? row : row.toHtmlEscaped(); }
 
 bool IsWholeRow(const QString &row) {
   static const QRegularExpression when(QStringLiteral("^[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} / [0-9]{1,2}:[0-9]{2}:[0-9]{2}$"));

@@ -30,6 +30,9 @@ QString LinkCodes(const QString &surname);
 QString SurnameFromCodes(const QString &codes);
 // The placeholder row of `surname`: three dash cells for a training test (type 0), two otherwise.
 QString Placeholder(const QString &surname, int rezTypTesta);
+// Whether `row` is of the results grammar: a surname, then a placeholder's dashes or plain
+// cells, of which the result cell may end in the check link.
+bool HasRowForm(const QString &row);
 // The row as a page shows it: a row of the results grammar (plain cells, the check link,
 // the placeholder's dashes) as it is, any other escaped, so that no markup from outside
 // becomes part of the page.

@@ -203,10 +203,10 @@ Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table)
   if (!whole) {
     t.hasTrailer = LastTwoNumbers(bytes, t.noOpenBezPW, t.testSdan);
   } else if (!r.in.RestIsBlank()) {
+    // Lines after the last number hold nothing the file needs: everything was read.
     const bool a = r.Number(t.noOpenBezPW);
     const bool b = r.Number(t.testSdan);
     t.hasTrailer = a && b;
-    if (t.hasTrailer && !r.in.RestIsBlank()) ++r.faults;
   }
   // Otherwise the file ends right after its blocks, as the results server of earlier
   // classes wrote it: intact, and the two numbers read as 0.
@@ -216,8 +216,8 @@ Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table)
 
 struct RowsFound {
   QStringList rows;      // in file order
-  QStringList changed;   // surnames of rows whose sum differs, kept on the count's word
-  bool complete = true;  // the count was believed, and the rest of the file confirms it
+  QStringList changed;   // surnames of rows whose sum differs
+  bool complete = true;  // the count was believable, and that many rows were read
   qsizetype tailAt = 0;  // where the rest of the file begins
   Tail tail;             // already read there, when deciding needed it
 };
@@ -227,6 +227,10 @@ struct RowsFound {
 struct RowPair {
   QString text;
   bool number = false, agrees = false;
+  // Whether it is a row where the rest of the file cannot confirm the count: its sum
+  // agrees, or it is a row of the table's form whose sum differs or is broken. No line of
+  // what follows the rows is either, nor is a sum line read in the place of a row.
+  bool Stands() const { return agrees || ResultRows::HasRowForm(text); }
 };
 
 bool NextPair(Reader &r, RowPair &pair) {
@@ -242,48 +246,49 @@ bool NextPair(Reader &r, RowPair &pair) {
 // The rows after the count line. A row is a scrambled line and the sum of the codes of its
 // plain text. When the count can be believed (a number, at most kMaxRows) and that many
 // pairs whose second line is a number are there, they are the rows if the rest of the file
-// reads intact after them: so a row whose sum differs is kept (mode 1 names it).
-// Otherwise the file is damaged, and the rows are the pairs whose sums agree, from the
-// first on and past the count, up to the first that does not; the rest of the file is read
-// where they end. A line that is not a row never becomes one.
+// reads intact after them. Otherwise the file is damaged, and the rows are the pairs that
+// stand as rows, from the first on and past the count, up to the first that does not; the
+// rest of the file is read where they end. So damage after the rows costs no row, a row
+// whose sum differs is kept in either case (mode 1 names it), and a line that is not a row
+// never becomes one.
 RowsFound ReadRows(Reader &r) {
   RowsFound found;
   const bool countRead = r.Next();
   const bool isNumber = countRead && NumberText::IsNumberLine(r.line);
   const qint64 count = isNumber ? static_cast<qint64>(NumberText::LeadingInt(r.line)) + 1 : -1;
+  const bool believable = isNumber && count >= 0 && count <= kMaxRows;
   const qsizetype first = r.in.Pos();
+  const auto take = [&found](RowPair &pair) {
+    if (!pair.agrees) found.changed.append(ResultRows::Surname(pair.text));
+    found.rows.append(std::move(pair.text));
+  };
 
-  if (isNumber && count >= 0 && count <= kMaxRows) {
-    std::vector<bool> agrees;
-    RowPair pair;
-    while (static_cast<qint64>(found.rows.size()) < count && NextPair(r, pair) && pair.number) {
-      found.rows.append(std::move(pair.text));
-      agrees.push_back(pair.agrees);
-    }
-    if (static_cast<qint64>(found.rows.size()) == count) {
+  if (believable) {
+    std::vector<RowPair> pairs;
+    for (RowPair pair; static_cast<qint64>(pairs.size()) < count && NextPair(r, pair) && pair.number;)
+      pairs.push_back(std::move(pair));
+    if (static_cast<qint64>(pairs.size()) == count) {
       Tail after = ReadTail(r.in.Data(), r.in.Pos(), r.table);
       if (after.faults == 0) {
         found.tailAt = r.in.Pos();
         found.tail = std::move(after);
-        for (qsizetype i = 0; i < found.rows.size(); ++i)
-          if (!agrees[static_cast<size_t>(i)]) found.changed.append(ResultRows::Surname(found.rows[i]));
+        for (RowPair &pair : pairs) take(pair);
         return found;
       }
     }
-    found.rows.clear();
   }
 
   ++r.faults;
-  found.complete = false;
   r.in.Seek(first);
   for (RowPair pair; found.rows.size() < kMaxRows;) {
     const qsizetype at = r.in.Pos();
-    if (!NextPair(r, pair) || !pair.agrees) {
+    if (!NextPair(r, pair) || !pair.Stands()) {
       r.in.Seek(at);
       break;
     }
-    found.rows.append(std::move(pair.text));
+    take(pair);
   }
+  found.complete = believable && static_cast<qint64>(found.rows.size()) == count;
   found.tailAt = r.in.Pos();
   return found;
 }

@@ -31,16 +31,16 @@ struct ResultsFileContent {
 
 // What a read found besides the content.
 struct ResultsReadReport {
-  // The row count was a believable number, that many rows were there, and the rest of
-  // the file read intact after them.
+  // The row count was a believable number and that many rows were read.
   bool RowsComplete = true;
   // The two numbers after the blocks were in the file; a file of the server's layout
   // ends right after its blocks, which is no damage.
   bool HasTrailer = true;
   // The file ends inside a part the reader needs, a number line is no number, a count
-  // exceeds kMaxRows or what the file holds, a pair of lines in the place of a row is no
-  // row, or something follows its last line; what could be read is in the content, a
-  // typed-answer block that does not fit is left out.
+  // exceeds kMaxRows or what the file holds, or a pair of lines in the place of a row is
+  // no row; what could be read is in the content (every row that stands in the file, also
+  // when what follows the rows is broken), a typed-answer block that does not fit is left
+  // out. Lines after the last number are no damage.
   bool Damaged = false;
   QStringList ChangedSurnames;  // mode 1: rows whose checksum differs
 };

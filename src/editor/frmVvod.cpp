@@ -41,6 +41,13 @@ qint64 TicketCount(const QString &text) {
   return n;
 }
 
+// The password that a password mode compares the entry with.
+const QString &ExpectedPassword(int mode) {
+  return mode == InputDialogMode::AccessPassword ? TheTest().ParolDostupa
+         : mode == InputDialogMode::EditPassword ? TheTest().Parol
+                                                 : Results().RezParol;
+}
+
 }  // namespace
 
 frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode) {
@@ -122,9 +129,11 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
 frmVvod *frmVvod::Current() { return g_openVvod; }
 
 void frmVvod::ShowDialog() {
-  // A test without an edit password has nothing to protect: it is changed at once.
-  if (Shell().FormMode == InputDialogMode::EditPassword && TheTest().Parol.isEmpty()) {
-    ChangeTest();
+  // An empty password protects nothing: a test without an edit password is changed, an
+  // unprotected results file, answer sheet or appended test opened, at once.
+  const int mode = Shell().FormMode;
+  if (mode >= InputDialogMode::EditPassword && mode <= InputDialogMode::SheetPassword && ExpectedPassword(mode).isEmpty()) {
+    PasswordAccepted(mode);
     return;
   }
   frmVvod dialog;
@@ -162,10 +171,7 @@ void frmVvod::Close() {
 }
 
 void frmVvod::PasswordCheck() {
-  const QString expected = mode_ == InputDialogMode::AccessPassword ? TheTest().ParolDostupa
-                           : mode_ == InputDialogMode::EditPassword ? TheTest().Parol
-                                                                    : Results().RezParol;
-  if (tpw_->text() != expected) {
+  if (tpw_->text() != ExpectedPassword(mode_)) {
     MsgBox::Show(Txt().TxtNeVernyjParol, 1);
     tpw_->selectAll();
     tpw_->setFocus();
@@ -173,14 +179,14 @@ void frmVvod::PasswordCheck() {
   }
   hide();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  ShellState &s = Shell();
-  if (mode_ != InputDialogMode::EditPassword) {
-    // A password accepted leaves its mode less one.
-    s.FormMode = mode_ - 1;
-  } else {
-    ChangeTest();
-  }
+  PasswordAccepted(mode_);
   Close();
+}
+
+void frmVvod::PasswordAccepted(int mode) {
+  // A password accepted leaves its mode less one.
+  if (mode != InputDialogMode::EditPassword) Shell().FormMode = mode - 1;
+  else ChangeTest();
 }
 
 void frmVvod::ChangeTest() {

@@ -15,7 +15,7 @@ class frmVvod : public SkinnedWindow {
   frmVvod();
 
   // Shows the dialog modally for the purpose in FormMode; returns when it has unloaded.
-  // The edit password of a test that has none is not asked for.
+  // An empty edit, results-file or answer-sheet password is not asked for.
   static void ShowDialog();
   // The open dialog, or null.
   static frmVvod *Current();
@@ -36,6 +36,8 @@ class frmVvod : public SkinnedWindow {
  private:
   void TPW_Change();
   void PasswordCheck();
+  // What a right password of `mode` does: lowers FormMode, or changes the test.
+  static void PasswordAccepted(int mode);
   // After the right edit password: the open test in the editor, or the collection to its
   // dialog (FormMode 1).
   static void ChangeTest();

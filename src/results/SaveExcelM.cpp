@@ -23,6 +23,25 @@ QString FieldName(QString label) {
   if (label.endsWith(u':')) label.chop(1);
   return label;
 }
+
+// The field that makes a cell above or below the rows too long: the first cell holds the
+// class's number and kind, of which the longer is named.
+QString HeaderField(const Workbook::Cell &c) {
+  const ResultsState &r = Results();
+  const LanguageTexts &t = Txt();
+  if (c.row == 0) {
+    if (r.RezNameKlassa.size() <= r.RezNomerKlassa.size()) return t.TxtNomerKlassaKursa;
+    return Russian() ? QStringLiteral("Вид класса, курса и т.п.") : QStringLiteral("Kind of class, course etc.");
+  }
+  return c.row == 1 ? t.TxtNazvanieTesta : t.TxtPrepodavatel;
+}
+
+// The heading of a row's cell: what the third line of the sheet holds in its column.
+QString Heading(const std::vector<Workbook::Cell> &cells, int column) {
+  for (const Workbook::Cell &c : cells)
+    if (c.row == 2 && c.column == column) return c.text;
+  return QString();
+}
 }  // namespace
 
 namespace SaveExcelM {
@@ -100,14 +119,12 @@ int SaveExcel(const QString &path) {
   // stand above them and the teacher below.
   if (const Workbook::Cell *c = Workbook::TooLong(cells)) {
     const qsizetype rows = Results().lstAlfavit.size();
-    if (c->row >= 3 && c->row < 3 + rows) {
-      ShowMsgBoxM::ShowMsgBox(QStringLiteral("CellTooLong"), QString::number(c->row - 2));
-    } else {
-      const LanguageTexts &t = Txt();
-      const QString field = c->row == 0 ? t.TxtNomerKlassaKursa : c->row == 1 ? t.TxtNazvanieTesta : t.TxtPrepodavatel;
-      const QString address = QChar(u'A' + c->column) + QString::number(c->row + 1);
-      MsgBox::Show(ShowMsgBoxM::KeyedText(QStringLiteral("FieldTooLong"), FieldName(field), {address}), 1);
-    }
+    const QString address = QChar(u'A' + c->column) + QString::number(c->row + 1);
+    const QString text = c->row >= 3 && c->row < 3 + rows
+                             ? ShowMsgBoxM::KeyedText(QStringLiteral("CellTooLong"), QString::number(c->row - 2),
+                                                      {FieldName(Heading(cells, c->column)), address})
+                             : ShowMsgBoxM::KeyedText(QStringLiteral("FieldTooLong"), FieldName(HeaderField(*c)), {address});
+    MsgBox::Show(text, 1);
     return FileError::Other;
   }
   const int err = Workbook::Write(path, cells);

@@ -141,10 +141,10 @@ void frmProydenyeTesty::lstFIO_DblClick() {
     ShellState &s = Shell();
     const QString kept = r.RezParol;
     r.RezParol = sheet.Parol;
-    s.FormMode = 2;
+    s.FormMode = InputDialogMode::SheetPassword;
     Port<ModalWindows>::Get().InputDialog();
     r.RezParol = kept;
-    if (s.FormMode == 2) return;
+    if (s.FormMode == InputDialogMode::SheetPassword) return;
     granted_.insert(sheet.Parol);
   }
   Results().PassedTestsHtml = sheet.Sheet;

@@ -164,9 +164,9 @@ void frmRezultat::Load() {
       break;
   }
   r.ResultsViewOpen = 1;
-  // Only the file just opened with its password unlocks editing: in the other modes the
-  // flag belongs to whichever file was read last.
-  if (nRaznoe == -1 && r.RezNoOpenBezPW == 1) MenuEnabled();
+  // Only the file just opened with its password, or one without a password, unlocks
+  // editing: in the other modes the flag belongs to whichever file was read last.
+  if (nRaznoe == -1 && (r.RezNoOpenBezPW == 1 || r.RezParol.isEmpty())) MenuEnabled();
 }
 
 void frmRezultat::FillWrongAnswers() {

@@ -1,6 +1,7 @@
 // A teacher changes a test in the real program: File > Change behind the edit password,
 // a question and an answer edited, a right answer marked, an ordering question added from
 // the toolbar, Ctrl+S, and the test file read back.
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -184,6 +185,43 @@ TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
   ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
   EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
   EXPECT_TRUE(saved.Parol.isEmpty());
+}
+
+// The shipped sample test has no edit password: appended to the class's test in the
+// editor, it is taken without the password dialog, and its questions are saved after the
+// test's own.
+TEST(EditingATest, TheShippedSampleTestIsAppendedWithoutAPassword) {
+  Classroom room;
+  OpenTest sample;
+  ASSERT_TRUE(ReadBack(room.File(QStringLiteral("Test.brv")), sample));
+  ASSERT_TRUE(sample.Parol.isEmpty());
+  ASSERT_GT(sample.KolVoprosov, 0);
+  OpenTest t;
+  QDateTime written;
+  ASSERT_TRUE(TeacherSteps::StartEditing(room, EditPassword(), t, written));
+  const QString path = TestFile(room);
+  // The sample beside the class's test.
+  ASSERT_TRUE(
+      QFile::copy(room.File(QStringLiteral("Test.brv")), QFileInfo(path).absolutePath() + QStringLiteral("/Образец.brv")));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Добавить тест")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOpen")));
+  // Below the folder, the sample comes first, by its file name and by its title alike.
+  room.Drive(QStringLiteral("key Home"));
+  room.Drive(QStringLiteral("key Down"));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
+  EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmVvod"))) << "no password dialog";
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+  OpenTest saved;
+  ASSERT_TRUE(room.Wait([&] {
+    return QFileInfo(path).lastModified() != written && ReadBack(path, saved) &&
+           saved.KolVoprosov == t.KolVoprosov + sample.KolVoprosov;
+  })) << saved.KolVoprosov;
+  EXPECT_EQ(saved.Vopros(t.KolVoprosov).Vopros, t.Vopros(t.KolVoprosov).Vopros);
+  for (int n = 1; n <= sample.KolVoprosov; ++n) EXPECT_EQ(saved.Vopros(t.KolVoprosov + n).Vopros, sample.Vopros(n).Vopros) << n;
+  EXPECT_EQ(saved.Parol, EditPassword()) << "the open test keeps its own password";
 }
 
 // The answer box's own context menu pastes a text of 40,000 characters: refused with the

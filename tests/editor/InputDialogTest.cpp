@@ -150,6 +150,26 @@ TEST_F(InputDialog, AnEmptyEditPasswordIsNotAskedFor) {
   EXPECT_TRUE(windows.messages.isEmpty());
 }
 
+// An empty results-file or answer-sheet password, with which an appended test's empty
+// edit password is compared too, is passed without the dialog.
+TEST_F(InputDialog, AnEmptyResultsOrSheetPasswordIsNotAskedFor) {
+  Results().RezParol.clear();
+  for (const int mode : {InputDialogMode::ResultsPassword, InputDialogMode::SheetPassword}) {
+    SCOPED_TRACE(mode);
+    bool dialogShown = false;
+    QTimer::singleShot(0, [&] {
+      dialogShown = frmVvod::Current() != nullptr;
+      if (frmVvod *d = frmVvod::Current()) d->close();
+    });
+    Shell().FormMode = mode;
+    frmVvod::ShowDialog();
+    QApplication::processEvents();
+    EXPECT_FALSE(dialogShown);
+    EXPECT_EQ(Shell().FormMode, mode - 1) << "passed as a right password";
+  }
+  EXPECT_TRUE(windows.messages.isEmpty());
+}
+
 TEST_F(InputDialog, RefusedCharactersNeverEnterTypedOrPasted) {
   for (int mode : {-6, -5, -4, -3, -2, -1, 0, 1, 2}) {
     SCOPED_TRACE(mode);

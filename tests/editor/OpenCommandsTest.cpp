@@ -1,28 +1,34 @@
 // The open commands and the question about unsaved changes: a test chosen in the standard
 // dialog or the program's browser, a results file up to the viewer behind its password,
 // bad files leaving the open test as it was, and edits never lost without a word.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "ClassTests.h"
 #include "ProgramMenus.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "TestSupport.h"
 #include "app/CommandPorts.h"
 #include "app/ModelState.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "app/ShowMsgBoxM.h"
+#include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 #include "controls/usrMenu.h"
 #include "editor/OpenFileM.h"
+#include "editor/frmVvod.h"
 #include "model/AddTestM.h"
 #include "model/NewTestM.h"
 #include "model/OpenTestM.h"
 #include "model/SaveChangesM.h"
 #include "model/SaveTestM.h"
+#include "results/frmRezultat.h"
 #include "shell/MainWindowKeys.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/UnloadProgaM.h"
@@ -182,6 +188,50 @@ TEST_F(OpenCommandsTest, AResultsFileOpensInTheViewerOnlyPastItsPassword) {
   MyMenuPressM::MyMenuPress(0, 7);
   EXPECT_EQ(viewer.shownWithFormMode.size(), 2);
   EXPECT_EQ(Lines(Messages()), Lines({Keyed("FileNoProgram", chosen)}));
+}
+
+// A results file without a password (written by hand, or whose password line was lost)
+// opens unlocked in the real viewer, without the password dialog even where the file asks
+// for its password; damaged, it is saved as the damage message advises, whole.
+TEST_F(OpenCommandsTest, AResultsFileWithoutAPasswordOpensUnlockedAndSavesWhatWasRead) {
+  RecordingWindows shown{RecordingWindows::Dialogs::Real};
+  ResultsFileContent content;
+  content.RezNameTest = QStringLiteral("Проверочная работа");
+  content.Rows = {QStringLiteral("Иванов") + ResultRows::Cell() + QStringLiteral(" 5") + ResultRows::Cell() +
+                      QStringLiteral("100") + ResultRows::Cell() + QStringLiteral("15.12.2026 / 09:00:01"),
+                  ResultRows::Placeholder(QStringLiteral("Петров"), 0)};
+  content.RezNoShowRez = 1;
+  const QString path = Path(QStringLiteral("7а.rez"));
+  ASSERT_TRUE(WriteBytes(path, WithoutLastLines(ResultsFile::Serialize(content, u','), 1)));
+  shown.onFileBrowser = [&] {
+    Results().NameFileRez = path;
+    Shell().FormMode = FileBrowserMode::Chosen;
+  };
+  bool dialogShown = false;
+  QTimer::singleShot(0, [&] {
+    dialogShown = frmVvod::Current() != nullptr;
+    if (frmVvod *d = frmVvod::Current()) d->close();
+  });
+  MyMenuPressM::MyMenuPress(0, 7);
+  QApplication::processEvents();
+  EXPECT_FALSE(dialogShown);
+  EXPECT_EQ(shown.inputDialogs, 1) << "the file asks for its password, which is empty";
+  frmRezultat *viewer = frmRezultat::Current();
+  ASSERT_NE(viewer, nullptr);
+  const MenuRecord &record = Shell().MenuBar[8];
+  EXPECT_FALSE(record.Enabled[0]) << "nothing to enter";
+  for (int item = 1; item <= 7; ++item) EXPECT_TRUE(record.Enabled[static_cast<size_t>(item)]) << item;
+  ASSERT_EQ(shown.messages.size(), 1);
+  EXPECT_EQ(shown.messages[0].text, Keyed("RezFileDamaged", path));
+
+  MyMenuPressM::MyMenuPress(8, 4);
+  ResultsFileContent saved;
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, saved, &report), 0);
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_EQ(saved.Rows, content.Rows);
+  EXPECT_EQ(saved.RezNoShowRez, 1);
+  viewer->RequestClose();
 }
 
 TEST_F(OpenCommandsTest, EveryChangeOfTheOpenTestMarksItModifiedOpeningAndSavingClearIt) {

@@ -595,8 +595,8 @@ TEST(SpreadsheetExport, ARowTooLongForACellNamesTheRowAndTheHtmlExport) {
   EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
   ASSERT_EQ(room.windows.messages.size(), 1);
   EXPECT_EQ(room.windows.messages[0].text,
-            QStringLiteral("Строка №2 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
-                           "Сохраните результаты в HTML: там строка поместится."));
+            QStringLiteral("Строка №2 таблицы: поле «Фамилия тестируемого» длиннее 32767 знаков, которые вмещает ячейка "
+                           "книги (B5), и книга не сохранена. Сохраните результаты в HTML: там оно поместится."));
   EXPECT_EQ(ReadBytes(target), "old");
 }
 
@@ -620,10 +620,13 @@ TEST(SpreadsheetExport, AnyCellTooLongNamesItsFieldOrRowAndTheHtmlExportAndKeeps
       {"the class number", [&](ResultsFileContent &c) { c.RezNomerKlassa = huge; },
        QStringLiteral("Поле «Номер класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
       {"the class kind", [&](ResultsFileContent &c) { c.RezNameKlassa = huge; },
-       QStringLiteral("Поле «Номер класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
-      {"a row", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(0, 2, huge)}; },
-       QStringLiteral("Строка №1 таблицы длиннее 32767 знаков, которые вмещает ячейка книги, и книга не сохранена. "
-                      "Сохраните результаты в HTML: там строка поместится.")},
+       QStringLiteral("Поле «Вид класса, курса и т.п.»") + tail.arg(QStringLiteral("A1"))},
+      {"a row's surname", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(0, 2, huge)}; },
+       QStringLiteral("Строка №1 таблицы: поле «Фамилия тестируемого»") + tail.arg(QStringLiteral("B4"))},
+      {"a row's grade", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(QStringLiteral(" 4"), huge)}; },
+       QStringLiteral("Строка №1 таблицы: поле «Оценка»") + tail.arg(QStringLiteral("C4"))},
+      {"a row's time", [&](ResultsFileContent &c) { c.Rows = {ab + huge}; },
+       QStringLiteral("Строка №1 таблицы: поле «Время»") + tail.arg(QStringLiteral("F4"))},
       // The school stands in no cell of the workbook.
       {"the school", [&](ResultsFileContent &c) { c.RezNameShkoly = huge; }, QString()},
   };
@@ -647,18 +650,30 @@ TEST(SpreadsheetExport, AnyCellTooLongNamesItsFieldOrRowAndTheHtmlExportAndKeeps
     EXPECT_EQ(room.windows.messages[0].text, c.message);
     EXPECT_EQ(ReadBytes(target), "old");
   }
-  // In English the field has its English name.
+  // In English each field has its English name.
   Shell().NmJazik = 1;
   LaguageEnM::LaguageEn();
-  ResultsFileContent file = ExportSample(0, 0, 0, {ab});
-  file.RezNameTest = huge;
-  Hold(file);
-  room.windows.messages.clear();
-  EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
-  ASSERT_EQ(room.windows.messages.size(), 1);
-  EXPECT_EQ(room.windows.messages[0].text,
-            QStringLiteral("The field «Name of the test» is longer than the 32767 characters a workbook cell (B2) holds, and the "
-                           "workbook has not been saved. Save the results to HTML, which holds it."));
+  const QString english = QStringLiteral(
+      " is longer than the 32767 characters a workbook cell (%1) holds, and the workbook has not been saved. Save the results "
+      "to HTML, which holds it.");
+  const Case inEnglish[] = {
+      {"the test's title", [&](ResultsFileContent &c) { c.RezNameTest = huge; },
+       QStringLiteral("The field «Name of the test»") + english.arg(QStringLiteral("B2"))},
+      {"the class kind", [&](ResultsFileContent &c) { c.RezNameKlassa = huge; },
+       QStringLiteral("The field «Kind of class, course etc.»") + english.arg(QStringLiteral("A1"))},
+      {"a row's surname", [&](ResultsFileContent &c) { c.Rows = {QString(ab).replace(0, 2, huge)}; },
+       QStringLiteral("Row №1 of the table: the field «Surname of the pupil»") + english.arg(QStringLiteral("B4"))},
+  };
+  for (const Case &c : inEnglish) {
+    SCOPED_TRACE(c.what);
+    ResultsFileContent file = ExportSample(0, 0, 0, {ab});
+    c.make(file);
+    Hold(file);
+    room.windows.messages.clear();
+    EXPECT_NE(SaveExcelM::SaveExcel(target), 0);
+    ASSERT_EQ(room.windows.messages.size(), 1);
+    EXPECT_EQ(room.windows.messages[0].text, c.message);
+  }
 }
 
 TEST(SpreadsheetExport, ARefusedWriteKeepsTheOldFileAndSaysSo) {
@@ -809,6 +824,32 @@ TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) 
   w.kSaveInHTML()->Click();
   EXPECT_EQ(room.windows.dialogCalls.last().name, room.folder.Path() + QStringLiteral("New"));
   EXPECT_EQ(ReadBytes(room.folder.File(QStringLiteral("sheet.html"))), "<p>3</p>\r\n");
+}
+
+// A sheet kept without a password (the run had no results file with one) is shown at
+// once, through the program's own password dialog, which has nothing to ask.
+TEST(PassedTests, ASheetWithAnEmptyPasswordIsShownWithoutAsking) {
+  RunRoom room;
+  RecordingWindows shown{RecordingWindows::Dialogs::Real};
+  PutSheet(QStringLiteral("0000000001.rzt"), QStringLiteral("Дроби"), QStringLiteral("Иванов"), QString(),
+           QStringLiteral("<p>1</p>"));
+  frmProydenyeTesty w;
+  Select(w.lstNameTest(), QStringLiteral("Дроби"));
+  Select(w.lstFIO(), QStringLiteral("Иванов"));
+  bool dialogShown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget *d = QApplication::activeModalWidget(); d && d->objectName() == u"frmVvod") {
+      dialogShown = true;
+      d->close();
+    }
+  });
+  w.lstFIO_DblClick();
+  QApplication::processEvents();
+  EXPECT_FALSE(dialogShown);
+  EXPECT_EQ(shown.inputDialogs, 1);
+  EXPECT_EQ(w.Web()->LastHtml(), QStringLiteral("<p>1</p>"));
+  EXPECT_TRUE(w.kSaveInHTML()->Enabled());
+  EXPECT_TRUE(shown.messages.isEmpty());
 }
 
 TEST(NoKeysOfTheirOwn, EscLeavesThePropertiesDialogAndThePassedTestsBrowserOpen) {

@@ -89,8 +89,9 @@ TEST_F(Client, EveryErrorAnswerHasItsKeyedMessageAndSaysTheResultIsNotSaved) {
       {"SaveFileErr|Results/7а.rez|62",
        {QStringLiteral("Результат для файла «Results/7а.rez» пришёл на сервер не целиком и не сохранён.")}},
       {"OpenFileErr|Results/7а.rez|62",
-       {QStringLiteral("Файл «Results/7а.rez» повреждён: часть результатов прочитать не удалось. Сохраните файл в просмотре "
-                       "результатов, чтобы записать то, что прочитано.")}},
+       {QStringLiteral("Файл «Results/7а.rez» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, "
+                       "что прочитано, откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
+                       "пароль», если этот пункт доступен, и затем «Сохранить».")}},
   };
   for (const Case &c : cases) {
     ServerSide side;

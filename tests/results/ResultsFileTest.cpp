@@ -115,6 +115,13 @@ TEST(ResultsFile, VerifyModeSkipsHeaderAndPasswordAndNamesChangedRows) {
   ResultsReadReport quiet;
   Parsed(bytes, 0, &quiet);
   EXPECT_TRUE(quiet.ChangedSurnames.isEmpty());
+
+  // Cut inside its typed-answer block, the file still holds the changed row, and names it.
+  lines.resize(9 + 2 * 4 + 3 + 6);
+  ASSERT_EQ(ResultsFile::Parse(lines.join("\r\n") + "\r\n", ResultsFile::kModeVerify, c, &report), 0);
+  EXPECT_TRUE(report.Damaged);
+  EXPECT_EQ(c.Rows.size(), 4);
+  EXPECT_EQ(report.ChangedSurnames, QStringList{QStringLiteral("Ёлкина")});
 }
 
 TEST(ResultsFile, HeaderAndRowsModeReadsTheTestNamePasswordAndRowsOnly) {
@@ -369,12 +376,28 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
   cases.append({QStringLiteral("row count short of the rows"), with(8, " 1 "), true, rows, 1});
   cases.append({QStringLiteral("row count of none before rows"), with(8, "-1 "), true, rows, 1});
   cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0]}});
-  cases.append({QStringLiteral("a row's sum no number"), with(12, "x"), true, QStringList{rows[0]}});
+  cases.append({QStringLiteral("a row's sum no number"), with(12, "x"), true, rows});
+  cases.append({QStringLiteral("a row's sum line missing"), without(12), true, QStringList{rows[0], rows[1]}});
   cases.append({QStringLiteral("a setting no number"), with(17, "x"), true, rows});
   cases.append({QStringLiteral("a setting missing"), without(18), true, rows});
   cases.append({QStringLiteral("typed answers 999999999"), with(blocksAt + 2, " 999999999 "), true, rows, 0});
   cases.append({QStringLiteral("block count past the file"), with(blocksAt, " 7 "), true, rows, 1});
-  cases.append({QStringLiteral("lines after the end"), golden + "x\r\n", true, rows, 1});
+  cases.append({QStringLiteral("one line after the end"), golden + "x\r\n", false, rows, 1});
+  // A row whose sum differs (the second) stays, whatever is damaged after the rows.
+  QList<QByteArray> changed = lines;
+  changed[12] = " 1 ";
+  const auto changedWith = [&](qsizetype lineCount, int at = -1, const QByteArray &line = {}) {
+    QList<QByteArray> l = changed;
+    if (at >= 0) l[at] = line;
+    l.resize(lineCount);
+    return l.join("\r\n") + "\r\n";
+  };
+  cases.append({QStringLiteral("a changed row, cut inside the block"), changedWith(blocksAt + 6), true, rows, 0});
+  cases.append(
+      {QStringLiteral("a changed row, the last number broken"), changedWith(lines.size(), lines.size() - 1, "x"), true, rows, 1});
+  cases.append({QStringLiteral("a changed row, a row count past the rows"), changedWith(lines.size(), 8, " 9 "), true, rows, 1});
+  cases.append(
+      {QStringLiteral("a changed row, a row count short of the rows"), changedWith(lines.size(), 8, " 1 "), true, rows, 1});
   cases.append(
       {QStringLiteral("the server layout, lines after the end"), serverLayout(Samples::GradedFile()) + "x\r\n", true, rows, 1});
   cases.append({QStringLiteral("one of the last two numbers"), WithoutLastLines(golden, 1), true, rows, 1});
@@ -396,8 +419,9 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     EXPECT_EQ(damaged, c.damaged);
     const QString message = QStringLiteral("Файл «") + path +
                             QStringLiteral(
-                                "» повреждён: часть результатов прочитать не удалось. "
-                                "Сохраните файл в просмотре результатов, чтобы записать то, что прочитано.");
+                                "» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что "
+                                "прочитано, откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
+                                "пароль», если этот пункт доступен, и затем «Сохранить».");
     if (c.damaged) {
       ASSERT_EQ(windows.messages.size(), 1);
       EXPECT_EQ(windows.messages[0].text, message);
@@ -405,10 +429,14 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
       EXPECT_TRUE(windows.messages.isEmpty());
     }
     const ResultsState &r = Results();
-    if (c.rows) EXPECT_EQ(r.lstAlfavit, *c.rows);
+    if (c.rows) {
+      EXPECT_EQ(r.lstAlfavit, *c.rows);
+    }
     const QStringList &fileRows = c.what.contains(QLatin1String("points")) ? points.Rows : rows;
     for (const QString &row : r.lstAlfavit) EXPECT_TRUE(fileRows.contains(row)) << "not a row of the file: " << row.toStdString();
-    if (c.blocks >= 0) EXPECT_EQ(r.RezProvTextKol(), c.blocks);
+    if (c.blocks >= 0) {
+      EXPECT_EQ(r.RezProvTextKol(), c.blocks);
+    }
     for (const clsProvTextOtveta &b : r.RezProvText) {
       EXPECT_LE(b.KolVoprosov, 10) << "no garbage questions to mark";
       EXPECT_NE(b.xFIOUchenika, earlier.Blocks[0].xFIOUchenika);
