@@ -32,7 +32,7 @@ int main(int argc, char **argv) {
   t.NameTest = QStringLiteral("Образец учебного теста");
   t.SostavitelTesta = QStringLiteral("Команда «Бривель»");
   t.KolOcenok = 4;
-  t.ProcentOcenok = {0, 0, 50, 70, 90};
+  t.ProcentOcenok = {0, 30, 50, 70, 90};
   t.Voprosy.resize(1);
   t.Voprosy.push_back(Question(QStringLiteral("Сколько будет 2 + 2?"), 0,
                                {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}, {1},

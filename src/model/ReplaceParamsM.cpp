@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "common/TextScrambler.h"
+#include "model/SaveTestM.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
@@ -157,8 +158,8 @@ Outcome ReplaceParams(const QByteArray &file, const OpenTest &t) {
   out.Number(t.PodschetProcentov);
   out.Number(t.TestSdan);
   out.Number(t.RegimObuchenia);
-  out.Number(t.ShowCommentOcenki);
-  if (t.ShowCommentOcenki == 1) {
+  out.Number(SaveTestM::CommentsShown(t));
+  if (SaveTestM::CommentsShown(t) == 1) {
     out.Number(t.KolKomment);
     for (int i = 0; i <= t.KolKomment; ++i) out.Raw(scrambled(Item(t.KommentOcenok, i)));
   }

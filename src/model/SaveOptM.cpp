@@ -38,11 +38,8 @@ QString OneLine(QString text) {
 class LineReader {
  public:
   explicit LineReader(const QByteArray &content) : lines_(TextFile::Lines(content)) {}
-  bool Skip(int count = 1) {
-    if (Left() < count) return false;
-    next_ += count;
-    return true;
-  }
+  // Skips up to `count` lines; fewer at the end of the file.
+  void Skip(int count = 1) { next_ = std::min(next_ + count, lines_.size()); }
   bool Number(int *n) {
     if (next_ >= lines_.size()) return false;
     *n = NumberText::LeadingInt(lines_[next_++]);
@@ -67,11 +64,6 @@ class LineReader {
     return Text(t);
   }
   bool PeekEmpty() const { return next_ < lines_.size() && lines_[next_].trimmed().isEmpty(); }
-  bool RestIsBlank() const {
-    for (qsizetype i = next_; i < lines_.size(); ++i)
-      if (!lines_[i].trimmed().isEmpty()) return false;
-    return true;
-  }
   qsizetype Left() const { return lines_.size() - next_; }
 
  private:
@@ -85,7 +77,8 @@ class LineReader {
 bool ReadComments(LineReader &in) {
   ModelState &m = Model();
   int show = 0, count = 0;
-  if (!in.Skip() || !in.Number(&show)) return false;
+  in.Skip();
+  if (!in.Number(&show)) return false;
   m.ShowCommentOcenkiDefault = show;
   if (!in.Number(&count) || count < 0 || count > SettingsKeys::kMaxGrades || in.Left() < count) return false;
   QStringList comments;
@@ -99,62 +92,82 @@ bool ReadComments(LineReader &in) {
   return true;
 }
 
-// What an options file holds, each value in its range and form.
+// What an options file holds, each value in its range and form. A value that a file
+// ending early does not reach stays empty, and its setting keeps what it held; the
+// comments and the thresholds are taken only whole.
 struct OptionValues {
-  int showComments = 0;
-  QStringList comments;
-  int bezOtveta = 0, playWav = 0;
+  std::optional<int> showComments;
+  std::optional<QStringList> comments;
+  std::optional<int> bezOtveta, playWav;
   std::vector<QString> wav;
-  int typDialog = 0, noShowKrit = 0;
-  std::vector<int> thresholds;
-  QString showAll;
-  int language = 0;
-  int noShowTarelka = 0;
+  std::optional<int> typDialog, noShowKrit;
+  std::optional<std::vector<int>> thresholds;
+  std::optional<QString> showAll;
+  std::optional<int> language, noShowTarelka;
 };
 
-// The lines after the header; nothing when a line is missing, a number is not a number
-// or out of its range, a text holds control characters, or more follows the last line.
+// The lines after the header, as far as the file goes; lines after the last value are
+// not read. Nothing when a number is not a number or out of its range or a text holds
+// control characters.
 std::optional<OptionValues> ReadOptions(LineReader &in) {
   OptionValues v;
   bool sound = true;
-  auto number = [&](int low, int high) {
+  // Every taker gives nothing once the file has ended or a value was refused.
+  auto more = [&] { return sound && in.Left() > 0; };
+  auto number = [&](int low, int high) -> std::optional<int> {
     int n = 0;
-    if (!in.NumberLine(&n) || n < low || n > high) sound = false;
-    return n;
+    if (!more()) return std::nullopt;
+    if (in.NumberLine(&n) && n >= low && n <= high) return n;
+    sound = false;
+    return std::nullopt;
   };
   // The texts of the settings store written as they were stored: empty reads as 0.
-  auto stored = [&](int low, int high) {
-    if (in.Left() > 0 && in.PeekEmpty()) {
+  auto stored = [&](int low, int high) -> std::optional<int> {
+    if (more() && in.PeekEmpty()) {
       in.Skip();
       return 0;
     }
     return number(low, high);
   };
-  auto text = [&] {
+  auto text = [&]() -> std::optional<QString> {
     QString t;
-    if (!in.PlainText(&t)) sound = false;
-    return t;
+    if (!more()) return std::nullopt;
+    if (in.PlainText(&t)) return t;
+    sound = false;
+    return std::nullopt;
   };
   constexpr int kAny = std::numeric_limits<int>::max();
-  if (!in.Skip()) return std::nullopt;
+  in.Skip();
   v.showComments = number(0, 1);
-  const int count = number(0, SettingsKeys::kMaxGrades);
-  for (int i = 0; sound && i < count; ++i) v.comments << text();
-  if (!sound || !in.Skip(2)) return std::nullopt;
+  if (const std::optional<int> count = number(0, SettingsKeys::kMaxGrades)) {
+    QStringList comments;
+    while (comments.size() < *count && more()) comments << text().value_or(QString());
+    if (comments.size() == *count) v.comments = comments;
+  }
+  in.Skip(2);
   v.bezOtveta = number(0, 1);
   v.playWav = stored(0, 2);
-  for (int i = 0; sound && i < 5; ++i) v.wav.push_back(text());
+  while (v.wav.size() < 5 && more()) v.wav.push_back(text().value_or(QString()));
   v.typDialog = number(-kAny, kAny);
-  if (!sound || !in.Skip()) return std::nullopt;
+  in.Skip();
   v.noShowKrit = number(0, 1);
-  if (!sound || !in.Skip()) return std::nullopt;
-  const int k = number(-1, SettingsKeys::kMaxGrades - 1);
-  for (int i = 0; sound && i <= k; ++i) v.thresholds.push_back(number(0, 100));
+  in.Skip();
+  if (const std::optional<int> k = number(-1, SettingsKeys::kMaxGrades - 1)) {
+    std::vector<int> thresholds;
+    while (static_cast<int>(thresholds.size()) <= *k && more()) thresholds.push_back(number(0, 100).value_or(0));
+    if (static_cast<int>(thresholds.size()) == *k + 1) v.thresholds = thresholds;
+  }
   v.showAll = text();
   v.language = stored(-kAny, kAny);
   v.noShowTarelka = number(0, 1);
-  if (!sound || !in.RestIsBlank()) return std::nullopt;
+  if (!sound) return std::nullopt;
   return v;
+}
+
+// A value the file held replaces the setting's.
+template <typename T>
+void Take(const std::optional<T> &value, T &setting) {
+  if (value) setting = *value;
 }
 
 void WriteComments(LineWriter &out) {
@@ -248,20 +261,26 @@ void OpenOptFile() {
     return;
   }
   ModelState &m = Model();
-  m.ShowCommentOcenkiDefault = v->showComments;
-  m.KolKommentDefault = static_cast<int>(v->comments.size()) - 1;
-  m.KommentOcenokDefault = v->comments.isEmpty() ? QStringList{QString()} : v->comments;
-  m.BezOtveta = v->bezOtveta;
-  m.PlayWav = v->playWav;
+  Take(v->showComments, m.ShowCommentOcenkiDefault);
+  if (v->comments) {
+    m.KolKommentDefault = static_cast<int>(v->comments->size()) - 1;
+    m.KommentOcenokDefault = v->comments->isEmpty() ? QStringList{QString()} : *v->comments;
+  }
+  Take(v->bezOtveta, m.BezOtveta);
+  Take(v->playWav, m.PlayWav);
   for (size_t i = 0; i < m.NameFileWav.size() && i < v->wav.size(); ++i) m.NameFileWav[i] = v->wav[i];
-  Shell().TypDialog = v->typDialog;
-  m.NoShowKritOcenok = v->noShowKrit;
-  m.KolOcenokDefault = static_cast<int>(v->thresholds.size()) - 1;
-  m.ProcentOcenokDefault = v->thresholds;
-  m.NoShowTarelka = v->noShowTarelka;
-  SettingsKeys::Save(QStringLiteral("FileShowAllTest"), v->showAll);
-  SettingsKeys::Save(QStringLiteral("NmJazik"), QString::number(v->language == 1 ? 1 : 0));
-  SettingsKeys::Save(QStringLiteral("NoShowTarelka"), QString::number(m.NoShowTarelka));
+  Take(v->typDialog, Shell().TypDialog);
+  Take(v->noShowKrit, m.NoShowKritOcenok);
+  if (v->thresholds) {
+    m.KolOcenokDefault = static_cast<int>(v->thresholds->size()) - 1;
+    m.ProcentOcenokDefault = *v->thresholds;
+  }
+  if (v->showAll) SettingsKeys::Save(QStringLiteral("FileShowAllTest"), *v->showAll);
+  if (v->language) SettingsKeys::Save(QStringLiteral("NmJazik"), QString::number(*v->language == 1 ? 1 : 0));
+  if (v->noShowTarelka) {
+    m.NoShowTarelka = *v->noShowTarelka;
+    SettingsKeys::Save(QStringLiteral("NoShowTarelka"), QString::number(m.NoShowTarelka));
+  }
 }
 
 }  // namespace SaveOptM

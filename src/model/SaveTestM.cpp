@@ -129,8 +129,8 @@ QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
     w.Number(t.PodschetProcentov);
     w.Number(t.TestSdan);
     w.Number(t.RegimObuchenia);
-    w.Number(t.ShowCommentOcenki);
-    if (t.ShowCommentOcenki == 1) {
+    w.Number(CommentsShown(t));
+    if (CommentsShown(t) == 1) {
       w.Number(t.KolKomment);
       for (int i = 0; i <= t.KolKomment; ++i) w.Raw(ScrambleString(ItemOf(t.KommentOcenok, i)));
     }

@@ -14,6 +14,8 @@ QByteArray ScrambleString(const QString &text);
 // The whole file of `test` under a new key. A ticket file writes its ticket-choice line
 // as the bare text "0".
 QByteArray TestFileContent(const OpenTest &test, bool ticketFile = false);
+// The grade-comments switch as a file holds it: on only with comments to show.
+inline int CommentsShown(const OpenTest &test) { return test.ShowCommentOcenki == 1 && test.KolKomment >= 0 ? 1 : 0; }
 // Writes `content` to `path` safely; on failure shows "FileZashita" (75) or "FileNoSave"
 // with the path and returns the error number, leaving any old file as it was.
 int WriteTestFile(const QString &path, const QByteArray &content);

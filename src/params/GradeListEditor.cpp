@@ -41,7 +41,12 @@ GradeListEditor::GradeListEditor(Param3 &page, const Layout &l)
   kNO_ = ParamControls::Button(this, l.okAt.x() + 104, l.okAt.y(), 97, 28, t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
 
-  connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { RowClick(row); });
+  // A line chosen by a click, a key or the code; the list taking the focus makes its first
+  // line current without choosing it, and the box stays hidden.
+  connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem *> chosen = list_->selectedItems();
+    if (!chosen.isEmpty()) RowClick(list_->row(chosen.first()));
+  });
   connect(box_, &QLineEdit::textChanged, this, [this] { BoxChange(); });
   connect(kPlus_, &usrKnopka::Click, this, [this] { kPlus_Click(); });
   connect(kMinus_, &usrKnopka::Click, this, [this] { kMinus_Click(); });

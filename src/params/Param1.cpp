@@ -30,8 +30,7 @@ int ItemOfType(int type) { return type == TestType::PsychologicalLetters ? 2 : q
 
 Param1::Param1(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("Param11"));
-  setFixedSize(353, 409);
-  setAutoFillBackground(true);
+  Page(this, 353, 409);
   label6_ = Label(this, 0, 0, 353);
   selTypTesta_ = DropDown(this, 0, 18, 353);
   lblTypShkoly_ = Label(this, 0, 46, 353);

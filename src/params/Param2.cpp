@@ -20,8 +20,7 @@ using namespace ParamControls;
 
 Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("Param21"));
-  setFixedSize(353, 273);
-  setAutoFillBackground(true);
+  Page(this, 353, 273);
   naugad_ = CheckBox(this, 0);
   chIndex_ = CheckBox(this, 32);
   lblTimer_ = Label(this, 0, 67, 240);

@@ -34,8 +34,7 @@ usrCheck *Check(QWidget *page, int x, int y, int width) {
 
 Param3::Param3(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("Param31"));
-  setFixedSize(353, 409);
-  setAutoFillBackground(true);
+  Page(this, 353, 409);
   selTipOcenok_ = DropDown(this, 0, 0, 353);
   kChangeOcenki_ = Button(this, 168, 28, 185, 34);
   chShowBally_ = Check(this, 0, 32, 353);
@@ -104,6 +103,8 @@ int Param3::LineThreshold(const QString &line) {
 
 bool Param3::Grades() const { return selTipOcenok_->currentIndex() < GradeType::Points; }
 
+int Param3::CommentsShown() const { return chComOcenki_->Value() == 1 && Model().KolKommentDefault >= 0 ? 1 : 0; }
+
 void Param3::Load() {
   const LanguageTexts &t = Txt();
   ModelState &m = Model();
@@ -152,7 +153,7 @@ void Param3::Load() {
     }
     m.KolKommentDefault = test.KolKomment;
     if (test.KolKomment >= 0) m.KommentOcenokDefault = test.KommentOcenok.mid(0, test.KolKomment + 1);
-    chComOcenki_->SetValue(test.ShowCommentOcenki);
+    chComOcenki_->SetValue(test.ShowCommentOcenki == 1 && test.KolKomment >= 0 ? 1 : 0);
     if (selTipOcenok_->currentIndex() == qBound(0, test.TipOcenok, selTipOcenok_->count() - 1)) selTipOcenok_Click();
     else selTipOcenok_->setCurrentIndex(qBound(0, test.TipOcenok, selTipOcenok_->count() - 1));
     if (test.TipOcenok >= GradeType::Points) chShowBally_->SetValue(test.ShowBally);
@@ -171,7 +172,7 @@ void Param3::Load() {
       selTipOcenok_->setCurrentIndex(selTipOcenok_->count() == 2 ? 0 : qBound(0, m.TipOcenokDefault, 2));
     }
     chShowBally_->SetValue(m.ShowBallyDefault);
-    chComOcenki_->SetValue(m.ShowCommentOcenkiDefault);
+    chComOcenki_->SetValue(m.ShowCommentOcenkiDefault == 1 && m.KolKommentDefault >= 0 ? 1 : 0);
     // A test of points per question is stored without grades by its kind, not by the
     // teacher's choice: as for an open test, the choice counts for digits and letters only.
     chBezOcenok_->SetValue(m.TipOcenokDefault < GradeType::Points ? m.BezOcenokDefault : 0);
@@ -296,7 +297,7 @@ void Param3::NewParametry() {
     t.NoShowRez = 0;
   } else {
     t.BezOcenok = chBezOcenok_->Value();
-    m.ShowCommentOcenkiDefault = chComOcenki_->Value();
+    m.ShowCommentOcenkiDefault = CommentsShown();
     t.ShowCommentOcenki = m.ShowCommentOcenkiDefault;
     t.KolOcenok = -1;
     t.ProcentOcenok.clear();
@@ -317,7 +318,7 @@ void Param3::NewParametrySbornika(SbornikVars &v) {
   v.sTestSdan = chTestSdan_->Value() == 1 ? WholeValue(txtTestSdan_) : 0;
   v.sRegimObuchenia = qMax(0, selRegim_->currentIndex());
   v.sPrinyatPervyjOtvet = chPrinyatPervyjOtvet_->Value();
-  m.ShowCommentOcenkiDefault = chComOcenki_->Value();
+  m.ShowCommentOcenkiDefault = CommentsShown();
   v.sTipOcenok = m.TipOcenokDefault;
   v.sPodschetProcentov = qMax(0, selPodschetProcentov_->currentIndex());
   v.sBezOcenok = chBezOcenok_->Value();

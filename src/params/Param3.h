@@ -63,6 +63,8 @@ class Param3 : public QWidget {
   void selRegim_Click();
   void BringForward();
   bool Grades() const;
+  // 1 when the comments are ticked and there are comments to show.
+  int CommentsShown() const;
 
   ParamHost &host_;
   bool collection_ = false;

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPalette>
 #include <QRegularExpressionValidator>
 
 #include "app/LanguageTexts.h"
@@ -19,6 +20,14 @@
 #include "platform/NumberText.h"
 
 namespace ParamControls {
+
+void Page(QWidget *page, int width, int height) {
+  page->setFixedSize(width, height);
+  QPalette palette = page->palette();
+  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, Bgr::Color(Bgr::kFace));
+  page->setPalette(palette);
+  page->setAutoFillBackground(true);
+}
 
 QLabel *Label(QWidget *page, int x, int y, int width) {
   auto *label = new QLabel(page);

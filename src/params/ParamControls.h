@@ -17,6 +17,9 @@ namespace ParamControls {
 constexpr int kCountAll = 0;
 constexpr int kCountSome = 1;
 constexpr int kCountTickets = 2;
+// A page of `width` × `height` filled in the face colour, which the controls that draw with
+// the page's palette take over.
+void Page(QWidget *page, int width, int height);
 // A label in bold "MS Sans Serif" 9.75 at x, y.
 QLabel *Label(QWidget *page, int x, int y, int width);
 // A drop-down list (editable: a combo box whose text may be typed).

@@ -73,8 +73,7 @@ bool IsTrainingTest(const QString &path) {
 
 ParamSbornik1::ParamSbornik1(SbornikHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("ParamSbornik11"));
-  setFixedSize(357, 407);
-  setAutoFillBackground(true);
+  Page(this, 357, 407);
   kSelPapka_ = Button(this, 0, 0, 201, 34);
   lblPapka_ = Label(this, 0, 36, 353);
   lstFile_ = new QListWidget(this);

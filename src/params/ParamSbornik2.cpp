@@ -20,8 +20,7 @@ using namespace ParamControls;
 
 ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(parent), host_(host) {
   setObjectName(QStringLiteral("ParamSbornik21"));
-  setFixedSize(355, 439);
-  setAutoFillBackground(true);
+  Page(this, 355, 439);
   lblTypShkoly_ = Label(this, 0, 0, 353);
   selTypShkoly_ = DropDown(this, 0, 16, 353);
   lblPredmet_ = Label(this, 0, 48, 353);

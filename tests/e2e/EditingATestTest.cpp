@@ -164,14 +164,18 @@ TEST(EditingATest, CtrlNWithTheFocusOnTheQuestionSelectorAsksAboutTheUnsavedEdit
   EXPECT_TRUE(room.State(QStringLiteral("windows")).contains(QStringLiteral("frmForma")));
 }
 
-// The sample test the program ships has no edit password: File > Change opens it in the
-// editor without asking, and an edit is saved into it.
-TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
+// The sample test the program ships has no edit password and a grade table that passes
+// the program's own checks: File > Change opens it in the editor without asking, its
+// grades are confirmed unchanged without a message (the parameters ask every test for an
+// edit password, which the teacher gives), and an edit is saved into it.
+TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPasswordAndPassesItsOwnChecks) {
   Classroom room;
   const QString path = room.File(QStringLiteral("Test.brv"));
   OpenTest sample;
   ASSERT_TRUE(ReadBack(path, sample));
   ASSERT_TRUE(sample.Parol.isEmpty());
+  ASSERT_EQ(sample.KolOcenok, 4);
+  for (int i = 1; i <= sample.KolOcenok; ++i) EXPECT_LT(sample.ProcentOcenok[i - 1], sample.ProcentOcenok[i]) << i;
   ASSERT_TRUE(room.StartBrivel({path}));
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
@@ -180,11 +184,28 @@ TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPassword) {
 
   const QDateTime written = QFileInfo(path).lastModified();
   ASSERT_TRUE(Ok(room, QStringLiteral("type Новое!")));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Параметры теста")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+  ASSERT_TRUE(TeacherSteps::SetBox(room, QStringLiteral("TPW"), EditPassword()));
+  ASSERT_TRUE(TeacherSteps::GoTo(room, QStringLiteral("Тип оценок"), QStringLiteral("selTipOcenok")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Изменить оценки")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmOcenka")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")))
+      << "no message: " << room.State(QStringLiteral("message")).toStdString();
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }));
+
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt0")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
   ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
   OpenTest saved;
   ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
   EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
-  EXPECT_TRUE(saved.Parol.isEmpty());
+  EXPECT_EQ(saved.Parol, EditPassword());
+  EXPECT_EQ(saved.KolOcenok, sample.KolOcenok);
+  EXPECT_EQ(saved.ProcentOcenok, sample.ProcentOcenok);
 }
 
 // The shipped sample test has no edit password: appended to the class's test in the

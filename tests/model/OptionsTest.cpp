@@ -125,52 +125,78 @@ TEST_F(Options, LoadingThreeCommentsOverFiveLeavesExactlyThree) {
   EXPECT_EQ(Model().KommentOcenokDefault.size(), 3);
 }
 
-TEST_F(Options, DamagedFileIsRefusedWithItsMessageAndChangesNothing) {
+// A file is taken as far as it goes and what it lacks keeps what it held; a value out of
+// its range or form refuses the whole file, and nothing of it reaches the settings.
+TEST_F(Options, AFileIsTakenAsFarAsItGoesAndAWrongValueRefusesItWhole) {
   const QByteArray golden = ReadBytes(Fixture("model2/options.opt"));
   const QByteArray cp = Cp1251::Encode(QStringLiteral("Отлично <b>!</b>\r\n"));
   std::mt19937 gen(36);
   QByteArray noise = "[brivel_options]\r\n";
   for (int i = 0; i < 600; ++i) noise += static_cast<char>(gen());
+  // Which parts of the fixture's options a file gives; the rest keep the other values.
+  enum Taken { kNothing = 0, kShow = 1, kComments = 2, kUpToThresholds = 4, kThresholds = 8, kLast = 16 };
+  constexpr int kAll = kShow | kComments | kUpToThresholds | kThresholds | kLast;
   struct Case {
     const char *name;
     QByteArray content;
+    int taken;
+    bool refused;
   } cases[] = {
-      {"random bytes after the header", noise},
-      {"huge comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n 1000000 \r\n")},
-      {"negative comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n-2 \r\n")},
-      {"ends inside the comments", golden.left(golden.indexOf(cp))},
-      {"ends after the comments", golden.left(golden.indexOf(cp) + cp.size())},
-      {"huge threshold count", QByteArray(golden).replace("\r\n 3 \r\n 0 \r\n", "\r\n 99 \r\n 0 \r\n")},
-      {"ends inside the thresholds", golden.left(golden.indexOf("\r\n 60 \r\n"))},
-      {"threshold over 100", QByteArray(golden).replace("\r\n 85 \r\n", "\r\n 185 \r\n")},
-      {"sound mode out of range", QByteArray(golden).replace("\r\n2\r\n/s", "\r\n5\r\n/s")},
-      {"a number that is no number", QByteArray(golden).replace("\r\n 40 \r\n", "\r\n 4x0 \r\n")},
-      {"a control character in a text", QByteArray(golden).replace("konec", QByteArray("ko\x01nec", 7))},
-      {"more after the last line", golden + "\r\n 7 \r\n"},
+      {"intact", golden, kAll, false},
+      {"one line short", golden.left(golden.lastIndexOf(" 1 \r\n")), kAll & ~kLast, false},
+      {"the last line without its line end", golden.chopped(2), kAll, false},
+      {"one line more", golden + " 7 \r\n", kAll, false},
+      {"lines of any kind after the last", golden + "garbage\r\n\x01\r\n", kAll, false},
+      {"only the header", "[brivel_options]\r\n", kNothing, false},
+      {"ends inside the comments", golden.left(golden.indexOf(cp)), kShow, false},
+      {"ends after the comments", golden.left(golden.indexOf(cp) + cp.size()), kShow | kComments, false},
+      {"ends inside the thresholds", golden.left(golden.indexOf("\r\n 60 \r\n") + 2), kAll & ~kThresholds & ~kLast, false},
+      {"threshold over 100", QByteArray(golden).replace("\r\n 85 \r\n", "\r\n 185 \r\n"), kNothing, true},
+      {"sound mode out of range", QByteArray(golden).replace("\r\n2\r\n/s", "\r\n5\r\n/s"), kNothing, true},
+      {"huge comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n 1000000 \r\n"), kNothing, true},
+      {"negative comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n-2 \r\n"), kNothing, true},
+      {"huge threshold count", QByteArray(golden).replace("\r\n 3 \r\n 0 \r\n", "\r\n 99 \r\n 0 \r\n"), kNothing, true},
+      {"a number that is no number", QByteArray(golden).replace("\r\n 40 \r\n", "\r\n 4x0 \r\n"), kNothing, true},
+      {"garbage in the last line", golden.left(golden.lastIndexOf(" 1 \r\n")) + "yes\r\n", kNothing, true},
+      {"a control character in a text", QByteArray(golden).replace("konec", QByteArray("ko\x01nec", 7)), kNothing, true},
+      {"random bytes after the header", noise, kNothing, true},
   };
-  SetOtherOptions();
   const QString store = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
-  const QByteArray storeBefore = ReadBytes(store);
-  ASSERT_FALSE(storeBefore.isEmpty());
   for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SetOtherOptions();
+    const QByteArray storeBefore = ReadBytes(store);
+    ASSERT_FALSE(storeBefore.isEmpty());
     windows.messages.clear();
-    ASSERT_TRUE(WriteBytes(folder.File("damaged.opt"), c.content));
-    windows.dialogPaths = {folder.File("damaged.opt")};
+    ASSERT_TRUE(WriteBytes(folder.File("options.opt"), c.content));
+    windows.dialogPaths = {folder.File("options.opt")};
     SaveOptM::OpenOptFile();
-    ASSERT_EQ(windows.messages.size(), 1) << c.name;
-    EXPECT_EQ(windows.messages[0].text,
-              "Файл настроек «" + folder.File("damaged.opt") +
-                  "» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.")
-        << c.name;
+    if (c.refused) {
+      ASSERT_EQ(windows.messages.size(), 1);
+      EXPECT_EQ(windows.messages[0].text,
+                "Файл настроек «" + folder.File("options.opt") +
+                    "» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.");
+      EXPECT_EQ(ReadBytes(store), storeBefore) << "the settings store byte for byte as before";
+    } else {
+      EXPECT_TRUE(windows.messages.isEmpty());
+    }
     const ModelState &m = Model();
-    EXPECT_EQ(m.ShowCommentOcenkiDefault, 0) << c.name;
-    EXPECT_EQ(m.KommentOcenokDefault.size(), 5) << c.name;
-    EXPECT_EQ(m.BezOtveta, 0) << c.name;
-    EXPECT_EQ(m.PlayWav, 0) << c.name;
-    EXPECT_EQ(m.NameFileWav[0], "x") << c.name;
-    EXPECT_EQ(m.ProcentOcenokDefault.size(), 2u) << c.name;
-    EXPECT_EQ(m.NoShowTarelka, 0) << c.name;
-    EXPECT_EQ(ReadBytes(store), storeBefore) << c.name << ": the settings store byte for byte as before";
+    const auto taken = [&](int part) { return (c.taken & part) != 0; };
+    EXPECT_EQ(m.ShowCommentOcenkiDefault, taken(kShow) ? 1 : 0);
+    EXPECT_EQ(m.KommentOcenokDefault.size(), taken(kComments) ? 3 : 5);
+    EXPECT_EQ(m.KolKommentDefault, taken(kComments) ? 2 : 4);
+    EXPECT_EQ(m.BezOtveta, taken(kUpToThresholds) ? 1 : 0);
+    EXPECT_EQ(m.PlayWav, taken(kUpToThresholds) ? 2 : 0);
+    EXPECT_EQ(m.NameFileWav[0], taken(kUpToThresholds) ? "/school/Brivel/Help/konec.mp3" : "x");
+    EXPECT_EQ(m.NameFileWav[4], taken(kUpToThresholds) ? "" : "x");
+    EXPECT_EQ(Shell().TypDialog, taken(kUpToThresholds) ? 1 : 0);
+    EXPECT_EQ(m.NoShowKritOcenok, taken(kUpToThresholds) ? 1 : 0);
+    EXPECT_EQ(m.ProcentOcenokDefault, taken(kThresholds) ? (std::vector<int>{0, 40, 60, 85}) : (std::vector<int>{0, 50}));
+    EXPECT_EQ(m.KolOcenokDefault, taken(kThresholds) ? 3 : 1);
+    EXPECT_EQ(Stored("FileShowAllTest"), taken(kThresholds) ? "1" : "0");
+    EXPECT_EQ(Stored("NmJazik"), taken(kThresholds) ? "0" : "1");
+    EXPECT_EQ(m.NoShowTarelka, taken(kLast) ? 1 : 0);
+    EXPECT_EQ(Stored("NoShowTarelka"), taken(kLast) ? "1" : "0");
   }
 }
 

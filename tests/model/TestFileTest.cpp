@@ -586,6 +586,12 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
   };
   const QByteArray nul = QByteArray("\0\0x\0", 4);
   const QList<QByteArray> hostile = {
+      with(4, "2147483647"),
+      with(4, "-2147483648"),
+      with(4, "100"),
+      with(5, "2147483647"),
+      with(5, "60"),
+      with(5, "-1"),
       with(6, "2147483647"),
       with(6, "-5"),
       with(6, "99999999999999999999"),
@@ -622,6 +628,7 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
     const OpenTest &t = TheTest();
     ASSERT_GE(t.KolVoprosov, 0);
     ASSERT_LE(t.KolVoprosov, 100000);
+    ASSERT_TRUE(t.Chasy >= 0 && t.Chasy <= 99 && t.Minuty >= 0 && t.Minuty <= 59) << t.Chasy << ":" << t.Minuty;
     ASSERT_EQ(static_cast<size_t>(t.KolVoprosov) + 1, t.Voprosy.size());
     ASSERT_EQ(static_cast<size_t>(std::max(t.KolOcenok, 0)) + 1, t.ProcentOcenok.size());
     ASSERT_EQ(t.KolKomment + 1, t.KommentOcenok.size());

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
@@ -15,6 +16,8 @@
 #include "app/ShellState.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
+#include "model/OpenTestM.h"
+#include "model/SaveTestM.h"
 #include "params/Param3.h"
 #include "params/ParamHost.h"
 #include "params/frmOcenka.h"
@@ -103,6 +106,37 @@ TEST_F(GradeEditors, TwentySixGradesAtMostAndLettersShift) {
   EXPECT_TRUE(ed.kMinus()->Enabled());
 }
 
+// Shown and active, with the list taking the focus, both editors open with no line chosen:
+// the label as it starts and the box hidden.
+TEST_F(GradeEditors, BothEditorsOpenWithNoLineChosen) {
+  Model().KolKommentDefault = 1;
+  Model().KommentOcenokDefault = {QStringLiteral("слабо"), QStringLiteral("хорошо")};
+  const auto expectFirstState = [](GradeListEditor &ed, QListWidget *list, QLineEdit *box, const QString &label) {
+    ed.show();
+    ed.activateWindow();
+    list->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_TRUE(box->isHidden());
+    EXPECT_EQ(ed.Label1()->text(), label);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
+    ed.hide();
+  };
+  frmOcenkaKoment comments(*page);
+  expectFirstState(comments, comments.listComOcenka(), comments.txtComment(), QString());
+  frmOcenka thresholds(*page);
+  expectFirstState(thresholds, thresholds.lstOcenka(), thresholds.txtOcenka(), QStringLiteral("Оценка"));
+
+  // A line chosen by the keyboard shows its comment.
+  comments.show();
+  comments.activateWindow();
+  comments.listComOcenka()->setFocus();
+  QTest::keyClick(comments.listComOcenka(), Qt::Key_Down);
+  EXPECT_FALSE(comments.txtComment()->isHidden());
+  EXPECT_EQ(comments.Label1()->text(), QStringLiteral("Оценка 2"));
+  EXPECT_EQ(comments.txtComment()->text(), QStringLiteral("хорошо"));
+}
+
 TEST_F(GradeEditors, CommentsComeBackAfterRemovalAndReachThePageOnOK) {
   Model().KolKommentDefault = 1;
   Model().KommentOcenokDefault = {QStringLiteral("слабо"), QStringLiteral("хорошо")};
@@ -125,4 +159,42 @@ TEST_F(GradeEditors, CommentsComeBackAfterRemovalAndReachThePageOnOK) {
   EXPECT_EQ(Model().KolKommentDefault, 1);
   EXPECT_EQ(page->lstOcenka()->item(1)->text(), QStringLiteral("Оценка 2 => 40% отлично"));
   EXPECT_EQ(page->lstOcenka()->item(2)->text(), QStringLiteral("Оценка 3 => 80%"));
+}
+
+// "Комментарий к оценкам" starts ticked only with comments to show, a tick without any
+// reaches neither the test nor the defaults, and a test file never says comments are shown
+// without holding them.
+TEST_F(GradeEditors, CommentsAreShownOnlyWhereThereAreSome) {
+  ModelState &m = Model();
+  struct Case {
+    int shown, count, ticked;
+  } cases[] = {{1, -1, 0}, {1, 1, 1}, {0, 1, 0}};
+  for (const Case &c : cases) {
+    m.ShowCommentOcenkiDefault = c.shown;
+    m.KolKommentDefault = c.count;
+    m.KommentOcenokDefault = {QStringLiteral("слабо"), QStringLiteral("хорошо")};
+    page->Load();
+    EXPECT_EQ(page->chComOcenki()->Value(), c.ticked) << c.shown << " " << c.count;
+  }
+
+  m.KolKommentDefault = -1;
+  page->chComOcenki()->SetValue(1);
+  page->NewParametry();
+  EXPECT_EQ(TheTest().ShowCommentOcenki, 0);
+  EXPECT_EQ(m.ShowCommentOcenkiDefault, 0);
+
+  OpenTest t;
+  t.TypTesta = TestType::Training;
+  t.KolOcenok = 1;
+  t.ProcentOcenok = {0, 50};
+  t.ShowCommentOcenki = 1;
+  t.KolKomment = -1;
+  OpenTest read;
+  ASSERT_EQ(OpenTestM::ReadTestFile(SaveTestM::TestFileContent(t), QString(), read, nullptr, {}, {}), 0);
+  EXPECT_EQ(read.ShowCommentOcenki, 0);
+  t.KolKomment = 0;
+  t.KommentOcenok = {QStringLiteral("молодец")};
+  ASSERT_EQ(OpenTestM::ReadTestFile(SaveTestM::TestFileContent(t), QString(), read, nullptr, {}, {}), 0);
+  EXPECT_EQ(read.ShowCommentOcenki, 1);
+  EXPECT_EQ(read.KommentOcenok, QStringList{QStringLiteral("молодец")});
 }

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "RecordingEditor.h"
@@ -25,7 +26,10 @@
 #include "params/Param1.h"
 #include "params/Param2.h"
 #include "params/Param3.h"
+#include "params/ParamSbornik1.h"
+#include "params/ParamSbornik2.h"
 #include "params/frmParam.h"
+#include "params/frmSbornik.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
 #include "shell/ProgramPorts.h"
@@ -119,7 +123,9 @@ TEST_F(ParamDialog, HelpStripShowsOnceAndEmptyLineClears) {
     for (int l = 0; l < 3; ++l)
       for (int i = 0; i < again->lstParam(l)->count(); ++i) {
         const QString caption = again->lstParam(l)->item(i)->text();
-        if (!caption.isEmpty()) EXPECT_FALSE(frmParam::HelpText(caption).isEmpty()) << caption.toStdString();
+        if (!caption.isEmpty()) {
+          EXPECT_FALSE(frmParam::HelpText(caption).isEmpty()) << caption.toStdString();
+        }
       }
   }
 }
@@ -343,7 +349,9 @@ TEST_F(ParamDialog, PageTwoChecksAndStores) {
     p.chParolDostupa()->SetValue(c.access ? 1 : 0);
     p.TPW2()->setText(c.accessPassword);
     EXPECT_EQ(p.Proverka(), c.result);
-    if (c.result == 0) EXPECT_EQ(Shell().StranicaParam, 1);
+    if (c.result == 0) {
+      EXPECT_EQ(Shell().StranicaParam, 1);
+    }
   }
   p.tMinuty()->setText(QStringLiteral("60"));
   p.Proverka();
@@ -561,4 +569,38 @@ TEST_F(ParamDialog, ANewTestsGradePageOffersGradesWhateverTestCameBefore) {
     EXPECT_EQ(TheTest().BezOcenok, 0);
     EXPECT_EQ(TheTest().KolOcenok, 4) << "the new test is graded";
   }
+}
+
+// Every point of a page that no control covers shows the face colour the dialogs and their
+// check boxes and buttons are painted in, on the test's dialog and the collection's.
+TEST_F(ParamDialog, ThePagesOfBothDialogsStandInTheFaceColour) {
+  const QColor face(0xD4, 0xD0, 0xC8);
+  const auto expectFace = [&](QWidget &dialog, const std::function<void(int)> &show, const QList<QWidget *> &pages) {
+    for (int n = 0; n < pages.size(); ++n) {
+      show(n);
+      QApplication::processEvents();
+      const QImage shot = dialog.grab().toImage();
+      QWidget *page = pages[n];
+      ASSERT_TRUE(page->isVisible()) << page->objectName().toStdString();
+      int free = 0, other = 0;
+      for (int y = 1; y < page->height(); y += 6)
+        for (int x = 1; x < page->width(); x += 6) {
+          if (page->childAt(x, y)) continue;
+          ++free;
+          if (shot.pixelColor(page->mapTo(&dialog, QPoint(x, y))) != face) ++other;
+        }
+      EXPECT_GT(free, 100) << page->objectName().toStdString();
+      EXPECT_EQ(other, 0)
+          << page->objectName().toStdString() << ": "
+          << shot.pixelColor(page->mapTo(&dialog, QPoint(page->width() - 2, page->height() - 2))).name().toStdString();
+    }
+  };
+  auto d = Open(ParamDialogMode::NewTest);
+  expectFace(*d, [&](int n) { d->ShowParam(n); }, {d->Param11(), d->Param21(), d->Param31()});
+  d.reset();
+  Shell().FormMode = 0;
+  frmSbornik collection;
+  collection.show();
+  expectFace(collection, [&](int n) { collection.ShowParam(n); },
+             {collection.ParamSbornik11(), collection.ParamSbornik21(), collection.Param31()});
 }

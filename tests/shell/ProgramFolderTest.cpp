@@ -133,6 +133,7 @@ TEST(ProgramFolder, SampleTestOpensToItsStartPage) {
   EXPECT_EQ(t.KolVoprosov, 4);
   EXPECT_EQ(t.NameTest, QStringLiteral("Образец учебного теста"));
   EXPECT_EQ(t.Voprosy[1].Help, QStringLiteral("Сложите два и два."));
+  EXPECT_EQ(t.ProcentOcenok, (std::vector<int>{0, 30, 50, 70, 90})) << "every grade can be given";
 }
 
 TEST(ProgramFolder, ClosingSoundIsMpegAudio) {
@@ -169,7 +170,7 @@ TEST(ProgramFolder, ClosingSoundLoadsInAnAudioElementWithADuration) {
         auto asked = reply;
         view.page()->runJavaScript(QStringLiteral("document.querySelector('audio').duration || 0"),
                                    [asked](const QVariant &v) { *asked = v.toDouble(); });
-        QTest::qWaitFor([&] { return reply->has_value(); }, 2000);
+        static_cast<void>(QTest::qWaitFor([&] { return reply->has_value(); }, 2000));
         return reply->value_or(0) > 0;
       },
       20000);
