@@ -28,6 +28,9 @@
 namespace {
 const QString kCell = ResultRows::Cell();
 const QString kRecorded = QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут.");
+const QString kNotRecorded = QStringLiteral(
+    "Ваш результат не записан. Чтобы записать его, нажмите на этой странице «Сохранить результат» и выберите тот же файл "
+    "результатов или другой.");
 
 QString Row(const QString &surname, const QString &grade, const QString &percent) {
   return surname + kCell + grade + kCell + percent + kCell + QStringLiteral("14.12.2026 / 10:00:00");
@@ -128,8 +131,9 @@ TEST_F(Recording, SurnameWithAResultIsRefusedWhateverItsCase) {
     windows.messages.clear();
     Results().FIOUchenika = QString::fromUtf16(name);
     EXPECT_FALSE(AddRezultatM::AddRezultat());
-    ASSERT_EQ(windows.messages.size(), 1);
+    ASSERT_EQ(windows.messages.size(), 2);
     EXPECT_EQ(windows.messages[0].text, kRecorded);
+    EXPECT_EQ(windows.messages[1].text, kNotRecorded);
     EXPECT_EQ(ReadBytes(file), before);
   }
   Results().FIOUchenika = QStringLiteral("Иван");
@@ -149,7 +153,7 @@ TEST_F(Recording, OnlyThatPupilsPlaceholderIsReplaced) {
 
   // Now the pupil has a result: a second attempt is refused.
   EXPECT_FALSE(AddRezultatM::AddRezultat());
-  EXPECT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages.size(), 2);
 
   // After a merge a placeholder and a result of one pupil may stand together.
   content.Rows = ReadBack().Rows;
@@ -175,8 +179,9 @@ TEST_F(Recording, PointsAndDigitsOrLettersDoNotMix) {
     if (c.recorded) {
       EXPECT_TRUE(windows.messages.isEmpty());
     } else {
-      ASSERT_EQ(windows.messages.size(), 1);
+      ASSERT_EQ(windows.messages.size(), 2);
       EXPECT_EQ(windows.messages[0].text, QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок"));
+      EXPECT_EQ(windows.messages[1].text, kNotRecorded);
       EXPECT_EQ(ReadBack().Rows, content.Rows);
     }
   }
@@ -249,8 +254,9 @@ TEST_F(Recording, FailuresLeaveTheFileAsItWas) {
   FaultPoints::ExpectEveryStepKeepsTheOldFile(file, [&](const FaultPoints::Point &p) {
     windows.messages.clear();
     const bool failed = !AddRezultatM::AddRezultat();
-    EXPECT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages.size(), 2);
     EXPECT_EQ(windows.messages.value(0).text, FaultPoints::SaveMessage(file, p.number));
+    EXPECT_EQ(windows.messages.value(1).text, kNotRecorded);
     return failed;
   });
   EXPECT_EQ(ReadBytes(file), before);
@@ -258,9 +264,57 @@ TEST_F(Recording, FailuresLeaveTheFileAsItWas) {
   windows.messages.clear();
   Results().NameFileSaveRez = program.File(QStringLiteral("gone.rez"));
   EXPECT_FALSE(AddRezultatM::AddRezultat());
-  ASSERT_EQ(windows.messages.size(), 1);
+  ASSERT_EQ(windows.messages.size(), 2);
   EXPECT_EQ(windows.messages[0].text,
             QStringLiteral("Файл «") + program.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[1].text, kNotRecorded);
+}
+
+TEST_F(Recording, AFileThatCannotTakeTheRowIsToldInThePupilsWordsAndKeptAsItIs) {
+  // Cut inside its rows, as a damaged copy or a broken disk leaves it.
+  const QByteArray damaged = WithoutLastLines(ReadBytes(file), 10);
+  ASSERT_TRUE(WriteBytes(file, damaged));
+  Results().FIOUchenika = QStringLiteral("Борисов");
+  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  EXPECT_EQ(windows.messages.size(), 2);
+  EXPECT_EQ(windows.messages.value(0).text,
+            QStringLiteral("Файл «") + file +
+                QStringLiteral("» повреждён, и ваш результат в него записать нельзя. Выберите другой файл результатов или "
+                               "скажите об этом учителю."));
+  EXPECT_EQ(windows.messages.value(1).text, kNotRecorded);
+  EXPECT_EQ(ReadBytes(file), damaged);
+
+  // The dash row of a run that was broken off has no end page to record it from.
+  windows.messages.clear();
+  Results().ProcentText = QStringLiteral("-");
+  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  EXPECT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(ReadBytes(file), damaged);
+}
+
+TEST_F(Recording, AFullFileTakesOnlyTheRowOfAPupilListedInIt) {
+  content.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
+  ResultRows::Insert(content.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0));
+  WriteFile();
+  const QByteArray full = ReadBytes(file);
+  Results().FIOUchenika = QStringLiteral("Борисов");
+  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  ASSERT_EQ(windows.messages.size(), 2);
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("В файле «") + file +
+                QStringLiteral("» уже 32767 результатов, больше он не вмещает, и ваш результат в него записать нельзя. "
+                               "Выберите другой файл результатов."));
+  EXPECT_EQ(windows.messages[1].text, kNotRecorded);
+  EXPECT_EQ(ReadBytes(file), full);
+
+  windows.messages.clear();
+  Results().FIOUchenika = QStringLiteral("Петров");
+  EXPECT_TRUE(AddRezultatM::AddRezultat()) << "the listed pupil's row takes the place kept for it";
+  EXPECT_TRUE(windows.messages.isEmpty());
+  const ResultsFileContent back = ReadIntact(file);
+  EXPECT_EQ(back.Rows.size(), ResultsFile::kMaxRows);
+  EXPECT_TRUE(back.Rows.contains(QStringLiteral("Петров") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") +
+                                 kCell + When()));
 }
 
 TEST_F(Recording, NetworkModeSendsAFileOfTheProgramFolderToTheServer) {
