@@ -43,6 +43,11 @@ struct Pupil {
   // the password, the notice of obligatory saving, the results file and the surname to
   // the first question (the first page of the exam sheet's run).
   QString Begin(const QString &start = QStringLiteral("pusk0"));
+  // The first part of Begin: from the start link up to the file browser.
+  QString ToTheFileBrowser(const QString &start = QStringLiteral("pusk0"));
+  // The browser's file chosen by `keys` (as "End", "Return"), then the surname dialog: the
+  // pupil's surname given, unless it is there already.
+  QString ChooseFileAndSurname(const QStringList &keys);
   // Clicks the answer that shows `text` and waits for the page to be built again.
   QString ClickAnswer(const QString &text);
   // Answers the question on the testing window's page rightly and accepts it.
