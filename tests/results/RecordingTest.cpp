@@ -2,6 +2,7 @@
 // of a recorded surname and of another grading kind, placeholders, typed answers to mark,
 // and the way through the results server for a file in the shared program folder.
 #include <QDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FaultPoints.h"
@@ -17,6 +18,7 @@
 #include "common/ResultsFile.h"
 #include "controls/usrWeb.h"
 #include "engine/AddDataM.h"
+#include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/AddRezultatM.h"
@@ -349,6 +351,47 @@ TEST_F(Recording, NetworkModeSendsAFileOfTheProgramFolderToTheServer) {
   EXPECT_TRUE(AddRezultatM::AddRezultat());
   EXPECT_EQ(ReadBack().Rows.size(), 5);
   EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(Recording, ARowTheServerDoesNotTakeIsToldAsNotRecorded) {
+  ASSERT_TRUE(QDir().mkpath(program.File(QStringLiteral("Результаты"))));
+  file = program.File(QStringLiteral("Результаты/7a.rez"));
+  WriteFile();
+  const QByteArray before = ReadBytes(file);
+  Shell().NetworkRun = 1;
+  Shell().ServerIP = QStringLiteral("127.0.0.1");
+  Results().NameFileSaveRez = file;
+  Results().FIOUchenika = QStringLiteral("Ab");
+  struct Case {
+    const char *what;
+    QString answer;  // empty: none comes
+    QString says;
+  } cases[] = {
+      {"an error answer", QStringLiteral("SaveFileErr|Результаты/7a.rez|61"),
+       QStringLiteral("Результат тестирования не сохранён.")},
+      {"no answer", QString(), QStringLiteral("Нет ответа от сервера.\r\nРезультат тестирования, возможно, не сохранён.")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ServerSide server;
+    bool waited = false;
+    server.answer = [&](const QByteArray &received) {
+      if (!received.endsWith(Cp1251::Encode(When()))) return QByteArray();
+      // The client's fifteen ticks pass while it waits.
+      if (c.answer.isEmpty() && !std::exchange(waited, true))
+        QTimer::singleShot(0, [] {
+          for (int i = 0; i < ResultsClient::kTicks; ++i) AppTimer::FireByName(ResultsClient::TimerName());
+        });
+      return Cp1251::Encode(c.answer);
+    };
+    ResultsClient::SetServerPortForTesting(server.Port());
+    windows.messages.clear();
+    EXPECT_FALSE(AddRezultatM::AddRezultat());
+    ASSERT_EQ(windows.messages.size(), c.answer.isEmpty() ? 2 : 3);
+    EXPECT_EQ(windows.messages[windows.messages.size() - 2].text, c.says);
+    EXPECT_EQ(windows.messages.last().text, kNotRecorded);
+    EXPECT_EQ(ReadBytes(file), before);
+  }
 }
 
 TEST(ServerPath, RelativeToTheProgramFolder) {
