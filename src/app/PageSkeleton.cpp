@@ -36,6 +36,8 @@ QString LanguageButtonRule(const QString &name, int width) {
          QStringLiteral("1.png); padding:0px; width:") + QString::number(width) + QStringLiteral("px; height:42px;}");
 }
 
+QString SaveResultLink() { return QStringLiteral("<center><a class='SaveRezultat' href='http://www.srez'></a></center>"); }
+
 int QuestionFontPx(int fontSize, int otherwise) {
   switch (fontSize) {
     case 1: return 32;

@@ -42,4 +42,6 @@ QString LanguageButtonRule(const QString &name, int width);
 // The question font size in pixels for `fontSize`: 32, 43, 64, 100 for 1 to 4, and
 // `otherwise` for any other value.
 int QuestionFontPx(int fontSize, int otherwise);
+// The end page's link that records the pupil's result ("srez"), a picture button.
+QString SaveResultLink();
 }

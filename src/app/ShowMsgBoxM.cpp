@@ -55,6 +55,29 @@ const KeyedText kTexts[] = {
      u"» is longer than the 32767 characters a workbook cell (%1) holds, and the workbook has not been saved. Save the "
      u"results to HTML, which holds it.",
      1},
+    // Why a results file cannot take a pupil's row, in the pupil's words; and the words
+    // at the end of a run whose row was not recorded, with the way to record it again.
+    {"RezNoRowDamaged", u"Файл «", u"The file «",
+     u"» повреждён, и ваш результат в него записать нельзя. Выберите другой файл результатов или скажите об этом "
+     u"учителю.",
+     u"» is damaged and cannot take your result. Choose another results file or tell your teacher.", 1},
+    {"RezNoRowFull", u"В файле «", u"The file «",
+     u"» уже 32767 результатов, больше он не вмещает, и ваш результат в него записать нельзя. Выберите другой файл "
+     u"результатов.",
+     u"» already holds 32767 results, the most it can hold, and cannot take yours. Choose another results file.", 1},
+    {"RezNoRowLocked", u"Файл «", u"The file «",
+     u"» защищён от записи, и ваш результат в него записать нельзя. Выберите другой файл результатов или скажите об этом "
+     u"учителю.",
+     u"» is protected from writing and cannot take your result. Choose another results file or tell your teacher.", 1},
+    {"RezNotRecorded",
+     u"Ваш результат не записан. Чтобы записать его, нажмите на этой странице «Сохранить результат» и выберите тот же "
+     u"файл результатов или другой.",
+     u"Your result has not been recorded. To record it, press «Save result» on this page and choose the same results "
+     u"file or another one.",
+     nullptr, nullptr, 1},
+    {"SurnamesNotAllAdded", u"Не все фамилии из файла «", u"Not every surname of the file «",
+     u"» добавлены: в таблице уже 32767 строк, больше она не вмещает.",
+     u"» was added: the table already holds 32767 rows, the most it can hold.", 1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
     // The text boxes' refusals; the values are the text's length, the box's limit and the
     // longest line, or the longest line alone.

@@ -7,6 +7,9 @@
 namespace ResultRows {
 // The error number with which the results server refuses a row that is not whole.
 constexpr int kNotWhole = 62;
+// The error number with which it refuses a row for a file that holds the most rows a
+// results table holds (ResultsFile::kMaxRows).
+constexpr int kFull = 63;
 // The separator that introduces every cell after the surname.
 QString Cell();
 

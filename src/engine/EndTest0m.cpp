@@ -10,6 +10,7 @@
 #include "app/ModelState.h"
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
+#include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "engine/EndTest2m.h"
 #include "engine/NazadDaleeEnabledM.h"
@@ -79,10 +80,13 @@ void EndTest() {
   } else {
     page += EndTest2m::ScoredResultHtml();
   }
-  page += QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
-  PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page);
+  const QString tail = QStringLiteral("<table style='margin-top:50px; border:0px;'></table></body></html>");
+  PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page + tail);
 
   if (t.ObSaveRez == 1 && !again) Port<RunResults>::Get().AddRezultat();
+  // A row that is not recorded has been told to the pupil; the page keeps the way to record it.
+  if (t.ObSaveRez == 1 && Results().RecordedFIO.isEmpty())
+    PageViews::Of(QStringLiteral("frmTest")).LoadHtml(page + PageSkeleton::SaveResultLink() + tail);
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -44,15 +44,21 @@ void AddFamiliiDialog() {
   QSet<QString> listed;
   for (const QString &row : s.lstAlfavit) listed.insert(ResultRows::SurnameKey(ResultRows::Surname(row)));
   int added = 0;
+  bool full = false;
   for (const QByteArray &line : TextFile::Lines(bytes)) {
     const QString surname = Decode(line, utf8).trimmed();
     // A surname is the text before the first "<": markup cannot be one.
     if (surname.isEmpty() || surname.contains(u'<') || surname.contains(u'>')) continue;
-    if (listed.contains(ResultRows::SurnameKey(surname)) || s.lstAlfavit.size() >= ResultsFile::kMaxRows) continue;
+    if (listed.contains(ResultRows::SurnameKey(surname))) continue;
+    if (s.lstAlfavit.size() >= ResultsFile::kMaxRows) {
+      full = true;
+      break;
+    }
     ResultRows::Insert(s.lstAlfavit, ResultRows::Placeholder(surname, s.RezTypTesta));
     listed.insert(ResultRows::SurnameKey(surname));
     ++added;
   }
+  if (full) ShowMsgBoxM::ShowMsgBox(QStringLiteral("SurnamesNotAllAdded"), path);
   if (added == 0) return;
   s.ViewerUnsaved = true;
   Port<ResultsViewer>::Get().ShowRezultat();

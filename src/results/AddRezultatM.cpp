@@ -4,13 +4,17 @@
 #include "results/AddRezultatM.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <unistd.h>
 
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 #include "common/ResultRows.h"
 #include "engine/AddDataM.h"
 #include "platform/NumberText.h"
@@ -22,6 +26,17 @@
 namespace {
 // A run that ended without a result (the window closed, new parameters) records "-".
 bool Aborted() { return Results().ProcentText == u"-"; }
+
+// The safe writer puts a new file in place of the old one: the folder must take it.
+bool FolderWritable(const QString &path) {
+  return ::access(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), W_OK | X_OK) == 0;
+}
+
+void ShowOtherGrading() {
+  MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок")
+                                    : QStringLiteral("Save the result is impossible - does not match type assessments"),
+               1);
+}
 }  // namespace
 
 namespace AddRezultatM {
@@ -57,15 +72,45 @@ QString ServerPath(const QString &file) {
 
 bool ThroughServer(const QString &file) { return Shell().NetworkRun != 0 && !ServerPath(file).isEmpty(); }
 
-bool AddRezultat() {
-  ResultsState &s = Results();
+bool RoomFor(const QStringList &rows, const QString &surname) {
+  if (rows.size() < ResultsFile::kMaxRows) return true;
+  return std::any_of(rows.begin(), rows.end(), [&](const QString &row) {
+    return ResultRows::IsPlaceholder(row) && (surname.isEmpty() || ResultRows::HasSurname(row, surname));
+  });
+}
+
+Refusal CheckFile(const QString &path, const QString &surname, ResultsFileContent &content, int *err) {
+  ResultsReadReport report;
+  *err = ResultsFile::Read(path, ResultsFile::kModeOpen, content, &report);
+  if (*err != 0) return Refusal::Unreadable;
   // A damaged file is not rewritten for a pupil: what could not be read would be lost.
-  bool damaged = false;
-  if (OpenRezultatM::OpenRezultat(s.NameFileSaveRez, 0, &damaged) != 0 || damaged) return false;
-  if ((s.RezTipOcenok == GradeType::Points) != (TheTest().TipOcenok == GradeType::Points)) {
-    MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок")
-                                      : QStringLiteral("Save the result is impossible - does not match type assessments"),
-                 1);
+  if (report.Damaged) return Refusal::Damaged;
+  if ((content.RezTipOcenok == GradeType::Points) != (TheTest().TipOcenok == GradeType::Points)) return Refusal::OtherGrading;
+  if (!RoomFor(content.Rows, surname)) return Refusal::Full;
+  if (!ThroughServer(path) && !FolderWritable(path)) return Refusal::Locked;
+  return Refusal::None;
+}
+
+void ShowRefusal(Refusal why, const QString &path, int err) {
+  switch (why) {
+    case Refusal::None: return;
+    case Refusal::Unreadable: OpenRezultatM::ShowReadFailure(path, err); return;
+    case Refusal::Damaged: ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezNoRowDamaged"), path); return;
+    case Refusal::OtherGrading: ShowOtherGrading(); return;
+    case Refusal::Full: ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezNoRowFull"), path); return;
+    case Refusal::Locked: ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezNoRowLocked"), path); return;
+  }
+}
+
+namespace {
+bool RecordRow() {
+  ResultsState &s = Results();
+  ResultsFileContent content;
+  int err = 0;
+  const Refusal why = CheckFile(s.NameFileSaveRez, s.FIOUchenika, content, &err);
+  s.PutFileContent(std::move(content));
+  if (why != Refusal::None) {
+    ShowRefusal(why, s.NameFileSaveRez, err);
     return false;
   }
   if (FoundFIOm::FoundFIO(s.FIOUchenika, 1) != -1) return false;
@@ -95,6 +140,14 @@ bool AddRezultat() {
   if (typed) s.ProvTextOtveta.KolVoprosov = 0;
   s.RecordedFIO = s.FIOUchenika;
   return true;
+}
+}  // namespace
+
+bool AddRezultat() {
+  if (RecordRow()) return true;
+  // A finished run's result stays on its end page, whose recording link tries again.
+  if (!Aborted()) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezNotRecorded"), QString());
+  return false;
 }
 
 }  // namespace AddRezultatM

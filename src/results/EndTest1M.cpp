@@ -8,6 +8,7 @@
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "app/QuestionKind.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -285,7 +286,7 @@ QString ResultArea() {
     if (e.KolOtvechennyh < count) area += tx.TxtBezOtveta + NumberText::Signed(count - e.KolOtvechennyh);
     if (r.NevernyeOtvety[0] > 0) area += QStringLiteral("<br>") + tx.TxtNevernyeOtvetyVoprosy + wrong;
     area += QStringLiteral("</td></table>");
-    if (t.ObSaveRez == 0) area += QStringLiteral("<center><a class='SaveRezultat' href='http://www.srez'></a></center>");
+    if (t.ObSaveRez == 0) area += PageSkeleton::SaveResultLink();
   }
   area += QStringLiteral("<a class='ShowWoprOtv' href='http://www.wpot'></a><br>");
   return area + ClosingSound();

@@ -22,12 +22,16 @@ int OpenRezultat(const QString &path, int mode, bool *damaged) {
   return result;
 }
 
+void ShowReadFailure(const QString &path, int err) {
+  ShowMsgBoxM::ShowMsgBox(err == ResultsFile::kBadHeader ? QStringLiteral("FileNoProgram") : FileError::ReadKey(err), path);
+}
+
 int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, bool *damaged) {
   ResultsReadReport report;
   const int err = ResultsFile::Read(path, mode, content, &report);
   if (damaged) *damaged = err == 0 && report.Damaged;
   if (err != 0) {
-    ShowMsgBoxM::ShowMsgBox(err == ResultsFile::kBadHeader ? QStringLiteral("FileNoProgram") : FileError::ReadKey(err), path);
+    ShowReadFailure(path, err);
     return 1;
   }
   // Once per read, whatever is wrong with it.

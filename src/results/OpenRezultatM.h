@@ -11,6 +11,8 @@ namespace OpenRezultatM {
 // says so once; `damaged`, when given, tells whether it was. Every mode but the append
 // mode first empties the results file's state, so nothing of an earlier file is kept.
 int OpenRezultat(const QString &path, int mode, bool *damaged = nullptr);
+// Shows the keyed message of the read error `err` of `path`.
+void ShowReadFailure(const QString &path, int err);
 // The same read into `content` in place of the results state.
 int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, bool *damaged = nullptr);
 }

@@ -134,6 +134,7 @@ void ResultsClient::ErrorReply() {
   sock_.Close();
   if (open && n == ResultsFile::kDamaged) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezFileDamaged"), name);
   else if (!open && n == ResultRows::kNotWhole) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RowNotWhole"), name);
+  else if (!open && n == ResultRows::kFull) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezNoRowFull"), name);
   else if (n > 0) ShowMsgBoxM::ShowMsgBox(open ? FileError::ReadKey(n) : FileError::WriteKey(n), name);
   Finish(Outcome::Refused, NotSaved());
 }

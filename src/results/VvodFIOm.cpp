@@ -10,6 +10,7 @@
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "results/AddRezultatM.h"
 #include "results/FoundFIOm.h"
 #include "results/OpenRezultatM.h"
 
@@ -25,13 +26,10 @@ struct RecordingEntry {
 };
 }  // namespace
 
-bool VvodFIO() {
-  const RecordingEntry entry;
+namespace {
+// Asks for the surname in the file just read: picked from its listed pupils, or typed.
+bool AskSurname() {
   ShellState &sh = Shell();
-  sh.FormMode = FileBrowserMode::ResultsForRun;
-  Port<ModalWindows>::Get().FileBrowser();
-  if (sh.FormMode == FileBrowserMode::ResultsForRun) return false;
-  if (OpenRezultatM::OpenRezultat(Results().NameFileSaveRez, ResultsFile::kModeHeaderAndRows) != 0) return false;
   const QStringList &rows = Results().lstAlfavit;
   if (std::any_of(rows.begin(), rows.end(), ResultRows::IsPlaceholder)) {
     sh.FormMode = FioListMode::Shown;
@@ -41,6 +39,31 @@ bool VvodFIO() {
   sh.FormMode = InputDialogMode::Surname;
   Port<ModalWindows>::Get().InputDialog();
   return sh.FormMode != InputDialogMode::Surname;
+}
+}  // namespace
+
+bool VvodFIO() {
+  const RecordingEntry entry;
+  ShellState &sh = Shell();
+  // A file that cannot take this pupil's row is refused before the run: the pupil
+  // chooses another one or cancels the choice.
+  for (;;) {
+    sh.FormMode = FileBrowserMode::ResultsForRun;
+    Port<ModalWindows>::Get().FileBrowser();
+    if (sh.FormMode == FileBrowserMode::ResultsForRun) return false;
+    const QString path = Results().NameFileSaveRez;
+    ResultsFileContent whole;
+    int err = 0;
+    if (const AddRezultatM::Refusal why = AddRezultatM::CheckFile(path, QString(), whole, &err);
+        why != AddRezultatM::Refusal::None) {
+      AddRezultatM::ShowRefusal(why, path, err);
+      continue;
+    }
+    if (OpenRezultatM::OpenRezultat(path, ResultsFile::kModeHeaderAndRows) != 0) continue;
+    if (!AskSurname()) return false;
+    if (AddRezultatM::RoomFor(Results().lstAlfavit, Results().FIOUchenika)) return true;
+    AddRezultatM::ShowRefusal(AddRezultatM::Refusal::Full, path, 0);
+  }
 }
 
 QStringList PlaceholderSurnames() {

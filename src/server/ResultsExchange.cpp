@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "platform/Cp1251.h"
 #include "server/FoundFIOm.h"
 #include "server/NewPanelM.h"
@@ -102,6 +103,11 @@ QByteArray Handle(const QByteArray &message) {
   if (ResultRows::IsPlaceholder(row) && row != ResultRows::Placeholder(ResultRows::Surname(row), entry.RezTypTesta))
     return Answer("SaveFileErr", path, kRowNotWhole);
   const FoundFIOm::Dropped dropped = FoundFIOm::FoundFIO(k, row);
+  // The reader takes no more rows than this: one more would make the file damaged.
+  if (list.ListRezCount() >= ResultsFile::kMaxRows) {
+    if (dropped.index >= 0) list.RestoreRez(dropped.index, dropped.row);
+    return Answer("SaveFileErr", path, kFull);
+  }
   const int added = list.AddRez(row);
   if (int e = entry.SaveRez(list, static_cast<int>(found.st_mode & 07777))) {
     // The list shows what the file holds, never a row that was not saved.

@@ -130,8 +130,8 @@ Classroom::~Classroom() {
 
 QString Classroom::Folder() const { return dir_.path() + QStringLiteral("/Brivel/"); }
 
-::testing::AssertionResult Classroom::StartServer() {
-  serverPort_ = FreePort();
+::testing::AssertionResult Classroom::StartServer(quint16 port) {
+  serverPort_ = port ? port : FreePort();
   QProcessEnvironment env = ProgramEnvironment();
   env.insert(QStringLiteral("BRIVEL_SERVER_PORT"), QString::number(serverPort_));
   server_.setProcessEnvironment(env);
@@ -174,7 +174,8 @@ void Classroom::StopServer() {
   env.insert(extra_);
   brivel_.setProcessEnvironment(env);
   brivel_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  brivel_.start(File(QStringLiteral("Brivel")), arguments);
+  if (launcher_.isEmpty()) brivel_.start(File(QStringLiteral("Brivel")), arguments);
+  else brivel_.start(launcher_.value(0), launcher_.mid(1) + QStringList{File(QStringLiteral("Brivel"))} + arguments);
   if (!brivel_.waitForStarted()) return ::testing::AssertionFailure() << "Brivel did not start";
   tools_ = std::make_unique<DevTools>(debugPort_);
   testTarget_.clear();

@@ -25,10 +25,12 @@ class Classroom {
   // A path inside the program folder.
   QString File(const QString &name) const { return Folder() + name; }
 
-  // Starts Server from the program folder's "Server" folder and waits for its address
-  // file; a failure when it did not come up.
-  ::testing::AssertionResult StartServer();
+  // Starts Server from the program folder's "Server" folder, on `port` or a free one, and
+  // waits for its address file; a failure when it did not come up.
+  ::testing::AssertionResult StartServer(quint16 port = 0);
   void StopServer();
+  // The port of the server last started here, which Brivel is started with.
+  quint16 ServerPort() const { return serverPort_; }
   // Starts Brivel with `arguments` (a test file path); network mode when `network`.
   // Returns once its driver answers and its start page (or home page) is up.
   ::testing::AssertionResult StartBrivel(const QStringList &arguments, bool network = false);
@@ -69,6 +71,9 @@ class Classroom {
   DevTools &Tools() { return *tools_; }
   // The debugging target of the testing window's view; empty while it is not open.
   QString TestTargetId();
+  // A program that starts Brivel, with its arguments before Brivel's path (as "unshare -m"),
+  // for the starts after this call; its process becomes Brivel.
+  void SetLauncher(const QStringList &launcher) { launcher_ = launcher; }
   // An environment variable for the programs started after this call.
   void SetEnvironment(const QString &name, const QString &value) { extra_.insert(name, value); }
   // An `xdg-open` first on PATH for the programs started after this call: it opens nothing
@@ -93,6 +98,7 @@ class Classroom {
   QString mainTarget_;
   QString testTarget_;
   QProcessEnvironment extra_;
+  QStringList launcher_;
 };
 
 // "x,y,w,h;screen=…;view=…" of the driver's geometry command: the window, its screen's

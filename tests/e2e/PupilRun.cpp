@@ -94,8 +94,8 @@ QString Failed(const QString &what, const ::testing::AssertionResult &wait) {
 }  // namespace
 
 QString Pupil::Begin(const QString &start) {
-  if (!room.Click(false, start)) return QStringLiteral("no start link ") + start;
-  if (QString error = Admit(); !error.isEmpty()) return error;
+  if (QString error = ToTheFileBrowser(start); !error.isEmpty()) return error;
+  if (QString error = ChooseFileAndSurname({QStringLiteral("End"), QStringLiteral("Return")}); !error.isEmpty()) return error;
   // The exam sheet's run opens on a page of its own.
   const bool sheet = start == u"pusk1";
   if (auto wait = room.WaitPage(true, [&](const QString &p) { return sheet ? !p.isEmpty() : PupilRun::QuestionPage(p); }); !wait)
@@ -104,6 +104,16 @@ QString Pupil::Begin(const QString &start) {
 }
 
 QString Pupil::Admit(bool password) {
+  if (QString error = PasswordAndNotice(password); !error.isEmpty()) return error;
+  return ChooseFileAndSurname({QStringLiteral("End"), QStringLiteral("Return")});
+}
+
+QString Pupil::ToTheFileBrowser(const QString &start) {
+  if (!room.Click(false, start)) return QStringLiteral("no start link ") + start;
+  return PasswordAndNotice(true);
+}
+
+QString Pupil::PasswordAndNotice(bool password) {
   if (password) {
     if (auto wait = room.WaitModal(QStringLiteral("frmVvod")); !wait) return Failed(QStringLiteral("no password dialog"), wait);
     room.Drive(QStringLiteral("type ") + PupilRun::Password());
@@ -117,14 +127,20 @@ QString Pupil::Admit(bool password) {
     return Failed(room, QStringLiteral("another notice"));
   room.Drive(QStringLiteral("click Закрыть"));
   if (auto wait = room.WaitModal(QStringLiteral("frmOpen")); !wait) return Failed(QStringLiteral("no file browser"), wait);
-  room.Drive(QStringLiteral("key End"));
-  room.Drive(QStringLiteral("key Return"));
+  return QString();
+}
+
+QString Pupil::ChooseFileAndSurname(const QStringList &keys) {
+  for (const QString &key : keys) room.Drive(QStringLiteral("key ") + key);
   if (auto wait = room.WaitModal(QStringLiteral("frmVvod")); !wait) return Failed(QStringLiteral("no surname dialog"), wait);
   // Under a window manager the focus can reach the new box after the first keys: they
   // are typed again until the box holds them.
   bool typed = false;
+  // Accept waits for an edit: a surname already there (from the run) is typed over.
+  bool over = !room.State(QStringLiteral("text")).isEmpty();
   for (int attempt = 0; attempt < 3 && !typed; ++attempt) {
-    if (room.State(QStringLiteral("text")).isEmpty()) room.Drive(QStringLiteral("type ") + surname);
+    if (over || room.State(QStringLiteral("text")).isEmpty()) room.Drive(QStringLiteral("type ") + surname);
+    over = false;
     typed = static_cast<bool>(WaitUntil([&] { return room.State(QStringLiteral("text")) == surname; }, 5));
   }
   if (!typed) return Failed(room, QStringLiteral("the surname is not in its box"));

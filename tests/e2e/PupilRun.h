@@ -49,6 +49,13 @@ struct Pupil {
   // After a click that starts a run or continues its start: the password when it is
   // asked, the notice of obligatory saving, the class results file and the surname.
   QString Admit(bool password = true);
+  // The first part of Begin: from the start link up to the file browser.
+  QString ToTheFileBrowser(const QString &start = QStringLiteral("pusk0"));
+  // The password when it is asked and the notice of obligatory saving, up to the file browser.
+  QString PasswordAndNotice(bool password);
+  // The browser's file chosen by `keys` (as "End", "Return"), then the surname dialog: the
+  // pupil's surname given, unless it is there already.
+  QString ChooseFileAndSurname(const QStringList &keys);
   // Clicks the answer that shows `text` and waits for the page to be built again.
   QString ClickAnswer(const QString &text);
   // Answers the question on the testing window's page rightly and accepts it.

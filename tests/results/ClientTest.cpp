@@ -88,6 +88,9 @@ TEST_F(Client, EveryErrorAnswerHasItsKeyedMessageAndSaysTheResultIsNotSaved) {
       {"SaveFileErr|Results/7а.rez|0", {}},
       {"SaveFileErr|Results/7а.rez|62",
        {QStringLiteral("Результат для файла «Results/7а.rez» пришёл на сервер не целиком и не сохранён.")}},
+      {"SaveFileErr|Results/7а.rez|63",
+       {QStringLiteral("В файле «Results/7а.rez» уже 32767 результатов, больше он не вмещает, и ваш результат в него записать "
+                       "нельзя. Выберите другой файл результатов.")}},
       {"OpenFileErr|Results/7а.rez|62",
        {QStringLiteral("Файл «Results/7а.rez» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, "
                        "что прочитано, откройте его командой «Открыть результат», выберите в меню просмотра «Введите "

@@ -2,6 +2,7 @@
 // of a recorded surname and of another grading kind, placeholders, typed answers to mark,
 // and the way through the results server for a file in the shared program folder.
 #include <QDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "FaultPoints.h"
@@ -17,6 +18,7 @@
 #include "common/ResultsFile.h"
 #include "controls/usrWeb.h"
 #include "engine/AddDataM.h"
+#include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
 #include "results/AddRezultatM.h"
@@ -28,6 +30,9 @@
 namespace {
 const QString kCell = ResultRows::Cell();
 const QString kRecorded = QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут.");
+const QString kNotRecorded = QStringLiteral(
+    "Ваш результат не записан. Чтобы записать его, нажмите на этой странице «Сохранить результат» и выберите тот же файл "
+    "результатов или другой.");
 
 QString Row(const QString &surname, const QString &grade, const QString &percent) {
   return surname + kCell + grade + kCell + percent + kCell + QStringLiteral("14.12.2026 / 10:00:00");
@@ -128,8 +133,9 @@ TEST_F(Recording, SurnameWithAResultIsRefusedWhateverItsCase) {
     windows.messages.clear();
     Results().FIOUchenika = QString::fromUtf16(name);
     EXPECT_FALSE(AddRezultatM::AddRezultat());
-    ASSERT_EQ(windows.messages.size(), 1);
+    ASSERT_EQ(windows.messages.size(), 2);
     EXPECT_EQ(windows.messages[0].text, kRecorded);
+    EXPECT_EQ(windows.messages[1].text, kNotRecorded);
     EXPECT_EQ(ReadBytes(file), before);
   }
   Results().FIOUchenika = QStringLiteral("Иван");
@@ -149,7 +155,7 @@ TEST_F(Recording, OnlyThatPupilsPlaceholderIsReplaced) {
 
   // Now the pupil has a result: a second attempt is refused.
   EXPECT_FALSE(AddRezultatM::AddRezultat());
-  EXPECT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages.size(), 2);
 
   // After a merge a placeholder and a result of one pupil may stand together.
   content.Rows = ReadBack().Rows;
@@ -175,8 +181,9 @@ TEST_F(Recording, PointsAndDigitsOrLettersDoNotMix) {
     if (c.recorded) {
       EXPECT_TRUE(windows.messages.isEmpty());
     } else {
-      ASSERT_EQ(windows.messages.size(), 1);
+      ASSERT_EQ(windows.messages.size(), 2);
       EXPECT_EQ(windows.messages[0].text, QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок"));
+      EXPECT_EQ(windows.messages[1].text, kNotRecorded);
       EXPECT_EQ(ReadBack().Rows, content.Rows);
     }
   }
@@ -249,8 +256,9 @@ TEST_F(Recording, FailuresLeaveTheFileAsItWas) {
   FaultPoints::ExpectEveryStepKeepsTheOldFile(file, [&](const FaultPoints::Point &p) {
     windows.messages.clear();
     const bool failed = !AddRezultatM::AddRezultat();
-    EXPECT_EQ(windows.messages.size(), 1);
+    EXPECT_EQ(windows.messages.size(), 2);
     EXPECT_EQ(windows.messages.value(0).text, FaultPoints::SaveMessage(file, p.number));
+    EXPECT_EQ(windows.messages.value(1).text, kNotRecorded);
     return failed;
   });
   EXPECT_EQ(ReadBytes(file), before);
@@ -258,9 +266,57 @@ TEST_F(Recording, FailuresLeaveTheFileAsItWas) {
   windows.messages.clear();
   Results().NameFileSaveRez = program.File(QStringLiteral("gone.rez"));
   EXPECT_FALSE(AddRezultatM::AddRezultat());
-  ASSERT_EQ(windows.messages.size(), 1);
+  ASSERT_EQ(windows.messages.size(), 2);
   EXPECT_EQ(windows.messages[0].text,
             QStringLiteral("Файл «") + program.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
+  EXPECT_EQ(windows.messages[1].text, kNotRecorded);
+}
+
+TEST_F(Recording, AFileThatCannotTakeTheRowIsToldInThePupilsWordsAndKeptAsItIs) {
+  // Cut inside its rows, as a damaged copy or a broken disk leaves it.
+  const QByteArray damaged = WithoutLastLines(ReadBytes(file), 10);
+  ASSERT_TRUE(WriteBytes(file, damaged));
+  Results().FIOUchenika = QStringLiteral("Борисов");
+  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  EXPECT_EQ(windows.messages.size(), 2);
+  EXPECT_EQ(windows.messages.value(0).text,
+            QStringLiteral("Файл «") + file +
+                QStringLiteral("» повреждён, и ваш результат в него записать нельзя. Выберите другой файл результатов или "
+                               "скажите об этом учителю."));
+  EXPECT_EQ(windows.messages.value(1).text, kNotRecorded);
+  EXPECT_EQ(ReadBytes(file), damaged);
+
+  // The dash row of a run that was broken off has no end page to record it from.
+  windows.messages.clear();
+  Results().ProcentText = QStringLiteral("-");
+  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  EXPECT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(ReadBytes(file), damaged);
+}
+
+TEST_F(Recording, AFullFileTakesOnlyTheRowOfAPupilListedInIt) {
+  content.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
+  ResultRows::Insert(content.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0));
+  WriteFile();
+  const QByteArray full = ReadBytes(file);
+  Results().FIOUchenika = QStringLiteral("Борисов");
+  EXPECT_FALSE(AddRezultatM::AddRezultat());
+  ASSERT_EQ(windows.messages.size(), 2);
+  EXPECT_EQ(windows.messages[0].text,
+            QStringLiteral("В файле «") + file +
+                QStringLiteral("» уже 32767 результатов, больше он не вмещает, и ваш результат в него записать нельзя. "
+                               "Выберите другой файл результатов."));
+  EXPECT_EQ(windows.messages[1].text, kNotRecorded);
+  EXPECT_EQ(ReadBytes(file), full);
+
+  windows.messages.clear();
+  Results().FIOUchenika = QStringLiteral("Петров");
+  EXPECT_TRUE(AddRezultatM::AddRezultat()) << "the listed pupil's row takes the place kept for it";
+  EXPECT_TRUE(windows.messages.isEmpty());
+  const ResultsFileContent back = ReadIntact(file);
+  EXPECT_EQ(back.Rows.size(), ResultsFile::kMaxRows);
+  EXPECT_TRUE(back.Rows.contains(QStringLiteral("Петров") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("66,66") +
+                                 kCell + When()));
 }
 
 TEST_F(Recording, NetworkModeSendsAFileOfTheProgramFolderToTheServer) {
@@ -295,6 +351,47 @@ TEST_F(Recording, NetworkModeSendsAFileOfTheProgramFolderToTheServer) {
   EXPECT_TRUE(AddRezultatM::AddRezultat());
   EXPECT_EQ(ReadBack().Rows.size(), 5);
   EXPECT_EQ(server.connections, 1);
+}
+
+TEST_F(Recording, ARowTheServerDoesNotTakeIsToldAsNotRecorded) {
+  ASSERT_TRUE(QDir().mkpath(program.File(QStringLiteral("Результаты"))));
+  file = program.File(QStringLiteral("Результаты/7a.rez"));
+  WriteFile();
+  const QByteArray before = ReadBytes(file);
+  Shell().NetworkRun = 1;
+  Shell().ServerIP = QStringLiteral("127.0.0.1");
+  Results().NameFileSaveRez = file;
+  Results().FIOUchenika = QStringLiteral("Ab");
+  struct Case {
+    const char *what;
+    QString answer;  // empty: none comes
+    QString says;
+  } cases[] = {
+      {"an error answer", QStringLiteral("SaveFileErr|Результаты/7a.rez|61"),
+       QStringLiteral("Результат тестирования не сохранён.")},
+      {"no answer", QString(), QStringLiteral("Нет ответа от сервера.\r\nРезультат тестирования, возможно, не сохранён.")},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ServerSide server;
+    bool waited = false;
+    server.answer = [&](const QByteArray &received) {
+      if (!received.endsWith(Cp1251::Encode(When()))) return QByteArray();
+      // The client's fifteen ticks pass while it waits.
+      if (c.answer.isEmpty() && !std::exchange(waited, true))
+        QTimer::singleShot(0, [] {
+          for (int i = 0; i < ResultsClient::kTicks; ++i) AppTimer::FireByName(ResultsClient::TimerName());
+        });
+      return Cp1251::Encode(c.answer);
+    };
+    ResultsClient::SetServerPortForTesting(server.Port());
+    windows.messages.clear();
+    EXPECT_FALSE(AddRezultatM::AddRezultat());
+    ASSERT_EQ(windows.messages.size(), c.answer.isEmpty() ? 2 : 3);
+    EXPECT_EQ(windows.messages[windows.messages.size() - 2].text, c.says);
+    EXPECT_EQ(windows.messages.last().text, kNotRecorded);
+    EXPECT_EQ(ReadBytes(file), before);
+  }
 }
 
 TEST(ServerPath, RelativeToTheProgramFolder) {

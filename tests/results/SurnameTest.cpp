@@ -4,9 +4,11 @@
 
 #include "RecordingViewer.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
+#include "app/ModelState.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
@@ -87,15 +89,100 @@ TEST_F(Surnames, ListedPupilsArePickedFromTheList) {
 TEST_F(Surnames, CancelledOrUnreadableFileStops) {
   windows.onFileBrowser = nullptr;
   EXPECT_FALSE(VvodFIOm::VvodFIO());
+  // The unreadable file is told, and the browser comes again: the pupil cancels it.
   windows.onFileBrowser = [this] {
+    if (windows.fileBrowsers > 1) return;
     Results().NameFileSaveRez = dir.File(QStringLiteral("gone.rez"));
     Shell().FormMode = 0;
   };
+  windows.fileBrowsers = 0;
   EXPECT_FALSE(VvodFIOm::VvodFIO());
+  EXPECT_EQ(windows.fileBrowsers, 2);
   ASSERT_EQ(windows.messages.size(), 1);
   EXPECT_EQ(windows.messages[0].text,
             QStringLiteral("Файл «") + dir.File(QStringLiteral("gone.rez")) + QStringLiteral("» не найден."));
   EXPECT_EQ(windows.inputDialogs + windows.fioLists, 0);
+}
+
+// Each refusal comes before any surname is asked; the browser comes again, and another
+// file takes the pupil.
+TEST_F(Surnames, AFileThatCannotTakeThePupilsRowIsRefusedAndAnotherOneChosen) {
+  const QString other = dir.File(QStringLiteral("7b.rez"));
+  ASSERT_EQ(ResultsFile::Write(other, content), 0);
+  const QByteArray intact = ReadBytes(file);
+  struct Case {
+    const char *what;
+    std::function<void()> make;
+    QString says;
+  } cases[] = {
+      {"damaged", [&] { ASSERT_TRUE(WriteBytes(file, WithoutLastLines(intact, 7))); },
+       QStringLiteral("Файл «") + file +
+           QStringLiteral("» повреждён, и ваш результат в него записать нельзя. Выберите другой файл результатов или скажите "
+                          "об этом учителю.")},
+      {"full",
+       [&] {
+         ResultsFileContent full = content;
+         full.Rows = ManyResultRows(ResultsFile::kMaxRows);
+         ASSERT_EQ(ResultsFile::Write(file, full), 0);
+       },
+       QStringLiteral("В файле «") + file +
+           QStringLiteral("» уже 32767 результатов, больше он не вмещает, и ваш результат в него записать нельзя. Выберите "
+                          "другой файл результатов.")},
+      {"another grading kind",
+       [&] {
+         ResultsFileContent points = content;
+         points.RezTipOcenok = 2;
+         ASSERT_EQ(ResultsFile::Write(file, points), 0);
+       },
+       QStringLiteral("Сохранить результат не возможно - не совпадает тип оценок")},
+  };
+  TheTest().TipOcenok = 0;
+  windows.onInputDialog = [] {
+    if (VvodFIOm::AcceptSurname(QStringLiteral("Борисов"), nullptr) == VvodFIOm::SurnameCheck::Accepted) Shell().FormMode = 0;
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    c.make();
+    for (const bool chooseAnother : {false, true}) {
+      windows.messages.clear();
+      windows.fileBrowsers = windows.inputDialogs = 0;
+      windows.onFileBrowser = [&] {
+        if (windows.fileBrowsers > 1 && !chooseAnother) return;
+        Results().NameFileSaveRez = windows.fileBrowsers == 1 ? file : other;
+        Shell().FormMode = 0;
+      };
+      EXPECT_EQ(VvodFIOm::VvodFIO(), chooseAnother);
+      EXPECT_EQ(windows.fileBrowsers, 2);
+      ASSERT_EQ(windows.messages.size(), 1);
+      EXPECT_EQ(windows.messages[0].text, c.says);
+      EXPECT_EQ(windows.inputDialogs, chooseAnother ? 1 : 0) << "the surname is asked only for a file that takes it";
+      EXPECT_EQ(Results().NameFileSaveRez, chooseAnother ? other : file);
+    }
+  }
+}
+
+TEST_F(Surnames, AFullFileTakesOnlyAPupilListedInIt) {
+  ResultsFileContent full = content;
+  full.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
+  ResultRows::Insert(full.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0));
+  ASSERT_EQ(ResultsFile::Write(file, full), 0);
+  for (const QString &surname : {QStringLiteral("Петров"), QStringLiteral("Борисов")}) {
+    SCOPED_TRACE(surname.toStdString());
+    const bool listed = surname == u"Петров";
+    windows.messages.clear();
+    windows.fileBrowsers = 0;
+    windows.onFileBrowser = [&] {
+      if (windows.fileBrowsers > 1) return;
+      Results().NameFileSaveRez = file;
+      Shell().FormMode = 0;
+    };
+    windows.onFIOList = [&] {
+      if (VvodFIOm::AcceptSurname(surname, nullptr) == VvodFIOm::SurnameCheck::Accepted) Shell().FormMode = -1;
+    };
+    EXPECT_EQ(VvodFIOm::VvodFIO(), listed);
+    EXPECT_EQ(windows.fileBrowsers, listed ? 1 : 2);
+    EXPECT_EQ(windows.messages.size(), listed ? 0 : 1);
+  }
 }
 
 TEST_F(Surnames, SurnameChecks) {
@@ -189,6 +276,20 @@ TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
     EXPECT_EQ(s.lstAlfavit.size(), 4) << "a second import adds nothing";
     EXPECT_EQ(viewer.tables, 1);
   }
+}
+
+TEST_F(Surnames, ImportIntoAFullTableSaysWhatItLeftOut) {
+  RecordingViewer viewer;
+  Results().lstAlfavit = ManyResultRows(ResultsFile::kMaxRows - 1);
+  ASSERT_TRUE(WriteBytes(dir.File(QStringLiteral("class.txt")), Cp1251::Encode(QStringLiteral("Петров\r\nСидорова\r\n"))));
+  windows.dialogPaths = {dir.File(QStringLiteral("class.txt"))};
+  AddFamiliiDialogM::AddFamiliiDialog();
+  EXPECT_EQ(Results().lstAlfavit.size(), ResultsFile::kMaxRows);
+  EXPECT_TRUE(Results().lstAlfavit.contains(ResultRows::Placeholder(QStringLiteral("Петров"), Results().RezTypTesta)));
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Не все фамилии из файла «") + dir.File(QStringLiteral("class.txt")) +
+                                          QStringLiteral("» добавлены: в таблице уже 32767 строк, больше она не вмещает."));
+  EXPECT_EQ(viewer.tables, 1);
 }
 
 TEST_F(Surnames, UnreadableListAddsNothing) {

@@ -96,6 +96,32 @@ TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {
   EXPECT_EQ(after.Blocks[0], block);
 }
 
+TEST(ServerProcess, AFullFileAnswersAnErrorForTheNextRowAndStaysIntact) {
+  ProgramTree tree;
+  ResultsFileContent full = ClassFile();
+  full.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
+  ResultRows::Insert(full.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), full.RezTypTesta));
+  const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), full);
+  const QByteArray before = ReadBytes(file);
+  ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+
+  Exchange x = Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), Row(QStringLiteral("Борисов"))));
+  EXPECT_EQ(x.answer, QByteArray("SaveFileErr|Results/6a.rez|63"));
+  EXPECT_TRUE(x.closedByServer);
+  EXPECT_EQ(ReadBytes(file), before);
+  EXPECT_EQ(ReadIntact(file).Rows, full.Rows);
+
+  // The listed pupil's row takes the place kept for it; then nobody else's fits.
+  const QString listed = Row(QStringLiteral("Петров"), QStringLiteral(" 3"));
+  EXPECT_EQ(Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), listed)).answer, QByteArray("OK|"));
+  EXPECT_EQ(Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), Row(QStringLiteral("Сидоров")))).answer,
+            QByteArray("SaveFileErr|Results/6a.rez|63"));
+  const ResultsFileContent after = ReadIntact(file);
+  EXPECT_EQ(after.Rows.size(), ResultsFile::kMaxRows);
+  EXPECT_TRUE(after.Rows.contains(listed));
+}
+
 TEST(ServerProcess, FiftyPupilsFinishingTogetherAreAllRecordedOnce) {
   ProgramTree tree;
   ResultsFileContent empty = ClassFile();

@@ -3,6 +3,7 @@
 #pragma once
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "common/ResultsFile.h"
 
@@ -16,3 +17,6 @@ clsProvTextOtveta OneTypedAnswer(const QString &surname, const QString &question
 // The results file at `path` read in the open mode; a failure when it cannot be read or
 // is damaged.
 ResultsFileContent ReadIntact(const QString &path);
+// `count` result rows of pupils "Ученик 00001", "Ученик 00002" … in sorted order: with
+// ResultsFile::kMaxRows of them a file is full.
+QStringList ManyResultRows(qsizetype count);
