@@ -307,7 +307,9 @@ TEST(FinishInstall, OnlyOurOwnEarlierShortcutIsReplaced) {
     StartM::FinishInstall(true);
     EXPECT_TRUE(QFileInfo::exists(home.Desktop() + QStringLiteral("/Brivel.desktop"))) << c.name;
     EXPECT_EQ(QFileInfo::exists(earlier), !c.ours) << c.name;
-    if (!c.ours) EXPECT_EQ(ReadBytes(earlier), c.content) << c.name;
+    if (!c.ours) {
+      EXPECT_EQ(ReadBytes(earlier), c.content) << c.name;
+    }
   }
 }
 

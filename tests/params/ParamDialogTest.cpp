@@ -119,7 +119,9 @@ TEST_F(ParamDialog, HelpStripShowsOnceAndEmptyLineClears) {
     for (int l = 0; l < 3; ++l)
       for (int i = 0; i < again->lstParam(l)->count(); ++i) {
         const QString caption = again->lstParam(l)->item(i)->text();
-        if (!caption.isEmpty()) EXPECT_FALSE(frmParam::HelpText(caption).isEmpty()) << caption.toStdString();
+        if (!caption.isEmpty()) {
+          EXPECT_FALSE(frmParam::HelpText(caption).isEmpty()) << caption.toStdString();
+        }
       }
   }
 }
@@ -343,7 +345,9 @@ TEST_F(ParamDialog, PageTwoChecksAndStores) {
     p.chParolDostupa()->SetValue(c.access ? 1 : 0);
     p.TPW2()->setText(c.accessPassword);
     EXPECT_EQ(p.Proverka(), c.result);
-    if (c.result == 0) EXPECT_EQ(Shell().StranicaParam, 1);
+    if (c.result == 0) {
+      EXPECT_EQ(Shell().StranicaParam, 1);
+    }
   }
   p.tMinuty()->setText(QStringLiteral("60"));
   p.Proverka();

@@ -405,10 +405,14 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
       EXPECT_TRUE(windows.messages.isEmpty());
     }
     const ResultsState &r = Results();
-    if (c.rows) EXPECT_EQ(r.lstAlfavit, *c.rows);
+    if (c.rows) {
+      EXPECT_EQ(r.lstAlfavit, *c.rows);
+    }
     const QStringList &fileRows = c.what.contains(QLatin1String("points")) ? points.Rows : rows;
     for (const QString &row : r.lstAlfavit) EXPECT_TRUE(fileRows.contains(row)) << "not a row of the file: " << row.toStdString();
-    if (c.blocks >= 0) EXPECT_EQ(r.RezProvTextKol(), c.blocks);
+    if (c.blocks >= 0) {
+      EXPECT_EQ(r.RezProvTextKol(), c.blocks);
+    }
     for (const clsProvTextOtveta &b : r.RezProvText) {
       EXPECT_LE(b.KolVoprosov, 10) << "no garbage questions to mark";
       EXPECT_NE(b.xFIOUchenika, earlier.Blocks[0].xFIOUchenika);

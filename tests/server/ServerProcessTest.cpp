@@ -153,7 +153,7 @@ TEST(ServerProcess, AThousandPupilsAtOnceOnABusyMachineAreAllGreetedAndRecordedO
   for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
     load.emplace_back([&] {
       volatile unsigned long spin = 0;
-      while (!stop.load(std::memory_order_relaxed) && !loadBound.hasExpired()) ++spin;
+      while (!stop.load(std::memory_order_relaxed) && !loadBound.hasExpired()) spin = spin + 1;
     });
   const auto name = [](int i) { return QStringLiteral("Ученик%1").arg(i, 4, 10, QChar(u'0')); };
 
