@@ -47,9 +47,12 @@ bool IsProgram(const QString &path) {
                                     QStringLiteral("application/vnd.flatpak")};
   const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
   if (std::any_of(kinds.cbegin(), kinds.cend(), [&](const QString &k) { return type.inherits(k); })) return true;
-  // An interpreter line makes any file a script, whatever interpreter it names.
+  // An interpreter line makes any file a script, whatever interpreter it names, and an ELF
+  // header a program, however short or odd the rest that the database looks at.
   QFile f(path);
-  return f.open(QIODevice::ReadOnly) && f.read(2) == "#!";
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray start = f.read(4);
+  return start.startsWith("#!") || start == "\177ELF";
 }
 }  // namespace
 

@@ -35,9 +35,7 @@ QByteArray Picture() {
 
 TEST(OpURL, DocumentsOpenWhateverTheirModesAndProgramsNever) {
   const QByteArray elf = ElfProgram();
-  ASSERT_TRUE(
-      elf.startsWith("\x7f"
-                     "ELF"));
+  ASSERT_TRUE(elf.startsWith("\177ELF"));
   const std::vector<Kind> kinds = {
       {"page.html", "<html><body>Help</body></html>\n", true},
       {"manual.pdf", "%PDF-1.4\n1 0 obj <<>> endobj\ntrailer <<>>\n%%EOF\n", true},
@@ -45,6 +43,7 @@ TEST(OpURL, DocumentsOpenWhateverTheirModesAndProgramsNever) {
       {"chime.wav", QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16), true},
       {"notes.txt", "plain words\n", true},
       {"program", elf, false},
+      {"stub", "\177ELF", false},
       {"run-me", "#!/bin/sh\necho hello\n", false},
       {"odd-script", "#!/usr/bin/env some-interpreter\nwhatever\n", false},
       {"Start.desktop", "[Desktop Entry]\nType=Application\nName=Start\nExec=true\n", false},
