@@ -2,6 +2,7 @@
 // loader, screen scale), which tests replace.
 #include "install/InstallState.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
@@ -61,6 +62,13 @@ void SetAppPath(const QString &folder) {
   InstallGlobals &g = Globals();
   g.PathSep = folder.contains(u'\\') ? QStringLiteral("\\") : QStringLiteral("/");
   g.AppPath = folder.endsWith(g.PathSep) ? folder : folder + g.PathSep;
+}
+
+void SetArguments(const QStringList &arguments, const QString &startFolder) {
+  QStringList &out = Globals().Arguments;
+  out.clear();
+  for (const QString &a : arguments)
+    out << (a.isEmpty() || QDir::isAbsolutePath(a) ? a : QDir::cleanPath(QDir(startFolder).absoluteFilePath(a)));
 }
 
 QString DisplayName(int nmJazik) { return nmJazik == 1 ? QStringLiteral("Brivel") : QStringLiteral("Бривель"); }

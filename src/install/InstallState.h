@@ -20,6 +20,9 @@ struct InstallGlobals {
 InstallGlobals &Globals();
 // Fills AppPath and PathSep from the installer's folder.
 void SetAppPath(const QString &folder);
+// Fills Arguments from the installer's own: Brivel starts in the program folder, so a
+// relative path is resolved against `startFolder`, the folder the installer started in.
+void SetArguments(const QStringList &arguments, const QString &startFolder);
 // "Бривель" (Russian) or "Brivel" (English) by language: the display name of the system.
 QString DisplayName(int nmJazik);
 

@@ -238,9 +238,11 @@ void RegisterFileType(const QString &displayName, const QString &openCommand, co
   CopyFile(QFileInfo(iconPath).absolutePath() + u'/' + QLatin1String(kTypeIcon) + QStringLiteral(".png"),
            HicolorFile(QStringLiteral("mimetypes"), QLatin1String(kTypeIcon)));
 
+  // A fresh account may have no Templates folder yet: the copy makes it. One that the
+  // desktop's names set to the home folder itself is turned off.
   const QString templates = QStandardPaths::writableLocation(QStandardPaths::TemplatesLocation);
   const QString name = QStringLiteral("Test") + extension;
-  if (!templates.isEmpty() && QFileInfo(templates).isDir() && !QFileInfo::exists(templates + u'/' + name))
+  if (!templates.isEmpty() && QDir(templates) != QDir::home() && !QFileInfo::exists(templates + u'/' + name))
     CopyFile(g.AppPath + name, templates + u'/' + name);
 }
 

@@ -3,9 +3,10 @@
 #include "platform/OpURL.h"
 
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
-#include <QSet>
 #include <QUrl>
 
 #include "platform/PathLookup.h"
@@ -22,15 +23,36 @@ QString LocalPath(const QString &t) {
   return PathLookup::FromWindows(t);
 }
 
-// Names that the desktop would run rather than show.
-bool IsLauncher(const QFileInfo &fi) {
-  static const QSet<QString> kinds = {
-      QStringLiteral("desktop"), QStringLiteral("sh"),  QStringLiteral("bash"), QStringLiteral("run"), QStringLiteral("bin"),
-      QStringLiteral("exe"),     QStringLiteral("com"), QStringLiteral("bat"),  QStringLiteral("cmd"), QStringLiteral("msi"),
-      QStringLiteral("jar"),     QStringLiteral("py"),  QStringLiteral("pl"),   QStringLiteral("rb"),  QStringLiteral("appimage"),
-      QStringLiteral("deb"),     QStringLiteral("rpm"), QStringLiteral("vbs"),  QStringLiteral("js"),  QStringLiteral("ps1"),
-      QStringLiteral("scr"),     QStringLiteral("lnk"), QStringLiteral("so")};
-  return kinds.contains(fi.suffix().toLower());
+// Types that the desktop runs, installs or follows rather than shows. A subtype counts as its
+// parent: the scripts of every interpreter the database knows derive from x-executable.
+bool IsProgram(const QString &path) {
+  static const QStringList kinds = {QStringLiteral("application/x-executable"),
+                                    QStringLiteral("application/x-sharedlib"),
+                                    QStringLiteral("application/x-pie-executable"),
+                                    QStringLiteral("application/x-desktop"),
+                                    QStringLiteral("application/x-ms-shortcut"),
+                                    QStringLiteral("application/x-ms-dos-executable"),
+                                    QStringLiteral("application/x-ms-ne-executable"),
+                                    QStringLiteral("application/x-msdownload"),
+                                    QStringLiteral("application/x-msi"),
+                                    QStringLiteral("application/x-bat"),
+                                    QStringLiteral("text/vbscript"),
+                                    QStringLiteral("text/x-ms-regedit"),
+                                    QStringLiteral("application/x-php"),
+                                    QStringLiteral("text/tcl"),
+                                    QStringLiteral("application/x-java-archive"),
+                                    QStringLiteral("application/x-java-jnlp-file"),
+                                    QStringLiteral("application/vnd.debian.binary-package"),
+                                    QStringLiteral("application/x-rpm"),
+                                    QStringLiteral("application/vnd.flatpak")};
+  const QMimeType type = QMimeDatabase().mimeTypeForFile(path);
+  if (std::any_of(kinds.cbegin(), kinds.cend(), [&](const QString &k) { return type.inherits(k); })) return true;
+  // An interpreter line makes any file a script, whatever interpreter it names, and an ELF
+  // header a program, however short or odd the rest that the database looks at.
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray start = f.read(4);
+  return start.startsWith("#!") || start == "\177ELF";
 }
 }  // namespace
 
@@ -41,7 +63,7 @@ bool MayOpen(const QString &target) {
   if (IsWebAddress(target)) return QUrl(target).isValid();
   if (target.contains(QStringLiteral("://")) && !target.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) return false;
   const QFileInfo fi(PathLookup::Resolve(LocalPath(target)));
-  return fi.exists() && fi.isFile() && !fi.isExecutable() && !IsLauncher(fi);
+  return fi.isFile() && !IsProgram(fi.absoluteFilePath());
 }
 
 bool OpURL(const QString &target) {

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include "platform/NumberText.h"
+
 namespace SettingsStore {
 
 QString GetSetting(const QString &app, const QString &section, const QString &key, const QString &fallback) {
@@ -19,6 +21,20 @@ void SaveSetting(const QString &app, const QString &section, const QString &key,
   s.setValue(key, value);
   s.endGroup();
   s.sync();
+}
+
+int StoredLanguage() {
+  const QString stored = GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"));
+  if (stored.isNull()) return -1;
+  return NumberText::LeadingInt(stored) == 1 ? 1 : 0;
+}
+
+QString InStoredLanguage(const QString &russian, const QString &english) {
+  switch (StoredLanguage()) {
+    case 0: return russian;
+    case 1: return english;
+    default: return russian + QStringLiteral("\r\n\r\n") + english;
+  }
 }
 
 }  // namespace SettingsStore

@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+#include "platform/SettingsStore.h"
+
 namespace WebEngineStart {
 
 namespace {
@@ -69,10 +71,9 @@ void Prepare() {
 QString Problem() {
   const QString helper = HelperPath();
   if (!Executable(helper))
-    return QStringLiteral(
-               "Веб-движок не запускается: нет программы «%1».\n"
-               "The web engine cannot start: the program «%1» is missing.")
-        .arg(helper);
+    return SettingsStore::InStoredLanguage(
+        QStringLiteral("Веб-движок не запускается: нет программы «%1».").arg(helper),
+        QStringLiteral("The web engine cannot start: the program «%1» is missing.").arg(helper));
   // The engine looks for its resources only in the folder its variable names, else in
   // these three, and aborts when they are in none of them.
   const QString pak = QStringLiteral("qtwebengine_resources.pak");
@@ -84,10 +85,9 @@ QString Problem() {
   for (const QString &folder : folders)
     if (QFileInfo::exists(folder + u'/' + pak)) return QString();
   const QString where = folders.join(QStringLiteral("», «"));
-  return QStringLiteral(
-             "Веб-движок не запускается: нет его файла «%1» (искали в «%2»).\n"
-             "The web engine cannot start: its file «%1» is missing (looked in «%2»).")
-      .arg(pak, where);
+  return SettingsStore::InStoredLanguage(
+      QStringLiteral("Веб-движок не запускается: нет его файла «%1» (искали в «%2»).").arg(pak, where),
+      QStringLiteral("The web engine cannot start: its file «%1» is missing (looked in «%2»).").arg(pak, where));
 }
 
 void SetShow(std::function<void(const QString &)> show) { g_show = std::move(show); }
@@ -102,9 +102,10 @@ bool Ready() {
 void CannotStart() {
   if (g_failed) return;
   g_failed = true;
-  Report(QStringLiteral("Веб-движок не запускается: его программа «%1» не работает.\n"
-                        "The web engine cannot start: its program «%1» does not run.")
-             .arg(HelperPath()));
+  const QString helper = HelperPath();
+  Report(
+      SettingsStore::InStoredLanguage(QStringLiteral("Веб-движок не запускается: его программа «%1» не работает.").arg(helper),
+                                      QStringLiteral("The web engine cannot start: its program «%1» does not run.").arg(helper)));
   QCoreApplication::exit(1);
 }
 

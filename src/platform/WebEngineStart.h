@@ -13,8 +13,8 @@ namespace WebEngineStart {
 // sandbox is turned off, and one line on standard error says so. Any other account, or
 // one that set the engine's sandbox variable itself, keeps it as is.
 void Prepare();
-// After the application object: why the engine cannot start, in both languages (its
-// helper program or its resources missing), or the empty text.
+// After the application object: why the engine cannot start (its helper program or its
+// resources missing) in the stored interface language, or the empty text.
 QString Problem();
 // How the program shows the engine's failures besides standard error (its message box);
 // without it they go to standard error only.

@@ -59,21 +59,22 @@ void ResetPanels() {
   s.ActivePanelIndex = 0;
 }
 
+void ReadLanguage() { Srv().NmJazik = std::max(0, SettingsStore::StoredLanguage()); }
+
 int Main() {
   ServerState &s = Srv();
+  // Every message of the start-up, a refusal's too, speaks the stored language.
+  ReadLanguage();
   if (!FirstInstance()) {
-    s.MsgBoxText = QStringLiteral("Эта программа уже запущена.") + QStringLiteral("\r\n\r\n") +
-                   QStringLiteral("This program is already running.");
+    s.MsgBoxText = SettingsStore::InStoredLanguage(QStringLiteral("Эта программа уже запущена."),
+                                                   QStringLiteral("This program is already running."));
     s.MsgBoxType = 1;
     ShowMsgBox(nullptr);
-    return 1;
+    return kRefused;
   }
   s.AppPath = PathLookup::ExecutableFolder();
   // A server killed while writing leaves its temporary files behind.
   AtomicFile::RemoveStaleTemporaries(ProgramFolder(), true);
-  int lang = NumberText::LeadingInt(
-      SettingsStore::GetSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"), QStringLiteral("0")));
-  s.NmJazik = lang < 0 || lang > 1 ? 0 : lang;
   ReadServerIni();
   ResetPanels();
   Yield();
@@ -81,7 +82,7 @@ int Main() {
   g_window = std::make_unique<frmForma>();
   if (!g_window->Form_Load()) {
     g_window.reset();
-    return 2;
+    return kRefused;
   }
   Tray::TrayAdd(s.TrayTip);
   if (QScreen *screen = QGuiApplication::primaryScreen()) g_window->Place(screen->geometry());

@@ -3,7 +3,12 @@
 #pragma once
 
 namespace server::MainM {
-// Runs the start-up; 0 when the server is up, else the exit code of a refused start.
+// The exit status of every start that the server refuses (a second copy, its port taken,
+// a web engine that cannot start); 0 is every other end, the session's end included.
+constexpr int kRefused = 1;
+// Takes the stored interface language into NmJazik (Russian while none is stored).
+void ReadLanguage();
+// Runs the start-up; 0 when the server is up, else kRefused.
 int Main();
 // Destroys the main window and the tray icon; called while the application still exists,
 // which their web views and icon need when they go.

@@ -5,6 +5,7 @@
 #include "platform/SessionEnd.h"
 #include "platform/WebEngineStart.h"
 #include "server/MainM.h"
+#include "server/ServerState.h"
 #include "server/frmForma.h"
 #include "server/frmMsgBox.h"
 
@@ -12,7 +13,14 @@ int main(int argc, char *argv[]) {
   WebEngineStart::Prepare();
   QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  if (!WebEngineStart::Ready()) return 1;
+  // The engine's failures in the server's message box as well, in the stored language.
+  server::MainM::ReadLanguage();
+  WebEngineStart::SetShow([](const QString &message) {
+    server::Srv().MsgBoxText = message;
+    server::Srv().MsgBoxType = 1;
+    server::ShowMsgBox(nullptr);
+  });
+  if (!WebEngineStart::Ready()) return server::MainM::kRefused;
   app.setQuitOnLastWindowClosed(false);
   // The end of the session closes an open message box, the start-up's too, and then the
   // window through its close path; before the window exists the start-up ends on its own.

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "common/FramePainting.h"
+#include "platform/SettingsStore.h"
 #include "server/ResizeFormaM.h"
 #include "server/ResultsConnections.h"
 #include "server/ResultsExchange.h"
@@ -90,8 +91,9 @@ bool frmForma::Form_Load() {
   const quint16 port = ResultsConnections::PortFromEnvironment();
   QString why;
   if (!connections_->Listen(port, &why)) {
-    Tell(QStringLiteral("Порт %1 занят другой программой: сервер не запущен.").arg(port) + QStringLiteral("\r\n\r\n") +
-         QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port));
+    Tell(SettingsStore::InStoredLanguage(
+        QStringLiteral("Порт %1 занят другой программой: сервер не запущен.").arg(port),
+        QStringLiteral("Port %1 is used by another program: the server was not started.").arg(port)));
     return false;
   }
   if (SaveNewFileM::SaveNewFile(s.AppPath + QStringLiteral("IP_adres.ini"), connections_->LocalIP()) != 0) {

@@ -4,9 +4,11 @@
 #include <QSessionManager>
 
 #include "app/MsgBox.h"
+#include "app/ShellState.h"
 #include "engine/frmTest.h"
 #include "platform/HeapTuning.h"
 #include "platform/SessionEnd.h"
+#include "platform/SettingsStore.h"
 #include "platform/WebEngineStart.h"
 #include "results/frmClient.h"
 #include "shell/MainWindowSteps.h"
@@ -26,7 +28,9 @@ int main(int argc, char *argv[]) {
   ShellWindows windows;
   Port<ModalWindows>::Install(&windows);
   RemoteInput::StartFromEnvironment();
-  // The engine's failures in the program's message box as well.
+  // The engine's failures in the program's message box as well, which speaks the stored
+  // language before the start-up reads it.
+  Shell().NmJazik = std::max(0, SettingsStore::StoredLanguage());
   WebEngineStart::SetShow([](const QString &message) { MsgBox::Show(message, 1); });
   if (!WebEngineStart::Ready()) return 1;
   frmForma form;

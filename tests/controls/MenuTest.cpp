@@ -67,7 +67,9 @@ TEST(usrMenu, ItemsStandSideBySideTenPixelsWiderThanTheirText) {
   for (int i = 0; i < 5; ++i) {
     const int w = usrMenu::ListTextWidth(Txt().frmForma.usrMenu[i]);
     EXPECT_NEAR(h.bar->ItemRight(i) - h.bar->ItemLeft(i) + 1, w + 10, 1) << i;
-    if (i > 0) EXPECT_EQ(h.bar->ItemLeft(i), h.bar->ItemRight(i - 1) + 1) << i;
+    if (i > 0) {
+      EXPECT_EQ(h.bar->ItemLeft(i), h.bar->ItemRight(i - 1) + 1) << i;
+    }
   }
   EXPECT_EQ(h.bar->width(), h.bar->ItemRight(4) + 1);
   EXPECT_EQ(h.bar->height(), 18);

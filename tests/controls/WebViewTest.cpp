@@ -363,7 +363,9 @@ TEST(WebView, APageWhoseProcessKeepsEndingIsShownAgainThreeTimes) {
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
     for (int i = 0; i < 600 && errors.Text().count(u'\n') < round; ++i) QTest::qWait(50);
-    if (round < 4) EXPECT_TRUE(v.Shows(QStringLiteral("first")));
+    if (round < 4) {
+      EXPECT_TRUE(v.Shows(QStringLiteral("first")));
+    }
   }
   const QStringList lines = errors.Text().split(u'\n', Qt::SkipEmptyParts);
   ASSERT_EQ(lines.size(), 4) << errors.Text().toStdString();

@@ -84,7 +84,9 @@ void SaveThroughTheDialog(Classroom &room, const QString &item, const QString &p
         return false;
       },
       20));
-  if (then == u"frmRezultat") ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
+  if (then == u"frmRezultat") {
+    ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(path); }, 20)) << item.toStdString();
+  }
 }
 
 // The class file with Иванова and Петров, and beside it the second computer's file with

@@ -225,8 +225,9 @@ TEST(AtHomeOnTheDesktop, TheNextStartClearsTheLongPagesOfAKilledBrivelAndNothing
 }
 
 // Whatever keeps the web engine from starting, checked before the first page or seen
-// when its first page process cannot start: our message in both languages, in Brivel's
-// message box too, and status 1, never an abort or an empty page.
+// when its first page process cannot start: our message in the stored language (both
+// while none is stored), in the programs' message boxes too, and status 1, never an abort
+// or an empty page.
 TEST(AtHomeOnTheDesktop, AWebEngineThatCannotStartGivesOurMessageAndStatusOne) {
   Classroom room;
   const QString missing = room.File(QStringLiteral("no-such-helper"));
@@ -235,39 +236,63 @@ TEST(AtHomeOnTheDesktop, AWebEngineThatCannotStartGivesOurMessageAndStatusOne) {
   QFile::setPermissions(broken, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   const QString empty = room.File(QStringLiteral("no-resources"));
   QDir().mkpath(empty);
+  const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
+  const QByteArray installed = ReadBytes(settings);
+  ASSERT_TRUE(installed.contains("NmJazik=0\n"));
   const struct {
     const char *variable;
     QString value, russian, english;
+    std::vector<const char *> languages;  // stored values; null: none stored
   } causes[] = {
-      {"QTWEBENGINEPROCESS_PATH", missing,
+      {"QTWEBENGINEPROCESS_PATH",
+       missing,
        QStringLiteral("Веб-движок не запускается: нет программы «") + missing + QStringLiteral("»."),
-       QStringLiteral("The web engine cannot start: the program «") + missing + QStringLiteral("» is missing.")},
-      {"QTWEBENGINEPROCESS_PATH", broken,
+       QStringLiteral("The web engine cannot start: the program «") + missing + QStringLiteral("» is missing."),
+       {"0", "1", nullptr}},
+      {"QTWEBENGINEPROCESS_PATH",
+       broken,
        QStringLiteral("Веб-движок не запускается: его программа «") + broken + QStringLiteral("» не работает."),
-       QStringLiteral("The web engine cannot start: its program «") + broken + QStringLiteral("» does not run.")},
-      {"QTWEBENGINE_RESOURCES_PATH", empty,
+       QStringLiteral("The web engine cannot start: its program «") + broken + QStringLiteral("» does not run."),
+       {"0", "1"}},
+      {"QTWEBENGINE_RESOURCES_PATH",
+       empty,
        QStringLiteral("Веб-движок не запускается: нет его файла «qtwebengine_resources.pak» (искали в «") + empty +
            QStringLiteral("»)."),
        QStringLiteral("The web engine cannot start: its file «qtwebengine_resources.pak» is missing (looked in «") + empty +
-           QStringLiteral("»).")},
+           QStringLiteral("»)."),
+       {"1"}},
   };
   for (const auto &cause : causes) {
-    for (const char *program : {"Brivel", "Server/Server"}) {
-      SCOPED_TRACE(std::string(program) + " with " + cause.value.toStdString());
-      const QString messages = room.File(QStringLiteral("messages.txt"));
-      QFile::remove(messages);
-      FreshStart run(room, QLatin1String(program), QStringLiteral("no-engine"),
-                     With({{cause.variable, cause.value},
-                           {"BRIVEL_SERVER_PORT", QString::number(FreePort())},
-                           {"BRIVEL_MSGBOX_ANSWER", QStringLiteral("6")},
-                           {"BRIVEL_MSGBOX_TRACE", messages}}));
-      ASSERT_TRUE(run.Started());
-      EXPECT_EQ(run.Ended(), 1) << run.Errors().toStdString();
-      const QString both = cause.russian + u'\n' + cause.english;
-      EXPECT_TRUE(run.Errors().contains(both + u'\n')) << run.Errors().toStdString();
-      EXPECT_FALSE(run.Errors().contains(QStringLiteral("Aborted"))) << run.Errors().toStdString();
-      if (QLatin1String(program) == u"Brivel")
-        EXPECT_EQ(QString::fromUtf8(ReadBytes(messages)), QStringLiteral("1|") + both + u'\n') << "in the message box";
+    for (const char *language : cause.languages) {
+      QByteArray stored = installed;
+      stored.replace("NmJazik=0\n", language ? QByteArray("NmJazik=") + language + '\n' : QByteArray());
+      ASSERT_TRUE(WriteBytes(settings, stored));
+      const QString message = !language          ? cause.russian + QStringLiteral("\r\n\r\n") + cause.english
+                              : *language == '1' ? cause.english
+                                                 : cause.russian;
+      for (const char *program : {"Brivel", "Server/Server"}) {
+        SCOPED_TRACE(std::string(program) + " with " + cause.value.toStdString() + ", language " +
+                     (language ? language : "none"));
+        const QString messages = room.File(QStringLiteral("messages.txt"));
+        QFile::remove(messages);
+        FreshStart run(room, QLatin1String(program), QStringLiteral("no-engine"),
+                       With({{cause.variable, cause.value},
+                             {"BRIVEL_SERVER_PORT", QString::number(FreePort())},
+                             {"BRIVEL_SERVER_MESSAGES", QStringLiteral("stderr")},
+                             {"BRIVEL_MSGBOX_ANSWER", QStringLiteral("6")},
+                             {"BRIVEL_MSGBOX_TRACE", messages}}));
+        ASSERT_TRUE(run.Started());
+        EXPECT_EQ(run.Ended(), 1) << run.Errors().toStdString();
+        const QString errors = run.Errors();
+        EXPECT_TRUE(errors.contains(message + u'\n')) << errors.toStdString();
+        EXPECT_EQ(errors.contains(cause.english), language == nullptr || *language == '1') << errors.toStdString();
+        EXPECT_EQ(errors.contains(cause.russian), language == nullptr || *language == '0') << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("Aborted"))) << errors.toStdString();
+        if (QLatin1String(program) == u"Brivel") {
+          EXPECT_EQ(QString::fromUtf8(ReadBytes(messages)), QStringLiteral("1|") + message + u'\n') << "in the message box";
+        }
+      }
     }
   }
+  ASSERT_TRUE(WriteBytes(settings, installed));
 }

@@ -27,16 +27,19 @@ namespace {
 // inside a temporary folder.
 class Computer {
  public:
-  // Without `desktopFolder` the desktop folder that the desktop names does not exist yet.
-  explicit Computer(const QString &folderName = QStringLiteral("Brivel"), bool desktopFolder = true) {
+  // Without `userFolders` the desktop and Templates folders that the desktop names do not
+  // exist yet.
+  explicit Computer(const QString &folderName = QStringLiteral("Brivel"), bool userFolders = true) {
     root_ = dir_.path() + u'/';
     folder_ = root_ + folderName + u'/';
     CopyFolder(QStringLiteral(BRIVEL_APP_DIR), folder_);
     for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir().mkpath(root_ + QLatin1String(sub));
     QFile::setPermissions(root_ + QStringLiteral("runtime"),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (desktopFolder) QDir().mkpath(Desktop());
-    QDir().mkpath(Templates());
+    if (userFolders) {
+      QDir().mkpath(Desktop());
+      QDir().mkpath(Templates());
+    }
     WriteBytes(Config() + QStringLiteral("user-dirs.dirs"),
                "XDG_DESKTOP_DIR=\"$HOME/Рабочий стол\"\nXDG_TEMPLATES_DIR=\"$HOME/Шаблоны\"\n");
   }
@@ -72,17 +75,20 @@ class Computer {
     return env;
   }
 
-  // Starts Brivel-Install from the program folder and connects to its driver.
-  ::testing::AssertionResult StartInstaller() {
+  // Starts Brivel-Install of the program folder with `arguments` in `folder` (the home
+  // folder when none is given) and connects to its driver.
+  ::testing::AssertionResult StartInstaller(const QStringList &arguments = {}, const QString &folder = QString(),
+                                            const QProcessEnvironment &extra = {}) {
     QProcessEnvironment env = Environment();
     const QString driver = root_ + QStringLiteral("install-driver");
     env.insert(QStringLiteral("BRIVEL_DRIVER"), driver);
+    env.insert(extra);
     installer_.setProcessEnvironment(env);
-    installer_.setWorkingDirectory(Home());
+    installer_.setWorkingDirectory(folder.isEmpty() ? Home() : folder);
     // The programs it starts inherit its output: nothing they write may meet a closed pipe.
     installer_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     installer_.setStandardOutputFile(QProcess::nullDevice());
-    installer_.start(folder_ + QStringLiteral("Brivel-Install"), {});
+    installer_.start(folder_ + QStringLiteral("Brivel-Install"), arguments);
     if (!installer_.waitForStarted()) return ::testing::AssertionFailure() << "Brivel-Install did not start";
     if (auto connected = link_.Connect(driver); !connected) return connected;
     return link_.WaitState(QStringLiteral("caption"), [](const QString &c) { return c == u"Выбор языка"; });
@@ -285,6 +291,28 @@ TEST(Installing, EscOnTheLanguageScreenInstallsInRussianWithoutALauncher) {
   EXPECT_EQ(Computer::ProgramOf(pid), pc.Folder() + QStringLiteral("Brivel"));
 }
 
+TEST(Installing, ARelativeArgumentOpensTheTestOfTheFolderTheInstallerStartedIn) {
+  Computer pc;
+  const QString folder = pc.Root() + QStringLiteral("7 класс/");
+  QDir().mkpath(folder);
+  ASSERT_EQ(ClassTests::Save(ClassTests::Mixed(), folder + QStringLiteral("мой тест (1).brv")), 0);
+  const quint16 port = FreePort();
+  QProcessEnvironment debugging;
+  debugging.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(port));
+  ASSERT_TRUE(pc.StartInstaller({QStringLiteral("мой тест (1).brv")}, folder, debugging));
+  ASSERT_EQ(pc.Installer().Drive(QStringLiteral("key Escape")), u"ok");
+  ASSERT_EQ(pc.InstallerEnded(), 0);
+  ASSERT_GT(pc.BrivelPid(), 0);
+  DevTools tools(port);
+  QString shown;
+  EXPECT_TRUE(WaitUntil([&] {
+    const QStringList pages = tools.Pages();
+    shown = pages.isEmpty() ? QString() : tools.Html(pages.last());
+    return shown.contains(QStringLiteral("Проверочная работа"));
+  })) << "the test's start page, not: "
+      << shown.left(400).toStdString();
+}
+
 TEST(Installing, AnUntickedBoxMakesNoLauncherAndASecondRunChangesNothing) {
   Computer pc;
   ASSERT_TRUE(pc.Install(false));
@@ -410,11 +438,14 @@ TEST(Installing, AFreshHomeGetsItsLauncherAndEveryWayOfOpeningATestStartsItWhere
     SCOPED_TRACE(folderName);
     Computer pc(QString::fromUtf8(folderName), false);
     ASSERT_FALSE(QFileInfo::exists(pc.Desktop()));
+    ASSERT_FALSE(QFileInfo::exists(pc.Templates()));
     ASSERT_TRUE(pc.Install(true));
     ASSERT_GT(pc.BrivelPid(), 0);
     pc.EndBrivel();
     const QString launcher = pc.Desktop() + QStringLiteral("Brivel.desktop");
     ASSERT_TRUE(QFileInfo(launcher).isExecutable()) << "the desktop folder is made";
+    EXPECT_EQ(ReadBytes(pc.Templates() + QStringLiteral("Test.brv")), ReadBytes(pc.Folder() + QStringLiteral("Test.brv")))
+        << "the Templates folder is made";
     for (const QString &entry : {pc.Entry(), launcher}) {
       QString out;
       EXPECT_EQ(pc.Tool(QStringLiteral("desktop-file-validate"), {entry}, &out), 0) << out.toStdString();

@@ -27,7 +27,9 @@ QStringList Cells(const QString &row) { return row.split(ResultRows::Cell()); }
 // The class prepared and Brivel started on the class's test, as by a double-click.
 void StartOnTheTest(Classroom &room, bool network = false) {
   ASSERT_TRUE(PrepareClass(room));
-  if (network) ASSERT_TRUE(room.StartServer());
+  if (network) {
+    ASSERT_TRUE(room.StartServer());
+  }
   ASSERT_TRUE(room.StartBrivel({TestFile(room)}, network));
 }
 // Begin, then every question answered rightly but the even numbers (the two odd ones) and

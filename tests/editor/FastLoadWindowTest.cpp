@@ -256,7 +256,9 @@ TEST_F(FastLoadWindows, KeysMarkersAndTheMenuInsertMarkupAtTheCaret) {
     c.act();
     const QString inserted = QString::fromUtf16(c.text);
     EXPECT_EQ(box->toPlainText(), inserted.isEmpty() ? QStringLiteral("ab") : QStringLiteral("a") + inserted) << c.what;
-    if (!inserted.isEmpty()) EXPECT_EQ(box->textCursor().position(), 1 + inserted.size() - c.caret) << c.what;
+    if (!inserted.isEmpty()) {
+      EXPECT_EQ(box->textCursor().position(), 1 + inserted.size() - c.caret) << c.what;
+    }
   }
   // The markers' pictures are this program's own: six different cells.
   QSet<QByteArray> pictures;

@@ -163,7 +163,9 @@ TEST_F(QuestionTools, TheListChoosesAQuestionWithItsTicket) {
     EXPECT_EQ(TheTest().NomerVoprosa, c.question);
     EXPECT_EQ(editor.QuestionBox()->toPlainText(), QStringLiteral("Вопрос %1").arg(c.question));
     EXPECT_EQ(editor.QuestionList()->currentIndex(), c.position);
-    if (c.ticket > 0) EXPECT_EQ(editor.TicketList()->currentIndex(), c.ticket);
+    if (c.ticket > 0) {
+      EXPECT_EQ(editor.TicketList()->currentIndex(), c.ticket);
+    }
   }
 }
 
@@ -544,7 +546,9 @@ TEST_F(QuestionTools, PrintOpensOnTheTestsOwnSplit) {
     });
     Port<EditorCommands>::Get().PrintDialog();
     EXPECT_EQ(Results().PrintParam.Regim, c.item);
-    if (c.tickets > 0) EXPECT_EQ(Results().PrintParam.NomerBileta, 2);
+    if (c.tickets > 0) {
+      EXPECT_EQ(Results().PrintParam.NomerBileta, 2);
+    }
   }
 }
 

@@ -49,7 +49,9 @@ TEST(Refresh, RebuildsThePageOfItsId) {
     Engine().TekStranica = c.id;
     const int loads = PageViews::Main().Loads() + PageViews::Of(QStringLiteral("frmTest")).Loads();
     ShowWebM::ShowWeb();
-    if (*c.call) EXPECT_TRUE(targets.calls.contains(QLatin1String(c.call))) << c.id;
+    if (*c.call) {
+      EXPECT_TRUE(targets.calls.contains(QLatin1String(c.call))) << c.id;
+    }
     if (*c.inPage) {
       const PageView &view = c.id == 3 ? PageViews::Of(QStringLiteral("frmTest")) : PageViews::Main();
       EXPECT_TRUE(view.LastHtml().contains(QString::fromUtf8(c.inPage))) << c.id;

@@ -123,11 +123,13 @@ TEST_P(EveryMode, EveryKindAnsweredRightEndsOnTheEndPage) {
   }
   ASSERT_EQ(room.PageId(), 999);
   EXPECT_EQ(FullyRight(), 6);
-  if (s.feedback) EXPECT_EQ(Engine().IndikatorText, QStringLiteral("100%"));
+  if (s.feedback) {
+    EXPECT_EQ(Engine().IndikatorText, QStringLiteral("100%"));
+  }
   EXPECT_TRUE(room.TestPage().contains(Txt().TxtOcenka + QStringLiteral(" 5<br>") + Txt().TxtVsegoVoprosov +
                                        QStringLiteral(" 6<br>") + Txt().TxtPolnyhVernyhOtvetov + QStringLiteral(" 6 (100%)")));
   EXPECT_FALSE(room.TestPage().contains(Txt().TxtVremyaIsteklo));
-  for (const QString &timer : {"Timer1", "TimerIndikator", "tmrKnopka"})
+  for (const QString &timer : {QStringLiteral("Timer1"), QStringLiteral("TimerIndikator"), QStringLiteral("tmrKnopka")})
     EXPECT_FALSE(room.Fire(timer)) << timer.toStdString() << " still runs after the end";
 }
 

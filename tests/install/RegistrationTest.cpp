@@ -159,11 +159,29 @@ TEST(FinishInstall, TheLauncherGoesIntoTheDesktopFolderTheDesktopNamesMadeWhenMi
   }
 }
 
-TEST(FinishInstall, TheTemplateIsCopiedOnlyIntoAnExistingFolderThatHasNone) {
-  {
+TEST(FinishInstall, TheTemplateGoesIntoTheTemplatesFolderTheDesktopNamesMadeWhenMissing) {
+  struct Case {
+    const char *name;
+    QByteArray userDirs;  // the desktop's own names of the user's folders, if any
+    QString folder;       // under the home folder; empty: the folder is turned off
+  } cases[] = {
+      {"no names", QByteArray(), QStringLiteral("Templates")},
+      {"a named folder", "XDG_TEMPLATES_DIR=\"$HOME/Шаблоны\"\n", QStringLiteral("Шаблоны")},
+      {"turned off", "XDG_TEMPLATES_DIR=\"$HOME/\"\n", QString()},
+  };
+  for (const Case &c : cases) {
     InstallHome home(QStringLiteral("Brivel"), false);
+    if (!c.userDirs.isEmpty()) WriteBytes(home.ConfigHome() + QStringLiteral("/user-dirs.dirs"), c.userDirs);
+    const QString templates = QDir::homePath() + u'/' + c.folder;
+    if (!c.folder.isEmpty()) {
+      ASSERT_FALSE(QFileInfo::exists(templates)) << c.name;
+    }
     StartM::FinishInstall(false);
-    EXPECT_FALSE(QFileInfo::exists(home.Templates())) << "no Templates folder is made";
+    if (c.folder.isEmpty()) {
+      EXPECT_FALSE(QFileInfo::exists(QDir::homePath() + QStringLiteral("/Test.brv"))) << c.name;
+    } else {
+      EXPECT_EQ(ReadBytes(templates + QStringLiteral("/Test.brv")), QByteArray("[brivel5]\r\n")) << c.name;
+    }
   }
   InstallHome home;
   WriteBytes(home.Templates() + QStringLiteral("/Test.brv"), "the user's own");
@@ -289,7 +307,9 @@ TEST(FinishInstall, OnlyOurOwnEarlierShortcutIsReplaced) {
     StartM::FinishInstall(true);
     EXPECT_TRUE(QFileInfo::exists(home.Desktop() + QStringLiteral("/Brivel.desktop"))) << c.name;
     EXPECT_EQ(QFileInfo::exists(earlier), !c.ours) << c.name;
-    if (!c.ours) EXPECT_EQ(ReadBytes(earlier), c.content) << c.name;
+    if (!c.ours) {
+      EXPECT_EQ(ReadBytes(earlier), c.content) << c.name;
+    }
   }
 }
 

@@ -173,7 +173,9 @@ TEST(ReplaceParams, FilesThatAreRefusedOrTaken) {
     const QByteArray file = c.file();
     const ReplaceParamsM::Outcome o = ReplaceParamsM::ReplaceParams(file, open);
     EXPECT_EQ(o.status, c.status) << c.what;
-    if (o.status == 8) EXPECT_TRUE(o.bytes.isEmpty()) << c.what;
+    if (o.status == 8) {
+      EXPECT_TRUE(o.bytes.isEmpty()) << c.what;
+    }
     // The same file on disk: rewritten with those bytes, or left as it was.
     ASSERT_TRUE(WriteBytes(path, file));
     TheTest() = open;

@@ -219,11 +219,15 @@ TEST_F(CollectionDialog, CollectionFilesMatchTheirGoldenCopiesAndReadBack) {
     EXPECT_EQ(back.ObSaveRez, 1);
     EXPECT_EQ(back.Indikator, 1);
     EXPECT_EQ(back.KolOcenok, c.grades);
-    if (c.grades == 2) EXPECT_EQ(back.ProcentOcenok.at(2), 80);
+    if (c.grades == 2) {
+      EXPECT_EQ(back.ProcentOcenok.at(2), 80);
+    }
     EXPECT_EQ(back.PodschetProcentov, 1);
     EXPECT_EQ(back.TestSdan, 60);
     EXPECT_EQ(back.ShowCommentOcenki, c.comments);
-    if (c.comments) EXPECT_EQ(back.KommentOcenok.value(1), QStringLiteral("так себе"));
+    if (c.comments) {
+      EXPECT_EQ(back.KommentOcenok.value(1), QStringLiteral("так себе"));
+    }
     EXPECT_EQ(back.ChIndex, 1);
     EXPECT_EQ(back.BezOcenok, c.bezOcenok);
     EXPECT_EQ(back.VyborBileta, 2);

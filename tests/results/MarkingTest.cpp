@@ -379,7 +379,9 @@ TEST(Marking, ALockedFileAsksThePasswordAtTheFirstLink) {
     EXPECT_EQ(modes, QList<int>{InputDialogMode::ResultsPassword}) << c.what;
     EXPECT_EQ(Shell().MenuBar[8].Enabled[4], c.right) << c.what;
     EXPECT_EQ(Results().ViewerPageShown, c.right ? ViewerPage::CheckPage : ViewerPage::Table) << c.what;
-    if (!c.right) EXPECT_EQ(Shown(w), table);
+    if (!c.right) {
+      EXPECT_EQ(Shown(w), table);
+    }
     ClickCheck(QStringLiteral("Ab"));
     EXPECT_EQ(modes.size(), 1 + (c.right ? 0 : 1)) << "asked once it was given";
     w->RequestClose();

@@ -110,9 +110,15 @@ TEST(ResultsViewer, EachModeOpensWithItsPageCaptionAndItems) {
     EXPECT_EQ(w->Web()->SelCopyText(), c.copying) << c.mode;
     EXPECT_EQ(Shell().ActiveFormName, QStringLiteral("frmRezultat"));
     EXPECT_EQ(Results().ResultsViewOpen, 1);
-    if (c.mode == -1 || c.mode == -3) EXPECT_EQ(w->Web()->LastHtml(), ShowTablicaRezM::TablicaRezHtml());
-    if (c.mode == -1 || c.mode == -3) EXPECT_EQ(Results().ViewerHtml, w->Web()->LastHtml());
-    if (c.mode == -4) EXPECT_EQ(w->Web()->Loads(), 0);
+    if (c.mode == -1 || c.mode == -3) {
+      EXPECT_EQ(w->Web()->LastHtml(), ShowTablicaRezM::TablicaRezHtml());
+    }
+    if (c.mode == -1 || c.mode == -3) {
+      EXPECT_EQ(Results().ViewerHtml, w->Web()->LastHtml());
+    }
+    if (c.mode == -4) {
+      EXPECT_EQ(w->Web()->Loads(), 0);
+    }
     EXPECT_FALSE(Results().lstNameFile.contains(QStringLiteral("/stale.rez"))) << "the files of an earlier table go";
     w->RequestClose();
   }

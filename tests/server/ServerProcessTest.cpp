@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -27,6 +28,7 @@
 #include "ServerTestSupport.h"
 #include "common/ResultRows.h"
 #include "platform/SocketControl.h"
+#include "server/MainM.h"
 
 using namespace servertest;
 
@@ -177,7 +179,7 @@ TEST(ServerProcess, AThousandPupilsAtOnceOnABusyMachineAreAllGreetedAndRecordedO
   for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i)
     load.emplace_back([&] {
       volatile unsigned long spin = 0;
-      while (!stop.load(std::memory_order_relaxed) && !loadBound.hasExpired()) ++spin;
+      while (!stop.load(std::memory_order_relaxed) && !loadBound.hasExpired()) spin = spin + 1;
     });
   const auto name = [](int i) { return QStringLiteral("Ученик%1").arg(i, 4, 10, QChar(u'0')); };
 
@@ -376,28 +378,48 @@ TEST(ServerProcess, MessagesThatAreNotARowChangeNothing) {
   EXPECT_EQ(QDir(tree.Prog()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no file was created";
 }
 
-TEST(ServerProcess, ASecondInstanceOrABusyPortIsRefusedWithoutTouchingTheAddress) {
+TEST(ServerProcess, ASecondInstanceOrABusyPortIsRefusedInTheStoredLanguageWithoutTouchingTheAddress) {
   ProgramTree tree;
   ServerProcess first(tree);
   ASSERT_TRUE(first.Start()) << first.Errors().toStdString();
   const QString address = tree.ServerFolder() + QStringLiteral("IP_adres.ini");
   ASSERT_TRUE(WriteBytes(address, "10.0.0.9\r\n"));
-
-  ServerProcess second(tree);
-  ASSERT_TRUE(second.RunToRefusal());
-  EXPECT_NE(second.ExitCode(), 0);
-  EXPECT_TRUE(second.Errors().contains("This program is already running.")) << second.Errors().toStdString();
-  EXPECT_EQ(ReadBytes(address), QByteArray("10.0.0.9\r\n"));
-
-  TempFolder otherRuntime;
   QTcpServer holder;
   ASSERT_TRUE(holder.listen(QHostAddress::AnyIPv4, 0));
-  ServerProcess third(tree, {QStringLiteral("XDG_RUNTIME_DIR=") + otherRuntime.Path()});
-  third.SetPort(holder.serverPort());
-  ASSERT_TRUE(third.RunToRefusal());
-  EXPECT_NE(third.ExitCode(), 0);
-  EXPECT_TRUE(third.Errors().contains("is used by another program")) << third.Errors().toStdString();
-  EXPECT_EQ(ReadBytes(address), QByteArray("10.0.0.9\r\n"));
+  const QString busy = QString::number(holder.serverPort());
+
+  // Both languages only while none is stored; one exit status for every refusal.
+  const struct {
+    const char *stored;  // null: none stored
+    bool russian, english;
+  } languages[] = {{nullptr, true, true}, {"1", false, true}, {"0", true, false}};
+  for (const auto &l : languages) {
+    SCOPED_TRACE(l.stored ? l.stored : "none stored");
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), QStringLiteral("Brivel"));
+    if (l.stored) settings.setValue(QStringLiteral("INI/NmJazik"), QLatin1String(l.stored));
+    else settings.remove(QStringLiteral("INI/NmJazik"));
+    settings.sync();
+    ServerProcess second(tree);
+    ASSERT_TRUE(second.RunToRefusal());
+    EXPECT_EQ(second.ExitCode(), server::MainM::kRefused);
+    const QString secondSays = QString::fromUtf8(second.Errors());
+    EXPECT_EQ(secondSays.contains(QStringLiteral("This program is already running.")), l.english) << secondSays.toStdString();
+    EXPECT_EQ(secondSays.contains(QStringLiteral("Эта программа уже запущена.")), l.russian) << secondSays.toStdString();
+
+    TempFolder otherRuntime;
+    ServerProcess third(tree, {QStringLiteral("XDG_RUNTIME_DIR=") + otherRuntime.Path()});
+    third.SetPort(holder.serverPort());
+    ASSERT_TRUE(third.RunToRefusal());
+    EXPECT_EQ(third.ExitCode(), server::MainM::kRefused);
+    const QString thirdSays = QString::fromUtf8(third.Errors());
+    EXPECT_EQ(thirdSays.contains(QStringLiteral("Port ") + busy + QStringLiteral(" is used by another program")), l.english)
+        << thirdSays.toStdString();
+    EXPECT_EQ(thirdSays.contains(QStringLiteral("Порт ") + busy + QStringLiteral(" занят другой программой")), l.russian)
+        << thirdSays.toStdString();
+    EXPECT_EQ(ReadBytes(address), QByteArray("10.0.0.9\r\n"));
+  }
+  QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), QStringLiteral("Brivel"))
+      .remove(QStringLiteral("INI/NmJazik"));
 }
 
 TEST(ServerProcess, EndsCleanlyEveryTimeTheSessionEnds) {

@@ -122,7 +122,9 @@ TEST(ServerStore, EveryFileOfEitherLayoutTakesRowsAndWhatTheServerWritesReadsWho
       SCOPED_TRACE(std::string(what) + (serverLayout ? ", the server's layout" : ", the full layout"));
       Store store;
       const QString path = store.tree.AddResults(QStringLiteral("c.rez"), content);
-      if (serverLayout) ASSERT_TRUE(WriteBytes(path, ServerLayout(ReadBytes(path))));
+      if (serverLayout) {
+        ASSERT_TRUE(WriteBytes(path, ServerLayout(ReadBytes(path))));
+      }
       ResultsFileContent expected = ReadBack(path);
       // Twice: the second write keeps the scrambled lines of the first.
       for (const QString &pupil : {QStringLiteral("Жуков"), QStringLiteral("Белова")}) {

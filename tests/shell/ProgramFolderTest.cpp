@@ -170,7 +170,7 @@ TEST(ProgramFolder, ClosingSoundLoadsInAnAudioElementWithADuration) {
         auto asked = reply;
         view.page()->runJavaScript(QStringLiteral("document.querySelector('audio').duration || 0"),
                                    [asked](const QVariant &v) { *asked = v.toDouble(); });
-        static_cast<void>(QTest::qWaitFor([&] { return reply->has_value(); }, 2000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->has_value(); }, 2000)) << "the page answers every question";
         return reply->value_or(0) > 0;
       },
       20000);

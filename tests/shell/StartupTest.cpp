@@ -355,7 +355,9 @@ TEST(StartProga, APlainStartPrintsOnlyTheProgramsOwnLinesUnlessTheUsersRulesSayO
     if (root) r.env.remove(QStringLiteral("QTWEBENGINE_DISABLE_SANDBOX"));
     r.env.insert(QStringLiteral("QTWEBENGINE_REMOTE_DEBUGGING"), QString::number(busy.serverPort()));
     for (auto it = c.environment.begin(); it != c.environment.end(); ++it) r.env.insert(it.key(), it.value());
-    if (c.rulesFile) ASSERT_TRUE(WriteBytes(r.temp.File("config/QtProject/qtlogging.ini"), c.rulesFile));
+    if (c.rulesFile) {
+      ASSERT_TRUE(WriteBytes(r.temp.File("config/QtProject/qtlogging.ini"), c.rulesFile));
+    }
     QProcess p;
     r.StartAlone(p, "0");
     ASSERT_TRUE(WaitForFile(r.temp.File("pages.txt"), p)) << "the home page was loaded";

@@ -121,7 +121,9 @@ void RunRoom::Start(int sheet) {
   t.PrinyatPervyjOtvetRun = t.PrinyatPervyjOtvet == 1 || t.Indikator == 1 ? 1 : 0;
   ParametryTestaM::ShowParametryTesta();
   ASSERT_TRUE(PageClicker::Click(PageViews::Main(), QStringLiteral("pusk") + QString::number(sheet)));
-  if (TestingWindow::Current()) ASSERT_TRUE(Fire(QStringLiteral("tmrStart")));
+  if (TestingWindow::Current()) {
+    ASSERT_TRUE(Fire(QStringLiteral("tmrStart")));
+  }
 }
 
 bool RunRoom::Fire(const QString &timer) { return AppTimer::FireByName(QStringLiteral("frmTest.") + timer); }
