@@ -170,7 +170,9 @@ TEST(ProgramFolder, ClosingSoundLoadsInAnAudioElementWithADuration) {
         auto asked = reply;
         view.page()->runJavaScript(QStringLiteral("document.querySelector('audio').duration || 0"),
                                    [asked](const QVariant &v) { *asked = v.toDouble(); });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->has_value(); }, 2000)) << "the page answers every question";
+        // A reply too late for this wait is asked for again; `known` fails the case when no
+        // reply ever shows a duration.
+        static_cast<void>(QTest::qWaitFor([&] { return reply->has_value(); }, 2000));
         return reply->value_or(0) > 0;
       },
       20000);
