@@ -14,7 +14,7 @@ done
 cd "$(dirname "$(readlink -f "$0")")/.."
 
 if [ ! -x build/Brivel/Brivel ]; then
-  echo "Building the program folder build/Brivel/ for the first time: the three programs, about three and a" \
+  echo "Building the program folder build/Brivel/ for the first time: the three programs, about two and a" \
     "half minutes of processor time ($(nproc) cores here); later starts rebuild only what changed." >&2
 fi
 ./scripts/build.sh --programs
