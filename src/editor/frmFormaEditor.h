@@ -88,6 +88,9 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void ClipboardCommand(int k);
   // frmForma.FocusEditor: the focus back to Txt(CurTxt), or to the web view.
   void FocusEditor();
+  // After a window over the editor has closed: the main window active again, with the
+  // focus where FocusEditor puts it.
+  void FocusBack();
   // ProsmotrVoprosaM.ProsmotrVoprosa: 0 toggles the preview of the shown question, any
   // other value rebuilds the preview page while it stays on.
   void ProsmotrVoprosa(int refresh);
@@ -137,6 +140,8 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void LoadAnswerBox(const QString &text);
   // Whether `text` may replace the answer box's selection: when not, a message says why.
   bool AnswerBoxTakes(const QString &text);
+  // `text` in place of the selection of Txt(CurTxt); false when the box refuses it.
+  bool Insert(const QString &text);
   void LeaveRowEditing();
   void QuestionTextChanged();
   void AnswerTextChanged();
