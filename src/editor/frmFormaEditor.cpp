@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/CommandPorts.h"
 #include "app/EditorState.h"
@@ -214,10 +216,18 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   picObuchenie_->setGeometry(540, 56, 45, 28);
   picObuchenie_->SetImage(LearningBadgeFace());
   picObuchenie_->hide();
-  // The window itself taking the focus, as a window closing over it gives it, passes it on.
+  // Windows closing over the main window, and the window itself taking the focus.
   mainWindow->installEventFilter(this);
   g_editor = this;
 
+  // A window manager may focus the main window before the platform has let the closed
+  // window's focus go; the platform then reports no window focused a moment later, and the
+  // main window asks again.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+    if (!focusLossAwaited_ || focused == window()->windowHandle()) return;
+    focusLossAwaited_ = false;
+    if (!focused) FocusBack();
+  });
   connect(txt0_, &QPlainTextEdit::textChanged, this, [this] { QuestionTextChanged(); });
   connect(txt1_, &QLineEdit::textChanged, this, [this] { AnswerTextChanged(); });
   connect(selTypVoprosa_, &QComboBox::activated, this, [this] { KindChosen(); });
@@ -659,8 +669,15 @@ void frmFormaEditor::MoveByKey(bool up) {
 bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
   EditorState &e = Editor();
   const QEvent::Type type = event->type();
-  if (type == QEvent::FocusIn && watched == parentWidget()) {
-    if (isVisible()) FocusEditor();
+  if (watched == parentWidget()) {
+    // A window of the main window that closed over the editor is gone once it is deleted:
+    // asked only now, the window manager gives the main window the keys after it has
+    // dealt with the closed window.
+    if (type == QEvent::ChildRemoved && isVisible() && !QApplication::activeWindow()) {
+      AwaitFocusLoss();
+      QMetaObject::invokeMethod(
+          this, [this] { FocusBack(); }, Qt::QueuedConnection);
+    } else if (type == QEvent::FocusIn && isVisible()) FocusEditor();
     return QWidget::eventFilter(watched, event);
   }
   if (watched == selBally_ && type == QEvent::FocusIn) LeaveRowEditing();
@@ -917,6 +934,12 @@ void frmFormaEditor::FocusEditor() {
   QWidget *box = Editor().CurTxt == 1 ? static_cast<QWidget *>(txt1_) : txt0_;
   if (isVisible() && box->isVisible()) box->setFocus();
   else if (parts_.web && parts_.web->isVisible()) parts_.web->setFocus();
+}
+
+void frmFormaEditor::AwaitFocusLoss() {
+  focusLossAwaited_ = true;
+  // Long after the platform would report it; a later loss is the user's doing.
+  QTimer::singleShot(1000, this, [this] { focusLossAwaited_ = false; });
 }
 
 void frmFormaEditor::FocusBack() {

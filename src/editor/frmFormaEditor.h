@@ -143,6 +143,9 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   // `text` in place of the selection of Txt(CurTxt); false when the box refuses it.
   bool Insert(const QString &text);
   void LeaveRowEditing();
+  // For a moment after a window over the editor closed, a report that no window has the
+  // focus gives it back to the main window.
+  void AwaitFocusLoss();
   void QuestionTextChanged();
   void AnswerTextChanged();
   void KindChosen();
@@ -187,6 +190,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   std::unique_ptr<PictureBox> timerFace_;
   bool pointsVisible_ = false;
   bool previewOn_ = false;
+  bool focusLossAwaited_ = false;
   ScopedPort<EditorWindow> windowPort_{this};
   ScopedPort<EditorSelectors> selectorsPort_{this};
   ScopedPort<RunNeighbours> neighboursPort_{this};

@@ -42,6 +42,11 @@ SkinnedWindow *Shown(const QString &name) {
   return nullptr;
 }
 
+// Whether `w` has the keyboard focus, once a window manager has activated its window.
+bool HasTheKeys(const QWidget *w) {
+  return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; });
+}
+
 // A psychological test with points and three outcomes, saved in a folder (the media picker
 // lists the test's folder), in the real main window's editor.
 class MainWindowEditor : public ::testing::Test {
@@ -60,7 +65,7 @@ class MainWindowEditor : public ::testing::Test {
     Port<ModelScreens>::Get().NewTest(2);
     form.show();
     form.activateWindow();
-    QApplication::processEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   }
   void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -84,7 +89,6 @@ TEST_F(MainWindowEditor, EveryWindowOverTheEditorGivesTheKeysBackToTheEditedBox)
     std::function<void()> open;
     std::function<void(SkinnedWindow &)> close;
   } cases[] = {
-      {"frmEditRez", [this] { Q_EMIT form.Rezultat()->Click(); }, [](SkinnedWindow &) { frmEditRez::Current()->kOK_Click(); }},
       {"frmBally", [] { Port<EditorCommands>::Get().ScoresDialog(); }, closeBox},
       {"frmNomer", menu(1, 3), closeBox},
       {"frmFound", menu(1, 2), closeBox},
@@ -92,6 +96,7 @@ TEST_F(MainWindowEditor, EveryWindowOverTheEditorGivesTheKeysBackToTheEditedBox)
       {"frmLoadVopros", menu(1, 12), closeBox},
       {"frmLoadOtvety", [] { Port<EditorCommands>::Get().FastLoadAnswersWindow(); }, closeBox},
       {"frmOpenImg", menu(2, 4), closeBox},
+      {"frmEditRez", [this] { Q_EMIT form.Rezultat()->Click(); }, [](SkinnedWindow &) { frmEditRez::Current()->kOK_Click(); }},
   };
   frmFormaEditor &ed = *form.Editor();
   for (const auto &c : cases) {
@@ -102,7 +107,7 @@ TEST_F(MainWindowEditor, EveryWindowOverTheEditorGivesTheKeysBackToTheEditedBox)
       if (answer) EditRow(1);
       else ed.QuestionBox()->setFocus();
       QWidget *box = answer ? static_cast<QWidget *>(ed.AnswerBox()) : ed.QuestionBox();
-      ASSERT_EQ(QApplication::focusWidget(), box);
+      ASSERT_TRUE(HasTheKeys(box));
       bool closed = false;
       // A modal window runs its own loop until it closes; the others return at once.
       QTimer::singleShot(0, [&] {
@@ -112,10 +117,8 @@ TEST_F(MainWindowEditor, EveryWindowOverTheEditorGivesTheKeysBackToTheEditedBox)
       });
       c.open();
       ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !Shown(name); }));
-      QApplication::processEvents();
-      EXPECT_EQ(QApplication::activeWindow(), &form);
-      EXPECT_EQ(QApplication::focusWidget(), box)
-          << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("no focus"));
+      EXPECT_TRUE(HasTheKeys(box)) << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                             : QStringLiteral("no focus"));
       EXPECT_EQ(Editor().CurOtvet, answer ? 1 : EditedRow::Question);
     }
   }
@@ -135,8 +138,7 @@ TEST_F(MainWindowEditor, ThePointsBoxEndsTheEditingOfARowAsTheQuestionBoxDoes) {
     QTest::mouseClick(
         taker == ed.PointsList() ? static_cast<QWidget *>(ed.PointsList()->lineEdit()) : ed.QuestionBox()->viewport(),
         Qt::LeftButton, {}, QPoint(5, 5));
-    QApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), taker);
+    EXPECT_TRUE(HasTheKeys(taker));
     EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
     EXPECT_FALSE(ed.AnswerBox()->isVisible());
     EXPECT_FALSE(ed.InputCaption()->isVisible());
@@ -144,7 +146,7 @@ TEST_F(MainWindowEditor, ThePointsBoxEndsTheEditingOfARowAsTheQuestionBoxDoes) {
     EXPECT_EQ(ed.AnswerRows()->grab().toImage().pixelColor(300, 21 * 2 + 10), QColor(0xFF, 0xC0, 0xC0));
     EditRow(2);
     EXPECT_EQ(Editor().CurOtvet, 2);
-    EXPECT_EQ(QApplication::focusWidget(), ed.AnswerBox());
+    EXPECT_TRUE(HasTheKeys(ed.AnswerBox()));
   }
 }
 
