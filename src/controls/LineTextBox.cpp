@@ -2,11 +2,14 @@
 // edit that would make it longer, whichever way the text comes.
 #include "controls/LineTextBox.h"
 
+#include <QDropEvent>
+#include <QMimeData>
 #include <QValidator>
 #include <limits>
 
 #include "app/MsgBox.h"
 #include "controls/PlainTextBox.h"
+#include "controls/TextDrop.h"
 
 // Every edit of the box passes here before it stands: one that makes the text too long is
 // undone by the box, and the message follows once the edit has returned.
@@ -38,4 +41,29 @@ bool LineTextBox::MayInsert(const QString &text) {
   if (total <= kMaxLength) return true;
   MsgBox::Show(TooLongText(total), 1);
   return false;
+}
+
+void LineTextBox::dragEnterEvent(QDragEnterEvent *e) {
+  QLineEdit::dragEnterEvent(e);
+  TextDrop::CopyFromElsewhere(e, this);
+}
+
+void LineTextBox::dragMoveEvent(QDragMoveEvent *e) {
+  QLineEdit::dragMoveEvent(e);
+  TextDrop::CopyFromElsewhere(e, this);
+}
+
+void LineTextBox::dropEvent(QDropEvent *e) {
+  // The box's own drop would take the drop before its validator refuses the text, and the
+  // source would give its text up. Text from elsewhere goes in at the drop point, in place of
+  // nothing.
+  if (e->source() != this && !isReadOnly() && e->mimeData()->hasText()) {
+    const qsizetype total = text().size() + e->mimeData()->text().size();
+    if (total > kMaxLength) {
+      TextDrop::Refuse(e, this, TooLongText(total));
+      return;
+    }
+  }
+  QLineEdit::dropEvent(e);
+  TextDrop::CopyFromElsewhere(e, this);
 }

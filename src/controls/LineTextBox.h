@@ -16,6 +16,11 @@ class LineTextBox : public QLineEdit {
   // The message of a text of `length` characters, too long for the box.
   static QString TooLongText(qsizetype length);
 
+ protected:
+  void dragEnterEvent(QDragEnterEvent *e) override;
+  void dragMoveEvent(QDragMoveEvent *e) override;
+  void dropEvent(QDropEvent *e) override;
+
  private:
   class LengthValidator;
 };

@@ -1,6 +1,7 @@
 // A plain text box that refuses a text it could not lay out quickly.
 #include "controls/PlainTextBox.h"
 
+#include <QDropEvent>
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -8,6 +9,7 @@
 
 #include "app/MsgBox.h"
 #include "app/ShowMsgBoxM.h"
+#include "controls/TextDrop.h"
 
 PlainTextBox::PlainTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
@@ -30,15 +32,19 @@ QString PlainTextBox::TooLongText(qsizetype length, qsizetype maxTotal) {
   return ShowMsgBoxM::KeyedText(QStringLiteral("LineTooLong"), QString(), {QString::number(kMaxLine)});
 }
 
-bool PlainTextBox::MayInsert(const QString &text) {
+qsizetype PlainTextBox::SizeIfTooLong(const QTextCursor &at, const QString &text) const {
   // The box's text after the insertion: only its size and the lines touched matter.
-  const QTextCursor c = textCursor();
   const QTextDocument *doc = document();
-  const int from = c.selectionStart(), to = c.selectionEnd();
+  const int from = at.selectionStart(), to = at.selectionEnd();
   const QTextBlock first = doc->findBlock(from), last = doc->findBlock(to);
   const QString touched = first.text().left(from - first.position()) + text + last.text().mid(to - last.position());
   const qsizetype total = doc->characterCount() - 1 - (to - from) + text.size();
-  if ((maxTotal_ <= 0 || total <= maxTotal_) && Fits(touched)) return true;
+  return (maxTotal_ <= 0 || total <= maxTotal_) && Fits(touched) ? -1 : total;
+}
+
+bool PlainTextBox::MayInsert(const QString &text) {
+  const qsizetype total = SizeIfTooLong(textCursor(), text);
+  if (total < 0) return true;
   MsgBox::Show(TooLongText(total, maxTotal_), 1);
   return false;
 }
@@ -51,4 +57,28 @@ void PlainTextBox::insertFromMimeData(const QMimeData *source) {
   if (!MayInsert(text)) return;
   insertPlainText(text);
   ensureCursorVisible();
+}
+
+void PlainTextBox::dragEnterEvent(QDragEnterEvent *e) {
+  QPlainTextEdit::dragEnterEvent(e);
+  TextDrop::CopyFromElsewhere(e, viewport());
+}
+
+void PlainTextBox::dragMoveEvent(QDragMoveEvent *e) {
+  QPlainTextEdit::dragMoveEvent(e);
+  TextDrop::CopyFromElsewhere(e, viewport());
+}
+
+void PlainTextBox::dropEvent(QDropEvent *e) {
+  // The box's own drop is taken whether or not the text goes in: a text from elsewhere that
+  // does not fit at the drop point is refused before, so its source keeps it.
+  if (e->source() != viewport() && canInsertFromMimeData(e->mimeData())) {
+    const qsizetype total = SizeIfTooLong(cursorForPosition(e->position().toPoint()), e->mimeData()->text());
+    if (total >= 0) {
+      TextDrop::Refuse(e, this, TooLongText(total, maxTotal_));
+      return;
+    }
+  }
+  QPlainTextEdit::dropEvent(e);
+  TextDrop::CopyFromElsewhere(e, viewport());
 }

@@ -29,7 +29,14 @@ class PlainTextBox : public QPlainTextEdit {
  protected:
   bool canInsertFromMimeData(const QMimeData *source) const override;
   void insertFromMimeData(const QMimeData *source) override;
+  void dragEnterEvent(QDragEnterEvent *e) override;
+  void dragMoveEvent(QDragMoveEvent *e) override;
+  void dropEvent(QDropEvent *e) override;
 
  private:
+  // The size of the box's text with `text` in place of the selection of `at`, or -1 when
+  // that text fits.
+  qsizetype SizeIfTooLong(const QTextCursor &at, const QString &text) const;
+
   qsizetype maxTotal_ = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "app/EditorState.h"
 #include "app/EditorWindow.h"
+#include "app/ShellState.h"
 #include "editor/DeleteVoprosM.h"
 #include "editor/DobavitVoprosM.h"
 #include "editor/FoundFileM.h"
@@ -51,14 +52,36 @@ bool ProgramEditorCommands::HasSelection(const QString &formName) const {
   const ::FastLoadWindow *w = ::FastLoadWindow::Current();
   return w && w->objectName() == formName && w->HasSelection();
 }
-// The question list, search, print options and delete-by-kind dialogs.
-void ProgramEditorCommands::QuestionListDialog() { frmNomer::ShowDialog(); }
-void ProgramEditorCommands::SearchDialog() { frmFound::ShowDialog(); }
-void ProgramEditorCommands::PrintDialog() { frmPrint::ShowDialog(); }
-void ProgramEditorCommands::DeleteByKindDialog() { frmDelVoprosy::ShowDialog(); }
+namespace {
+// Once a window over the editor has closed, its keys go to the editor again.
+void FocusBack() {
+  if (frmFormaEditor *e = frmFormaEditor::Current()) e->FocusBack();
+}
+}  // namespace
 
-// The media picker.
-void ProgramEditorCommands::OpenImgVideoAudio(int kind) { OpenImgVideoAudioM::OpenImgVideoAudio(kind); }
+// The question list, search, print options and delete-by-kind dialogs.
+void ProgramEditorCommands::QuestionListDialog() {
+  frmNomer::ShowDialog();
+  FocusBack();
+}
+void ProgramEditorCommands::SearchDialog() {
+  frmFound::ShowDialog();
+  FocusBack();
+}
+void ProgramEditorCommands::PrintDialog() {
+  frmPrint::ShowDialog();
+  FocusBack();
+}
+void ProgramEditorCommands::DeleteByKindDialog() {
+  frmDelVoprosy::ShowDialog();
+  FocusBack();
+}
+
+// The media picker, over the editor or over a window in front of it that keeps the keys.
+void ProgramEditorCommands::OpenImgVideoAudio(int kind) {
+  OpenImgVideoAudioM::OpenImgVideoAudio(kind);
+  if (Shell().ActiveFormName.isEmpty()) FocusBack();
+}
 
 QString ProgramEditorCommands::TextToEncode() {
   EditorWindow &w = Port<EditorWindow>::Get();

@@ -15,6 +15,8 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegularExpressionValidator>
+#include <QTimer>
+#include <QWindow>
 
 #include "app/CommandPorts.h"
 #include "app/EditorState.h"
@@ -133,6 +135,8 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
     return c;
   };
   lblNmBilet_ = label(QStringLiteral("lblNmBilet"), t.lblNmBilet);
+  // Where the question label stands without tickets, on its line.
+  lblNmBilet_->move(8, 6);
   selNmBilet_ = list(QStringLiteral("SelNmBilet"));
   lblNmWpr_ = label(QStringLiteral("lblNmWpr"), t.lblNmWpr);
   selNmWpr_ = list(QStringLiteral("SelNmWpr"));
@@ -146,6 +150,7 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   for (int i = 1; i <= 10; ++i) selBally_->addItem(QString::number(i));
   // Typed or pasted, the points are digits only, at most nine of them.
   selBally_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), selBally_));
+  selBally_->installEventFilter(this);
   selTypVoprosa_ = list(QStringLiteral("selTypVoprosa"));
   for (const QString &kind : t.selTypVoprosa) selTypVoprosa_->addItem(kind);
   for (int i = 0; i < 2; ++i) {
@@ -211,8 +216,18 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   picObuchenie_->setGeometry(540, 56, 45, 28);
   picObuchenie_->SetImage(LearningBadgeFace());
   picObuchenie_->hide();
+  // Windows closing over the main window, and the window itself taking the focus.
+  mainWindow->installEventFilter(this);
   g_editor = this;
 
+  // A window manager may focus the main window before the platform has let the closed
+  // window's focus go; the platform then reports no window focused a moment later, and the
+  // main window asks again.
+  connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow *focused) {
+    if (!focusLossAwaited_ || focused == window()->windowHandle()) return;
+    focusLossAwaited_ = false;
+    if (!focused) FocusBack();
+  });
   connect(txt0_, &QPlainTextEdit::textChanged, this, [this] { QuestionTextChanged(); });
   connect(txt1_, &QLineEdit::textChanged, this, [this] { AnswerTextChanged(); });
   connect(selTypVoprosa_, &QComboBox::activated, this, [this] { KindChosen(); });
@@ -361,7 +376,7 @@ void frmFormaEditor::ScoresDialog() {
     ClearPointsColumn();
     for (int i = 0; i < 10; ++i) PrintPointsRow(i, Txt().frmForma.lblBally + u' ' + boxes.value(i));
   });
-  FocusEditor();
+  FocusBack();
 }
 
 void frmFormaEditor::SetToolButton(int k, bool enabled) {
@@ -447,13 +462,7 @@ void frmFormaEditor::LayoutEditorLabels() {
   const MainWindowTexts &t = Txt().frmForma;
   Retext();
   chooser_->setToolTip(t.usrVyborVoprosa);
-  if (TheTest().KWpr < 0 && lblNmBilet_->isVisibleTo(this)) {
-    selNmBilet_->move(lblNmBilet_->x() + lblNmBilet_->width(), 2);
-    lblNmWpr_->move(selNmBilet_->x() + 73, 6);
-  } else {
-    lblNmWpr_->move(8, 6);
-  }
-  SetListLeft(Question, lblNmWpr_->x() + lblNmWpr_->width());
+  ShowSelBiletWprM::PlaceSelectors(TheTest().KWpr < 0 && lblNmBilet_->isVisibleTo(this));
   const int r = Editor().CurOtvet;
   if (r >= 0 && r <= EditedRow::LastAnswer) inf_->setText(Txt().TxtVvodOtveta);
   else if (r == EditedRow::Help) inf_->setText(Txt().TxtVvodHelp);
@@ -660,6 +669,18 @@ void frmFormaEditor::MoveByKey(bool up) {
 bool frmFormaEditor::eventFilter(QObject *watched, QEvent *event) {
   EditorState &e = Editor();
   const QEvent::Type type = event->type();
+  if (watched == parentWidget()) {
+    // A window of the main window that closed over the editor is gone once it is deleted:
+    // asked only now, the window manager gives the main window the keys after it has
+    // dealt with the closed window.
+    if (type == QEvent::ChildRemoved && isVisible() && !QApplication::activeWindow()) {
+      AwaitFocusLoss();
+      QMetaObject::invokeMethod(
+          this, [this] { FocusBack(); }, Qt::QueuedConnection);
+    } else if (type == QEvent::FocusIn && isVisible()) FocusEditor();
+    return QWidget::eventFilter(watched, event);
+  }
+  if (watched == selBally_ && type == QEvent::FocusIn) LeaveRowEditing();
   if (watched == txt0_ || watched == txt1_) {
     if (type == QEvent::FocusIn) {
       e.CurTxt = watched == txt0_ ? 0 : 1;
@@ -756,8 +777,7 @@ QString frmFormaEditor::SelectedText(const QString &box) const {
 }
 
 void frmFormaEditor::InsertSelected(const QString &box, const QString &text) {
-  if (box != kMainBox) return;
-  InsertAtCaret(box, text);
+  if (box != kMainBox || !Insert(text)) return;
   if (QLineEdit *l = BoxFor(box)) {
     l->setSelection(l->cursorPosition() - text.size(), text.size());
     l->setFocus();
@@ -769,23 +789,34 @@ void frmFormaEditor::InsertSelected(const QString &box, const QString &text) {
   }
 }
 
-void frmFormaEditor::InsertAtCaret(const QString &box, const QString &text) {
-  if (box != QLatin1String("frmForma.Txt")) return;
+bool frmFormaEditor::Insert(const QString &text) {
   if (Editor().CurTxt == 1 && txt1_->isVisible()) {
-    if (AnswerBoxTakes(text)) txt1_->insert(text);
-  } else if (!txt0_->isReadOnly() && txt0_->MayInsert(text)) txt0_->insertPlainText(text);
+    if (!AnswerBoxTakes(text)) return false;
+    txt1_->insert(text);
+  } else {
+    if (txt0_->isReadOnly() || !txt0_->MayInsert(text)) return false;
+    txt0_->insertPlainText(text);
+  }
+  return true;
+}
+
+void frmFormaEditor::InsertAtCaret(const QString &box, const QString &text) {
+  if (box == kMainBox) Insert(text);
 }
 
 void frmFormaEditor::InsertSnippet(const QString &box, const QString &text, int back) {
-  if (box != QLatin1String("frmForma.Txt")) return;
-  InsertAtCaret(box, text);
+  if (box != kMainBox) return;
+  // A refused snippet leaves the caret where it was.
+  const bool inserted = Insert(text);
   if (Editor().CurTxt == 1 && txt1_->isVisible()) {
-    txt1_->setCursorPosition(txt1_->cursorPosition() - back);
+    if (inserted) txt1_->setCursorPosition(txt1_->cursorPosition() - back);
     txt1_->setFocus();
   } else {
-    QTextCursor c = txt0_->textCursor();
-    c.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, back);
-    txt0_->setTextCursor(c);
+    if (inserted) {
+      QTextCursor c = txt0_->textCursor();
+      c.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, back);
+      txt0_->setTextCursor(c);
+    }
     txt0_->setFocus();
   }
 }
@@ -903,4 +934,16 @@ void frmFormaEditor::FocusEditor() {
   QWidget *box = Editor().CurTxt == 1 ? static_cast<QWidget *>(txt1_) : txt0_;
   if (isVisible() && box->isVisible()) box->setFocus();
   else if (parts_.web && parts_.web->isVisible()) parts_.web->setFocus();
+}
+
+void frmFormaEditor::AwaitFocusLoss() {
+  focusLossAwaited_ = true;
+  // Long after the platform would report it; a later loss is the user's doing.
+  QTimer::singleShot(1000, this, [this] { focusLossAwaited_ = false; });
+}
+
+void frmFormaEditor::FocusBack() {
+  if (!window()->isVisible()) return;
+  window()->activateWindow();
+  FocusEditor();
 }

@@ -88,6 +88,9 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void ClipboardCommand(int k);
   // frmForma.FocusEditor: the focus back to Txt(CurTxt), or to the web view.
   void FocusEditor();
+  // After a window over the editor has closed: the main window active again, with the
+  // focus where FocusEditor puts it.
+  void FocusBack();
   // ProsmotrVoprosaM.ProsmotrVoprosa: 0 toggles the preview of the shown question, any
   // other value rebuilds the preview page while it stays on.
   void ProsmotrVoprosa(int refresh);
@@ -137,7 +140,12 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void LoadAnswerBox(const QString &text);
   // Whether `text` may replace the answer box's selection: when not, a message says why.
   bool AnswerBoxTakes(const QString &text);
+  // `text` in place of the selection of Txt(CurTxt); false when the box refuses it.
+  bool Insert(const QString &text);
   void LeaveRowEditing();
+  // For a moment after a window over the editor closed, a report that no window has the
+  // focus gives it back to the main window.
+  void AwaitFocusLoss();
   void QuestionTextChanged();
   void AnswerTextChanged();
   void KindChosen();
@@ -182,6 +190,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   std::unique_ptr<PictureBox> timerFace_;
   bool pointsVisible_ = false;
   bool previewOn_ = false;
+  bool focusLossAwaited_ = false;
   ScopedPort<EditorWindow> windowPort_{this};
   ScopedPort<EditorSelectors> selectorsPort_{this};
   ScopedPort<RunNeighbours> neighboursPort_{this};

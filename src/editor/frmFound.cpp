@@ -49,6 +49,8 @@ frmFound::frmFound() : SkinnedWindow(nullptr, Qt::Dialog) {
   txtText_->setFont(font);
   txtText_->addItems(Editor().FoundHistory.mid(0, qMax(Model().KolFound + 1, 0)));
   txtText_->setEditText(QString());
+  // A key reaches the box through the combo box, which holds the focus for it.
+  txtText_->installEventFilter(this);
   txtText_->lineEdit()->installEventFilter(this);
 
   kFound_ = new usrKnopka(this);
@@ -186,7 +188,7 @@ void frmFound::GoToHit() {
 bool frmFound::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return SkinnedWindow::eventFilter(watched, event);
-  const bool box = watched == txtText_->lineEdit();
+  const bool box = watched == txtText_ || watched == txtText_->lineEdit();
   if (!box && watched != list1_) return SkinnedWindow::eventFilter(watched, event);
   if (type == QEvent::KeyPress) {
     enterDown_ = !IsEnter(event) ? 0 : box ? 1 : list1_->selectedItems().isEmpty() ? 0 : 2;

@@ -20,24 +20,34 @@ void ShowSelBiletWpr() {
   };
   // Fewer questions than tickets is no split.
   if (test.KWpr >= 0 || test.KolVoprosov < -test.KWpr) {
-    s.SetLabelLeft(W::Question, 8);
     s.ShowLabel(W::Ticket, false);
     s.ShowList(W::Ticket, false);
     fill(W::Question, test.KolVoprosov);
+    PlaceSelectors(false);
     s.SelectInList(W::Question, test.NomerVoprosa - 1);
   } else {
     const int tickets = -test.KWpr;
     fill(W::Question, test.KolVoprosov / tickets);
     s.ShowLabel(W::Ticket, true);
-    s.SetListLeft(W::Ticket, s.LabelLeft(W::Ticket) + s.LabelWidth(W::Ticket));
     fill(W::Ticket, tickets);
-    // A ticket list of many tickets is wider than the usual gap.
-    s.SetLabelLeft(W::Question, s.ListLeft(W::Ticket) + std::max(73, s.ListWidth(W::Ticket) + 8));
+    PlaceSelectors(true);
     s.SelectInList(W::Ticket, 0);
     Engine().NomerBileta = 0;
     if (s.SelectedInList(W::Question) < 0) s.SelectInList(W::Question, 0);
   }
   s.ShowLabel(W::Question, true);
+}
+
+void PlaceSelectors(bool tickets) {
+  using W = EditorSelectors;
+  EditorSelectors &s = Port<EditorSelectors>::Get();
+  if (tickets) {
+    s.SetListLeft(W::Ticket, s.LabelLeft(W::Ticket) + s.LabelWidth(W::Ticket));
+    // A ticket list of many tickets is wider than the usual gap.
+    s.SetLabelLeft(W::Question, s.ListLeft(W::Ticket) + std::max(73, s.ListWidth(W::Ticket) + 8));
+  } else {
+    s.SetLabelLeft(W::Question, 8);
+  }
   s.SetListLeft(W::Question, s.LabelLeft(W::Question) + s.LabelWidth(W::Question));
 }
 

@@ -52,4 +52,7 @@ namespace ShowSelBiletWprM {
 // edited question selected. With tickets: 1 to the questions per ticket and 1 to the
 // ticket count, ticket 1 and its first question selected, NomerBileta 0.
 void ShowSelBiletWpr();
+// Places the selectors after their labels' widths: with `tickets`, the ticket list after
+// its label and the question label after the ticket list, else the question label at 8.
+void PlaceSelectors(bool tickets);
 }

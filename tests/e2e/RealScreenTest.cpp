@@ -1,7 +1,9 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
 // and with one: the main window, the testing window and the passed-tests browser cover the
 // screen's available geometry, the accept button of a question answers a click, and the
-// session's end asks the testing window before the main window.
+// session's end asks the testing window before the main window, and the editor's cases that
+// depend on the window system hold there.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -203,5 +205,37 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
     EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest")));
     ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
     EXPECT_EQ(room.BrivelEnded(), 0);
+  }
+}
+
+// The editor's cases that depend on the window system, in their own test programs on the
+// X screen: a drag with the mouse between windows, the focus once a window over the editor
+// closes, keys pressed and released apart.
+TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
+  const struct {
+    const char *program;
+    const char *cases;
+  } runs[] = {{"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*"},
+              {"test_shell", "MainWindowEditor.*"}};
+  for (const bool windowManager : {false, true}) {
+    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
+    XScreen x(windowManager);
+    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("DISPLAY"), x.Display());
+    for (const auto &r : runs) {
+      SCOPED_TRACE(r.program);
+      QProcess cases;
+      cases.setProcessEnvironment(env);
+      cases.setProcessChannelMode(QProcess::MergedChannels);
+      cases.start(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(r.program),
+                  {QStringLiteral("--gtest_filter=") + QLatin1String(r.cases)});
+      ASSERT_TRUE(cases.waitForFinished(240000));
+      const QByteArray out = cases.readAll();
+      EXPECT_EQ(cases.exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(cases.exitCode(), 0) << out.right(6000).toStdString();
+      EXPECT_FALSE(out.contains("[  SKIPPED ]")) << "every case ran";
+    }
   }
 }

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
@@ -447,7 +448,7 @@ TEST_F(QuestionEditor, EveryWayIntoTheAnswerBoxRefusesATextTooLongForIt) {
          QApplication::sendEvent(box, &move);
          QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
          QApplication::sendEvent(box, &drop);
-         EXPECT_TRUE(drop.isAccepted()) << "the box took the drop";
+         EXPECT_FALSE(drop.isAccepted()) << "the source is told the drop was refused";
        }},
       {"the toolbar's Paste",
        [&] {
@@ -485,6 +486,116 @@ TEST_F(QuestionEditor, EveryWayIntoTheAnswerBoxRefusesATextTooLongForIt) {
   QApplication::processEvents();
   EXPECT_EQ(windows.messages.size(), said);
   EXPECT_EQ(Shown().Help, other);
+}
+
+// Drags the whole text of `source` with the mouse, as a user does, and lets it go over the
+// middle of `target` in another window.
+void DragOnto(PlainTextBox &source, QWidget &target) {
+  source.selectAll();
+  QWindow *from = source.window()->windowHandle();
+  QWindow *to = target.window()->windowHandle();
+  // On the third character of the selection.
+  QTextCursor third(source.document());
+  third.setPosition(2);
+  const QPoint start = source.viewport()->mapTo(source.window(), source.cursorRect(third).center());
+  const QPoint end = target.mapTo(target.window(), target.rect().center());
+  QTest::mousePress(from, Qt::LeftButton, {}, start);
+  // The move starts the drag, whose own loop then takes these.
+  QTimer::singleShot(0, [to, end] {
+    QTest::mouseMove(to, end);
+    QTest::mouseMove(to, end + QPoint(1, 0));
+    QTest::mouseRelease(to, Qt::LeftButton, {}, end + QPoint(1, 0));
+  });
+  QTest::mouseMove(from, start + QPoint(0, QApplication::startDragDistance() + 5));
+  QApplication::processEvents();
+}
+
+// Text dragged with the mouse from the question box of another window onto the answer box:
+// one the box cannot hold is refused with the message, one that fits is copied; the source
+// keeps its text both times. The drag needs a window system: the real-screen tests run this
+// case on an X screen.
+TEST_F(QuestionEditor, ADragFromAnotherWindowCopiesAndARefusedOneLeavesItsSourceItsText) {
+  if (QGuiApplication::platformName() == u"offscreen") GTEST_SKIP() << "the offscreen platform runs no drag";
+  // Above the question box, clear of the answer box, where a window manager leaves it.
+  QWidget other;
+  other.setGeometry(0, 0, 300, 150);
+  PlainTextBox source(&other);
+  source.setGeometry(0, 0, 300, 150);
+  other.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+  LineTextBox *box = editor.AnswerBox();
+  const struct {
+    const char *what;
+    QString text;
+    bool taken;
+  } drops[] = {{"a text too long for the box", QString(LineTextBox::kMaxLength, u'д'), false},
+               {"a short text", QStringLiteral("брошено"), true}};
+  for (const BoxRow &r : BoxRows()) {
+    for (const auto &d : drops) {
+      SCOPED_TRACE(testing::Message() << r.what << ", " << d.what);
+      r.choose();
+      const QString before = box->text();
+      source.setPlainText(d.text);
+      const qsizetype said = windows.messages.size();
+      DragOnto(source, *box);
+      QApplication::processEvents();
+      EXPECT_EQ(source.toPlainText(), d.text) << "the source keeps its text";
+      if (d.taken) {
+        EXPECT_EQ(box->text().size(), before.size() + d.text.size());
+        EXPECT_TRUE(box->text().contains(d.text));
+        EXPECT_EQ(r.stored(), box->text());
+        EXPECT_EQ(windows.messages.size(), said);
+      } else {
+        EXPECT_EQ(box->text(), before);
+        EXPECT_EQ(r.stored(), before);
+        ASSERT_EQ(windows.messages.size(), said + 1);
+        EXPECT_TRUE(windows.messages.back().text.contains(QString::number(before.size() + d.text.size())));
+      }
+    }
+  }
+}
+
+// What a drop from elsewhere tells its source, on either box: a refused one is not taken,
+// one that fits is a copy.
+TEST_F(QuestionEditor, ADropFromElsewhereIsACopyAndARefusedOneIsNotTaken) {
+  const QString tooLong(PlainTextBox::kMaxLine + 1, u'д');
+  const struct {
+    const char *what;
+    std::function<void()> choose;
+    std::function<QWidget *()> target;
+    std::function<QString()> text;
+  } boxes[] = {
+      {"the answer box", [this] { ClickRow(1, 100); }, [this] { return editor.AnswerBox(); },
+       [this] { return editor.AnswerBox()->text(); }},
+      {"the question box", [this] { editor.QuestionBox()->setFocus(); }, [this] { return editor.QuestionBox()->viewport(); },
+       [this] { return editor.QuestionBox()->toPlainText(); }},
+  };
+  for (const auto &b : boxes) {
+    for (const bool fits : {false, true}) {
+      SCOPED_TRACE(testing::Message() << b.what << (fits ? ", a text that fits" : ", a text too long"));
+      b.choose();
+      QWidget *target = b.target();
+      const QString before = b.text();
+      QMimeData data;
+      data.setText(fits ? QStringLiteral("брошено") : tooLong);
+      const QPoint middle(target->width() / 2, target->height() / 2);
+      const Qt::DropActions offered = Qt::MoveAction | Qt::CopyAction;
+      QDragEnterEvent enter(middle, offered, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &enter);
+      QDragMoveEvent move(middle, offered, &data, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(target, &move);
+      EXPECT_TRUE(move.isAccepted());
+      EXPECT_EQ(move.dropAction(), Qt::CopyAction);
+      QDropEvent drop(QPointF(middle), offered, &data, Qt::LeftButton, Qt::NoModifier);
+      const qsizetype said = windows.messages.size();
+      QApplication::sendEvent(target, &drop);
+      QApplication::processEvents();
+      EXPECT_EQ(drop.isAccepted(), fits);
+      EXPECT_EQ(drop.dropAction(), fits ? Qt::CopyAction : Qt::IgnoreAction);
+      EXPECT_EQ(windows.messages.size(), said + (fits ? 0 : 1));
+      EXPECT_EQ(b.text().size(), before.size() + (fits ? data.text().size() : 0));
+    }
+  }
 }
 
 TEST_F(QuestionEditor, UpAndDownWalkTheRows) {

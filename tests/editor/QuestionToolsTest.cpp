@@ -426,6 +426,33 @@ TEST_F(QuestionTools, AHitShowsItsQuestionWithItsTicket) {
   }
 }
 
+// Enter pressed and released apart where the keys go, as a keyboard gives them: nothing
+// while the button is disabled, the search once a text is typed.
+TEST_F(QuestionTools, EnterInTheSearchBoxSearchesWhenTheButtonIsEnabled) {
+  QStringList before, after;
+  WhenShown<frmFound>([&](frmFound &d) {
+    d.chTypFound(0)->SetValue(1);
+    QWidget *keys = d.focusWidget();
+    ASSERT_NE(keys, nullptr);
+    auto enter = [keys] {
+      QTest::keyPress(keys, Qt::Key_Return);
+      QApplication::processEvents();
+      QTest::keyRelease(keys, Qt::Key_Return);
+      QApplication::processEvents();
+    };
+    enter();
+    before = Rows(d.List1());
+    QTest::keyClicks(keys, QStringLiteral("3"));
+    ASSERT_TRUE(d.kFound()->Enabled());
+    enter();
+    after = Rows(d.List1());
+    d.Unload();
+  });
+  Port<EditorCommands>::Get().SearchDialog();
+  EXPECT_TRUE(before.isEmpty()) << "the button is disabled without a text";
+  EXPECT_EQ(after, QStringList{QStringLiteral("1) Вопрос №3: Вопрос 3")});
+}
+
 TEST_F(QuestionTools, ASearchCannotStartAgainWhileItRuns) {
   Open(Numbered(300));
   const int was = frmFound::YieldEveryMs;

@@ -1,0 +1,253 @@
+// The editor in the real main window: once a window over it closes, the keys go to the box
+// being edited again; the points box ends the editing of a row; a refused snippet leaves
+// the caret alone; the selector row after a language switch.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "ClassTests.h"
+#include "ProgramMenus.h"
+#include "RecordingWindows.h"
+#include "TestSupport.h"
+#include "app/CommandPorts.h"
+#include "app/EditorState.h"
+#include "app/MenuCommands.h"
+#include "app/ModelScreens.h"
+#include "app/ModelState.h"
+#include "app/QuestionKind.h"
+#include "app/ShellState.h"
+#include "controls/LineTextBox.h"
+#include "controls/PlainTextBox.h"
+#include "controls/SkinnedWindow.h"
+#include "controls/SurfaceWidget.h"
+#include "controls/usrKnopka.h"
+#include "editor/frmFormaEditor.h"
+#include "params/frmEditRez.h"
+#include "shell/MainWindowSteps.h"
+#include "shell/NewJazykM.h"
+#include "shell/frmForma.h"
+
+namespace {
+
+// The shown top-level window named `name`, or null.
+SkinnedWindow *Shown(const QString &name) {
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == name) return qobject_cast<SkinnedWindow *>(w);
+  return nullptr;
+}
+
+// Whether `w` has the keyboard focus, once a window manager has activated its window.
+bool HasTheKeys(const QWidget *w) {
+  return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; });
+}
+
+// A psychological test with points and three outcomes, saved in a folder (the media picker
+// lists the test's folder), in the real main window's editor.
+class MainWindowEditor : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(form.Load());
+    ProgramMenus::AfterStartUp();
+    OpenTest t = ClassTests::Mixed();
+    t.TypTesta = TestType::PsychologicalPoints;
+    t.KolRezultatov = 3;
+    t.Rezultaty = {{}, {QStringLiteral("Низкий"), 10}, {QStringLiteral("Средний"), 20}, {QStringLiteral("Высокий"), 30}};
+    t.TestFolder = folder.Path();
+    t.NameFileTest = folder.File(QStringLiteral("Тест.brv"));
+    TheTest() = t;
+    TheTest().NomerVoprosa = 1;
+    Port<ModelScreens>::Get().NewTest(2);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  }
+  void TearDown() override { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+  // The answer row `row` chosen with the mouse: its box takes the keys.
+  void EditRow(int row) {
+    QTest::mouseClick(form.Editor()->AnswerRows(), Qt::LeftButton, {}, QPoint(150, 21 * row + 5));
+    QApplication::processEvents();
+  }
+
+  TempFolder folder;
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps{form};
+};
+
+TEST_F(MainWindowEditor, EveryWindowOverTheEditorGivesTheKeysBackToTheEditedBox) {
+  auto menu = [](int m, int item) { return [m, item] { Port<MenuCommands>::Get().MyMenuPress(m, item); }; };
+  auto closeBox = [](SkinnedWindow &w) { w.RequestClose(); };
+  const struct {
+    const char *window;
+    std::function<void()> open;
+    std::function<void(SkinnedWindow &)> close;
+  } cases[] = {
+      {"frmBally", [] { Port<EditorCommands>::Get().ScoresDialog(); }, closeBox},
+      {"frmNomer", menu(1, 3), closeBox},
+      {"frmFound", menu(1, 2), closeBox},
+      {"frmPrint", menu(1, 10), closeBox},
+      {"frmLoadVopros", menu(1, 12), closeBox},
+      {"frmLoadOtvety", [] { Port<EditorCommands>::Get().FastLoadAnswersWindow(); }, closeBox},
+      {"frmOpenImg", menu(2, 4), closeBox},
+      {"frmEditRez", [this] { Q_EMIT form.Rezultat()->Click(); }, [](SkinnedWindow &) { frmEditRez::Current()->kOK_Click(); }},
+  };
+  frmFormaEditor &ed = *form.Editor();
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.window);
+    const QString name = QLatin1String(c.window);
+    for (const bool answer : {true, false}) {
+      SCOPED_TRACE(answer ? "an answer row edited" : "the question edited");
+      if (answer) EditRow(1);
+      else ed.QuestionBox()->setFocus();
+      QWidget *box = answer ? static_cast<QWidget *>(ed.AnswerBox()) : ed.QuestionBox();
+      ASSERT_TRUE(HasTheKeys(box));
+      bool closed = false;
+      // A modal window runs its own loop until it closes; the others return at once.
+      QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Shown(name) != nullptr; }));
+        c.close(*Shown(name));
+        closed = true;
+      });
+      c.open();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !Shown(name); }));
+      EXPECT_TRUE(HasTheKeys(box)) << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                             : QStringLiteral("no focus"));
+      EXPECT_EQ(Editor().CurOtvet, answer ? 1 : EditedRow::Question);
+    }
+  }
+}
+
+TEST_F(MainWindowEditor, ThePointsBoxEndsTheEditingOfARowAsTheQuestionBoxDoes) {
+  TheTest().TypTesta = TestType::Training;
+  TheTest().TipOcenok = GradeType::Points;
+  Port<ModelScreens>::Get().NewTest(2);
+  QApplication::processEvents();
+  frmFormaEditor &ed = *form.Editor();
+  for (QWidget *taker : {static_cast<QWidget *>(ed.PointsList()), static_cast<QWidget *>(ed.QuestionBox())}) {
+    SCOPED_TRACE(qPrintable(taker->objectName()));
+    EditRow(2);
+    ASSERT_EQ(Editor().CurOtvet, 2);
+    ASSERT_TRUE(ed.AnswerBox()->isVisible());
+    QTest::mouseClick(
+        taker == ed.PointsList() ? static_cast<QWidget *>(ed.PointsList()->lineEdit()) : ed.QuestionBox()->viewport(),
+        Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(HasTheKeys(taker));
+    EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
+    EXPECT_FALSE(ed.AnswerBox()->isVisible());
+    EXPECT_FALSE(ed.InputCaption()->isVisible());
+    // The row shows as not edited, and a click on it edits it again.
+    EXPECT_EQ(ed.AnswerRows()->grab().toImage().pixelColor(300, 21 * 2 + 10), QColor(0xFF, 0xC0, 0xC0));
+    EditRow(2);
+    EXPECT_EQ(Editor().CurOtvet, 2);
+    EXPECT_TRUE(HasTheKeys(ed.AnswerBox()));
+  }
+}
+
+// Ctrl+U at the box's limit: the message, and the caret stays where it was, so the next
+// Backspace deletes the character before it; with room the caret lands inside the tags.
+TEST_F(MainWindowEditor, ARefusedSnippetLeavesTheCaretWhereItWas) {
+  frmFormaEditor &ed = *form.Editor();
+  const QString full(LineTextBox::kMaxLength, u'ж');
+  const QString marked = full.left(9) + u'Ы' + full.mid(10);
+  const struct {
+    const char *what;
+    std::function<QWidget *(const QString &)> load;
+    std::function<QString()> text;
+    std::function<int()> caret;
+    std::function<void(int)> place;
+  } boxes[] = {
+      {"the answer box",
+       [&](const QString &text) {
+         TheTest().Vopros(1).AddOtvety(1, text);
+         ed.LoadQuestionIntoEditor();
+         EditRow(1);
+         return static_cast<QWidget *>(ed.AnswerBox());
+       },
+       [&] { return ed.AnswerBox()->text(); }, [&] { return ed.AnswerBox()->cursorPosition(); },
+       [&](int at) { ed.AnswerBox()->setCursorPosition(at); }},
+      {"the question box",
+       [&](const QString &text) {
+         TheTest().Vopros(1).Vopros = text;
+         ed.LoadQuestionIntoEditor();
+         return static_cast<QWidget *>(ed.QuestionBox());
+       },
+       [&] { return ed.QuestionBox()->toPlainText(); }, [&] { return ed.QuestionBox()->textCursor().position(); },
+       [&](int at) {
+         QTextCursor c = ed.QuestionBox()->textCursor();
+         c.setPosition(at);
+         ed.QuestionBox()->setTextCursor(c);
+       }},
+  };
+  for (const auto &b : boxes) {
+    SCOPED_TRACE(b.what);
+    QWidget *box = b.load(marked);
+    ASSERT_EQ(b.text(), marked);
+    box->setFocus();
+    b.place(10);
+    const qsizetype said = windows.messages.size();
+    QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(windows.messages.size(), said + 1);
+    EXPECT_EQ(b.text(), marked);
+    EXPECT_EQ(b.caret(), 10);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(b.text(), full.left(9) + full.mid(10)) << "the marked character went";
+
+    // With room for it the snippet goes in and the caret between its tags.
+    box = b.load(QStringLiteral("x^2"));
+    box->setFocus();
+    b.place(3);
+    QTest::keyClick(box, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(b.text(), QStringLiteral("x^2<sup></sup>"));
+    EXPECT_EQ(b.caret(), 8);
+  }
+}
+
+// With tickets the question label stands after the ticket list, by the list's width, and on
+// one line with the ticket label: at opening and after a switch of language both ways.
+TEST_F(MainWindowEditor, TheSelectorRowFollowsTheTicketListAfterALanguageSwitch) {
+  OpenTest t = ClassTests::Mixed();
+  // Enough tickets for a list wider than the usual gap: five digits.
+  const int tickets = 10000;
+  t.ResizeQuestions(tickets);
+  for (int q = t.KolVoprosov + 1; q <= tickets; ++q) t.Vopros(q) = t.Vopros(1);
+  t.KolVoprosov = tickets;
+  t.KolVoprosovZadat = 1;
+  t.KWpr = -tickets;
+  TheTest() = t;
+  TheTest().NomerVoprosa = 1;
+  Port<ModelScreens>::Get().NewTest(2);
+  QApplication::processEvents();
+  frmFormaEditor &ed = *form.Editor();
+  auto *ticketLabel = ed.findChild<QLabel *>(QStringLiteral("lblNmBilet"));
+  auto *questionLabel = ed.findChild<QLabel *>(QStringLiteral("lblNmWpr"));
+  ASSERT_NE(ticketLabel, nullptr);
+  ASSERT_NE(questionLabel, nullptr);
+  auto expectRow = [&] {
+    const QComboBox *list = ed.TicketList();
+    EXPECT_GT(list->width() + 8, 73) << "the list is wider than the usual gap";
+    EXPECT_EQ(list->x(), ticketLabel->x() + ticketLabel->width());
+    EXPECT_EQ(questionLabel->x(), list->x() + list->width() + 8);
+    EXPECT_EQ(questionLabel->y(), ticketLabel->y());
+    EXPECT_EQ(ed.QuestionList()->x(), questionLabel->x() + questionLabel->width());
+  };
+  {
+    SCOPED_TRACE("opened");
+    expectRow();
+  }
+  for (const int lang : {1, 0}) {
+    SCOPED_TRACE(lang);
+    NewJazykM::NewJazyk(lang);
+    QApplication::processEvents();
+    expectRow();
+  }
+}
+
+}  // namespace
