@@ -6,11 +6,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QList>
 #include <QProcess>
 #include <QRect>
 #include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <utility>
 
 #include "ClassTests.h"
 #include "Classroom.h"
@@ -60,11 +62,21 @@ class XScreen {
   QString display_;
 };
 
+// What a program shown on the X screen `x` runs with, beyond the environment it inherits.
+// Under the sanitizers the leak check at exit is left to the offscreen runs: the screen's GL
+// driver is unloaded before that check and leaves blocks that no suppression can name.
+QList<std::pair<QString, QString>> OnScreen(const XScreen &x) {
+  QList<std::pair<QString, QString>> env = {{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb")},
+                                            {QStringLiteral("DISPLAY"), x.Display()}};
+  if (qEnvironmentVariableIsSet("LSAN_OPTIONS"))
+    env.append({QStringLiteral("LSAN_OPTIONS"), qEnvironmentVariable("LSAN_OPTIONS") + QStringLiteral(":detect_leaks=0")});
+  return env;
+}
+
 // The class prepared, its test changed by `change`, its programs to be shown on the X
 // screen `x`.
 bool PrepareOn(Classroom &room, const XScreen &x, const std::function<void(OpenTest &)> &change = {}) {
-  room.SetEnvironment(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-  room.SetEnvironment(QStringLiteral("DISPLAY"), x.Display());
+  for (const auto &[name, value] : OnScreen(x)) room.SetEnvironment(name, value);
   return PupilRun::PrepareClass(room, change);
 }
 
@@ -222,8 +234,7 @@ TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
     XScreen x(windowManager);
     ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("DISPLAY"), x.Display());
+    for (const auto &[name, value] : OnScreen(x)) env.insert(name, value);
     for (const auto &r : runs) {
       SCOPED_TRACE(r.program);
       QProcess cases;
