@@ -120,6 +120,9 @@ TEST_F(MainWindowEditor, EveryWindowOverTheEditorGivesTheKeysBackToTheEditedBox)
       EXPECT_TRUE(HasTheKeys(box)) << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
                                                                              : QStringLiteral("no focus"));
       EXPECT_EQ(Editor().CurOtvet, answer ? 1 : EditedRow::Question);
+      // A window manager reports on the closed window a moment later, and the editor answers
+      // that report for a second: the next case starts after it, as a user's next click does.
+      QTest::qWait(1100);
     }
   }
 }
