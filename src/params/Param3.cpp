@@ -13,6 +13,7 @@
 #include "app/ShellState.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
+#include "model/SaveTestM.h"
 #include "params/ParamControls.h"
 #include "params/ParamHost.h"
 #include "params/SbornikVars.h"
@@ -153,7 +154,7 @@ void Param3::Load() {
     }
     m.KolKommentDefault = test.KolKomment;
     if (test.KolKomment >= 0) m.KommentOcenokDefault = test.KommentOcenok.mid(0, test.KolKomment + 1);
-    chComOcenki_->SetValue(test.ShowCommentOcenki == 1 && test.KolKomment >= 0 ? 1 : 0);
+    chComOcenki_->SetValue(SaveTestM::CommentsShown(test));
     if (selTipOcenok_->currentIndex() == qBound(0, test.TipOcenok, selTipOcenok_->count() - 1)) selTipOcenok_Click();
     else selTipOcenok_->setCurrentIndex(qBound(0, test.TipOcenok, selTipOcenok_->count() - 1));
     if (test.TipOcenok >= GradeType::Points) chShowBally_->SetValue(test.ShowBally);
