@@ -12,6 +12,7 @@
 #include "app/PageView.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "app/TimeLimit.h"
 #include "engine/EndTest2m.h"
 #include "engine/NazadDaleeEnabledM.h"
 #include "engine/RunResults.h"
@@ -72,7 +73,7 @@ void EndTest() {
               "Roman; font-weight:bold;'><center>") +
           Txt().TxtRezultatyTestirovaniya +
           QStringLiteral("</center></td></table><table border='0' cellspacing='0' cellpadding='0' width='98%'><td class='text'>");
-  if (t.Chasy + t.Minuty > 0 && e.OstalosChasov + e.OstalosMinut + e.OstalosSekund == 0)
+  if (TimeLimit::IsSet(t.Chasy, t.Minuty) && qint64{e.OstalosChasov} + e.OstalosMinut + e.OstalosSekund == 0)
     page += Txt().TxtVremyaIsteklo + QStringLiteral("<br>");
   if (TestType::IsTraining(t.TypTesta)) {
     page += Port<RunResults>::Get().ShowItogTesta();

@@ -24,7 +24,7 @@ void NewTime() {
       EndTest0m::EndTest();
       return;
     }
-    if (e.OstalosChasov + e.OstalosMinut == 0 && w) w->picTimer.Picture.ForeColor = QColor(255, 0, 0);
+    if (qint64{e.OstalosChasov} + e.OstalosMinut == 0 && w) w->picTimer.Picture.ForeColor = QColor(255, 0, 0);
     e.OstalosSekund = 59;
   }
   if (w) w->PrintTimeLeft(true);

@@ -9,6 +9,7 @@
 #include "app/PageSkeleton.h"
 #include "app/PageView.h"
 #include "app/ShellState.h"
+#include "app/TimeLimit.h"
 
 namespace {
 
@@ -27,8 +28,6 @@ QString Entry(const std::array<QString, N> &table, int i) {
 // page its layout time, and the test keeps it whole.
 constexpr qsizetype kShownTitle = 1000;
 QString ShownTitle(const QString &line) { return line.size() <= kShownTitle ? line : line.left(kShownTitle) + QChar(0x2026); }
-
-QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
 
 }  // namespace
 
@@ -66,9 +65,7 @@ void ShowParametryTesta() {
   page += Row(t.TxtPredmet, ShownTitle(test.NamePredmet));
   page += Row(t.TxtBudetZadano, QString::number(test.KolVoprosovZadat));
   page += Row(t.frmForma.picTimer + QStringLiteral(":"),
-              test.Chasy + test.Minuty < 1
-                  ? t.TxtNeOgranicheno
-                  : TwoDigits(test.Chasy) + QStringLiteral(":") + TwoDigits(test.Minuty) + QStringLiteral(":00"));
+              TimeLimit::IsSet(test.Chasy, test.Minuty) ? TimeLimit::Text(test.Chasy, test.Minuty) : t.TxtNeOgranicheno);
   if (test.TestSdan > 0) {
     if (test.TipOcenok == GradeType::Points)
       page += Row(ru ? QStringLiteral("Проходной балл:") : QStringLiteral("Passing score:"), QString::number(test.TestSdan));

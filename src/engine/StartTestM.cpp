@@ -10,6 +10,7 @@
 #include "app/ModelState.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "app/TimeLimit.h"
 #include "common/RandomSequence.h"
 #include "engine/EGESelVoprosM.h"
 #include "engine/EGEShowM.h"
@@ -122,7 +123,7 @@ void StartTest() {
   if (e.TekRegim != 3) {
     if (e.KolZadannyh > 0) e.ProcentNaVopros = 100.0f / static_cast<float>(e.KolZadannyh);
     if (w) {
-      if (t.Chasy + t.Minuty > 0) w->Timer1.Start();
+      if (TimeLimit::IsSet(t.Chasy, t.Minuty)) w->Timer1.Start();
       else w->Timer1.Stop();
     }
     if (t.Indikator == 1) {

@@ -13,6 +13,7 @@
 #include "app/ResultsState.h"
 #include "app/RunNeighbours.h"
 #include "app/ShellState.h"
+#include "app/TimeLimit.h"
 #include "engine/DaleeM.h"
 #include "engine/EGEOtvetyM.h"
 #include "engine/EndTest0m.h"
@@ -70,8 +71,6 @@ TestingWindow &TestingWindow::Open() {
   return *slot;
 }
 
-QString TestingWindow::TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
-
 void TestingWindow::Load() {
   EngineState &e = Engine();
   const OpenTest &t = TheTest();
@@ -86,7 +85,7 @@ void TestingWindow::Load() {
   MenuEnabled[8] = true;
   PublishMenu();
 
-  if (t.Chasy + t.Minuty > 0) {
+  if (TimeLimit::IsSet(t.Chasy, t.Minuty)) {
     e.OstalosChasov = t.Chasy;
     e.OstalosMinut = t.Minuty;
     e.OstalosSekund = 0;
@@ -114,6 +113,7 @@ void TestingWindow::PublishMenu() const {
 
 void TestingWindow::PrintTimeLeft(bool withSeconds) {
   const EngineState &e = Engine();
+  using TimeLimit::TwoDigits;
   const QString text = TwoDigits(e.OstalosChasov) + QLatin1Char(':') + TwoDigits(e.OstalosMinut) + QLatin1Char(':') +
                        (withSeconds ? TwoDigits(e.OstalosSekund) : QStringLiteral("00"));
   picTimer.Text = text;

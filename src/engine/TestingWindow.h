@@ -90,7 +90,6 @@ class TestingWindow {
   void ShowClock();
   // Prints the time left into the countdown: hours, minutes and seconds of two digits.
   void PrintTimeLeft(bool withSeconds);
-  static QString TwoDigits(int n);
 
   // Controls.
   std::array<bool, 2> NavEnabled{false, false};

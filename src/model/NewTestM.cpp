@@ -7,10 +7,9 @@
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
+#include "app/TimeLimit.h"
 
 namespace {
-// The last two digits of "0" followed by the number.
-QString TwoDigits(int n) { return (QStringLiteral("0") + QString::number(n)).right(2); }
 void SetMenuFlags(int typTesta) {
   auto &bar = Shell().MenuBar;
   bar[0].Enabled[2] = false;
@@ -23,11 +22,6 @@ void SetMenuFlags(int typTesta) {
 
 namespace NewTestM {
 
-QString TimerText(int chasy, int minuty) {
-  if (chasy + minuty <= 0) return QString();
-  return TwoDigits(chasy) + u':' + TwoDigits(minuty) + QStringLiteral(":00");
-}
-
 EditorLayout Layout() {
   const OpenTest &t = TheTest();
   EditorLayout l;
@@ -35,8 +29,8 @@ EditorLayout Layout() {
   l.resultsButtonVisible = t.KolRezultatov > 0;
   l.answersBoxHeight = t.TypTesta == TestType::PsychologicalLetters ? std::max(0, std::min(t.KolRezultatov, 10) * 21 - 1) : 213;
   l.pointsColumnVisible = t.TypTesta == TestType::PsychologicalPoints;
-  l.timerVisible = t.Chasy + t.Minuty > 0;
-  l.timerText = TimerText(t.Chasy, t.Minuty);
+  l.timerVisible = TimeLimit::IsSet(t.Chasy, t.Minuty);
+  if (l.timerVisible) l.timerText = TimeLimit::Text(t.Chasy, t.Minuty);
   l.answerKindSelectorVisible = t.TypTesta == TestType::Training;
   // Fewer questions than tickets is no split.
   if (t.KWpr < 0 && t.KolVoprosov >= -t.KWpr) {

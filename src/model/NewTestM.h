@@ -7,8 +7,6 @@ namespace NewTestM {
 // 0 a new, untitled test; 1 the opened test at question 1; 2 the opened test at the
 // question NomerVoprosa that the check left.
 void NewTest(int mode);
-// The time limit as "hh:mm:00" (1 hour 5 minutes: "01:05:00"); empty without a limit.
-QString TimerText(int chasy, int minuty);
 // The editor layout of the open test.
 EditorLayout Layout();
 }

@@ -6,6 +6,7 @@
 #include "app/LanguageTexts.h"
 #include "app/LanguageWindows.h"
 #include "app/ModelState.h"
+#include "app/TimeLimit.h"
 #include "model/SettingsKeys.h"
 
 namespace SaveParamM {
@@ -15,7 +16,7 @@ void SaveParam() {
   const OpenTest &t = m.Test;
   m.TestModified = true;
   Port<LanguageWindows>::Get().NewCaption(t.CaptionTest + Txt().NameProgi);
-  Port<EditorWindow>::Get().ShowTimerPicture(t.Chasy + t.Minuty > 0);
+  Port<EditorWindow>::Get().ShowTimerPicture(TimeLimit::IsSet(t.Chasy, t.Minuty));
   Port<EditorWindow>::Get().ShowLearningPicture(t.RegimObuchenia == 1);
 
   // A test graded by points or without grades keeps the previous default thresholds.

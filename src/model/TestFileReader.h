@@ -17,9 +17,6 @@ constexpr int kMaxQuestions = 100000;
 constexpr int kMaxMembers = 1000;
 constexpr int kMaxOutcomes = 1000;
 constexpr int kMaxGradeIndex = 25;  // 26 grades, indices 0 to 25
-// The time limit as the parameters dialog's two-digit boxes take it.
-constexpr int kMaxHours = 99;
-constexpr int kMaxMinutes = 59;
 constexpr qint64 kMaxFileBytes = 64ll * 1024 * 1024;
 }
 

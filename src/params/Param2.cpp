@@ -11,8 +11,8 @@
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
+#include "app/TimeLimit.h"
 #include "controls/usrCheck.h"
-#include "model/NewTestM.h"
 #include "params/ParamControls.h"
 #include "params/ParamHost.h"
 
@@ -24,9 +24,9 @@ Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
   naugad_ = CheckBox(this, 0);
   chIndex_ = CheckBox(this, 32);
   lblTimer_ = Label(this, 0, 67, 240);
-  tChasy_ = DigitsBox(this, 256, 64, 29, 2);
+  tChasy_ = TimeBox(this, 256, 64);
   Label(this, 286, 67, 10)->setText(QStringLiteral(":"));
-  tMinuty_ = DigitsBox(this, 297, 64, 29, 2);
+  tMinuty_ = TimeBox(this, 297, 64);
   Label(this, 327, 67, 26)->setText(QStringLiteral(":00"));
   chObSaveRez_ = CheckBox(this, 96);
   chParolDostupa_ = CheckBox(this, 128);
@@ -36,8 +36,8 @@ Param2::Param2(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) 
   chPeresdacha_ = CheckBox(this, 192);
   chShowHelp_ = CheckBox(this, 216);
   chNoShowRez_ = CheckBox(this, 240);
-  tChasy_->setText(QStringLiteral("00"));
-  tMinuty_->setText(QStringLiteral("00"));
+  SetTimeBox(tChasy_, 0);
+  SetTimeBox(tMinuty_, 0);
 
   const std::pair<QWidget *, const char *> names[] = {{naugad_, "Naugad"},
                                                       {chIndex_, "chIndex"},
@@ -76,7 +76,7 @@ int Param2::Refuse(QWidget *field) {
 int Param2::Proverka() {
   if (WholeValue(tMinuty_) >= 60) {
     Refuse(tMinuty_);
-    tMinuty_->setSelection(0, 2);
+    tMinuty_->selectAll();
     return 0;
   }
   if (chParolDostupa_->Value() == 1 && tpw2_->text().isEmpty()) return Refuse(tpw2_);
@@ -89,7 +89,7 @@ void Param2::NewParametry() {
   t.ChIndex = t.VoprosyNaugad == 0 ? chIndex_->Value() : 0;
   t.Chasy = WholeValue(tChasy_);
   t.Minuty = WholeValue(tMinuty_);
-  if (t.Chasy + t.Minuty > 0) Port<EditorWindow>::Get().DrawTimerText(NewTestM::TimerText(t.Chasy, t.Minuty));
+  if (TimeLimit::IsSet(t.Chasy, t.Minuty)) Port<EditorWindow>::Get().DrawTimerText(TimeLimit::Text(t.Chasy, t.Minuty));
   t.ObSaveRez = chObSaveRez_->Value();
   if (chParolDostupa_->Value() == 1) {
     t.ParolDostupa = tpw2_->text();
@@ -123,8 +123,8 @@ void Param2::TestPsiho(bool training) {
 }
 
 void Param2::Sbros() {
-  tChasy_->setText(QStringLiteral("00"));
-  tMinuty_->setText(QStringLiteral("00"));
+  SetTimeBox(tChasy_, 0);
+  SetTimeBox(tMinuty_, 0);
   naugad_->SetValue(0);
   chShowHelp_->SetValue(0);
   chNoShowRez_->SetValue(0);

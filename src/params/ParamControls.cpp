@@ -58,6 +58,24 @@ QLineEdit *DigitsBox(QWidget *page, int x, int y, int width, int maxLength) {
   return box;
 }
 
+namespace {
+constexpr int kTimeBoxWidth = 29;
+}
+
+QLineEdit *TimeBox(QWidget *page, int x, int y) { return DigitsBox(page, x, y, kTimeBoxWidth, 2); }
+
+void SetTimeBox(QLineEdit *box, int value) {
+  const QString text = value > 0 ? QString::number(value) : QStringLiteral("00");
+  const QFontMetrics metrics = box->fontMetrics();
+  const int width =
+      kTimeBoxWidth + std::max(0, metrics.horizontalAdvance(text) - metrics.horizontalAdvance(QStringLiteral("00")));
+  const QRect was = box->geometry();
+  box->setGeometry(was.x() + was.width() - width, was.y(), width, was.height());
+  box->setMaxLength(std::max<int>(2, static_cast<int>(text.size())));
+  box->setText(text);
+  box->setCursorPosition(0);
+}
+
 QLineEdit *PasswordBox(QWidget *page, int x, int y, int width) {
   QLineEdit *box = TextBox(page, x, y, width);
   box->setValidator(new EntryValidator(box));
@@ -152,8 +170,8 @@ void LoadRunFields(const RunFields &f, const OpenTest *test) {
     f.chNoShowRez->SetValue(m.NoShowRezDefault);
     f.selKodeText->setCurrentIndex(qBound(0, m.KodirovkaTextaDefault, 2));
   }
-  if (chasy > 0) f.tChasy->setText(QString::number(chasy));
-  if (minuty > 0) f.tMinuty->setText(QString::number(minuty));
+  SetTimeBox(f.tChasy, chasy);
+  SetTimeBox(f.tMinuty, minuty);
 }
 
 }  // namespace ParamControls

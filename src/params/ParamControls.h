@@ -28,6 +28,12 @@ QComboBox *DropDown(QWidget *page, int x, int y, int width, bool editable = fals
 QLineEdit *TextBox(QWidget *page, int x, int y, int width);
 // A text box that takes only digits, at most `maxLength` of them.
 QLineEdit *DigitsBox(QWidget *page, int x, int y, int width, int maxLength);
+// An hours or minutes box of the time limit: two digits wide, digits only.
+QLineEdit *TimeBox(QWidget *page, int x, int y);
+// Sets a time box to `value`, or to "00" when it is not above 0. A value of more than two
+// digits (a limit read from a test file) is shown whole, the box widened to the left for
+// it, so that the dialog stores what it shows.
+void SetTimeBox(QLineEdit *box, int value);
 // A password box: "|", ",", the double quote and "_" never enter it.
 QLineEdit *PasswordBox(QWidget *page, int x, int y, int width);
 // A skinned button with its caption.

@@ -35,9 +35,9 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
   naugad_ = CheckBox(this, 184);
   chIndex_ = CheckBox(this, 216);
   lblTimer_ = Label(this, 0, 251, 250);
-  tChasy_ = DigitsBox(this, 256, 248, 29, 2);
+  tChasy_ = TimeBox(this, 256, 248);
   Label(this, 288, 251, 9)->setText(QStringLiteral(":"));
-  txtMinuty_ = DigitsBox(this, 297, 248, 29, 2);
+  txtMinuty_ = TimeBox(this, 297, 248);
   Label(this, 328, 251, 26)->setText(QStringLiteral(":00"));
   chObSaveRez_ = CheckBox(this, 280);
   chParolDostupa_ = CheckBox(this, 312, 217);
@@ -45,8 +45,8 @@ ParamSbornik2::ParamSbornik2(SbornikHost &host, QWidget *parent) : QWidget(paren
   selKodeText_ = DropDown(this, 0, 344, 353);
   chPeresdacha_ = CheckBox(this, 376);
   chNoShowRez_ = CheckBox(this, 408);
-  tChasy_->setText(QStringLiteral("00"));
-  txtMinuty_->setText(QStringLiteral("00"));
+  SetTimeBox(tChasy_, 0);
+  SetTimeBox(txtMinuty_, 0);
 
   const std::pair<QWidget *, const char *> names[] = {{selTypShkoly_, "selTypShkoly"},
                                                       {selPredmet_, "selPredmet"},
@@ -114,7 +114,7 @@ int ParamSbornik2::Proverka() {
   if (nameT_->text().isEmpty()) return Refuse(t.TxtNazvanieTesta);
   if (tpw_->text().isEmpty()) return Refuse(t.TxtVvediteParol);
   if (WholeValue(txtMinuty_) > 59) {
-    txtMinuty_->setSelection(0, 2);
+    txtMinuty_->selectAll();
     return Refuse(QStringLiteral("Minuty"));
   }
   if (chParolDostupa_->Value() == 1 && tpw2_->text().isEmpty()) return Refuse(t.TxtVvediteParolDostupa);

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "ClassTests.h"
 #include "PageClicker.h"
@@ -21,14 +22,17 @@
 #include "controls/CaptionButton.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
+#include "editor/frmFormaEditor.h"
 #include "engine/KeyPanel.h"
 #include "engine/PrinyatOtvetM.h"
 #include "engine/TestingWindow.h"
 #include "engine/frmTest.h"
 #include "engine/usrVvodOtvet.h"
 #include "model/OpenTestM.h"
+#include "model/SaveTestM.h"
 #include "platform/AppTimer.h"
 #include "platform/NumberText.h"
+#include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
 #include "shell/frmForma.h"
 
@@ -175,6 +179,75 @@ TEST_F(TestingWindowTest, RunOfEveryKindInTheWindowFromStartToEndPage) {
   EXPECT_TRUE(Shell().ActiveFormName.isEmpty());
   EXPECT_EQ(Engine().TekStranica, 1) << "the main window's start page again";
   EXPECT_EQ(Engine().RegimProgi, 3) << "the test is at its start for the next pupil";
+}
+
+// A time limit read from a test file keeps its hours and minutes whole, however large: the
+// main window's picture, the start page and the countdown show the last two digits of
+// each, and saving the test writes the limit as it was read. A negative number is no time.
+TEST_F(TestingWindowTest, ATimeLimitReadFromAFileIsKeptWholeAndShownByItsLastTwoDigits) {
+  frmForma form;
+  MainWindowSteps steps(form);
+  form.show();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int hours, minutes;
+    int keptHours, keptMinutes;
+    QString start, afterOne;
+  } cases[] = {
+      {100, 0, 100, 0, "00:00:00", "99:59:59"},         {0, 75, 0, 75, "00:75:00", "00:74:59"},
+      {123, 5, 123, 5, "23:05:00", "23:04:59"},         {kMax, 0, kMax, 0, "47:00:00", "46:59:59"},
+      {kMax, kMax, kMax, kMax, "47:47:00", "47:46:59"}, {-1, 5, 0, 5, "00:05:00", "00:04:59"},
+      {7, -30, 7, 0, "07:00:00", "06:59:59"},
+  };
+  int n = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 h %2 min").arg(c.hours).arg(c.minutes).toStdString());
+    OpenTest test = ClassTests::Mixed();
+    test.Chasy = c.hours;
+    test.Minuty = c.minutes;
+    Open(test);
+    EXPECT_EQ(TheTest().Chasy, c.keptHours);
+    EXPECT_EQ(TheTest().Minuty, c.keptMinutes);
+
+    PicturePane *picture = form.Editor()->TimerPicture();
+    EXPECT_TRUE(picture->isVisible());
+    const QImage shown = picture->Image();
+    form.Editor()->DrawTimerText(c.start);
+    EXPECT_EQ(shown, picture->Image()) << "the main window's picture shows " << c.start.toStdString();
+    EXPECT_TRUE(PageViews::Main().LastHtml().contains(QStringLiteral("Время:</td><td align='center'>") + c.start +
+                                                      QStringLiteral("</td>")));
+
+    const QString saved = dir.File(QStringLiteral("saved%1.brv").arg(++n));
+    ASSERT_EQ(SaveTestM::SaveTest(saved), 0);
+    const QList<QByteArray> lines = ReadBytes(saved).split('\n');
+    EXPECT_EQ(lines.value(3), " " + QByteArray::number(c.keptHours) + " \r");
+    EXPECT_EQ(lines.value(4), " " + QByteArray::number(c.keptMinutes) + " \r");
+
+    frmTest *w = Start();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->TimerDisplay()->isVisible());
+    EXPECT_EQ(w->Model()->picTimer.Text, c.start);
+    ASSERT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1")));
+    Settle();
+    EXPECT_EQ(w->Model()->picTimer.Text, c.afterOne);
+    EXPECT_EQ(Engine().TekStranica, 2) << "the run goes on";
+    w->Model()->Unload();
+    Settle();
+    ASSERT_EQ(frmTest::Current(), nullptr);
+  }
+  // Without a limit the start page says so and the run has no countdown.
+  OpenTest none = ClassTests::Mixed();
+  none.Minuty = 0;
+  Open(none);
+  EXPECT_FALSE(form.Editor()->TimerPicture()->isVisible());
+  EXPECT_TRUE(PageViews::Main().LastHtml().contains(QStringLiteral("Время:</td><td align='center'>Не ограничено</td>")));
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->TimerDisplay()->isVisible());
+  EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("frmTest.Timer1")));
+  // Closed before the main window that owns it.
+  w->Model()->Unload();
+  Settle();
 }
 
 // Tickets and mode chosen by the pupil: the run's window closed after its end page leaves

@@ -628,7 +628,7 @@ TEST(OpenTest, DamagedFilesNeverCrash) {
     const OpenTest &t = TheTest();
     ASSERT_GE(t.KolVoprosov, 0);
     ASSERT_LE(t.KolVoprosov, 100000);
-    ASSERT_TRUE(t.Chasy >= 0 && t.Chasy <= 99 && t.Minuty >= 0 && t.Minuty <= 59) << t.Chasy << ":" << t.Minuty;
+    ASSERT_TRUE(t.Chasy >= 0 && t.Minuty >= 0) << t.Chasy << ":" << t.Minuty;
     ASSERT_EQ(static_cast<size_t>(t.KolVoprosov) + 1, t.Voprosy.size());
     ASSERT_EQ(static_cast<size_t>(std::max(t.KolOcenok, 0)) + 1, t.ProcentOcenok.size());
     ASSERT_EQ(t.KolKomment + 1, t.KommentOcenok.size());

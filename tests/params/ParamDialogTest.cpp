@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "RecordingEditor.h"
 #include "RecordingScreens.h"
@@ -378,6 +379,83 @@ TEST_F(ParamDialog, PageTwoChecksAndStores) {
   EXPECT_EQ(TheTest().Chasy, 1);
   EXPECT_EQ(TheTest().Minuty, 5);
   EXPECT_TRUE(editor.calls.contains(QStringLiteral("DrawTimerText 01:05:00")));
+}
+
+// Whether `box` shows the whole of its text: moving the caret from its first character
+// to its last does not scroll it.
+bool ShowsWholeText(QLineEdit *box) {
+  auto caret = [&] { return box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x(); };
+  box->setCursorPosition(0);
+  const int first = caret();
+  box->setCursorPosition(static_cast<int>(box->text().size()));
+  const int last = caret();
+  return qAbs(last - first - box->fontMetrics().horizontalAdvance(box->text())) <= 1 && last < box->width();
+}
+
+// A time limit read from a test file is shown whole on the second page of both dialogs,
+// the hour box widened to the left for more than two digits, and stored as shown; minutes
+// over 59 are shown and refused, whole, as typed ones are.
+TEST_F(ParamDialog, ATimeLimitReadFromAFileIsShownWholeAndStoredAsShown) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  struct Case {
+    int hours, minutes;
+    QString shownHours, shownMinutes, drawn;
+  } cases[] = {
+      {12, 30, "12", "30", "12:30:00"},           {100, 0, "100", "00", "00:00:00"}, {123, 5, "123", "5", "23:05:00"},
+      {kMax, 59, "2147483647", "59", "47:59:00"}, {0, 75, "00", "75", QString()},    {3, 150, "3", "150", QString()},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(QStringLiteral("%1 h %2 min").arg(c.hours).arg(c.minutes).toStdString());
+    TheTest().TypTesta = TestType::Training;
+    TheTest().Chasy = c.hours;
+    TheTest().Minuty = c.minutes;
+    auto d = Open(ParamDialogMode::OpenTest);
+    Param2 &p = *d->Param21();
+    Shell().StranicaParam = 1;
+    EXPECT_EQ(p.tChasy()->text(), c.shownHours);
+    EXPECT_EQ(p.tMinuty()->text(), c.shownMinutes);
+    for (QLineEdit *box : {p.tChasy(), p.tMinuty()}) {
+      EXPECT_TRUE(ShowsWholeText(box)) << box->objectName().toStdString();
+      EXPECT_EQ(box->geometry().right(), box == p.tChasy() ? 284 : 325) << "the box ends where its page puts it";
+    }
+    EXPECT_EQ(p.tChasy()->width() > 29, c.shownHours.size() > 2);
+
+    editor.calls.clear();
+    if (c.drawn.isEmpty()) {
+      EXPECT_EQ(p.Proverka(), 0);
+      EXPECT_EQ(p.tMinuty()->selectedText(), c.shownMinutes) << "the minutes chosen whole";
+      EXPECT_EQ(TheTest().Minuty, c.minutes) << "nothing stored until the teacher changes them";
+      continue;
+    }
+    EXPECT_EQ(p.Proverka(), 1);
+    p.NewParametry();
+    EXPECT_EQ(TheTest().Chasy, c.hours);
+    EXPECT_EQ(TheTest().Minuty, c.minutes);
+    EXPECT_TRUE(editor.calls.contains(QStringLiteral("DrawTimerText ") + c.drawn)) << editor.calls.join(u'|').toStdString();
+  }
+
+  // The collection's page shows and stores the hours of an open collection alike.
+  TheTest().TypTesta = TestType::Collection;
+  TheTest().NamePredmet = QStringLiteral("Физика");
+  TheTest().NameTest = QStringLiteral("Сборник");
+  TheTest().Parol = QStringLiteral("pw");
+  TheTest().Chasy = 123;
+  TheTest().Minuty = 75;
+  Shell().FormMode = CollectionDialogMode::OpenCollection;
+  frmSbornik collection;
+  collection.show();
+  QApplication::processEvents();
+  ParamSbornik2 &page = *collection.ParamSbornik21();
+  EXPECT_EQ(page.tChasy()->text(), QStringLiteral("123"));
+  EXPECT_TRUE(ShowsWholeText(page.tChasy()));
+  EXPECT_EQ(page.tChasy()->geometry().right(), 284);
+  EXPECT_EQ(page.txtMinuty()->text(), QStringLiteral("75"));
+  EXPECT_EQ(page.Proverka(), 0);
+  EXPECT_EQ(page.txtMinuty()->selectedText(), QStringLiteral("75"));
+  page.txtMinuty()->setText(QStringLiteral("5"));
+  page.NewParametry();
+  EXPECT_EQ(collection.Vars().sChasy, 123);
+  EXPECT_EQ(collection.Vars().sMinuty, 5);
 }
 
 TEST_F(ParamDialog, GradeLinesAndPassMark) {
