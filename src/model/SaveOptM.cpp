@@ -34,12 +34,13 @@ QString OneLine(QString text) {
   return text;
 }
 
-// The lines of a file read one after the other; every taker fails at the end.
+// The lines of a file read one after the other; every taker fails at the end, and each
+// uses up its line whether it takes the value or not.
 class LineReader {
  public:
   explicit LineReader(const QByteArray &content) : lines_(TextFile::Lines(content)) {}
   // Skips up to `count` lines; fewer at the end of the file.
-  void Skip(int count = 1) { next_ = std::min(next_ + count, lines_.size()); }
+  void Skip(qsizetype count = 1) { next_ = std::min(next_ + count, lines_.size()); }
   bool Number(int *n) {
     if (next_ >= lines_.size()) return false;
     *n = NumberText::LeadingInt(lines_[next_++]);
@@ -51,29 +52,83 @@ class LineReader {
     return true;
   }
   bool Header(const QByteArray &header) { return !lines_.isEmpty() && lines_[next_++] == header; }
-  // A number line in its form.
-  bool NumberLine(int *n) {
-    if (next_ >= lines_.size() || !NumberText::IsNumberLine(lines_[next_])) return false;
-    return Number(n);
-  }
-  // A text line without control characters.
-  bool PlainText(QString *t) {
-    if (next_ >= lines_.size()) return false;
-    for (char c : lines_[next_])
-      if (static_cast<unsigned char>(c) < 32 && c != '\t') return false;
-    return Text(t);
-  }
-  bool PeekEmpty() const { return next_ < lines_.size() && lines_[next_].trimmed().isEmpty(); }
   qsizetype Left() const { return lines_.size() - next_; }
 
+  // A number line with a value from `low` to `high`.
+  std::optional<int> NumberIn(int low, int high) {
+    const QByteArray *line = Take();
+    if (!line || !NumberText::IsNumberLine(*line)) return std::nullopt;
+    return Within(NumberText::LeadingInt(*line), low, high);
+  }
+  // A text that the settings store held as a number: empty for a number never stored,
+  // which reads as 0.
+  std::optional<int> StoredNumber(int low, int high) {
+    const QByteArray *line = Take();
+    if (!line) return std::nullopt;
+    if (line->trimmed().isEmpty()) return Within(0, low, high);
+    if (!NumberText::IsNumberLine(*line)) return std::nullopt;
+    return Within(NumberText::LeadingInt(*line), low, high);
+  }
+  std::optional<QString> TextLine() {
+    const QByteArray *line = Take();
+    if (!line) return std::nullopt;
+    return Cp1251::Decode(*line);
+  }
+  // A path that the program opens: a control character makes it no path.
+  std::optional<QString> PathLine() {
+    const QByteArray *line = Take();
+    if (!line) return std::nullopt;
+    for (char c : *line)
+      if (static_cast<unsigned char>(c) < 32 || c == 127) return std::nullopt;
+    return Cp1251::Decode(*line);
+  }
+
+  // What a line holds, as a layout gives it.
+  enum class Form { Empty, Number, NumberOrEmpty, Any };
+  // Moves to the first line from which on the lines have the forms of `layout`; to the end
+  // when there is none.
+  void SkipToLayout(std::initializer_list<Form> layout) {
+    auto fits = [&](const QByteArray &line, Form form) {
+      const bool empty = line.trimmed().isEmpty();
+      switch (form) {
+        case Form::Empty: return empty;
+        case Form::Number: return NumberText::IsNumberLine(line);
+        case Form::NumberOrEmpty: return empty || NumberText::IsNumberLine(line);
+        case Form::Any: return true;
+      }
+      return false;
+    };
+    const qsizetype length = static_cast<qsizetype>(layout.size());
+    for (qsizetype i = next_; i + length <= lines_.size(); ++i) {
+      qsizetype j = 0;
+      for (Form form : layout) {
+        if (!fits(lines_[i + j], form)) break;
+        ++j;
+      }
+      if (j == length) {
+        next_ = i;
+        return;
+      }
+    }
+    next_ = lines_.size();
+  }
+  // Moves to the last `count` lines, when it stands before them.
+  void SkipToLast(qsizetype count) { next_ = std::max(next_, lines_.size() - count); }
+
  private:
+  const QByteArray *Take() { return next_ < lines_.size() ? &lines_[next_++] : nullptr; }
+  static std::optional<int> Within(int n, int low, int high) {
+    if (n < low || n > high) return std::nullopt;
+    return n;
+  }
+
   QList<QByteArray> lines_;
   qsizetype next_ = 0;
 };
 
-// Lines 2 to 4 + c of both files: an ignored 0, whether comments are shown, the count c
-// and the comments. The comments are taken only when the count is sound and all of them
-// are there.
+// Lines 2 to 4 + c of the grade comments file: an ignored 0, whether comments are shown,
+// the count c and the comments. The comments are taken only when the count is sound and
+// all of them are there.
 bool ReadComments(LineReader &in) {
   ModelState &m = Model();
   int show = 0, count = 0;
@@ -92,75 +147,83 @@ bool ReadComments(LineReader &in) {
   return true;
 }
 
-// What an options file holds, each value in its range and form. A value that a file
-// ending early does not reach stays empty, and its setting keeps what it held; the
-// comments and the thresholds are taken only whole.
+// The values of an options file that stand in their lines. A value that the file lacks,
+// or that is out of its range or not of its kind, stays empty, and its setting keeps
+// what it held.
 struct OptionValues {
   std::optional<int> showComments;
   std::optional<QStringList> comments;
   std::optional<int> bezOtveta, playWav;
-  std::vector<QString> wav;
+  std::array<std::optional<QString>, 5> wav;
   std::optional<int> typDialog, noShowKrit;
   std::optional<std::vector<int>> thresholds;
   std::optional<QString> showAll;
   std::optional<int> language, noShowTarelka;
 };
 
-// The lines after the header, as far as the file goes; lines after the last value are
-// not read. Nothing when a number is not a number or out of its range or a text holds
-// control characters.
-std::optional<OptionValues> ReadOptions(LineReader &in) {
-  OptionValues v;
+// The comments after their count: as many as it gives, fewer when the file ends first;
+// nothing when none is left. A count that is no count leaves the comments as they were,
+// and they are taken to end where the lines that follow them begin: two empty lines,
+// BezOtveta, the sound mode, the five sounds, TypDialog, an empty line, NoShowKritOcenok,
+// an empty line and the threshold count.
+std::optional<QStringList> ReadCommentBlock(LineReader &in) {
+  if (in.Left() == 0) return std::nullopt;
+  const std::optional<int> count = in.NumberIn(0, SettingsKeys::kMaxGrades);
+  if (!count) {
+    using F = LineReader::Form;
+    in.SkipToLayout({F::Empty, F::Empty, F::Number, F::NumberOrEmpty, F::Any, F::Any, F::Any, F::Any, F::Any, F::Number, F::Empty,
+                     F::Number, F::Empty, F::Number});
+    return std::nullopt;
+  }
+  QStringList comments;
+  while (comments.size() < *count && in.Left() > 0) comments << *in.TextLine();
+  if (comments.isEmpty() && *count > 0) return std::nullopt;
+  return comments;
+}
+
+// The grade thresholds 0 to k after their k: the grade set, whole when each of them is a
+// number from 0 to 100 (else the set stays as it was), cut where the file ends; nothing
+// when none is left. A k that is no count leaves the set as it was, and the file's last
+// three lines are taken as the values after it.
+std::optional<std::vector<int>> ReadThresholdBlock(LineReader &in) {
+  if (in.Left() == 0) return std::nullopt;
+  const std::optional<int> k = in.NumberIn(-1, SettingsKeys::kMaxGrades - 1);
+  if (!k) {
+    in.SkipToLast(3);
+    return std::nullopt;
+  }
+  std::vector<int> thresholds;
   bool sound = true;
-  // Every taker gives nothing once the file has ended or a value was refused.
-  auto more = [&] { return sound && in.Left() > 0; };
-  auto number = [&](int low, int high) -> std::optional<int> {
-    int n = 0;
-    if (!more()) return std::nullopt;
-    if (in.NumberLine(&n) && n >= low && n <= high) return n;
-    sound = false;
-    return std::nullopt;
-  };
-  // The texts of the settings store written as they were stored: empty reads as 0.
-  auto stored = [&](int low, int high) -> std::optional<int> {
-    if (more() && in.PeekEmpty()) {
-      in.Skip();
-      return 0;
-    }
-    return number(low, high);
-  };
-  auto text = [&]() -> std::optional<QString> {
-    QString t;
-    if (!more()) return std::nullopt;
-    if (in.PlainText(&t)) return t;
-    sound = false;
-    return std::nullopt;
-  };
-  constexpr int kAny = std::numeric_limits<int>::max();
-  in.Skip();
-  v.showComments = number(0, 1);
-  if (const std::optional<int> count = number(0, SettingsKeys::kMaxGrades)) {
-    QStringList comments;
-    while (comments.size() < *count && more()) comments << text().value_or(QString());
-    if (comments.size() == *count) v.comments = comments;
+  while (static_cast<int>(thresholds.size()) <= *k && in.Left() > 0) {
+    const std::optional<int> v = in.NumberIn(0, 100);
+    sound = sound && v.has_value();
+    thresholds.push_back(v.value_or(0));
   }
+  if (!sound || (thresholds.empty() && *k >= 0)) return std::nullopt;
+  return thresholds;
+}
+
+// The lines after the header, in their order, as far as the file goes; lines after the
+// last value are not read.
+OptionValues ReadOptions(LineReader &in) {
+  OptionValues v;
+  in.Skip();
+  v.showComments = in.NumberIn(0, 1);
+  v.comments = ReadCommentBlock(in);
   in.Skip(2);
-  v.bezOtveta = number(0, 1);
-  v.playWav = stored(0, 2);
-  while (v.wav.size() < 5 && more()) v.wav.push_back(text().value_or(QString()));
-  v.typDialog = number(-kAny, kAny);
+  v.bezOtveta = in.NumberIn(0, 1);
+  v.playWav = in.StoredNumber(0, 2);
+  for (std::optional<QString> &wav : v.wav) wav = in.PathLine();
+  v.typDialog = in.NumberIn(0, 1);
   in.Skip();
-  v.noShowKrit = number(0, 1);
+  v.noShowKrit = in.NumberIn(0, 1);
   in.Skip();
-  if (const std::optional<int> k = number(-1, SettingsKeys::kMaxGrades - 1)) {
-    std::vector<int> thresholds;
-    while (static_cast<int>(thresholds.size()) <= *k && more()) thresholds.push_back(number(0, 100).value_or(0));
-    if (static_cast<int>(thresholds.size()) == *k + 1) v.thresholds = thresholds;
-  }
-  v.showAll = text();
-  v.language = stored(-kAny, kAny);
-  v.noShowTarelka = number(0, 1);
-  if (!sound) return std::nullopt;
+  v.thresholds = ReadThresholdBlock(in);
+  v.showAll = in.TextLine();
+  // A language number other than 1 is stored as 0.
+  v.language = in.StoredNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  if (v.language) v.language = *v.language == 1 ? 1 : 0;
+  v.noShowTarelka = in.NumberIn(0, 1);
   return v;
 }
 
@@ -254,31 +317,26 @@ void OpenOptFile() {
     ShowMsgBoxM::ShowMsgBox(QStringLiteral("FileNoProgram"), path);
     return;
   }
-  // The whole file is read and checked before anything of it is taken.
-  const std::optional<OptionValues> v = ReadOptions(in);
-  if (!v) {
-    ShowMsgBoxM::ShowMsgBox(QStringLiteral("OptFileDamaged"), path);
-    return;
-  }
+  const OptionValues v = ReadOptions(in);
   ModelState &m = Model();
-  Take(v->showComments, m.ShowCommentOcenkiDefault);
-  if (v->comments) {
-    m.KolKommentDefault = static_cast<int>(v->comments->size()) - 1;
-    m.KommentOcenokDefault = v->comments->isEmpty() ? QStringList{QString()} : *v->comments;
+  Take(v.showComments, m.ShowCommentOcenkiDefault);
+  if (v.comments) {
+    m.KolKommentDefault = static_cast<int>(v.comments->size()) - 1;
+    m.KommentOcenokDefault = v.comments->isEmpty() ? QStringList{QString()} : *v.comments;
   }
-  Take(v->bezOtveta, m.BezOtveta);
-  Take(v->playWav, m.PlayWav);
-  for (size_t i = 0; i < m.NameFileWav.size() && i < v->wav.size(); ++i) m.NameFileWav[i] = v->wav[i];
-  Take(v->typDialog, Shell().TypDialog);
-  Take(v->noShowKrit, m.NoShowKritOcenok);
-  if (v->thresholds) {
-    m.KolOcenokDefault = static_cast<int>(v->thresholds->size()) - 1;
-    m.ProcentOcenokDefault = *v->thresholds;
+  Take(v.bezOtveta, m.BezOtveta);
+  Take(v.playWav, m.PlayWav);
+  for (size_t i = 0; i < m.NameFileWav.size(); ++i) Take(v.wav[i], m.NameFileWav[i]);
+  Take(v.typDialog, Shell().TypDialog);
+  Take(v.noShowKrit, m.NoShowKritOcenok);
+  if (v.thresholds) {
+    m.KolOcenokDefault = static_cast<int>(v.thresholds->size()) - 1;
+    m.ProcentOcenokDefault = *v.thresholds;
   }
-  if (v->showAll) SettingsKeys::Save(QStringLiteral("FileShowAllTest"), *v->showAll);
-  if (v->language) SettingsKeys::Save(QStringLiteral("NmJazik"), QString::number(*v->language == 1 ? 1 : 0));
-  if (v->noShowTarelka) {
-    m.NoShowTarelka = *v->noShowTarelka;
+  if (v.showAll) SettingsKeys::Save(QStringLiteral("FileShowAllTest"), *v.showAll);
+  if (v.language) SettingsKeys::Save(QStringLiteral("NmJazik"), QString::number(*v.language));
+  if (v.noShowTarelka) {
+    m.NoShowTarelka = *v.noShowTarelka;
     SettingsKeys::Save(QStringLiteral("NoShowTarelka"), QString::number(m.NoShowTarelka));
   }
 }

@@ -20,8 +20,9 @@ QString KommentIniPath();
 // Asks for a file name and saves the options file there (".opt" added when the name has
 // no extension); a failure shows its keyed message.
 void SaveOptFile();
-// Asks for an options file and loads it. A file that lacks a line, holds a value out of
-// its range or form, or more after its last line is refused with a message, and nothing
-// of it is taken, neither into the program nor into the settings store.
+// Asks for an options file and loads it line by line: a value out of its range or not of
+// its kind leaves that one setting as it was, a block the file ends in takes the lines it
+// has, what the file lacks keeps what it held. Only a file that cannot be read or whose
+// first line is not the header is refused, with a message.
 void OpenOptFile();
 }

@@ -1,6 +1,9 @@
 // Option files saved and loaded, the grade comments file, the options writer and the
 // parameters of a confirmed test becoming the defaults of new tests.
+#include <QMap>
+#include <QSettings>
 #include <gtest/gtest.h>
+#include <optional>
 #include <random>
 
 #include "FaultPoints.h"
@@ -45,7 +48,7 @@ void SetOtherOptions() {
   m.KolKommentDefault = 4;
   m.KommentOcenokDefault = {"a", "b", "c", "d", "e"};
   m.BezOtveta = 0;
-  m.PlayWav = 0;
+  m.PlayWav = 1;
   m.NameFileWav = {"x", "x", "x", "x", "x"};
   Shell().TypDialog = 0;
   m.NoShowKritOcenok = 0;
@@ -125,78 +128,137 @@ TEST_F(Options, LoadingThreeCommentsOverFiveLeavesExactlyThree) {
   EXPECT_EQ(Model().KommentOcenokDefault.size(), 3);
 }
 
-// A file is taken as far as it goes and what it lacks keeps what it held; a value out of
-// its range or form refuses the whole file, and nothing of it reaches the settings.
-TEST_F(Options, AFileIsTakenAsFarAsItGoesAndAWrongValueRefusesItWhole) {
+// The settings store's values, key by key.
+QMap<QString, QString> StoreValues() {
+  QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), QStringLiteral("Brivel"));
+  s.beginGroup(QStringLiteral("INI"));
+  QMap<QString, QString> values;
+  for (const QString &key : s.allKeys()) values.insert(key, s.value(key).toString());
+  return values;
+}
+
+// A file is read line by line: a value out of its range or not of its kind leaves only its
+// own setting as it was, a block the file ends in takes the lines it has, what the file
+// lacks keeps what it held; the settings store changes in the keys taken and no other.
+TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
   const QByteArray golden = ReadBytes(Fixture("model2/options.opt"));
-  const QByteArray cp = Cp1251::Encode(QStringLiteral("Отлично <b>!</b>\r\n"));
+  QList<QByteArray> lines = golden.split('\n');
+  ASSERT_EQ(lines.takeLast(), QByteArray());
+  ASSERT_EQ(lines.size(), 28);
+  // The golden file with lines `first` to `last` (1-based) replaced by `with`.
+  auto edited = [&](int first, int last, const QList<QByteArray> &with) {
+    QList<QByteArray> l = lines;
+    l.remove(first - 1, last - first + 1);
+    for (qsizetype i = 0; i < with.size(); ++i) l.insert(first - 1 + i, with[i] + '\r');
+    return l.join('\n') + '\n';
+  };
+  auto line = [&](int n, const QByteArray &with) { return edited(n, n, {with}); };
+  auto upTo = [&](int n) { return lines.mid(0, n).join('\n') + '\n'; };
   std::mt19937 gen(36);
   QByteArray noise = "[brivel_options]\r\n";
   for (int i = 0; i < 600; ++i) noise += static_cast<char>(gen());
-  // Which parts of the fixture's options a file gives; the rest keep the other values.
-  enum Taken { kNothing = 0, kShow = 1, kComments = 2, kUpToThresholds = 4, kThresholds = 8, kLast = 16 };
-  constexpr int kAll = kShow | kComments | kUpToThresholds | kThresholds | kLast;
+
+  // The settings a file gives; the others keep the values of SetOtherOptions.
+  enum Taken : unsigned {
+    kShow = 1u << 0,
+    kComments = 1u << 1,
+    kBez = 1u << 2,
+    kPlay = 1u << 3,
+    kWav0 = 1u << 4,     // the first sound, "/school/Brivel/Help/konec.mp3"
+    kWavRest = 1u << 5,  // the four others
+    kTyp = 1u << 6,
+    kKrit = 1u << 7,
+    kThresholds = 1u << 8,
+    kShowAll = 1u << 9,
+    kLanguage = 1u << 10,
+    kTarelka = 1u << 11,
+    kAll = (1u << 12) - 1,
+    kNothing = 0,
+  };
+  const QStringList fixtureComments = {"Плохо", "Хорошо", "Отлично <b>!</b>"};
+  const std::vector<int> fixtureThresholds = {0, 40, 60, 85};
   struct Case {
     const char *name;
     QByteArray content;
-    int taken;
-    bool refused;
-  } cases[] = {
-      {"intact", golden, kAll, false},
-      {"one line short", golden.left(golden.lastIndexOf(" 1 \r\n")), kAll & ~kLast, false},
-      {"the last line without its line end", golden.chopped(2), kAll, false},
-      {"one line more", golden + " 7 \r\n", kAll, false},
-      {"lines of any kind after the last", golden + "garbage\r\n\x01\r\n", kAll, false},
-      {"only the header", "[brivel_options]\r\n", kNothing, false},
-      {"ends inside the comments", golden.left(golden.indexOf(cp)), kShow, false},
-      {"ends after the comments", golden.left(golden.indexOf(cp) + cp.size()), kShow | kComments, false},
-      {"ends inside the thresholds", golden.left(golden.indexOf("\r\n 60 \r\n") + 2), kAll & ~kThresholds & ~kLast, false},
-      {"threshold over 100", QByteArray(golden).replace("\r\n 85 \r\n", "\r\n 185 \r\n"), kNothing, true},
-      {"sound mode out of range", QByteArray(golden).replace("\r\n2\r\n/s", "\r\n5\r\n/s"), kNothing, true},
-      {"huge comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n 1000000 \r\n"), kNothing, true},
-      {"negative comment count", QByteArray(golden).replace("\r\n 3 \r\n", "\r\n-2 \r\n"), kNothing, true},
-      {"huge threshold count", QByteArray(golden).replace("\r\n 3 \r\n 0 \r\n", "\r\n 99 \r\n 0 \r\n"), kNothing, true},
-      {"a number that is no number", QByteArray(golden).replace("\r\n 40 \r\n", "\r\n 4x0 \r\n"), kNothing, true},
-      {"garbage in the last line", golden.left(golden.lastIndexOf(" 1 \r\n")) + "yes\r\n", kNothing, true},
-      {"a control character in a text", QByteArray(golden).replace("konec", QByteArray("ko\x01nec", 7)), kNothing, true},
-      {"random bytes after the header", noise, kNothing, true},
+    unsigned taken;
+    // What a taken block or sound mode gives, when not the fixture's.
+    std::optional<QStringList> comments = std::nullopt;
+    std::optional<std::vector<int>> thresholds = std::nullopt;
+    int playWav = 2;
   };
-  const QString store = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
+  const Case cases[] = {
+      {"intact", golden, kAll},
+      {"one line short", upTo(27), kAll & ~kTarelka},
+      {"the last line without its line end", golden.chopped(2), kAll},
+      {"one line more", golden + " 7 \r\n", kAll},
+      {"lines of any kind after the last", golden + "garbage\r\n\x01\r\n", kAll},
+      {"only the header", "[brivel_options]\r\n", kNothing},
+      {"ignored lines hold something", edited(18, 18, {"x"}).replace("\r\n 0 \r\n 1 \r\n", "\r\nx\r\n 1 \r\n"), kAll},
+      {"no comments", edited(4, 7, {" 0 "}), kAll, QStringList{}},
+      {"no grades", edited(21, 25, {"-1 "}), kAll, std::nullopt, std::vector<int>{}},
+      {"a sound mode never stored", line(11, ""), kAll, std::nullopt, std::nullopt, 0},
+      // A block the file ends in.
+      {"ends after the comment count", upTo(4), kShow},
+      {"ends inside the comments", upTo(5), kShow | kComments, QStringList{"Плохо"}},
+      {"ends after the comments", upTo(7), kShow | kComments},
+      {"ends inside the thresholds", upTo(23), kAll & ~(kShowAll | kLanguage | kTarelka), std::nullopt, std::vector<int>{0, 40}},
+      // One bad value in each kind of line.
+      {"comments shown 5", line(3, " 5 "), kAll & ~kShow},
+      {"BezOtveta 2", line(10, " 2 "), kAll & ~kBez},
+      {"a word where BezOtveta stands", line(10, "да"), kAll & ~kBez},
+      {"sound mode 5", line(11, "5"), kAll & ~kPlay},
+      {"a control character in a sound path", line(12, QByteArray("/school/Brivel/Help/ko\x01nec.mp3", 30)), kAll & ~kWav0},
+      {"a tab in a sound path", line(12, "/school/Brivel/Help/\tkonec.mp3"), kAll & ~kWav0},
+      {"a word where TypDialog stands", line(17, "yes"), kAll & ~kTyp},
+      {"NoShowKritOcenok 2", line(19, " 2 "), kAll & ~kKrit},
+      {"a threshold over 100", line(25, " 185 "), kAll & ~kThresholds},
+      {"a threshold that is no number", line(23, " 4x0 "), kAll & ~kThresholds},
+      {"a word where the language stands", line(27, "ru"), kAll & ~kLanguage},
+      {"garbage in the last line", line(28, "yes"), kAll & ~kTarelka},
+      // A count that is no count: its block stays, the lines after it are found.
+      {"huge comment count", line(4, " 1000000 "), kAll & ~kComments},
+      {"negative comment count", line(4, "-2 "), kAll & ~kComments},
+      {"a comment count that is no number", line(4, "три"), kAll & ~kComments},
+      {"a comment count that is no number, and BezOtveta either", edited(4, 10, {"три", "Плохо", "", "", "да"}), kShow},
+      {"huge threshold count", line(21, " 99 "), kAll & ~kThresholds},
+      {"a threshold count that is no number", line(21, "x"), kAll & ~kThresholds},
+      {"random bytes after the header", noise, kNothing},
+  };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
     SetOtherOptions();
-    const QByteArray storeBefore = ReadBytes(store);
-    ASSERT_FALSE(storeBefore.isEmpty());
+    QMap<QString, QString> store = StoreValues();
+    ASSERT_EQ(store.value("NmJazik"), "1");
     windows.messages.clear();
     ASSERT_TRUE(WriteBytes(folder.File("options.opt"), c.content));
     windows.dialogPaths = {folder.File("options.opt")};
     SaveOptM::OpenOptFile();
-    if (c.refused) {
-      ASSERT_EQ(windows.messages.size(), 1);
-      EXPECT_EQ(windows.messages[0].text,
-                "Файл настроек «" + folder.File("options.opt") +
-                    "» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.");
-      EXPECT_EQ(ReadBytes(store), storeBefore) << "the settings store byte for byte as before";
-    } else {
-      EXPECT_TRUE(windows.messages.isEmpty());
-    }
+    EXPECT_TRUE(windows.messages.isEmpty()) << "only a file that cannot be opened or is no options file is refused";
+
+    const auto taken = [&](unsigned setting) { return (c.taken & setting) != 0; };
     const ModelState &m = Model();
-    const auto taken = [&](int part) { return (c.taken & part) != 0; };
     EXPECT_EQ(m.ShowCommentOcenkiDefault, taken(kShow) ? 1 : 0);
-    EXPECT_EQ(m.KommentOcenokDefault.size(), taken(kComments) ? 3 : 5);
-    EXPECT_EQ(m.KolKommentDefault, taken(kComments) ? 2 : 4);
-    EXPECT_EQ(m.BezOtveta, taken(kUpToThresholds) ? 1 : 0);
-    EXPECT_EQ(m.PlayWav, taken(kUpToThresholds) ? 2 : 0);
-    EXPECT_EQ(m.NameFileWav[0], taken(kUpToThresholds) ? "/school/Brivel/Help/konec.mp3" : "x");
-    EXPECT_EQ(m.NameFileWav[4], taken(kUpToThresholds) ? "" : "x");
-    EXPECT_EQ(Shell().TypDialog, taken(kUpToThresholds) ? 1 : 0);
-    EXPECT_EQ(m.NoShowKritOcenok, taken(kUpToThresholds) ? 1 : 0);
-    EXPECT_EQ(m.ProcentOcenokDefault, taken(kThresholds) ? (std::vector<int>{0, 40, 60, 85}) : (std::vector<int>{0, 50}));
-    EXPECT_EQ(m.KolOcenokDefault, taken(kThresholds) ? 3 : 1);
-    EXPECT_EQ(Stored("FileShowAllTest"), taken(kThresholds) ? "1" : "0");
-    EXPECT_EQ(Stored("NmJazik"), taken(kThresholds) ? "0" : "1");
-    EXPECT_EQ(m.NoShowTarelka, taken(kLast) ? 1 : 0);
-    EXPECT_EQ(Stored("NoShowTarelka"), taken(kLast) ? "1" : "0");
+    const QStringList comments = taken(kComments) ? c.comments.value_or(fixtureComments) : QStringList{"a", "b", "c", "d", "e"};
+    EXPECT_EQ(m.KolKommentDefault, comments.size() - 1);
+    EXPECT_EQ(m.KommentOcenokDefault, comments.isEmpty() ? QStringList{QString()} : comments);
+    EXPECT_EQ(m.BezOtveta, taken(kBez) ? 1 : 0);
+    EXPECT_EQ(m.PlayWav, taken(kPlay) ? c.playWav : 1);
+    EXPECT_EQ(m.NameFileWav[0], taken(kWav0) ? "/school/Brivel/Help/konec.mp3" : "x");
+    EXPECT_EQ(m.NameFileWav[2], taken(kWavRest) ? "/home/t/Звуки/3.mp3" : "x");
+    EXPECT_EQ(m.NameFileWav[4], taken(kWavRest) ? "" : "x");
+    EXPECT_EQ(Shell().TypDialog, taken(kTyp) ? 1 : 0);
+    EXPECT_EQ(m.NoShowKritOcenok, taken(kKrit) ? 1 : 0);
+    const std::vector<int> thresholds = taken(kThresholds) ? c.thresholds.value_or(fixtureThresholds) : std::vector<int>{0, 50};
+    EXPECT_EQ(m.ProcentOcenokDefault, thresholds);
+    EXPECT_EQ(m.KolOcenokDefault, static_cast<int>(thresholds.size()) - 1);
+    EXPECT_EQ(m.NoShowTarelka, taken(kTarelka) ? 1 : 0);
+
+    // The store: the three keys a file writes there when it gives them, every other key
+    // as it was.
+    if (taken(kShowAll)) store["FileShowAllTest"] = "1";
+    if (taken(kLanguage)) store["NmJazik"] = "0";
+    if (taken(kTarelka)) store["NoShowTarelka"] = "1";
+    EXPECT_EQ(StoreValues(), store);
   }
 }
 
