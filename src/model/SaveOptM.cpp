@@ -206,6 +206,7 @@ std::optional<std::vector<int>> ReadThresholdBlock(LineReader &in) {
 // The lines after the header, in their order, as far as the file goes; lines after the
 // last value are not read.
 OptionValues ReadOptions(LineReader &in) {
+  constexpr int kLowest = std::numeric_limits<int>::min(), kHighest = std::numeric_limits<int>::max();
   OptionValues v;
   in.Skip();
   v.showComments = in.NumberIn(0, 1);
@@ -214,14 +215,14 @@ OptionValues ReadOptions(LineReader &in) {
   v.bezOtveta = in.NumberIn(0, 1);
   v.playWav = in.StoredNumber(0, 2);
   for (std::optional<QString> &wav : v.wav) wav = in.PathLine();
-  v.typDialog = in.NumberIn(0, 1);
+  v.typDialog = in.NumberIn(kLowest, kHighest);
   in.Skip();
   v.noShowKrit = in.NumberIn(0, 1);
   in.Skip();
   v.thresholds = ReadThresholdBlock(in);
   v.showAll = in.TextLine();
   // A language number other than 1 is stored as 0.
-  v.language = in.StoredNumber(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  v.language = in.StoredNumber(kLowest, kHighest);
   if (v.language) v.language = *v.language == 1 ? 1 : 0;
   v.noShowTarelka = in.NumberIn(0, 1);
   return v;

@@ -73,7 +73,6 @@ void SetTimeBox(QLineEdit *box, int value) {
   box->setGeometry(was.x() + was.width() - width, was.y(), width, was.height());
   box->setMaxLength(std::max<int>(2, static_cast<int>(text.size())));
   box->setText(text);
-  box->setCursorPosition(0);
 }
 
 QLineEdit *PasswordBox(QWidget *page, int x, int y, int width) {
