@@ -83,7 +83,8 @@ usrVvodOtvet::usrVvodOtvet(KeyPanel &model, QWidget *parent) : QWidget(parent), 
   kOK_ = new usrKnopka(this);
   kOK_->setGeometry(360, 72, 97, 34);
   kRuEn_ = new usrKnopka(this);
-  kRuEn_->setGeometry(360, 104, 97, 34);
+  // Just below Accept, so that their 34-px frames do not overlap.
+  kRuEn_->setGeometry(360, 106, 97, 34);
   kRuEn_->SetEnabled(true);
   connect(kOK_, &usrKnopka::Click, this, [this] {
     if (!model_) return;
