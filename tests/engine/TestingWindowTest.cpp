@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
+#include "app/LanguageWindows.h"
 #include "app/ModelState.h"
 #include "app/PageView.h"
 #include "app/ShellState.h"
@@ -376,6 +378,51 @@ TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
   EXPECT_EQ(Engine().TekushchijOtvet, letters);
   EXPECT_TRUE(PageClicker::Has(*w->Web(), QStringLiteral("prio")));
 }
+
+// The panel's close box tells what the main window's close box tells, in the language the
+// run was started in (the main window is closed to input during a run, so the language
+// changes only between runs); the rest of the panel has no tooltip.
+class KeyPanelCloseTooltip : public TestingWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyPanelCloseTooltip, IsTheMainWindowsCloseTooltip) {
+  const int lang = GetParam();
+  frmForma form;
+  ScopedPort<LanguageWindows> language(&form);
+  form.show();
+  NewJazykM::NewJazyk(lang);
+  const QString expected = lang == 0 ? QStringLiteral("Закрыть") : QStringLiteral("Close");
+  ASSERT_EQ(form.CloseBox()->toolTip(), expected);
+  OpenTest t = ClassTests::Mixed();
+  t.Vopros(1) = t.Vopros(4);  // the ordering question: its panel has a close box
+  t.KolVoprosov = 1;
+  t.ResizeQuestions(1);
+  t.Vopros(1).Help.clear();
+  Open(t);
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  PageClicker::Click(*w->Web(), QStringLiteral("klav"));
+  Settle();
+  usrVvodOtvet *panel = w->KeyPanel();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_TRUE(w->Model()->usrVvodOtvet1.CloseVisible);
+  auto tipAt = [panel](const QPoint &at) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
+    QApplication::sendEvent(panel, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tipAt(usrVvodOtvet::CloseRect().center()), form.CloseBox()->toolTip());
+  EXPECT_EQ(tipAt(usrVvodOtvet::CloseRect().topLeft()), expected) << "the box's corner";
+  EXPECT_EQ(tipAt(usrVvodOtvet::TitleRect().center()), QString()) << "the title bar";
+  EXPECT_EQ(tipAt(usrVvodOtvet::CloseRect().center() + QPoint(0, 30)), QString()) << "below the box";
+  // The testing window goes before the main window that owns it.
+  TestingWindow::Current()->Unload();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(RussianAndAfterTheSwitchToEnglish, KeyPanelCloseTooltip, ::testing::Values(0, 1));
 
 TEST_F(TestingWindowTest, ExamSheetRunEndsOnAPageOverTheWholeArea) {
   Open(ClassTests::Mixed());
