@@ -134,7 +134,7 @@ frmAddRez::frmAddRez() {
   folder_ = sep >= 0 ? r.NameFileRez.left(sep + 1) : QString();
   list_ = new QListWidget(this);
   list_->setGeometry(8, 40, 417, 268);
-  list_->setFont(SkinFont::Sans(12, true));
+  list_->setFont(SkinFont::Sans(16, true));
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, {r.RezNomerKlassa, r.RezNameTest, r.RezTypTesta, r.RezTipOcenok}));
   list_->selectAll();
