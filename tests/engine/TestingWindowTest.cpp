@@ -91,6 +91,20 @@ class TestingWindowTest : public ::testing::Test {
     Settle();
     return w;
   }
+  // A run of the ordering question alone, its key panel brought up by its link.
+  frmTest *StartOnAnOrderingWithTheKeyPanel() {
+    OpenTest t = ClassTests::Mixed();
+    t.Vopros(1) = t.Vopros(4);
+    t.KolVoprosov = 1;
+    t.ResizeQuestions(1);
+    t.Vopros(1).Help.clear();
+    Open(t);
+    frmTest *w = Start();
+    if (!w) return nullptr;
+    PageClicker::Click(*w->Web(), QStringLiteral("klav"));
+    Settle();
+    return w;
+  }
   // Answers the question on screen rightly, as the pupil would on its page.
   void AnswerRightly(frmTest *w) {
     const clsTest &q = TheTest().Vopros(Engine().TekVopros);
@@ -318,17 +332,8 @@ TEST_F(TestingWindowTest, ResizingDrawsTheFrameAtTheNewSizeOnly) {
 }
 
 TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
-  OpenTest t = ClassTests::Mixed();
-  // Only the ordering question.
-  t.Vopros(1) = t.Vopros(4);
-  t.KolVoprosov = 1;
-  t.ResizeQuestions(1);
-  t.Vopros(1).Help.clear();
-  Open(t);
-  frmTest *w = Start();
+  frmTest *w = StartOnAnOrderingWithTheKeyPanel();
   ASSERT_NE(w, nullptr);
-  PageClicker::Click(*w->Web(), QStringLiteral("klav"));
-  Settle();
   usrVvodOtvet *panel = w->KeyPanel();
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->geometry(), QRect(288, 420, 472, 142));
@@ -392,16 +397,9 @@ TEST_P(KeyPanelCloseTooltip, IsTheMainWindowsCloseTooltip) {
   NewJazykM::NewJazyk(lang);
   const QString expected = lang == 0 ? QStringLiteral("Закрыть") : QStringLiteral("Close");
   ASSERT_EQ(form.CloseBox()->toolTip(), expected);
-  OpenTest t = ClassTests::Mixed();
-  t.Vopros(1) = t.Vopros(4);  // the ordering question: its panel has a close box
-  t.KolVoprosov = 1;
-  t.ResizeQuestions(1);
-  t.Vopros(1).Help.clear();
-  Open(t);
-  frmTest *w = Start();
+  // An ordering question's panel has a close box.
+  frmTest *w = StartOnAnOrderingWithTheKeyPanel();
   ASSERT_NE(w, nullptr);
-  PageClicker::Click(*w->Web(), QStringLiteral("klav"));
-  Settle();
   usrVvodOtvet *panel = w->KeyPanel();
   ASSERT_TRUE(panel->isVisible());
   ASSERT_TRUE(w->Model()->usrVvodOtvet1.CloseVisible);
