@@ -139,7 +139,7 @@ frmAddRez::frmAddRez() {
   if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, {r.RezNomerKlassa, r.RezNameTest, r.RezTypTesta, r.RezTipOcenok}));
   list_->selectAll();
 
-  std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, 28, [this] { kOK_Click(); });
+  std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, [this] { kOK_Click(); });
   kOK_->SetEnabled(list_->count() > 0);
 }
 
