@@ -131,10 +131,11 @@ void PaintMessageBox(QPainter &p, const QSize &size, const QString &title, const
   PaintFace(p, size, title, 25);
   p.setFont(MessageFont());
   p.setPen(Qt::black);
-  if (lines.size() == 1) {
-    p.drawText(QRect(0, 40, size.width(), 20), Qt::AlignHCenter | Qt::AlignTop, lines[0]);
-  } else {
-    for (int i = 0; i < lines.size(); ++i) p.drawText(20, 40 + 20 * i + p.fontMetrics().ascent(), lines[i]);
+  // Each line's character cell starts at y = 40 + 20 i; nothing clips it, so descenders stay whole.
+  const QFontMetricsF fm(p.font());
+  for (int i = 0; i < lines.size(); ++i) {
+    const double x = lines.size() == 1 ? (size.width() - fm.horizontalAdvance(lines[i])) * 0.5 : 20;
+    p.drawText(QPointF(x, 40 + 20 * i + fm.ascent()), lines[i]);
   }
   if (closeBox) PaintCloseBox(p, MessageCloseBox(size.width()), closePressed);
   PaintFrame(p, size.width(), size.height() - 1);

@@ -23,7 +23,8 @@ frmMsgBox::frmMsgBox(int nmJazik, const QString &appPath, std::function<void(con
   lines_ = MessageLines(text, QStringLiteral(" -"));
   resize(400, 122 + 20 * (static_cast<int>(lines_.size()) - 1));
   knopka_ = new usrKnopka(this);
-  knopka_->setGeometry(152, 80, 98, 34);
+  // Below the last line: a text wrapped to more lines than one would run under the button.
+  knopka_->setGeometry(152, 80 + 20 * (static_cast<int>(lines_.size()) - 1), 98, 34);
   knopka_->SetCaption(QStringLiteral("Закрыть"));
   knopka_->setToolTip(QStringLiteral("Закрыть"));
   connect(knopka_, &usrKnopka::Click, this, &frmMsgBox::Finish);

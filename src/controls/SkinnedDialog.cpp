@@ -23,13 +23,13 @@ void SkinnedDialog::CentreOnScreen() {
   }
 }
 
-std::pair<usrKnopka *, usrKnopka *> SkinnedDialog::AcceptAndClose(int left, int top, int height, std::function<void()> accept) {
+std::pair<usrKnopka *, usrKnopka *> SkinnedDialog::AcceptAndClose(int left, int top, std::function<void()> accept) {
   const LanguageTexts &t = Txt();
   auto *ok = new usrKnopka(this);
-  ok->setGeometry(left, top, 97, height);
+  ok->setGeometry(left, top, 97, usrKnopka::kHeight);
   ok->SetCaption(t.TxtPrinyat);
   auto *no = new usrKnopka(this);
-  no->setGeometry(left + 104, top, 97, height);
+  no->setGeometry(left + 104, top, 97, usrKnopka::kHeight);
   no->SetCaption(t.frmForma.picClose);
   connect(ok, &usrKnopka::Click, this, std::move(accept));
   connect(no, &usrKnopka::Click, this, [this] {

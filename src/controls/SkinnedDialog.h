@@ -22,10 +22,10 @@ class SkinnedDialog : public SkinnedWindow {
  protected:
   // Moves the window to the middle of the primary screen.
   void CentreOnScreen();
-  // Accept at (`left`, `top`) and Close 104 pixels right of it, 97 x `height` each, with
+  // Accept at (`left`, `top`) and Close 104 pixels right of it, 97 pixels wide each, with
   // the captions of the current language. Accept calls `accept`; Close asks the dialog
   // to close, as its close box does. Returns (Accept, Close).
-  std::pair<usrKnopka *, usrKnopka *> AcceptAndClose(int left, int top, int height, std::function<void()> accept);
+  std::pair<usrKnopka *, usrKnopka *> AcceptAndClose(int left, int top, std::function<void()> accept);
 
  private:
   bool unloaded_ = false;

@@ -29,7 +29,9 @@ usrKnopka::usrKnopka(QWidget *parent) : SurfaceWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
   tmrKnopka_ = new AppTimer(
       QStringLiteral("tmrKnopka"), 100, true, [this] { TimerFired(); }, this);
-  resize(97, 34);
+  // The height is the control's own: a host's setGeometry keeps only the width.
+  setFixedHeight(kHeight);
+  resize(97, kHeight);
 }
 
 bool usrKnopka::ClickPending() const { return tmrKnopka_->IsActive(); }
@@ -51,29 +53,21 @@ void usrKnopka::resizeEvent(QResizeEvent *e) {
 
 void usrKnopka::BuildFace() {
   w_ = width() - 6;
-  h_ = height() - 6;
-  if (w_ < 1 || h_ < 1) return;
-  // Both sprite rows, each stretched to the face's height: at 34 pixels they stand as drawn.
-  strip_ = QImage(w_, 2 * h_, QImage::Format_RGB32);
+  if (w_ < 1) return;
+  strip_ = QImage(w_, 2 * kFaceHeight, QImage::Format_RGB32);
   strip_.fill(Bgr::Color(bgColor_));
   const QImage &sprite = SkinArt::ButtonSprite();
   {
     Canvas s(&strip_);
-    for (int row = 0; row < 2; ++row) {
-      // A row on its own, so that stretching it takes nothing of the other.
-      const QImage art = sprite.copy(0, 28 * row, sprite.width(), 28);
-      const int top = h_ * row;
-      // Column 5 of the sprite belongs to its plain middle; it closes the seam after the cap.
-      s.Copy(art, QRect(0, 0, 6, 28), QRect(0, top, 6, h_));
-      if (w_ - 10 > 0) s.Copy(art, QRect(6, 0, 119, 28), QRect(6, top, w_ - 10, h_));
-      s.Copy(art, QRect(124, 0, 5, 28), QRect(w_ - 5, top, 5, h_));
-    }
+    // Column 5 of the sprite belongs to its plain middle; it closes the seam after the cap.
+    s.Copy(sprite, QRect(0, 0, 6, 2 * kFaceHeight), QPoint(0, 0));
+    if (w_ - 10 > 0) s.Copy(sprite, QRect(6, 0, 119, 2 * kFaceHeight), QRect(6, 0, w_ - 10, 2 * kFaceHeight));
+    s.Copy(sprite, QRect(124, 0, 5, 2 * kFaceHeight), QPoint(w_ - 5, 0));
     const double tw = Canvas::TextWidthF(caption_, CaptionFont());
     if (tw > 0) {
       const int x = NumberText::RoundToInt((w_ - tw) / 2);
-      const int y = 2 + (h_ - 28) / 2;
-      s.Print(x, y, caption_, CaptionFont(), Bgr::kWhite);
-      s.Print(x, h_ + y, caption_, CaptionFont(), Bgr::kWhite);
+      s.Print(x, 2, caption_, CaptionFont(), Bgr::kWhite);
+      s.Print(x, kFaceHeight + 2, caption_, CaptionFont(), Bgr::kWhite);
     }
   }
   Canvas c = Draw();
@@ -83,32 +77,30 @@ void usrKnopka::BuildFace() {
 
 void usrKnopka::NormalLook(int row) {
   if (strip_.isNull()) return;
-  Draw().Copy(strip_, QRect(0, h_ * row, w_, h_), QPoint(3, 3));
+  Draw().Copy(strip_, QRect(0, kFaceHeight * row, w_, kFaceHeight), QPoint(3, 3));
 }
 
 void usrKnopka::PressedLook() {
-  if (strip_.isNull() || h_ < 5) return;
+  if (strip_.isNull()) return;
   Canvas c = Draw();
   const int w = w_;
-  // The lines run 1 and 2 pixels inside the face's lower edge at y = h + 2.
-  const int low = h_ + 1, lower = h_ + 2;
-  c.Copy(strip_, QRect(0, h_, w, h_ - 4), QRect(5, 5, w - 4, h_ - 4));
-  c.Line(5, low, w + 1, low, Bgr::kFace);
-  c.Line(w + 1, low, w + 1, 4, Bgr::kFace);
+  c.Copy(strip_, QRect(0, kFaceHeight, w, 24), QRect(5, 5, w - 4, 24));
+  c.Line(5, 29, w + 1, 29, Bgr::kFace);
+  c.Line(w + 1, 29, w + 1, 4, Bgr::kFace);
   c.Line(w + 1, 4, 4, 4, Bgr::kGrey);
-  c.Line(4, 4, 4, lower, Bgr::kGrey);
-  c.Line(4, lower, w + 2, lower, Bgr::kWhite);
-  c.Line(w + 2, lower, w + 2, 3, Bgr::kWhite);
+  c.Line(4, 4, 4, 30, Bgr::kGrey);
+  c.Line(4, 30, w + 2, 30, Bgr::kWhite);
+  c.Line(w + 2, 30, w + 2, 3, Bgr::kWhite);
   c.Line(3, 3, w + 2, 3, Bgr::kBlack);
-  c.Line(3, 3, 3, lower, Bgr::kBlack);
+  c.Line(3, 3, 3, 30, Bgr::kBlack);
 }
 
 void usrKnopka::FocusFrame(quint32 bgr) {
   Canvas c = Draw();
-  for (int i = 0; i < 3; ++i) c.Box(i, i, w_ + 5 - i, h_ + 5 - i, bgr);
+  for (int i = 0; i < 3; ++i) c.Box(i, i, w_ + 5 - i, kHeight - 1 - i, bgr);
 }
 
-bool usrKnopka::OnFace(const QPointF &p) const { return p.x() >= 3 && p.x() <= w_ && p.y() >= 3 && p.y() <= h_ + 3; }
+bool usrKnopka::OnFace(const QPointF &p) const { return p.x() >= 3 && p.x() <= w_ && p.y() >= 3 && p.y() <= 31; }
 
 void usrKnopka::changeEvent(QEvent *e) {
   SurfaceWidget::changeEvent(e);

@@ -23,7 +23,9 @@ class usrKnopka : public SurfaceWidget {
 
   bool ClickPending() const;
   int FaceWidth() const { return w_; }
-  int FaceHeight() const { return h_; }
+  // The control's height whatever its host asks, and the face's: one sprite row.
+  static constexpr int kHeight = 34;
+  static constexpr int kFaceHeight = 28;
   const QImage &Strip() const { return strip_; }
 
  Q_SIGNALS:
@@ -50,7 +52,6 @@ class usrKnopka : public SurfaceWidget {
   QString caption_;
   QImage strip_;
   int w_ = 0;
-  int h_ = 0;
   int pressedKey_ = 0;
   quint32 bgColor_ = Bgr::kFace;
   AppTimer *tmrKnopka_;

@@ -149,10 +149,10 @@ FastLoadWindow::FastLoadWindow(QWidget *owner, const QString &formName, int owne
 
   kOK_ = new usrKnopka(this);
   kOK_->setObjectName(QStringLiteral("kOK"));
-  kOK_->setGeometry(240, buttonsTop, 97, 28);
+  kOK_->setGeometry(240, buttonsTop, 97, 34);
   kNO_ = new usrKnopka(this);
   kNO_->setObjectName(QStringLiteral("kNO"));
-  kNO_->setGeometry(344, buttonsTop, 97, 28);
+  kNO_->setGeometry(344, buttonsTop, 97, 34);
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { RequestClose(); });
   boxes_ = new Boxes(*this);

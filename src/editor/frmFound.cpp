@@ -58,7 +58,8 @@ frmFound::frmFound() : SkinnedWindow(nullptr, Qt::Dialog) {
   kFound_->SetCaption(ru ? QStringLiteral("Найти") : QStringLiteral("Found"));
   kFound_->SetEnabled(false);
   kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(600, 34, 105, 34);
+  // One column right of where Find ends, so that Find's focus frame is not covered.
+  kNO_->setGeometry(601, 34, 105, 34);
   kNO_->SetCaption(t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
 

@@ -70,9 +70,9 @@ frmNomer::frmNomer() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(0, Shell
     list_[i] = list;
   }
   kOK_ = new usrKnopka(this);
-  kOK_->setGeometry(208, 448, 97, 28);
+  kOK_->setGeometry(208, 448, 97, 34);
   kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(312, 448, 97, 28);
+  kNO_->setGeometry(312, 448, 97, 34);
   kNO_->SetCaption(t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
 

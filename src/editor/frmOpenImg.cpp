@@ -92,11 +92,11 @@ frmOpenImg::frmOpenImg() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(1, S
   connect(chPoCentru_, &usrCheck::Click, this, [this] { ShowPreview(); });
 
   kOK_ = new usrKnopka(this);
-  kOK_->setGeometry(32, 468, 97, 28);
+  kOK_->setGeometry(32, 468, 97, 34);
   kOK_->SetCaption(t.TxtPrinyat);
   kOK_->SetEnabled(false);
   kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(136, 468, 97, 28);
+  kNO_->setGeometry(136, 468, 97, 34);
   kNO_->SetCaption(t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });

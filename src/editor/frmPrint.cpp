@@ -72,10 +72,10 @@ frmPrint::frmPrint() : SkinnedWindow(nullptr, Qt::Dialog) {
   chTolkoPravOtvet_->setGeometry(8, 144, 353, 25);
   chTolkoPravOtvet_->SetCaption(t.TxtTolkoPrav);
   kOK_ = new usrKnopka(this);
-  kOK_->setGeometry(88, 184, 97, 28);
+  kOK_->setGeometry(88, 184, 97, 34);
   kOK_->SetCaption(t.TxtPrinyat);
   kNO_ = new usrKnopka(this);
-  kNO_->setGeometry(192, 184, 97, 28);
+  kNO_->setGeometry(192, 184, 97, 34);
   kNO_->SetCaption(t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
   FormCaptionM::FormCaption(*this, Shell().MenuBar[1].Caption[10]);

@@ -64,6 +64,7 @@ KeyPanel::KeyPanel() : picBukvy(260, 25, kFace) {
 void KeyPanel::MeInitialize() {
   OkCaption = Txt().TxtPrinyat;
   RuEnCaption = QStringLiteral("Ru / En");
+  CloseToolTip = Txt().frmForma.picClose;
 }
 
 void KeyPanel::UserFocus(int state) { LabelShown = state == 0 ? 0 : 1; }

@@ -54,6 +54,8 @@ class KeyPanel {
   int LabelShown = 0;  // which title picture is visible
   QString OkCaption;
   QString RuEnCaption;
+  // The close box's tooltip: that of the main window's close box when the panel was initialised.
+  QString CloseToolTip;
   bool OkButtonEnabled() const { return okEnabled_; }
   bool CloseVisible = false;
   bool GridVisible = false;

@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include "controls/FormCaptionM.h"
 #include "controls/SkinArt.h"
@@ -83,7 +84,8 @@ usrVvodOtvet::usrVvodOtvet(KeyPanel &model, QWidget *parent) : QWidget(parent), 
   kOK_ = new usrKnopka(this);
   kOK_->setGeometry(360, 72, 97, 34);
   kRuEn_ = new usrKnopka(this);
-  kRuEn_->setGeometry(360, 104, 97, 34);
+  // Just below Accept, so that their 34-px frames do not overlap.
+  kRuEn_->setGeometry(360, 106, 97, 34);
   kRuEn_->SetEnabled(true);
   connect(kOK_, &usrKnopka::Click, this, [this] {
     if (!model_) return;
@@ -147,6 +149,16 @@ void usrVvodOtvet::Sync() {
     drawnKey_ = key;
     update();
   }
+}
+
+bool usrVvodOtvet::event(QEvent *e) {
+  if (e->type() != QEvent::ToolTip) return QWidget::event(e);
+  // The close box is drawn, not a widget of its own: its tooltip goes by where the mouse rests.
+  auto *help = static_cast<QHelpEvent *>(e);
+  if (PartAt(help->pos()) == Part::Close && !model_->CloseToolTip.isEmpty())
+    QToolTip::showText(help->globalPos(), model_->CloseToolTip, this, CloseRect());
+  else QToolTip::hideText();
+  return true;
 }
 
 void usrVvodOtvet::paintEvent(QPaintEvent *) {

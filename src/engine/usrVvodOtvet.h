@@ -32,6 +32,7 @@ class usrVvodOtvet : public QWidget {
   static const QImage &BackKey(bool pressed);
 
  protected:
+  bool event(QEvent *e) override;
   void paintEvent(QPaintEvent *) override;
   void mousePressEvent(QMouseEvent *e) override;
   void mouseMoveEvent(QMouseEvent *e) override;

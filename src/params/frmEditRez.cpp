@@ -162,7 +162,7 @@ frmEditRez::frmEditRez(QWidget *owner) : SingleDialog(owner) {
   usrMyWeb1_->hide();
   PageViews::Set(kForm, usrMyWeb1_);
 
-  std::tie(kOK_, kNO_) = AcceptAndClose(292, 508, 28, [this] { kOK_Click(); });
+  std::tie(kOK_, kNO_) = AcceptAndClose(292, 508, [this] { kOK_Click(); });
 
   selNomer_->setObjectName(QStringLiteral("SelNomer"));
   txtSummaBallov_->setObjectName(QStringLiteral("txtSummaBallov"));

@@ -134,12 +134,12 @@ frmAddRez::frmAddRez() {
   folder_ = sep >= 0 ? r.NameFileRez.left(sep + 1) : QString();
   list_ = new QListWidget(this);
   list_->setGeometry(8, 40, 417, 268);
-  list_->setFont(SkinFont::Sans(12, true));
+  list_->setFont(SkinFont::Sans(16, true));
   list_->setSelectionMode(QAbstractItemView::MultiSelection);
   if (!folder_.isEmpty()) list_->addItems(Candidates(folder_, {r.RezNomerKlassa, r.RezNameTest, r.RezTypTesta, r.RezTipOcenok}));
   list_->selectAll();
 
-  std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, 28, [this] { kOK_Click(); });
+  std::tie(kOK_, kNO_) = AcceptAndClose(120, 312, [this] { kOK_Click(); });
   kOK_->SetEnabled(list_->count() > 0);
 }
 

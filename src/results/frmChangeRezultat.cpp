@@ -101,7 +101,7 @@ frmChangeRezultat::frmChangeRezultat() : mode_(Shell().FormMode == 1 ? 1 : 0) {
   connect(kChange_, &usrKnopka::Click, this, [this] { kChange_Click(); });
   connect(kDel_, &usrKnopka::Click, this, [this] { kDel_Click(); });
 
-  std::tie(kOK_, kNO_) = AcceptAndClose(56, 320, 34, [this] { kOK_Click(); });
+  std::tie(kOK_, kNO_) = AcceptAndClose(56, 320, [this] { kOK_Click(); });
 
   if (mode_ == 1) {
     text_[0]->setText(r.RezNameShkoly);

@@ -29,7 +29,7 @@ frmFIOList::frmFIOList() {
   list_->setGeometry(8, 72, 417, 324);
   list_->setFont(SkinFont::Sans(16, true));
   list_->addItems(VvodFIOm::PlaceholderSurnames());
-  std::tie(kOK_, kNO_) = AcceptAndClose(112, 400, 34, [this] { kOK_Click(); });
+  std::tie(kOK_, kNO_) = AcceptAndClose(112, 400, [this] { kOK_Click(); });
   kOK_->SetEnabled(false);
   CloseBox()->setToolTip(t.frmForma.picClose);
 

@@ -119,43 +119,45 @@ TEST(usrKnopka, LooksOfFocusPressAndDisabled) {
   EXPECT_LT(std::abs(disabled.red() - disabled.green()), 10) << "grey face";
 }
 
-// The face fills the height the window gives the button, its lower edge last, whether
-// the window sizes it before it shows or after; its press area and looks follow.
-TEST(usrKnopka, FaceFillsTheHeightItIsGiven) {
-  const QColor lowerEdge = SkinArt::ButtonSprite().pixelColor(64, 55);
+// Whatever height the window asks, before it shows or after, the button stands 34 px
+// high with its face as drawn: one 28-row sprite row at (3, 3), its lower edge on row 30;
+// the press area and the looks go by those rows.
+TEST(usrKnopka, HeightIsItsOwnWhateverTheWindowAsks) {
+  const QImage &sprite = SkinArt::ButtonSprite();
   auto near = [](const QColor &a, const QColor &b) {
     return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 && std::abs(a.blue() - b.blue()) <= 8;
   };
-  for (const int height : {28, 34, 40}) {
+  for (const int asked : {22, 28, 34, 40}) {
     for (const bool beforeShow : {true, false}) {
-      SCOPED_TRACE(testing::Message() << height << (beforeShow ? " before show" : " after show"));
+      SCOPED_TRACE(testing::Message() << asked << (beforeShow ? " before show" : " after show"));
       QWidget window;
       window.resize(200, 80);
       auto *button = new usrKnopka(&window);
       button->SetCaption(QStringLiteral("Да"));
-      if (beforeShow) button->setGeometry(10, 10, 97, height);
+      if (beforeShow) button->setGeometry(10, 10, 97, asked);
       window.show();
       QApplication::processEvents();
-      if (!beforeShow) button->setGeometry(10, 10, 97, height);
+      if (!beforeShow) button->setGeometry(10, 10, 97, asked);
       button->clearFocus();
       QApplication::processEvents();
-      ASSERT_EQ(button->height(), height);
-      EXPECT_EQ(button->FaceHeight(), height - 6);
+      ASSERT_EQ(button->geometry(), QRect(10, 10, 97, 34));
       const QImage &img = button->SurfaceImage();
-      ASSERT_EQ(img.height(), height);
-      EXPECT_TRUE(near(At(img, 48, height - 4), lowerEdge)) << "the face's lower edge on its last row";
-      EXPECT_EQ(At(img, 48, height - 3), kFace) << "the border below the face";
+      ASSERT_EQ(img.height(), 34);
+      // Column 7 shows sprite column 4 of the left cap, copied unscaled: every row in place.
+      for (int y = 0; y < 28; ++y) ASSERT_EQ(At(img, 7, 3 + y), sprite.pixelColor(4, 28 + y)) << "face row " << y;
+      EXPECT_TRUE(near(At(img, 48, 30), sprite.pixelColor(64, 55))) << "the sprite's lower edge on row 30";
+      EXPECT_EQ(At(img, 48, 31), kFace) << "the border below the face";
       EXPECT_EQ(At(img, 48, 2), kFace) << "the border above the face";
 
       QSignalSpy clicks(button, &usrKnopka::Click);
-      QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, height / 2));
+      QTest::mousePress(button, Qt::LeftButton, {}, QPoint(40, 17));
       EXPECT_EQ(At(img, 48, 3), QColor(0, 0, 0)) << "pressed: the dark top line";
-      EXPECT_EQ(At(img, 48, height - 4), QColor(255, 255, 255)) << "pressed: the light line on the face's lower edge";
-      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, height - 2));
+      EXPECT_EQ(At(img, 48, 30), QColor(255, 255, 255)) << "pressed: the light line on the face's lower edge";
+      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 32));
       EXPECT_FALSE(AppTimer::FireByName(QStringLiteral("tmrKnopka"))) << "a release below the face";
-      EXPECT_TRUE(near(At(img, 48, height - 4), lowerEdge));
-      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, height - 3));
-      EXPECT_TRUE(AppTimer::FireByName(QStringLiteral("tmrKnopka"))) << "a release on the face's last row";
+      EXPECT_TRUE(near(At(img, 48, 30), sprite.pixelColor(64, 55)));
+      QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(40, 31));
+      EXPECT_TRUE(AppTimer::FireByName(QStringLiteral("tmrKnopka"))) << "a release on row 31, the press area's last";
       EXPECT_EQ(clicks.count(), 1);
     }
   }

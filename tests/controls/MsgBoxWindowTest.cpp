@@ -4,9 +4,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "TextInk.h"
 #include "app/ModalWindows.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
 #include "controls/CaptionButton.h"
 #include "controls/frmMsgBox.h"
 #include "controls/usrKnopka.h"
@@ -127,4 +129,34 @@ TEST(frmMsgBox, TextLinesArePrintedWhereTheLayoutSays) {
   EXPECT_GE(x2, 20);
   EXPECT_LE(x2, 23);
   EXPECT_EQ(two.height(), 142);
+}
+
+// One-line keyed messages as the program shows them, in both languages: grabbed, the line
+// is centred at y 40 with its descenders as deep as the font draws them, clear of the
+// buttons below.
+TEST(frmMsgBox, OneLineMessagesAreDrawnWithTheirDescendersWhole) {
+  const QFont font = frmMsgBox::TextFont();
+  const QFontMetrics fm(font);
+  for (const int nmJazik : {0, 1}) {
+    for (const char *key : {"TypTestovNeSovpadaet", "FileNotFound"}) {
+      SCOPED_TRACE(testing::Message() << key << " " << nmJazik);
+      Shell().NmJazik = nmJazik;
+      const QString text = ShowMsgBoxM::KeyedText(QLatin1String(key), QStringLiteral("урок.brv"));
+      QStringList lines;
+      QImage shot;
+      int buttonTop = 0;
+      AskAndDo(text, 1, [&](frmMsgBox &b) {
+        lines = b.Lines();
+        buttonTop = b.Knopka(0)->y();
+        shot = b.grab().toImage();
+        ClickButton(b, 0);
+      });
+      ASSERT_EQ(lines.size(), 1) << text.toStdString();
+      const QRect band(3, 36, shot.width() - 6, buttonTop - 36);
+      const int lowest = TextInk::LowestDarkRow(shot, band);
+      EXPECT_EQ(lowest, 40 + TextInk::DepthOfInk(lines[0], font)) << "as deep as the font draws the line";
+      EXPECT_GT(lowest, 40 + fm.ascent() + 1) << "the line has descenders";
+      EXPECT_LT(lowest, 40 + fm.height()) << "within the line's character cell";
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWebEngineView>
 #include <gtest/gtest.h>
 #include <limits>
@@ -16,6 +17,7 @@
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
+#include "app/LanguageWindows.h"
 #include "app/ModelState.h"
 #include "app/PageView.h"
 #include "app/ShellState.h"
@@ -90,6 +92,20 @@ class TestingWindowTest : public ::testing::Test {
     EXPECT_NE(w, nullptr);
     if (!w) return nullptr;
     EXPECT_TRUE(AppTimer::FireByName(QStringLiteral("frmTest.tmrStart")));
+    Settle();
+    return w;
+  }
+  // A run of the ordering question alone, its key panel brought up by its link.
+  frmTest *StartOnAnOrderingWithTheKeyPanel() {
+    OpenTest t = ClassTests::Mixed();
+    t.Vopros(1) = t.Vopros(4);
+    t.KolVoprosov = 1;
+    t.ResizeQuestions(1);
+    t.Vopros(1).Help.clear();
+    Open(t);
+    frmTest *w = Start();
+    if (!w) return nullptr;
+    PageClicker::Click(*w->Web(), QStringLiteral("klav"));
     Settle();
     return w;
   }
@@ -389,17 +405,8 @@ TEST_F(TestingWindowTest, ResizingDrawsTheFrameAtTheNewSizeOnly) {
 }
 
 TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
-  OpenTest t = ClassTests::Mixed();
-  // Only the ordering question.
-  t.Vopros(1) = t.Vopros(4);
-  t.KolVoprosov = 1;
-  t.ResizeQuestions(1);
-  t.Vopros(1).Help.clear();
-  Open(t);
-  frmTest *w = Start();
+  frmTest *w = StartOnAnOrderingWithTheKeyPanel();
   ASSERT_NE(w, nullptr);
-  PageClicker::Click(*w->Web(), QStringLiteral("klav"));
-  Settle();
   usrVvodOtvet *panel = w->KeyPanel();
   ASSERT_TRUE(panel->isVisible());
   EXPECT_EQ(panel->geometry(), QRect(288, 420, 472, 142));
@@ -449,6 +456,44 @@ TEST_F(TestingWindowTest, KeyPanelOnScreenKeysBackspaceDragAndClose) {
   EXPECT_EQ(Engine().TekushchijOtvet, letters);
   EXPECT_TRUE(PageClicker::Has(*w->Web(), QStringLiteral("prio")));
 }
+
+// The panel's close box tells what the main window's close box tells, in the language the
+// run was started in (the main window is closed to input during a run, so the language
+// changes only between runs); the rest of the panel has no tooltip.
+class KeyPanelCloseTooltip : public TestingWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(KeyPanelCloseTooltip, IsTheMainWindowsCloseTooltip) {
+  const int lang = GetParam();
+  frmForma form;
+  ScopedPort<LanguageWindows> language(&form);
+  form.show();
+  NewJazykM::NewJazyk(lang);
+  const QString expected = lang == 0 ? QStringLiteral("Закрыть") : QStringLiteral("Close");
+  ASSERT_EQ(form.CloseBox()->toolTip(), expected);
+  // An ordering question's panel has a close box.
+  frmTest *w = StartOnAnOrderingWithTheKeyPanel();
+  ASSERT_NE(w, nullptr);
+  usrVvodOtvet *panel = w->KeyPanel();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_TRUE(w->Model()->usrVvodOtvet1.CloseVisible);
+  auto tipAt = [panel](const QPoint &at) {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    QHelpEvent help(QEvent::ToolTip, at, panel->mapToGlobal(at));
+    QApplication::sendEvent(panel, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  EXPECT_EQ(tipAt(usrVvodOtvet::CloseRect().center()), form.CloseBox()->toolTip());
+  EXPECT_EQ(tipAt(usrVvodOtvet::CloseRect().topLeft()), expected) << "the box's corner";
+  EXPECT_EQ(tipAt(usrVvodOtvet::TitleRect().center()), QString()) << "the title bar";
+  EXPECT_EQ(tipAt(usrVvodOtvet::CloseRect().center() + QPoint(0, 30)), QString()) << "below the box";
+  // The testing window goes before the main window that owns it.
+  TestingWindow::Current()->Unload();
+  QApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(RussianAndAfterTheSwitchToEnglish, KeyPanelCloseTooltip, ::testing::Values(0, 1));
 
 TEST_F(TestingWindowTest, ExamSheetRunEndsOnAPageOverTheWholeArea) {
   Open(ClassTests::Mixed());

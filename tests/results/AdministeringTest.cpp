@@ -42,6 +42,7 @@
 #include "results/SaveRezultatM.h"
 #include "results/frmAddRez.h"
 #include "results/frmChangeRezultat.h"
+#include "results/frmFIOList.h"
 #include "results/frmProydenyeTesty.h"
 #include "results/frmRezultat.h"
 
@@ -337,6 +338,23 @@ TEST(Merge, OffersOnlyTheFilesOfTheSameClassTestAndKindAndAppendsThemInMemory) {
   frmAddRez again;
   EXPECT_EQ(again.DirT()->count(), 0) << "merged files are not offered again";
   EXPECT_FALSE(again.kOK()->Enabled());
+}
+
+// The file list is specified in the surname pick list's words, "MS Sans Serif" 12 point
+// bold: both show their names in one font, 16 px high at 96 pixels per inch.
+TEST(Merge, TheFileListShowsTwelvePointBoldAsThePickList) {
+  RunRoom room;
+  MergeFolder folder(room);
+  Hold(folder.open, room.folder.File(QStringLiteral("7а.rez")));
+  Results().lstNameFile.clear();
+  frmAddRez dialog;
+  frmFIOList pickList;
+  ASSERT_GT(dialog.DirT()->count(), 0);
+  const QFont font = dialog.DirT()->font();
+  EXPECT_EQ(font, pickList.lstFIO()->font());
+  EXPECT_EQ(QFontInfo(font).pixelSize(), 16);
+  EXPECT_TRUE(font.bold());
+  EXPECT_GE(dialog.DirT()->visualItemRect(dialog.DirT()->item(0)).height(), QFontMetrics(font).height());
 }
 
 TEST(Merge, TheFilesInTheTableFollowANewTableAndSaveAs) {

@@ -11,7 +11,10 @@
 #include <optional>
 
 #include "ServerTestSupport.h"
+#include "TextInk.h"
+#include "common/FramePainting.h"
 #include "common/ResultRows.h"
+#include "common/frmMsgBox.h"
 #include "common/usrKnopka.h"
 #include "platform/AppTimer.h"
 #include "server/MainM.h"
@@ -171,6 +174,54 @@ TEST(ServerWindow, MessageBoxButtonsAnswer) {
   EXPECT_EQ(message.Lines(), (QStringList{QStringLiteral("Первое."), QString(), QStringLiteral("Второе.")}));
   EXPECT_EQ(message.height(), 122 + 40);
   EXPECT_EQ(message.Buttons()[0]->Caption(), QStringLiteral("Закрыть"));
+}
+
+// The one-line refusal of a second start, in both languages, and the installer's message
+// that shares the painting: grabbed, the descenders of the last line are whole, below the
+// edge where a rectangle of the line spacing would cut them, and clear of the button.
+TEST(ServerWindow, MessagesAreDrawnWithTheirDescendersWhole) {
+  struct Case {
+    const char *what;
+    int nmJazik;
+    QString text;
+  } cases[] = {
+      {"server, Russian", 0, QStringLiteral("Эта программа уже запущена.")},
+      {"server, English", 1, QStringLiteral("This program is already running.")},
+      {"installer, Russian", 0, QString()},
+      {"installer, English", 1, QString()},
+  };
+  const QFont font = install::MessageFont();
+  const QFontMetrics fm(font);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    std::unique_ptr<QDialog> box;
+    QStringList lines;
+    int buttonTop = 0;
+    if (!c.text.isEmpty()) {
+      Srv().NmJazik = c.nmJazik;
+      Srv().MsgBoxText = c.text;
+      Srv().MsgBoxType = 1;
+      auto *server = new server::frmMsgBox;
+      lines = server->Lines();
+      buttonTop = server->Buttons().front()->y();
+      box.reset(server);
+      EXPECT_EQ(lines.size(), 1);
+    } else {
+      auto *installer = new install::frmMsgBox(c.nmJazik, QStringLiteral("/opt/brivel/"), nullptr);
+      lines = installer->Lines();
+      buttonTop = installer->Knopka()->y();
+      box.reset(installer);
+    }
+    ASSERT_FALSE(lines.isEmpty());
+    box->show();
+    QApplication::processEvents();
+    const QImage shot = box->grab().toImage();
+    const int lastTop = 40 + 20 * (static_cast<int>(lines.size()) - 1);
+    const int lowest = TextInk::LowestDarkRow(shot, QRect(3, 36, shot.width() - 6, buttonTop - 36));
+    EXPECT_EQ(lowest, lastTop + TextInk::DepthOfInk(lines.back(), font)) << "as deep as the font draws the line";
+    EXPECT_GT(lowest, lastTop + 19) << "past the edge of a rectangle 20 px high";
+    EXPECT_LT(lowest, lastTop + fm.height()) << "within the line's character cell";
+  }
 }
 
 TEST(ServerWindow, TheHiddenStateOfTheLastRunIsReadAndWrittenBack) {
