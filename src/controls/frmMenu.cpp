@@ -211,9 +211,9 @@ void frmMenu::mouseReleaseEvent(QMouseEvent *e) {
 }
 
 void frmMenu::KeysBackToTheBar() {
-  // The drop-down took the keys; where the window system gives them to no window once it
-  // is gone (a screen without a window manager, the offscreen one), the window of its bar
-  // takes them back, so the command and the keys after it find the focus there.
+  // The drop-down took the keys; where the window system leaves no window active once it
+  // is gone (the offscreen one does), the window of its bar takes them back, so the command
+  // and the keys after it find the focus there.
   const QWidget *active = QApplication::activeWindow();
   if ((active && active != this && active->isVisible()) || QApplication::activeModalWidget()) return;
   usrMenu *bar = usrMenu::OfOwner(Shell().MenuOwner);
