@@ -280,6 +280,9 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
   raise();
   // The dialog that put the test into the editor has gone: the main window takes the keys.
   if (!QApplication::activeWindow() && window()->isVisible()) window()->activateWindow();
+  // Shown in the editor always, also after a preview that a new or opened test ended.
+  for (QWidget *w : {static_cast<QWidget *>(txt0_), static_cast<QWidget *>(lblHelp_), static_cast<QWidget *>(picHelp_)})
+    w->show();
   inf_->hide();
   txt1_->hide();
   picOtvety_->resize(409, l.answersBoxHeight);

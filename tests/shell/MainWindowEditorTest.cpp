@@ -274,6 +274,25 @@ TEST_F(MainWindowEditor, AnotherQuestionDuringThePreviewLeavesTheKeysWithThePage
   EXPECT_FALSE(ed.AnswerBox()->isVisible());
 }
 
+// A test opened during the preview (Ctrl+O and Ctrl+N work there) comes into the editor
+// whole: the preview off, every box and row shown, the question box with the keys.
+TEST_F(MainWindowEditor, ATestOpenedDuringThePreviewComesIntoTheEditorWhole) {
+  frmFormaEditor &ed = *form.Editor();
+  EditRow(1);
+  TogglePreview(form, PreviewWay::F8);
+  ASSERT_TRUE(ed.PreviewOn());
+  Port<ModelScreens>::Get().NewTest(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(ed.PreviewOn());
+  EXPECT_FALSE(form.Web()->isVisible());
+  for (QWidget *w : {static_cast<QWidget *>(ed.QuestionBox()), static_cast<QWidget *>(ed.HelpRow()),
+                     static_cast<QWidget *>(ed.QuestionList()), static_cast<QWidget *>(ed.AnswerRows())})
+    EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+  EXPECT_TRUE(HasTheKeys(ed.QuestionBox()));
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
+  for (int k = 4; k <= 7; ++k) EXPECT_TRUE(form.ToolButton(k)->isEnabled()) << k;
+}
+
 // Ctrl+U at the box's limit: the message, and the caret stays where it was, so the next
 // Backspace deletes the character before it; with room the caret lands inside the tags.
 TEST_F(MainWindowEditor, ARefusedSnippetLeavesTheCaretWhereItWas) {
