@@ -3,6 +3,7 @@
 // handed to the command dispatcher.
 #include "controls/frmMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -141,6 +142,7 @@ void frmMenu::Choose(int r) {
   QPointer<frmMenu> self(this);
   hide();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  KeysBackToTheBar();
   Port<MenuCommands>::Get().MyMenuPress(menu, item);
   if (self) self->Unload();
 }
@@ -208,6 +210,16 @@ void frmMenu::mouseReleaseEvent(QMouseEvent *e) {
   if (r >= 0) Choose(r);
 }
 
+void frmMenu::KeysBackToTheBar() {
+  // The drop-down took the keys; where the window system leaves no window active once it
+  // is gone (the offscreen one does), the window of its bar takes them back, so the command
+  // and the keys after it find the focus there.
+  const QWidget *active = QApplication::activeWindow();
+  if ((active && active != this && active->isVisible()) || QApplication::activeModalWidget()) return;
+  usrMenu *bar = usrMenu::OfOwner(Shell().MenuOwner);
+  if (bar && bar->window()->isVisible() && bar->window()->isEnabled()) bar->window()->activateWindow();
+}
+
 void frmMenu::Unload() {
   unloading_ = true;
   close();
@@ -223,5 +235,6 @@ void frmMenu::closeEvent(QCloseEvent *e) {
   ShellState &s = Shell();
   s.MenuNotEdit = false;
   if (usrMenu *bar = usrMenu::OfOwner(s.MenuOwner)) bar->MenuUp();
+  KeysBackToTheBar();
   if (g_menu == this) g_menu = nullptr;
 }

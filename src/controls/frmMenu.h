@@ -44,6 +44,8 @@ class frmMenu : public SurfaceWidget {
   void Highlight(int r, bool on);
   int RowAt(int y) const;
   void Step(int direction);
+  // The window of the drop-down's bar active again when no other window is.
+  void KeysBackToTheBar();
 
   QList<Row> rows_;
   int current_ = 0;

@@ -45,6 +45,7 @@
 #include "model/BR_UdalitM.h"
 #include "platform/AppTimer.h"
 #include "platform/EventQueue.h"
+#include "platform/WebView.h"
 #include "results/Show1WoprosSOtvM.h"
 
 namespace {
@@ -279,6 +280,9 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
   raise();
   // The dialog that put the test into the editor has gone: the main window takes the keys.
   if (!QApplication::activeWindow() && window()->isVisible()) window()->activateWindow();
+  // Shown in the editor always, also after a preview that a new or opened test ended.
+  for (QWidget *w : {static_cast<QWidget *>(txt0_), static_cast<QWidget *>(lblHelp_), static_cast<QWidget *>(picHelp_)})
+    w->show();
   inf_->hide();
   txt1_->hide();
   picOtvety_->resize(409, l.answersBoxHeight);
@@ -317,7 +321,7 @@ void frmFormaEditor::LoadQuestionIntoEditor() {
     selBally_->setEditText(QString::number(q.Bally));
     e.NoTxtChange = 0;
   }
-  txt0_->setFocus();
+  FocusQuestionBox();
   LeaveRowEditing();
   const QString text = QString(BR_UdalitM::RemoveBr(q.Vopros)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   // A text the box could not lay out quickly stays in the question untouched: the box
@@ -391,6 +395,14 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
   const bool on = refresh != 0 ? true : !previewOn_;
   if (refresh == 0) {
     const bool edit = !on;
+    previewOn_ = on;
+    // The page takes the keys before any box goes: a hidden box would keep them, and the
+    // focus passed on to the points box would end the editing of the row.
+    if (on && parts_.web) {
+      parts_.web->show();
+      parts_.web->raise();
+      FocusPage();
+    }
     if (TheTest().KWpr < 0) {
       selNmBilet_->setVisible(edit);
       lblNmBilet_->setVisible(edit);
@@ -412,11 +424,10 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
       parts_.menu->SetItemEnabled(1, edit);
       parts_.menu->SetItemEnabled(2, edit);
     }
-    previewOn_ = on;
-    if (parts_.web) {
-      parts_.web->setVisible(on);
-      if (on) parts_.web->raise();
-    }
+    // Back in the editor, the edited box takes the keys before the page goes, so that they
+    // pass to no other control on the way.
+    if (edit) FocusEditedBox(saved);
+    if (!on && parts_.web) parts_.web->hide();
     LayOut(geometry());
   }
   Yield();
@@ -433,12 +444,29 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
   if (saved < EditedRow::Question) return;
   Yield();
   Editor().CurOtvet = saved;
-  if (saved == EditedRow::Question) {
+  if (saved != EditedRow::Question) DrawAnswersInEditor(kEditedColour);
+  FocusEditedBox(saved);
+}
+
+void frmFormaEditor::FocusEditedBox(int row) {
+  if (row == EditedRow::Question) txt0_->setFocus();
+  else if (row >= 0) txt1_->setFocus();
+  else FocusEditor();
+}
+
+void frmFormaEditor::FocusPage() {
+  if (parts_.web) parts_.web->Browser()->setFocus();
+}
+
+void frmFormaEditor::FocusQuestionBox() {
+  if (!txt0_->isHidden()) {
     txt0_->setFocus();
-  } else {
-    DrawAnswersInEditor(kEditedColour);
-    txt1_->setFocus();
+    return;
   }
+  // During the preview the box is hidden: the page takes the keys, and the row editing
+  // ends as the box's focus would end it.
+  FocusPage();
+  LeaveRowEditing();
 }
 
 void frmFormaEditor::Retext() {
@@ -661,7 +689,7 @@ void frmFormaEditor::TicketChosen() {
 
 void frmFormaEditor::MoveByKey(bool up) {
   const int target = EditorRowKeys::RowAfterKey(Editor().CurOtvet, up);
-  if (target == EditedRow::Question) txt0_->setFocus();
+  if (target == EditedRow::Question) FocusQuestionBox();
   else if (target == EditedRow::Help) SelectHelpRow();
   else SelectRow(target);
 }
@@ -933,7 +961,7 @@ void frmFormaEditor::ClipboardCommand(int k) {
 void frmFormaEditor::FocusEditor() {
   QWidget *box = Editor().CurTxt == 1 ? static_cast<QWidget *>(txt1_) : txt0_;
   if (isVisible() && box->isVisible()) box->setFocus();
-  else if (parts_.web && parts_.web->isVisible()) parts_.web->setFocus();
+  else if (parts_.web && parts_.web->isVisible()) FocusPage();
 }
 
 void frmFormaEditor::AwaitFocusLoss() {

@@ -143,6 +143,13 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   // `text` in place of the selection of Txt(CurTxt); false when the box refuses it.
   bool Insert(const QString &text);
   void LeaveRowEditing();
+  // The box of the edited row `row` takes the keys: the question box, the answer box, or
+  // for no row yet the box FocusEditor chooses.
+  void FocusEditedBox(int row);
+  // The page of the web view takes the keys.
+  void FocusPage();
+  // The question box takes the keys, which ends the editing of a row.
+  void FocusQuestionBox();
   // For a moment after a window over the editor closed, a report that no window has the
   // focus gives it back to the main window.
   void AwaitFocusLoss();

@@ -285,7 +285,14 @@ QString WebView::Prepared(const QString &html) {
   return page;
 }
 
+void WebView::SetSelectionAllowed(bool allowed) {
+  if (allowed == selectionAllowed_) return;
+  selectionAllowed_ = allowed;
+  if (source_) LoadHtml(*source_);
+}
+
 void WebView::LoadHtml(const QString &html) {
+  source_ = html;
   const QString page = Prepared(html);
   loading_ = true;
   restarts_ = 0;
@@ -330,6 +337,7 @@ void WebView::Navigate(const QString &page, const std::optional<QUrl> &url) {
 }
 
 void WebView::LoadURL(const QUrl &url) {
+  source_.reset();
   loading_ = true;
   restarts_ = 0;
   refocus_ = nullptr;
@@ -406,7 +414,7 @@ bool WebView::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease || event->type() == QEvent::ShortcutOverride) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     if (key == Qt::Key_N) return true;
-    if (keysBlocked_ && key != Qt::Key_Up && key != Qt::Key_Down) {
+    if (keysBlocked_ ? key != Qt::Key_Up && key != Qt::Key_Down : key == Qt::Key_Escape) {
       // The page never sees the key; the window does, as a key the view ignored (Alt+F4,
       // F10 and Esc work with the focus in the page).
       if (event->type() != QEvent::ShortcutOverride && parentWidget()) {

@@ -27,10 +27,12 @@ class WebView : public QWebEngineView {
   // Navigates to `url` (a page the program chose).
   void LoadURL(const QUrl &url);
   // Keys other than Up and Down are kept from the page while blocked and go on to the
-  // view's parent; key code 78 always is kept from the page and goes nowhere.
+  // view's parent; Esc always does (the windows close on it, and the page has no use for
+  // it); key code 78 always is kept from the page and goes nowhere.
   void SetKeysBlocked(bool blocked) { keysBlocked_ = blocked; }
-  // Whether the user may select (and copy) text of the page.
-  void SetSelectionAllowed(bool allowed) { selectionAllowed_ = allowed; }
+  // Whether the user may select (and copy) text of the page. The page written last is
+  // loaded again under a changed rule, which is part of the page.
+  void SetSelectionAllowed(bool allowed);
   bool IsLoading() const { return loading_; }
 
   // The page as it goes to the engine: the wrapper's style rules and the media players.
@@ -82,6 +84,8 @@ class WebView : public QWebEngineView {
   // in the engine, and then it is asked for again.
   std::optional<std::pair<QString, std::optional<QUrl>>> current_;
   bool clickDropped_ = false;
+  // The document LoadHtml was given last, before it was prepared; empty after LoadURL.
+  std::optional<QString> source_;
   // The page asked for last, shown again when its process ends.
   std::optional<std::pair<QString, std::optional<QUrl>>> shown_;
   int restarts_ = 0;

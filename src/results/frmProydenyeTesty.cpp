@@ -148,9 +148,10 @@ void frmProydenyeTesty::lstFIO_DblClick() {
     granted_.insert(sheet.Parol);
   }
   Results().PassedTestsHtml = sheet.Sheet;
+  // Selectable from its first load on.
+  web_->SetSelCopyText(true);
   web_->LoadHtml(sheet.Sheet);
   kSaveInHTML_->SetEnabled(true);
-  web_->SetSelCopyText(true);
   SetCaption(Shell().MenuBar[0].Caption[8] + QStringLiteral(" - ") + file);
 }
 

@@ -46,6 +46,14 @@ QWidget *TopLevel(const QString &name) {
 
 MenuRecord &Record() { return Shell().MenuBar[8]; }
 
+// Whether the viewer opens in `mode` with copying allowed. Only the file just opened with
+// its password, or one without a password, unlocks a table: in the other modes the flag
+// belongs to whichever file was read last.
+bool CopyingAtLoad(int mode) {
+  const ResultsState &r = Results();
+  return mode == -3 || mode == -5 || mode == -6 || (mode == -1 && (r.RezNoOpenBezPW == 1 || r.RezParol.isEmpty()));
+}
+
 // The modes opened from the testing window, which gets the focus back on close.
 bool FromTestingWindow(int mode) { return mode >= 0 || mode == -6; }
 
@@ -137,6 +145,8 @@ void frmRezultat::Load() {
   if (nRaznoe != -3) NoteFileInTable(r.NameFileRez);
   r.ViewerPageShown = ViewerPage::Other;
   r.ViewerUnsaved = false;
+  // A page that may be copied is selectable from its first load on.
+  if (CopyingAtLoad(nRaznoe)) web_->SetSelCopyText(true);
   switch (nRaznoe) {
     case -1: ShowTablicaRezM::ShowTablicaRez(); break;
     case -2:
@@ -164,9 +174,7 @@ void frmRezultat::Load() {
       break;
   }
   r.ResultsViewOpen = 1;
-  // Only the file just opened with its password, or one without a password, unlocks
-  // editing: in the other modes the flag belongs to whichever file was read last.
-  if (nRaznoe == -1 && (r.RezNoOpenBezPW == 1 || r.RezParol.isEmpty())) MenuEnabled();
+  if (nRaznoe == -1 && CopyingAtLoad(nRaznoe)) MenuEnabled();
 }
 
 void frmRezultat::FillWrongAnswers() {

@@ -1,10 +1,13 @@
-// The results viewer window in every mode, its wrong-answers selector, keys and closing,
-// and the results table page compared with golden pages.
+// The results viewer window in every mode, its wrong-answers selector, keys and closing
+// (also with the focus in the page), and the results table page compared with golden pages.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QTest>
+#include <QWebEnginePage>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 #include "PagesSetup.h"
 #include "ResultsSamples.h"
@@ -18,6 +21,7 @@
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
 #include "controls/usrWeb.h"
+#include "platform/WebView.h"
 #include "results/ShowNevernyeOtvetyM.h"
 #include "results/ShowTablicaRezM.h"
 #include "results/frmRezultat.h"
@@ -66,6 +70,41 @@ void WrongAt(RunRoom &room, const QList<int> &wrong) {
   listed.assign(9, 0);
   for (int p : wrong) listed[static_cast<size_t>(p)] = 1;
   listed[0] = static_cast<int>(wrong.size());
+}
+
+// A key as the window system hands it to the control of `w` that has the focus.
+void TypedKey(QWidget *w, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QTest::keyClick(w->windowHandle(), key, mods);
+}
+
+// The viewer's page loaded and clicked into, as a teacher does before selecting: the
+// engine's widget inside the view then has the keys.
+::testing::AssertionResult ClickedIntoThePage(frmRezultat *w) {
+  if (!QTest::qWaitForWindowActive(w)) return ::testing::AssertionFailure() << "the viewer is not active";
+  WebView *view = w->Web()->Browser();
+  if (!QTest::qWaitFor([view] { return !view->IsLoading() && view->focusProxy(); }, 30000))
+    return ::testing::AssertionFailure() << "the page did not load";
+  const QPoint inside = view->mapTo(w, QPoint(view->width() / 2, view->height() - 10));
+  QTest::mouseClick(w->windowHandle(), Qt::LeftButton, {}, inside);
+  if (!QTest::qWaitFor([view] { return QApplication::focusWidget() == view->focusProxy(); }))
+    return ::testing::AssertionFailure() << "the page has not the focus: " << QApplication::focusWidget();
+  return ::testing::AssertionSuccess();
+}
+
+// The clipboard's text once the engine has written it, or empty after `waitMs`.
+QString ClipboardText(int waitMs) {
+  if (QTest::qWaitFor([] { return !QGuiApplication::clipboard()->text().isEmpty(); }, waitMs))
+    return QGuiApplication::clipboard()->text();
+  return QString();
+}
+
+// The text of the page on screen as the engine has it; empty when it did not answer.
+QString PageText(WebView *view) {
+  // The reply is kept in shared state: it may come after the test gave up on it.
+  auto text = std::make_shared<std::optional<QString>>();
+  view->page()->toPlainText([text](const QString &t) { *text = t; });
+  if (!QTest::qWaitFor([&] { return text->has_value(); }, 10000)) return QString();
+  return **text;
 }
 
 QStringList Entries(QComboBox *box) {
@@ -161,6 +200,67 @@ TEST(ResultsViewer, EscAndAltF4CloseButCtrlEscAndAltEscDoNot) {
   Shell().MenuBar[8].Enabled[9] = true;
   Port<ViewerWindows>::Get().CloseViewer();
   EXPECT_EQ(frmRezultat::Current(), nullptr) << "the menu's Exit";
+}
+
+// With the focus in the page, clicked into as a teacher does, Esc closes the viewer in every
+// mode, while Ctrl+Esc and Alt+Esc do not; where copying is allowed the page's own keys
+// select and copy, where it is not they reach the page not at all.
+TEST(ResultsViewer, EscInThePageClosesTheViewerInEveryModeAndCopyingKeysStayThePages) {
+  struct Case {
+    const char *what;
+    int mode;
+    QString password;
+    bool copying;
+    bool passwordGiven = false;  // in the viewer, once its page is shown
+  };
+  const QList<Case> cases = {
+      {"a file with a password, not yet given", -1, QStringLiteral("qwe"), false},
+      {"a file with a password, given in the viewer", -1, QStringLiteral("qwe"), true, true},
+      {"a file without a password", -1, QString(), true},
+      {"new results", -3, QStringLiteral("qwe"), true},
+      {"the whole test", -2, QStringLiteral("qwe"), false},
+      {"the printable test", -5, QStringLiteral("qwe"), true},
+      {"the answer sheet", -6, QStringLiteral("qwe"), true},
+      {"the wrong answers", 0, QStringLiteral("qwe"), false},
+  };
+  RunRoom room;
+  FixedFolders();
+  WrongAt(room, {3});
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultsFileContent f = Samples::GradedFile();
+    f.RezParol = c.password;
+    f.RezNoOpenBezPW = 0;
+    OpenResults(f);
+    frmRezultat *w = Open(c.mode, c.mode == 0 || c.mode == -6 ? QStringLiteral("frmTest") : QString());
+    ASSERT_NE(w, nullptr);
+    if (c.passwordGiven) {
+      ASSERT_TRUE(QTest::qWaitFor([w] { return !w->Web()->Browser()->IsLoading(); }, 30000));
+      Port<ViewerWindows>::Get().MenuEnabled();
+    }
+    ASSERT_EQ(w->Web()->SelCopyText(), c.copying);
+    ASSERT_TRUE(ClickedIntoThePage(w));
+
+    QGuiApplication::clipboard()->clear();
+    TypedKey(w, Qt::Key_A, Qt::ControlModifier);
+    TypedKey(w, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = ClipboardText(c.copying ? 10000 : 1000);
+    if (c.copying) {
+      const QString shown = PageText(w->Web()->Browser()).simplified();
+      ASSERT_FALSE(shown.isEmpty());
+      EXPECT_EQ(copied.simplified(), shown) << "Ctrl+A and Ctrl+C copy the whole page";
+    } else EXPECT_TRUE(copied.isEmpty()) << qPrintable(copied);
+
+    TypedKey(w, Qt::Key_Escape, Qt::ControlModifier);
+    TypedKey(w, Qt::Key_Escape, Qt::AltModifier);
+    QTest::qWait(200);
+    EXPECT_EQ(frmRezultat::Current(), w) << "Ctrl+Esc and Alt+Esc leave the viewer open";
+    ASSERT_EQ(QApplication::focusWidget(), w->Web()->Browser()->focusProxy());
+    TypedKey(w, Qt::Key_Escape, Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([] { return frmRezultat::Current() == nullptr; })) << "Shift+Esc closes it";
+    if (frmRezultat::Current()) frmRezultat::Current()->RequestClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 TEST(ResultsViewer, HotkeysRunTheirItemsOnlyWhileEnabled) {

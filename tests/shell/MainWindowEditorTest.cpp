@@ -1,6 +1,7 @@
 // The editor in the real main window: once a window over it closes, the keys go to the box
 // being edited again; the points box ends the editing of a row; a refused snippet leaves
-// the caret alone; the selector row after a language switch.
+// the caret alone; the selector row after a language switch; the preview takes no keys and
+// gives them back to the edited box.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -26,9 +27,13 @@
 #include "controls/PlainTextBox.h"
 #include "controls/SkinnedWindow.h"
 #include "controls/SurfaceWidget.h"
+#include "controls/frmMenu.h"
 #include "controls/usrKnopka.h"
+#include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
 #include "editor/frmFormaEditor.h"
 #include "params/frmEditRez.h"
+#include "platform/WebView.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
 #include "shell/frmForma.h"
@@ -45,6 +50,36 @@ SkinnedWindow *Shown(const QString &name) {
 // Whether `w` has the keyboard focus, once a window manager has activated its window.
 bool HasTheKeys(const QWidget *w) {
   return QTest::qWaitFor([w] { return QApplication::focusWidget() == w; });
+}
+
+// What the editor can change of a question, as one text.
+QString Stored(clsTest &q) {
+  QStringList s{q.Vopros, q.Help, QString::number(q.Bally), QString::number(q.CountOtvetov)};
+  for (int i = 0; i < 10; ++i) s << q.ListOtvety(i) << QString::number(q.ListNomeraOtvetov(i));
+  return s.join(u'|');
+}
+
+// The three ways to the preview and back, each as a user takes it.
+enum class PreviewWay { F8, Menu, Toolbar };
+
+void TogglePreview(frmForma &form, PreviewWay way) {
+  switch (way) {
+    case PreviewWay::F8: QTest::keyClick(form.windowHandle(), Qt::Key_F8); break;
+    case PreviewWay::Toolbar: QTest::mouseClick(form.ToolButton(8), Qt::LeftButton, {}, QPoint(12, 10)); break;
+    case PreviewWay::Menu: {
+      usrMenu *bar = form.Menu();
+      QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint((bar->ItemLeft(0) + bar->ItemRight(0)) / 2, bar->height() / 2));
+      frmMenu *menu = frmMenu::Instance(false);
+      ASSERT_TRUE(menu && menu->isVisible());
+      int row = -1;
+      for (int r = 0; r < menu->Rows().size(); ++r)
+        if (menu->Rows()[r].item == 10) row = r;
+      ASSERT_GE(row, 0) << "File > Просмотр вопроса";
+      QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(20, menu->Rows()[row].top + 8));
+      break;
+    }
+  }
+  QApplication::processEvents();
 }
 
 // A psychological test with points and three outcomes, saved in a folder (the media picker
@@ -151,6 +186,111 @@ TEST_F(MainWindowEditor, ThePointsBoxEndsTheEditingOfARowAsTheQuestionBoxDoes) {
     EXPECT_EQ(Editor().CurOtvet, 2);
     EXPECT_TRUE(HasTheKeys(ed.AnswerBox()));
   }
+}
+
+// The preview turned on and off by F8, the File menu and the toolbar, while the question or
+// an answer row is edited, in a test graded by points (the points box beside the rows) and
+// in one graded by marks: keys typed during the preview go to the page and change nothing;
+// leaving it gives the keys back to the edited box, the row with its highlight.
+TEST_F(MainWindowEditor, ThePreviewTakesNoKeysAndGivesThemBackToTheEditedRow) {
+  frmFormaEditor &ed = *form.Editor();
+  const QColor edited(0xC0, 0xFF, 0xC0);
+  for (const int grading : {GradeType::Points, GradeType::Digits}) {
+    SCOPED_TRACE(grading == GradeType::Points ? "graded by points" : "graded by marks");
+    TheTest().TypTesta = TestType::Training;
+    TheTest().TipOcenok = grading;
+    Port<ModelScreens>::Get().NewTest(2);
+    QApplication::processEvents();
+    ASSERT_EQ(ed.PointsList()->isVisible(), grading == GradeType::Points);
+    for (const PreviewWay way : {PreviewWay::F8, PreviewWay::Menu, PreviewWay::Toolbar}) {
+      SCOPED_TRACE(way == PreviewWay::F8 ? "F8" : way == PreviewWay::Menu ? "the menu" : "the toolbar");
+      for (const int row : {EditedRow::Question, 2}) {
+        SCOPED_TRACE(row == EditedRow::Question ? "the question edited" : "row 2 edited");
+        if (row == EditedRow::Question) QTest::mouseClick(ed.QuestionBox()->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+        else EditRow(row);
+        QWidget *box = row == EditedRow::Question ? static_cast<QWidget *>(ed.QuestionBox()) : ed.AnswerBox();
+        ASSERT_TRUE(HasTheKeys(box));
+        const QString before = Stored(TheTest().Vopros(1));
+
+        TogglePreview(form, way);
+        ASSERT_TRUE(ed.PreviewOn());
+        WebView *page = form.Web()->Browser();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+          QWidget *f = QApplication::focusWidget();
+          return f && (f == page || page->isAncestorOf(f) || f == page->focusProxy());
+        })) << "the page has the keys, not "
+            << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("none"));
+        for (const char c : {'z', '3', ' '}) QTest::keyClick(form.windowHandle(), c);
+        for (const Qt::Key k : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return}) QTest::keyClick(form.windowHandle(), k);
+        QApplication::processEvents();
+        EXPECT_EQ(Stored(TheTest().Vopros(1)), before) << "typing during the preview changes nothing";
+        EXPECT_EQ(Editor().CurOtvet, row) << "the row stays the edited one";
+
+        TogglePreview(form, way);
+        ASSERT_FALSE(ed.PreviewOn());
+        EXPECT_TRUE(HasTheKeys(box)) << qPrintable(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                                               : QStringLiteral("no focus"));
+        EXPECT_EQ(Editor().CurOtvet, row);
+        EXPECT_EQ(Stored(TheTest().Vopros(1)), before);
+        if (row != EditedRow::Question) {
+          EXPECT_TRUE(ed.AnswerBox()->isVisible());
+          EXPECT_TRUE(ed.InputCaption()->isVisible());
+          EXPECT_EQ(ed.AnswerRows()->grab().toImage().pixelColor(300, 21 * row + 10), edited) << "the row keeps its highlight";
+        }
+        // The keys go on into the edited box.
+        QTest::keyClick(form.windowHandle(), 'w');
+        QApplication::processEvents();
+        const clsTest &q = TheTest().Vopros(1);
+        if (row == EditedRow::Question) EXPECT_TRUE(q.Vopros.contains(u'w')) << qPrintable(q.Vopros);
+        else EXPECT_TRUE(q.ListOtvety(row).contains(u'w')) << qPrintable(q.ListOtvety(row));
+        QTest::keyClick(form.windowHandle(), Qt::Key_Backspace);
+        QApplication::processEvents();
+        EXPECT_EQ(Stored(TheTest().Vopros(1)), before);
+      }
+    }
+  }
+}
+
+// Another question during the preview is loaded as always, which ends the editing of the
+// row, but its hidden question box takes no keys: the page keeps them.
+TEST_F(MainWindowEditor, AnotherQuestionDuringThePreviewLeavesTheKeysWithThePage) {
+  frmFormaEditor &ed = *form.Editor();
+  EditRow(1);
+  ASSERT_TRUE(HasTheKeys(ed.AnswerBox()));
+  TogglePreview(form, PreviewWay::F8);
+  ASSERT_TRUE(ed.PreviewOn());
+  QTest::mouseClick(ed.NavButton(1), Qt::LeftButton, {}, QPoint(5, 5));
+  QApplication::processEvents();
+  ASSERT_EQ(TheTest().NomerVoprosa, 2);
+  const QString before = Stored(TheTest().Vopros(2));
+  WebView *page = form.Web()->Browser();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == page->focusProxy(); }));
+  for (const char c : {'z', '3'}) QTest::keyClick(form.windowHandle(), c);
+  QApplication::processEvents();
+  EXPECT_EQ(Stored(TheTest().Vopros(2)), before);
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
+  TogglePreview(form, PreviewWay::F8);
+  EXPECT_TRUE(HasTheKeys(ed.QuestionBox()));
+  EXPECT_FALSE(ed.AnswerBox()->isVisible());
+}
+
+// A test opened during the preview (Ctrl+O and Ctrl+N work there) comes into the editor
+// whole: the preview off, every box and row shown, the question box with the keys.
+TEST_F(MainWindowEditor, ATestOpenedDuringThePreviewComesIntoTheEditorWhole) {
+  frmFormaEditor &ed = *form.Editor();
+  EditRow(1);
+  TogglePreview(form, PreviewWay::F8);
+  ASSERT_TRUE(ed.PreviewOn());
+  Port<ModelScreens>::Get().NewTest(2);
+  QApplication::processEvents();
+  EXPECT_FALSE(ed.PreviewOn());
+  EXPECT_FALSE(form.Web()->isVisible());
+  for (QWidget *w : {static_cast<QWidget *>(ed.QuestionBox()), static_cast<QWidget *>(ed.HelpRow()),
+                     static_cast<QWidget *>(ed.QuestionList()), static_cast<QWidget *>(ed.AnswerRows())})
+    EXPECT_TRUE(w->isVisible()) << qPrintable(w->objectName());
+  EXPECT_TRUE(HasTheKeys(ed.QuestionBox()));
+  EXPECT_EQ(Editor().CurOtvet, EditedRow::Question);
+  for (int k = 4; k <= 7; ++k) EXPECT_TRUE(form.ToolButton(k)->isEnabled()) << k;
 }
 
 // Ctrl+U at the box's limit: the message, and the caret stays where it was, so the next
