@@ -479,7 +479,8 @@ TEST(Merge, AFileThatWouldPassTheRowLimitIsRefusedByName) {
   const QString b = room.folder.File(QStringLiteral("b.rez"));
   EXPECT_FALSE(frmAddRez::Merge(b));
   ASSERT_EQ(room.windows.messages.size(), 1);
-  EXPECT_TRUE(room.windows.messages[0].text.contains(b));
+  EXPECT_EQ(room.windows.messages[0].text,
+            QStringLiteral("Файл «") + b + QStringLiteral("» не добавлен: в таблице стало бы больше 32767 строк."));
   EXPECT_EQ(Results().lstAlfavit.size(), 32767);
 }
 
