@@ -530,7 +530,7 @@ TEST(SpreadsheetExport, CellsAsOpenpyxlReadsThem) {
                          "B5", "Петрова А.И."}},
       {"an empty list", ExportSample(0, 0, 0, {}),
        top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "Преподаватель:", "B4", "Петрова А.И."}},
-      {"a placeholder", ExportSample(0, 0, 0, {ResultRows::Placeholder(QStringLiteral("Петров"), 0)}),
+      {"a placeholder", ExportSample(0, 0, 0, {ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0)}),
        top + QStringList{"C3", "Оценка",         "D3", "%",           "E3", "Дата", "F3", "Время", "A4", "1",
                          "B4", "Петров",         "C4", "-",           "D4", "-",    "E4", "-",     "F4", "-",
                          "A5", "Преподаватель:", "B5", "Петрова А.И."}},
