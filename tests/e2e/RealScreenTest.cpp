@@ -1,8 +1,8 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
 // and with one: the main window, the testing window and the passed-tests browser cover the
 // screen's available geometry, the accept button of a question answers a click, and the
-// session's end asks the testing window before the main window, and the editor's cases that
-// depend on the window system hold there.
+// session's end asks the testing window before the main window, and the editor's and the
+// file dialogs' cases that depend on the window system hold there.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -222,13 +222,14 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 
 // The editor's cases that depend on the window system, in their own test programs on the
 // X screen: a drag with the mouse between windows, the focus once a window over the editor
-// closes, keys pressed and released apart.
+// closes, keys pressed and released apart; and the file dialogs' columns, with a folder's
+// path typed into the active dialog and the look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
     const char *cases;
   } runs[] = {{"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*"},
-              {"test_shell", "MainWindowEditor.*"}};
+              {"test_shell", "MainWindowEditor.*:FileDialogs.*"}};
   for (const bool windowManager : {false, true}) {
     SCOPED_TRACE(windowManager ? "openbox" : "bare X");
     XScreen x(windowManager);
