@@ -72,7 +72,8 @@ class LocaleColumns : public QIdentityProxyModel {
 // the change have been handled. The names take at least the width the other columns leave.
 class FittedColumns : public QObject {
  public:
-  FittedColumns(QFileDialog &dialog, QTreeView &tree, QAbstractProxyModel &rows) : QObject(&tree), tree_(tree) {
+  FittedColumns(QFileDialog &dialog, QTreeView &tree, QAbstractProxyModel &rows)
+      : QObject(&tree), tree_(tree), viewport_(tree.viewport()) {
     tree.header()->setStretchLastSection(false);
     for (int c : {kName, kSize, kType, kDate}) tree.header()->setSectionResizeMode(c, QHeaderView::Interactive);
     fit_.setSingleShot(true);
@@ -88,12 +89,13 @@ class FittedColumns : public QObject {
     if (auto *files = qobject_cast<QFileSystemModel *>(rows.sourceModel()))
       connect(files, &QFileSystemModel::directoryLoaded, this, soon);
     tree.installEventFilter(this);
-    tree.viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
   }
 
  protected:
+  // Only pointers are compared: the filter also sees the events of the tree's destruction.
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if ((watched == &tree_ && event->type() == QEvent::Show) || (watched == tree_.viewport() && event->type() == QEvent::Resize))
+    if ((event->type() == QEvent::Show && watched == &tree_) || (event->type() == QEvent::Resize && watched == viewport_))
       fit_.start();
     return false;
   }
@@ -119,6 +121,7 @@ class FittedColumns : public QObject {
   }
 
   QTreeView &tree_;
+  QWidget *viewport_;
   QTimer fit_;
 };
 }  // namespace
