@@ -5,6 +5,7 @@
 #include "app/ModelState.h"
 #include "app/MsgBox.h"
 #include "app/ShellState.h"
+#include "platform/Plural.h"
 
 namespace {
 int g_typedTicketCount = 0;
@@ -18,7 +19,8 @@ struct KeyedText {
   int kind;
 };
 
-// In the order the keys are compared.
+// In the order the keys are compared. A counted noun is written as its forms after its
+// count, "%1 {символ|символа|символов}" or "%1 {character|characters}" (Plural::Fill).
 const KeyedText kTexts[] = {
     {"FileZashita", u"Файл «", u"File «", u"» защищён от записи.", u"» is protected from save.", 1},
     {"FileNoSave", u"Файл «", u"File «", u"» сохранить не возможно.", u"» to save not probably.", 1},
@@ -43,16 +45,20 @@ const KeyedText kTexts[] = {
      u"» is damaged: it holds values out of range or of the wrong form. The settings have not been changed.", 1},
     // A row's cell over a cell's limit; the values are its column's heading and its address.
     {"CellTooLong", u"Строка №", u"Row №",
-     u" таблицы: поле «%1» длиннее 32767 знаков, которые вмещает ячейка книги (%2), и книга не сохранена. Сохраните "
+     u" таблицы: поле «%1» длиннее 32767 {знака|знаков|знаков}, которые вмещает ячейка книги (%2), и книга не сохранена. "
+     u"Сохраните "
      u"результаты в HTML: там оно поместится.",
-     u" of the table: the field «%1» is longer than the 32767 characters a workbook cell (%2) holds, and the workbook has "
+     u" of the table: the field «%1» is longer than the 32767 {character|characters} a workbook cell (%2) holds, and the "
+     u"workbook has "
      u"not been saved. Save the results to HTML, which holds it.",
      1},
     // A header field over a cell's limit; the value is the cell's address.
     {"FieldTooLong", u"Поле «", u"The field «",
-     u"» длиннее 32767 знаков, которые вмещает ячейка книги (%1), и книга не сохранена. Сохраните результаты в HTML: там "
+     u"» длиннее 32767 {знака|знаков|знаков}, которые вмещает ячейка книги (%1), и книга не сохранена. Сохраните результаты в "
+     u"HTML: там "
      u"оно поместится.",
-     u"» is longer than the 32767 characters a workbook cell (%1) holds, and the workbook has not been saved. Save the "
+     u"» is longer than the 32767 {character|characters} a workbook cell (%1) holds, and the workbook has not been saved. Save "
+     u"the "
      u"results to HTML, which holds it.",
      1},
     // Why a results file cannot take a pupil's row, in the pupil's words; and the words
@@ -62,9 +68,10 @@ const KeyedText kTexts[] = {
      u"учителю.",
      u"» is damaged and cannot take your result. Choose another results file or tell your teacher.", 1},
     {"RezNoRowFull", u"В файле «", u"The file «",
-     u"» уже 32767 результатов, больше он не вмещает, и ваш результат в него записать нельзя. Выберите другой файл "
+     u"» уже 32767 {результат|результата|результатов}, больше он не вмещает, и ваш результат в него записать нельзя. Выберите "
+     u"другой файл "
      u"результатов.",
-     u"» already holds 32767 results, the most it can hold, and cannot take yours. Choose another results file.", 1},
+     u"» already holds 32767 {result|results}, the most it can hold, and cannot take yours. Choose another results file.", 1},
     {"RezNoRowLocked", u"Файл «", u"The file «",
      u"» защищён от записи, и ваш результат в него записать нельзя. Выберите другой файл результатов или скажите об этом "
      u"учителю.",
@@ -76,32 +83,30 @@ const KeyedText kTexts[] = {
      u"file or another one.",
      nullptr, nullptr, 1},
     {"SurnamesNotAllAdded", u"Не все фамилии из файла «", u"Not every surname of the file «",
-     u"» добавлены: в таблице уже 32767 строк, больше она не вмещает.",
-     u"» was added: the table already holds 32767 rows, the most it can hold.", 1},
+     u"» добавлены: в таблице уже 32767 {строка|строки|строк}, больше она не вмещает.",
+     u"» was added: the table already holds 32767 {row|rows}, the most it can hold.", 1},
     {"FileEstZam", u"Файл «", u"File «", u"» уже существует.\r\nЗаменить его?", u"» already exists.\r\nReplace him?", 2},
     // The text boxes' refusals; the values are the text's length, the box's limit and the
     // longest line, or the longest line alone.
     {"TextTooLong",
-     u"Текст (%1 символов) слишком длинный для этого поля: в нём помещается не больше %2 символов и строки не длиннее %3. "
+     u"Текст (%1 {символ|символа|символов}) слишком длинный для этого поля: в нём помещается не больше %2 "
+     u"{символа|символов|символов} и строки не длиннее %3. "
      u"Ничего не изменено.",
-     u"The text (%1 characters) is too long for this box: it takes at most %2 characters and lines of at most %3. Nothing "
+     u"The text (%1 {character|characters}) is too long for this box: it takes at most %2 {character|characters} and lines of at "
+     u"most %3. Nothing "
      u"was changed.",
      nullptr, nullptr, 1},
-    {"LineTooLong", u"В тексте есть строка, слишком длинная для этого поля: строки не длиннее %1 символов. Ничего не изменено.",
-     u"The text holds a line too long for this box: lines of at most %1 characters. Nothing was changed.", nullptr, nullptr, 1},
+    {"LineTooLong",
+     u"В тексте есть строка, слишком длинная для этого поля: строки не длиннее %1 {символа|символов|символов}. Ничего не "
+     u"изменено.",
+     u"The text holds a line too long for this box: lines of at most %1 {character|characters}. Nothing was changed.", nullptr,
+     nullptr, 1},
 };
 
 struct Message {
   QString text;
   int kind = 1;
 };
-
-// `text` with `values` in its places %1, %2 …, in order; a text without places stays as it is.
-QString Filled(QString text, const QStringList &values) {
-  if (!text.contains(QLatin1String("%1"))) return text;
-  for (const QString &v : values) text = text.arg(v);
-  return text;
-}
 
 Message Build(const QString &key, const QString &name, const QStringList &values, bool english) {
   if (key == u"NoBilety") {
@@ -115,9 +120,9 @@ Message Build(const QString &key, const QString &name, const QStringList &values
     if (key != QLatin1String(k.key)) continue;
     // The values go into the table's words before the name joins them, so a name never
     // takes a value.
-    const QString head = Filled(QString::fromUtf16(english ? k.en : k.ru), values);
+    const QString head = Plural::Fill(english ? k.en : k.ru, values);
     if (!k.ruTail) return {head, k.kind};
-    return {head + name + Filled(QString::fromUtf16(english ? k.enTail : k.ruTail), values), k.kind};
+    return {head + name + Plural::Fill(english ? k.enTail : k.ruTail, values), k.kind};
   }
   // Not a key of the table: show the name alone.
   return {name};

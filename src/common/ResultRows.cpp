@@ -104,7 +104,11 @@ qsizetype Insert(QStringList &rows, const QString &row) {
   return index;
 }
 
-QString Placeholder(const QString &surname, int rezTypTesta) { return surname + Dash().repeated(rezTypTesta == 0 ? 3 : 2); }
+bool HasPercentCell(int rezTypTesta, int rezTipOcenok) { return (rezTypTesta == 0 || rezTypTesta == 2) && rezTipOcenok != 2; }
+
+QString Placeholder(const QString &surname, int rezTypTesta, int rezTipOcenok) {
+  return surname + Dash().repeated(HasPercentCell(rezTypTesta, rezTipOcenok) ? 3 : 2);
+}
 
 bool HasRowForm(const QString &row) {
   const QString rest = row.mid(Surname(row).size());

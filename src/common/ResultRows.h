@@ -31,8 +31,14 @@ qsizetype Insert(QStringList &rows, const QString &row);
 QString LinkCodes(const QString &surname);
 // The surname that `codes` spell; empty unless every group of three digits is a code.
 QString SurnameFromCodes(const QString &codes);
-// The placeholder row of `surname`: three dash cells for a training test (type 0), two otherwise.
-QString Placeholder(const QString &surname, int rezTypTesta);
+// Whether a row of a results file of that kind carries a percent cell: a training test or
+// collection (type 0 or 2) graded by digits or letters has the result, percent and date
+// columns; under point grading (grade type 2) and for a psychological test it has the
+// result and date columns only.
+bool HasPercentCell(int rezTypTesta, int rezTipOcenok);
+// The placeholder row of `surname` in a file of that kind: a dash cell in the place of each
+// of its rows' cells, so that the table keeps its columns.
+QString Placeholder(const QString &surname, int rezTypTesta, int rezTipOcenok);
 // Whether `row` is of the results grammar: a surname, then a placeholder's dashes or plain
 // cells, of which the result cell may end in the check link.
 bool HasRowForm(const QString &row);

@@ -54,7 +54,7 @@ void AddFamiliiDialog() {
       full = true;
       break;
     }
-    ResultRows::Insert(s.lstAlfavit, ResultRows::Placeholder(surname, s.RezTypTesta));
+    ResultRows::Insert(s.lstAlfavit, ResultRows::Placeholder(surname, s.RezTypTesta, s.RezTipOcenok));
     listed.insert(ResultRows::SurnameKey(surname));
     ++added;
   }

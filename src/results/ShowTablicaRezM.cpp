@@ -28,8 +28,7 @@ QString TablicaRezHtml() {
           QStringLiteral("</td></table>");
   page += QStringLiteral("<table border='0' width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>№</td><td>") +
           t.TxtFamiliyaTestiruemogo + cell;
-  const bool training = r.RezTypTesta == 0 || r.RezTypTesta == 2;
-  if (training && r.RezTipOcenok != 2) {
+  if (ResultRows::HasPercentCell(r.RezTypTesta, r.RezTipOcenok)) {
     if (r.RezBezOcenok == 0) page += t.TxtOcenka;
     page += cell + u'%';
   } else {

@@ -22,6 +22,7 @@
 #include "controls/usrKnopka.h"
 #include "platform/Cp1251.h"
 #include "platform/NumberText.h"
+#include "platform/Plural.h"
 #include "results/OpenRezultatM.h"
 #include "results/ShowTablicaRezM.h"
 
@@ -92,9 +93,9 @@ bool frmAddRez::Merge(const QString &path) {
   }
   if (r.lstAlfavit.size() + fresh.size() > ResultsFile::kMaxRows) {
     MsgBox::Show(
-        (Shell().NmJazik == 0 ? QStringLiteral("Файл «%1» не добавлен: в таблице стало бы больше 32767 строк.")
-                              : QStringLiteral("The file «%1» was not added: the table would hold more than 32767 rows."))
-            .arg(path),
+        Plural::Fill(Shell().NmJazik == 0 ? u"Файл «%1» не добавлен: в таблице стало бы больше 32767 {строки|строк|строк}."
+                                          : u"The file «%1» was not added: the table would hold more than 32767 {row|rows}.",
+                     {path}),
         1);
     return false;
   }

@@ -99,8 +99,9 @@ QByteArray Handle(const QByteArray &message) {
   }
   clsSaveRezultat &entry = *s.RezFiles[k];
   usrWinSock &list = *s.RowLists[k];
-  // A placeholder has as many dash cells as its file's kind of test: fewer were cut off.
-  if (ResultRows::IsPlaceholder(row) && row != ResultRows::Placeholder(ResultRows::Surname(row), entry.RezTypTesta))
+  // A placeholder has as many dash cells as its file's rows have cells: fewer were cut off.
+  if (ResultRows::IsPlaceholder(row) &&
+      row != ResultRows::Placeholder(ResultRows::Surname(row), entry.RezTypTesta, entry.RezTipOcenok))
     return Answer("SaveFileErr", path, kRowNotWhole);
   const FoundFIOm::Dropped dropped = FoundFIOm::FoundFIO(k, row);
   // The reader takes no more rows than this: one more would make the file damaged.

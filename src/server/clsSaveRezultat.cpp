@@ -44,6 +44,7 @@ int clsSaveRezultat::OpenRezultat(usrWinSock &rows, const FileStamp *now) {
   RezNameTest = content_.RezNameTest;
   RezTypTesta = content_.RezTypTesta;
   RezBezOcenok = content_.RezBezOcenok;
+  RezTipOcenok = content_.RezTipOcenok;
   RezNomerKlassa = content_.RezNomerKlassa;
   RezNameKlassa = content_.RezNameKlassa;
   RezNameShkoly = content_.RezNameShkoly;

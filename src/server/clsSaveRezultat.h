@@ -21,6 +21,7 @@ class clsSaveRezultat {
   QString RezNameTest;
   int RezTypTesta = 0;
   int RezBezOcenok = 0;
+  int RezTipOcenok = 0;
   QString RezNomerKlassa;
   QString RezNameKlassa;
   QString RezNameShkoly;

@@ -1,6 +1,6 @@
 // The plain text box that refuses lines and totals it could not lay out quickly: the rule
-// over line ends, its messages in both languages, and a paste refused with a message
-// leaving the box as it was.
+// over line ends, its messages in both languages with their counted nouns, and a paste
+// refused with a message leaving the box as it was.
 #include <QApplication>
 #include <QClipboard>
 #include <gtest/gtest.h>
@@ -76,4 +76,43 @@ TEST(PlainTextBox, TheRefusalsSpeakTheInterfaceLanguage) {
     EXPECT_EQ(PlainTextBox::TooLongText(c.length, c.total), QString::fromUtf16(c.text)) << c.language << " " << c.total;
   }
   Shell().NmJazik = 0;
+}
+
+TEST(PlainTextBox, TheRefusalsCountedNounsTakeTheFormOfTheirNumbers) {
+  // The length in the nominative ("22 символа"), the limit after "не больше" in the
+  // genitive ("не больше 21 символа").
+  const struct {
+    qsizetype n;
+    const char16_t *ru, *ruAtMost, *en;
+  } cases[] = {
+      {1, u"символ", u"символа", u"character"},      {2, u"символа", u"символов", u"characters"},
+      {5, u"символов", u"символов", u"characters"},  {11, u"символов", u"символов", u"characters"},
+      {21, u"символ", u"символа", u"characters"},    {22, u"символа", u"символов", u"characters"},
+      {25, u"символов", u"символов", u"characters"}, {39634, u"символа", u"символов", u"characters"},
+  };
+  for (const auto &c : cases) {
+    const QString n = QString::number(c.n);
+    Shell().NmJazik = 0;
+    EXPECT_EQ(PlainTextBox::TooLongText(c.n, c.n),
+              QStringLiteral("Текст (%1 %2) слишком длинный для этого поля: в нём помещается не больше %1 %3 и строки не "
+                             "длиннее 32767. Ничего не изменено.")
+                  .arg(n, QString::fromUtf16(c.ru), QString::fromUtf16(c.ruAtMost)));
+    Shell().NmJazik = 1;
+    EXPECT_EQ(PlainTextBox::TooLongText(c.n, c.n),
+              QStringLiteral("The text (%1 %2) is too long for this box: it takes at most %1 %2 and lines of at most 32767. "
+                             "Nothing was changed.")
+                  .arg(n, QString::fromUtf16(c.en)));
+  }
+  Shell().NmJazik = 0;
+
+  // A real paste into a box that holds 21 characters.
+  RecordingWindows windows;
+  PlainTextBox box;
+  box.SetMaxTotal(21);
+  QApplication::clipboard()->setText(QString(22, u'ж'));
+  box.paste();
+  EXPECT_TRUE(box.toPlainText().isEmpty());
+  ASSERT_EQ(windows.messages.size(), 1);
+  EXPECT_EQ(windows.messages[0].text, QStringLiteral("Текст (22 символа) слишком длинный для этого поля: в нём помещается не "
+                                                     "больше 21 символа и строки не длиннее 32767. Ничего не изменено."));
 }

@@ -3,8 +3,8 @@
 // exported to a workbook and as HTML; the merge dialog offering the file beside the open
 // one and never the open one, once only, and each pupil saved once; after a pupil's run
 // with obligatory saving, the pupil's answer sheet found among the passed tests and shown
-// with its password; a title too long for a workbook cell, and Esc in the dialogs that
-// handle no keys.
+// with its password; a title too long for a workbook cell, Esc in the dialogs that handle
+// no keys, and a class list added to a file graded by points, whose table keeps its columns.
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
+#include "ResultsLayouts.h"
 #include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "WorkbookCells.h"
@@ -251,6 +252,56 @@ TEST(AdministeringResults, AWorkbookOfATitleLongerThanACellNamesTheFieldAndWrite
   const QString page = room.File(QStringLiteral("7а/7а.htm"));
   SaveThroughTheDialog(room, QStringLiteral("Сохранить в HTML"), page);
   EXPECT_TRUE(ReadBytes(page).contains(Cp1251::Encode(QString(40000, u'ш'))));
+}
+
+// The points table has the columns №, surname, Баллы, date: pupils listed from a text file
+// get a dash under each, on the viewer's page and in the file saved.
+TEST(AdministeringResults, SurnamesAddedToAFileGradedByPointsKeepItsTablesColumns) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room, [](OpenTest &t) { t.TipOcenok = 2; }));
+  ResultsFileContent c;
+  ASSERT_EQ(ResultsFile::Read(ClassFile(room), ResultsFile::kModeOpen, c), 0);
+  c.RezTipOcenok = 2;
+  const QString ivanova = QStringLiteral("Иванова") + ResultRows::Cell() + QStringLiteral("9") + ResultRows::Cell() +
+                          QStringLiteral("14.12.2026 / 10:11:12");
+  c.Rows = {ivanova};
+  ASSERT_EQ(ResultsFile::Write(ClassFile(room), c), 0);
+  const QString list = room.File(QStringLiteral("7а/Список.txt"));
+  ASSERT_TRUE(WriteBytes(list, Cp1251::Encode(QStringLiteral("Петров\r\nСидорова\r\nИванова\r\n"))));
+  ASSERT_TRUE(room.StartBrivel({}));
+  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Иванова")); }));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
+  GiveThePassword(room, QStringLiteral("frmRezultat"));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить фамилии")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
+  TypeInto(room, list);
+  ASSERT_TRUE(room.Wait([&] {
+    if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
+    room.Drive(QStringLiteral("key Return"));
+    return false;
+  }));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Сидорова")); }));
+  // The cells of each line of the table as the page lays it out: the head and three pupils.
+  const QJsonValue cells = room.Tools().Evaluate(
+      room.TestTargetId(), QStringLiteral("Array.from(document.querySelectorAll(\"table[bgcolor='#C0C0C0'] tr\"))"
+                                          ".map(r => Array.from(r.cells).map(c => c.innerText.trim()).join('|')).join('\\n')"));
+  EXPECT_EQ(cells.toString(), QStringLiteral("№|Фамилия тестируемого|Баллы|Дата / Время\n"
+                                             "1|Иванова|9|14.12.2026 / 10:11:12\n"
+                                             "2|Петров|-|-\n"
+                                             "3|Сидорова|-|-"));
+
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("key S+ctrl"))));
+  ASSERT_TRUE(room.Wait([&] { return ResultsByLines(ClassFile(room)).rows.size() == 3; }));
+  const ResultsLines back = ResultsByLines(ClassFile(room));
+  EXPECT_EQ(back.fault, QString());
+  EXPECT_EQ(back.tipOcenok, 2);
+  ASSERT_EQ(back.rows.size(), 3);
+  EXPECT_EQ(back.rows[0], ivanova);
+  EXPECT_EQ(ShownCells(back.rows[1]), (QStringList{QStringLiteral("Петров"), QStringLiteral("-"), QStringLiteral("-")}));
+  EXPECT_EQ(ShownCells(back.rows[2]), (QStringList{QStringLiteral("Сидорова"), QStringLiteral("-"), QStringLiteral("-")}));
 }
 
 TEST(AdministeringResults, EscLeavesThePropertiesDialogAndThePassedTestsBrowserOpen) {

@@ -2,7 +2,7 @@
 // and with one: the main window, the testing window and the passed-tests browser cover the
 // screen's available geometry, the accept button of a question answers a click, and the
 // session's end asks the testing window before the main window, and the editor's and the
-// results viewer's cases that depend on the window system hold there.
+// results viewer's and the file dialogs' cases that depend on the window system hold there.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -223,13 +223,14 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 // The cases that depend on the window system, in their own test programs on the X screen:
 // a drag with the mouse between windows, the focus once a window over the editor closes or
 // while the question preview is on, keys pressed and released apart, Esc and the copying
-// keys with the focus in the results viewer's page.
+// keys with the focus in the results viewer's page; and the file dialogs' columns, with a
+// folder's path typed into the active dialog and the look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
     const char *cases;
   } runs[] = {{"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*"},
-              {"test_shell", "MainWindowEditor.*"},
+              {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
               {"test_results", "ResultsViewer.EscInThePage*"}};
   for (const bool windowManager : {false, true}) {
     SCOPED_TRACE(windowManager ? "openbox" : "bare X");

@@ -193,7 +193,7 @@ TEST_F(InputDialog, RefusedCharactersNeverEnterTypedOrPasted) {
 
 TEST_F(InputDialog, SurnameRefusesMarkupAndRecordedPupils) {
   Results().FIOUchenika = QStringLiteral("Иванов");
-  Results().lstAlfavit = {ResultRows::Placeholder(QStringLiteral("Петров"), 0),
+  Results().lstAlfavit = {ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0),
                           QStringLiteral("Сидоров</b></td><td align='center'><b>5")};
   Dialog d(-2);
   EXPECT_EQ(d.tpw()->echoMode(), QLineEdit::Normal);

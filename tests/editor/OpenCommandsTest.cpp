@@ -199,7 +199,7 @@ TEST_F(OpenCommandsTest, AResultsFileWithoutAPasswordOpensUnlockedAndSavesWhatWa
   content.RezNameTest = QStringLiteral("Проверочная работа");
   content.Rows = {QStringLiteral("Иванов") + ResultRows::Cell() + QStringLiteral(" 5") + ResultRows::Cell() +
                       QStringLiteral("100") + ResultRows::Cell() + QStringLiteral("15.12.2026 / 09:00:01"),
-                  ResultRows::Placeholder(QStringLiteral("Петров"), 0)};
+                  ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0)};
   content.RezNoShowRez = 1;
   const QString path = Path(QStringLiteral("7а.rez"));
   ASSERT_TRUE(WriteBytes(path, WithoutLastLines(ResultsFile::Serialize(content, u','), 1)));

@@ -497,7 +497,8 @@ TEST(Merge, AFileThatWouldPassTheRowLimitIsRefusedByName) {
   const QString b = room.folder.File(QStringLiteral("b.rez"));
   EXPECT_FALSE(frmAddRez::Merge(b));
   ASSERT_EQ(room.windows.messages.size(), 1);
-  EXPECT_TRUE(room.windows.messages[0].text.contains(b));
+  EXPECT_EQ(room.windows.messages[0].text,
+            QStringLiteral("Файл «") + b + QStringLiteral("» не добавлен: в таблице стало бы больше 32767 строк."));
   EXPECT_EQ(Results().lstAlfavit.size(), 32767);
 }
 
@@ -547,7 +548,7 @@ TEST(SpreadsheetExport, CellsAsOpenpyxlReadsThem) {
                          "B5", "Петрова А.И."}},
       {"an empty list", ExportSample(0, 0, 0, {}),
        top + QStringList{"C3", "Оценка", "D3", "%", "E3", "Дата", "F3", "Время", "A4", "Преподаватель:", "B4", "Петрова А.И."}},
-      {"a placeholder", ExportSample(0, 0, 0, {ResultRows::Placeholder(QStringLiteral("Петров"), 0)}),
+      {"a placeholder", ExportSample(0, 0, 0, {ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0)}),
        top + QStringList{"C3", "Оценка",         "D3", "%",           "E3", "Дата", "F3", "Время", "A4", "1",
                          "B4", "Петров",         "C4", "-",           "D4", "-",    "E4", "-",     "F4", "-",
                          "A5", "Преподаватель:", "B5", "Петрова А.И."}},

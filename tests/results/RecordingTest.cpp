@@ -47,7 +47,8 @@ class Recording : public ::testing::Test {
     content.RezNameTest = QStringLiteral("Физика");
     content.Rows = {Row(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
                     Row(QStringLiteral("Иванов"), QStringLiteral(" 3"), QStringLiteral("50")),
-                    ResultRows::Placeholder(QStringLiteral("Петров"), 0), ResultRows::Placeholder(QStringLiteral("Петрова"), 0)};
+                    ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0),
+                    ResultRows::Placeholder(QStringLiteral("Петрова"), 0, 0)};
     WriteFile();
     ResultsState &s = Results();
     s.NameFileSaveRez = file;
@@ -159,11 +160,37 @@ TEST_F(Recording, OnlyThatPupilsPlaceholderIsReplaced) {
 
   // After a merge a placeholder and a result of one pupil may stand together.
   content.Rows = ReadBack().Rows;
-  content.Rows.append(ResultRows::Placeholder(QStringLiteral("Петров"), 0));
+  content.Rows.append(ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0));
   WriteFile();
   const QByteArray merged = ReadBytes(file);
   EXPECT_FALSE(AddRezultatM::AddRezultat());
   EXPECT_EQ(ReadBytes(file), merged);
+}
+
+// In a points file a listed pupil's row of two dash cells, and one of three that an
+// earlier import left, both give way to the pupil's result row of points and date.
+TEST_F(Recording, APupilTakesThePlaceOfHisPlaceholderInAPointsFile) {
+  const QString antonov =
+      QStringLiteral("Антонов") + kCell + QStringLiteral("9") + kCell + QStringLiteral("14.12.2026 / 10:00:00");
+  const QString threeDashes = ResultRows::Placeholder(QStringLiteral("Петрова"), 0, 0);
+  content.RezTipOcenok = 2;
+  content.Rows = {antonov, ResultRows::Placeholder(QStringLiteral("Петров"), 0, 2), threeDashes,
+                  ResultRows::Placeholder(QStringLiteral("Сидоров"), 0, 2)};
+  WriteFile();
+  TheTest().TipOcenok = 2;
+  ResultsState &s = Results();
+  s.ProcentUspeha = 7;
+  for (const char16_t *pupil : {u"Петров", u"Петрова"}) {
+    s.FIOUchenika = QString::fromUtf16(pupil);
+    EXPECT_TRUE(AddRezultatM::AddRezultat());
+  }
+  EXPECT_TRUE(windows.messages.isEmpty());
+  const ResultsLines back = ResultsByLines(file);
+  EXPECT_EQ(back.fault, QString());
+  EXPECT_EQ(back.rows, (QStringList{antonov, QStringLiteral("Петров") + kCell + QStringLiteral("7") + kCell + When(),
+                                    QStringLiteral("Петрова") + kCell + QStringLiteral("7") + kCell + When(),
+                                    ResultRows::Placeholder(QStringLiteral("Сидоров"), 0, 2)}));
+  for (const QString &row : back.rows) EXPECT_EQ(ShownCells(row).size(), 3) << "surname, points, date: " << row.toStdString();
 }
 
 TEST_F(Recording, PointsAndDigitsOrLettersDoNotMix) {
@@ -296,7 +323,7 @@ TEST_F(Recording, AFileThatCannotTakeTheRowIsToldInThePupilsWordsAndKeptAsItIs) 
 
 TEST_F(Recording, AFullFileTakesOnlyTheRowOfAPupilListedInIt) {
   content.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
-  ResultRows::Insert(content.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0));
+  ResultRows::Insert(content.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0));
   WriteFile();
   const QByteArray full = ReadBytes(file);
   Results().FIOUchenika = QStringLiteral("Борисов");
@@ -411,7 +438,7 @@ TEST(FoundFIO, ModesOverTheRows) {
   RecordingWindows windows;
   ResultsState &s = Results();
   s.lstAlfavit = {Row(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
-                  ResultRows::Placeholder(QStringLiteral("Петров"), 1)};
+                  ResultRows::Placeholder(QStringLiteral("Петров"), 1, 0)};
   EXPECT_EQ(FoundFIOm::FoundFIO(QStringLiteral("петров"), 2), 1);
   EXPECT_EQ(FoundFIOm::FoundFIO(QStringLiteral("петров"), 0), -1);
   EXPECT_EQ(s.lstAlfavit.size(), 2) << "mode 0 keeps the placeholder";

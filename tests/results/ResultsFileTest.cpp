@@ -186,13 +186,13 @@ TEST(ResultsFile, EveryFileAWriterLeavesAndEveryFixtureReadsWholeInEitherLayout)
   c = Samples::GradedFile();
   c.RezTypTesta = 1;
   c.Blocks.clear();
-  c.Rows = {ResultRows::Placeholder(QStringLiteral("Петров"), 1), QStringLiteral("Ab") + ResultRows::Cell() +
-                                                                      QStringLiteral("Холерик") + ResultRows::Cell() +
-                                                                      QStringLiteral("14.12.2026 / 10:11:12")};
+  c.Rows = {ResultRows::Placeholder(QStringLiteral("Петров"), 1, 0), QStringLiteral("Ab") + ResultRows::Cell() +
+                                                                         QStringLiteral("Холерик") + ResultRows::Cell() +
+                                                                         QStringLiteral("14.12.2026 / 10:11:12")};
   contents.append({"psychological", c});
   c = Samples::GradedFile();
   c.Rows.clear();
-  for (int i = 0; i < 1000; ++i) ResultRows::Insert(c.Rows, ResultRows::Placeholder(QStringLiteral("Ученик%1").arg(i), 0));
+  for (int i = 0; i < 1000; ++i) ResultRows::Insert(c.Rows, ResultRows::Placeholder(QStringLiteral("Ученик%1").arg(i), 0, 0));
   c.Blocks[0].KolVoprosov = 0;
   c.Blocks[0].xKolOcenok = -1;
   c.Blocks[0].Start();
@@ -630,9 +630,9 @@ TEST(ResultRows, SurnamesMatchWhole) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(ResultRows::HasSurname(c.row, c.name), c.match) << c.row.toStdString() << " / " << c.name.toStdString();
-  EXPECT_EQ(ResultRows::Placeholder(QStringLiteral("Ab"), 1),
+  EXPECT_EQ(ResultRows::Placeholder(QStringLiteral("Ab"), 1, 0),
             QStringLiteral("Ab</b></td><td align='center'><b>-</b></td><td align='center'><b>-"));
-  EXPECT_TRUE(ResultRows::IsPlaceholder(ResultRows::Placeholder(QStringLiteral("Ab"), 0)));
+  EXPECT_TRUE(ResultRows::IsPlaceholder(ResultRows::Placeholder(QStringLiteral("Ab"), 0, 0)));
   EXPECT_FALSE(ResultRows::IsPlaceholder(row));
 }
 

@@ -16,7 +16,7 @@ QStringList Rows() {
           QStringLiteral("50") + cell + QStringLiteral("14.12.2026 / 10:20:00"),
       QStringLiteral("иванова") + cell + QStringLiteral(" 5") + cell + QStringLiteral("100") + cell +
           QStringLiteral("15.12.2026 / 09:00:01"),
-      ResultRows::Placeholder(QStringLiteral("Петров"), 0),
+      ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0),
   };
 }
 
@@ -64,7 +64,7 @@ ResultsFileContent PointsFile() {
   c.RezBezOcenok = 1;
   c.RezNoShowRez = 0;
   c.RezTipOcenok = 2;
-  c.Rows = {ResultRows::Placeholder(QStringLiteral("Петров"), 0),
+  c.Rows = {ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0),
             QStringLiteral("Сидоров") + ResultRows::Cell() +
                 QStringLiteral("7 <a class='lnk' href='http://www.prov209232228238240238226'>Проверить ответ(ы)</a>") +
                 ResultRows::Cell() + QStringLiteral("14.12.2026 / 11:00:00")};

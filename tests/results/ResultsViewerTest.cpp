@@ -373,8 +373,8 @@ TEST(ResultsTablePage, RowsOutsideTheGrammarAreShownAsText) {
   const QList<Case> cases = {
       {QStringLiteral("Ab") + cell + QStringLiteral(" 4") + link + cell + QStringLiteral("70") + cell + QStringLiteral("d"),
        true},
-      {ResultRows::Placeholder(QStringLiteral("Ab"), 0), true},
-      {ResultRows::Placeholder(QStringLiteral("Ab"), 1), true},
+      {ResultRows::Placeholder(QStringLiteral("Ab"), 0, 0), true},
+      {ResultRows::Placeholder(QStringLiteral("Ab"), 1, 0), true},
       {QStringLiteral("Ab") + cell + QStringLiteral(" 4 <a href='http://www.rez1'>x</a>"), false},
       {QStringLiteral("Ab") + cell + QStringLiteral("<img src=x>"), false},
       {QStringLiteral("Ab") + cell + QStringLiteral(" 4") + link + QStringLiteral("<b>"), false},

@@ -15,6 +15,8 @@
 #include "common/ResultsFile.h"
 #include "platform/Cp1251.h"
 #include "results/AddFamiliiDialogM.h"
+#include "results/SaveRezultatM.h"
+#include "results/ShowTablicaRezM.h"
 #include "results/VvodFIOm.h"
 
 namespace {
@@ -37,7 +39,7 @@ class Surnames : public ::testing::Test {
     };
   }
   void AddPlaceholder(const QString &surname) {
-    content.Rows.append(ResultRows::Placeholder(surname, 0));
+    content.Rows.append(ResultRows::Placeholder(surname, 0, 0));
     ASSERT_EQ(ResultsFile::Write(file, content), 0);
   }
 
@@ -164,7 +166,7 @@ TEST_F(Surnames, AFileThatCannotTakeThePupilsRowIsRefusedAndAnotherOneChosen) {
 TEST_F(Surnames, AFullFileTakesOnlyAPupilListedInIt) {
   ResultsFileContent full = content;
   full.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
-  ResultRows::Insert(full.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0));
+  ResultRows::Insert(full.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0));
   ASSERT_EQ(ResultsFile::Write(file, full), 0);
   for (const QString &surname : {QStringLiteral("Петров"), QStringLiteral("Борисов")}) {
     SCOPED_TRACE(surname.toStdString());
@@ -186,7 +188,7 @@ TEST_F(Surnames, AFullFileTakesOnlyAPupilListedInIt) {
 }
 
 TEST_F(Surnames, SurnameChecks) {
-  Results().lstAlfavit = {kIvanov, ResultRows::Placeholder(QStringLiteral("Петров"), 0)};
+  Results().lstAlfavit = {kIvanov, ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0)};
   Results().FIOUchenika = QStringLiteral("before");
   int pos = -1;
   EXPECT_EQ(VvodFIOm::AcceptSurname(QStringLiteral("<b>Ив"), &pos), VvodFIOm::SurnameCheck::BadCharacter);
@@ -266,15 +268,69 @@ TEST_F(Surnames, ImportAddsEachNewSurnameOnceInEitherEncoding) {
     windows.dialogPaths = {dir.File(QStringLiteral("class"))};
     AddFamiliiDialogM::AddFamiliiDialog();
     EXPECT_EQ(windows.dialogCalls.last().filter, QStringLiteral("Notepad (*.txt)") + QChar(0) + QStringLiteral("*.txt"));
-    EXPECT_EQ(s.lstAlfavit, (QStringList{ResultRows::Placeholder(QStringLiteral("Ёлкин"), 1), kIvanov,
-                                         ResultRows::Placeholder(QStringLiteral("Петров"), 1),
-                                         ResultRows::Placeholder(QStringLiteral("Сидорова"), 1)}));
+    EXPECT_EQ(s.lstAlfavit, (QStringList{ResultRows::Placeholder(QStringLiteral("Ёлкин"), 1, 0), kIvanov,
+                                         ResultRows::Placeholder(QStringLiteral("Петров"), 1, 0),
+                                         ResultRows::Placeholder(QStringLiteral("Сидорова"), 1, 0)}));
     EXPECT_EQ(viewer.tables, 1);
 
     windows.dialogPaths = {dir.File(QStringLiteral("class.txt"))};
     AddFamiliiDialogM::AddFamiliiDialog();
     EXPECT_EQ(s.lstAlfavit.size(), 4) << "a second import adds nothing";
     EXPECT_EQ(viewer.tables, 1);
+  }
+}
+
+namespace {
+// The head line of the results table page, cell by cell as the page shows it.
+QStringList HeadCells(const QString &page) {
+  const QString head = QStringLiteral("bgcolor='#E5E5E5'><td>");
+  const qsizetype from = page.indexOf(head) + head.size();
+  return ShownCells(page.mid(from, page.indexOf(QLatin1String("</tr>"), from) - from));
+}
+}  // namespace
+
+// Under each column of the table a listed pupil has a dash: points files and
+// psychological tests have one result column, the others a result and a percent.
+TEST_F(Surnames, ImportedPupilsHaveACellUnderEachColumnOfTheirTable) {
+  RecordingViewer viewer;
+  ASSERT_TRUE(WriteBytes(dir.File(QStringLiteral("class.txt")), Cp1251::Encode(QStringLiteral("Петров\r\nСидорова\r\n"))));
+  const struct {
+    int typTesta, tipOcenok, bezOcenok;
+    QStringList head;
+  } cases[] = {
+      {0, 0, 0, {QStringLiteral("Оценка"), QStringLiteral("%")}},
+      {0, 1, 1, {QString(), QStringLiteral("%")}},
+      {0, 2, 0, {QStringLiteral("Баллы")}},
+      {2, 0, 0, {QStringLiteral("Оценка"), QStringLiteral("%")}},
+      {2, 2, 0, {QStringLiteral("Баллы")}},
+      {1, 0, 0, {QStringLiteral("Баллы")}},
+      {3, 0, 0, {QStringLiteral("Баллы")}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << "type " << c.typTesta << ", grades " << c.tipOcenok);
+    ResultsState &s = Results();
+    s.lstAlfavit.clear();
+    s.RezTypTesta = c.typTesta;
+    s.RezTipOcenok = c.tipOcenok;
+    s.RezBezOcenok = c.bezOcenok;
+    windows.dialogPaths = {dir.File(QStringLiteral("class.txt"))};
+    AddFamiliiDialogM::AddFamiliiDialog();
+    const QStringList head = HeadCells(ShowTablicaRezM::TablicaRezHtml());
+    EXPECT_EQ(head, QStringList{QStringLiteral("№")} + QStringList{QStringLiteral("Фамилия тестируемого")} + c.head +
+                        QStringList{QStringLiteral("Дата / Время")});
+
+    ASSERT_EQ(SaveRezultatM::SaveRezultat(file), 0);
+    const ResultsLines back = ResultsByLines(file);
+    EXPECT_EQ(back.fault, QString());
+    EXPECT_EQ(back.typTesta, c.typTesta);
+    EXPECT_EQ(back.tipOcenok, c.tipOcenok);
+    ASSERT_EQ(back.rows.size(), 2);
+    for (const QString &row : back.rows) {
+      const QStringList cells = ShownCells(row);
+      EXPECT_EQ(cells.size(), head.size() - 1) << "a cell for every column but the number: " << row.toStdString();
+      EXPECT_EQ(cells.mid(1), QStringList(cells.size() - 1, QStringLiteral("-")));
+    }
+    EXPECT_EQ(ShownCells(back.rows[0])[0], QStringLiteral("Петров"));
   }
 }
 
@@ -285,7 +341,8 @@ TEST_F(Surnames, ImportIntoAFullTableSaysWhatItLeftOut) {
   windows.dialogPaths = {dir.File(QStringLiteral("class.txt"))};
   AddFamiliiDialogM::AddFamiliiDialog();
   EXPECT_EQ(Results().lstAlfavit.size(), ResultsFile::kMaxRows);
-  EXPECT_TRUE(Results().lstAlfavit.contains(ResultRows::Placeholder(QStringLiteral("Петров"), Results().RezTypTesta)));
+  EXPECT_TRUE(Results().lstAlfavit.contains(
+      ResultRows::Placeholder(QStringLiteral("Петров"), Results().RezTypTesta, Results().RezTipOcenok)));
   ASSERT_EQ(windows.messages.size(), 1);
   EXPECT_EQ(windows.messages[0].text, QStringLiteral("Не все фамилии из файла «") + dir.File(QStringLiteral("class.txt")) +
                                           QStringLiteral("» добавлены: в таблице уже 32767 строк, больше она не вмещает."));

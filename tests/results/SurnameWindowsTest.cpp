@@ -61,7 +61,7 @@ class SurnameWindows : public ::testing::Test {
 }  // namespace
 
 TEST_F(SurnameWindows, ListedPupilsArePickedFromTheList) {
-  WriteResults({ResultRows::Placeholder(QStringLiteral("Петров"), 0), ResultRows::Placeholder(QStringLiteral("Сидоров"), 0),
+  WriteResults({ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0), ResultRows::Placeholder(QStringLiteral("Сидоров"), 0, 0),
                 QStringLiteral("Иванов</b></td><td align='center'><b>5")});
   Shell().DialogFolder = dir.Path();
   QStringList listed;

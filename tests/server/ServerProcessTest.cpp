@@ -85,7 +85,7 @@ TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {
     const Exchange x = Send(server.Port(), SaveRez(QStringLiteral("Results/6a.rez"), row));
     EXPECT_EQ(x.greeting, QByteArray("BrivelSever|"));
     EXPECT_EQ(x.answer, QByteArray("OK|")) << pupil.toStdString();
-    expected.Rows.removeAll(ResultRows::Placeholder(pupil, 0));
+    expected.Rows.removeAll(ResultRows::Placeholder(pupil, 0, 0));
     ResultRows::Insert(expected.Rows, row);
   }
   const ResultsFileContent after = ReadIntact(file);
@@ -102,7 +102,7 @@ TEST(ServerProcess, AFullFileAnswersAnErrorForTheNextRowAndStaysIntact) {
   ProgramTree tree;
   ResultsFileContent full = ClassFile();
   full.Rows = ManyResultRows(ResultsFile::kMaxRows - 1);
-  ResultRows::Insert(full.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), full.RezTypTesta));
+  ResultRows::Insert(full.Rows, ResultRows::Placeholder(QStringLiteral("Петров"), full.RezTypTesta, full.RezTipOcenok));
   const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), full);
   const QByteArray before = ReadBytes(file);
   ServerProcess server(tree);
@@ -237,6 +237,33 @@ TEST(ServerProcess, AThousandPupilsAtOnceOnABusyMachineAreAllGreetedAndRecordedO
   EXPECT_EQ(once, kPupils) << "every pupil's row is there, none doubled";
 }
 
+// In a points file a listed pupil has two dash cells, as its table has two columns after
+// the surname: the server takes a placeholder of that form only.
+TEST(ServerProcess, APointsFileTakesPlaceholdersOfTwoCellsOnly) {
+  ProgramTree tree;
+  ResultsFileContent points = ClassFile();
+  points.RezTipOcenok = 2;
+  points.Rows = {QStringLiteral("Антонов") + ResultRows::Cell() + QStringLiteral("9") + ResultRows::Cell() +
+                 QStringLiteral("15.12.2026 / 10:00:00")};
+  const QString file = tree.AddResults(QStringLiteral("Results/points.rez"), points);
+  ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+
+  const QByteArray before = ReadBytes(file);
+  EXPECT_EQ(
+      Send(server.Port(), SaveRez(QStringLiteral("Results/points.rez"), ResultRows::Placeholder(QStringLiteral("Сидоров"), 0, 0)))
+          .answer,
+      QByteArray("SaveFileErr|Results/points.rez|62"));
+  EXPECT_EQ(ReadBytes(file), before);
+  const QString twoCells = ResultRows::Placeholder(QStringLiteral("Сидоров"), 0, 2);
+  EXPECT_EQ(Send(server.Port(), SaveRez(QStringLiteral("Results/points.rez"), twoCells)).answer, QByteArray("OK|"));
+  const ResultsLines back = ResultsByLines(file);
+  EXPECT_EQ(back.fault, QString());
+  EXPECT_EQ(back.tipOcenok, 2);
+  EXPECT_EQ(back.rows, (QStringList{points.Rows[0], twoCells}));
+  for (const QString &row : back.rows) EXPECT_EQ(ShownCells(row).size(), 3) << row.toStdString();
+}
+
 TEST(ServerProcess, ARowIsRecordedOnlyWhenItHasArrivedWhole) {
   ProgramTree tree;
   // The longest gap below stays inside the idle limit; the cut rows wait for it to run out.
@@ -282,16 +309,16 @@ TEST(ServerProcess, ARowIsRecordedOnlyWhenItHasArrivedWhole) {
        {},
        false});
   cases.push_back({QStringLiteral("a placeholder cut to two dash cells"),
-                   SaveRez(QStringLiteral("dash.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 1)),
+                   SaveRez(QStringLiteral("dash.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 1, 0)),
                    {},
                    0,
                    {},
                    false});
   cases.push_back({QStringLiteral("a whole placeholder"),
-                   SaveRez(QStringLiteral("dash3.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 0)),
+                   SaveRez(QStringLiteral("dash3.rez"), ResultRows::Placeholder(QStringLiteral("Тиров"), 0, 0)),
                    {},
                    0,
-                   ResultRows::Placeholder(QStringLiteral("Тиров"), 0),
+                   ResultRows::Placeholder(QStringLiteral("Тиров"), 0, 0),
                    true});
 
   std::vector<QString> files;

@@ -37,7 +37,7 @@ ResultsFileContent ClassFile(const QString &testName) {
   c.RezFioUchitelya = QStringLiteral("Орлова Н.В.");
   c.RezNameTest = testName;
   c.RezParol = QStringLiteral("ключ");
-  c.Rows = {Row(QStringLiteral("Антонов"), QStringLiteral(" 4")), ResultRows::Placeholder(QStringLiteral("Петров"), 0),
+  c.Rows = {Row(QStringLiteral("Антонов"), QStringLiteral(" 4")), ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0),
             Row(QStringLiteral("Яковлева"))};
   c.RezNoShowRez = 1;
   c.RezNoOpenBezPW = 1;

@@ -144,14 +144,14 @@ TEST(ServerStore, EveryFileOfEitherLayoutTakesRowsAndWhatTheServerWritesReadsWho
 TEST(ServerStore, APupilsResultReplacesOnlyTheirOwnPlaceholder) {
   Store store;
   ResultsFileContent c = ClassFile();
-  c.Rows = {ResultRows::Placeholder(QStringLiteral("Иванов"), 0), ResultRows::Placeholder(QStringLiteral("Иван"), 0),
-            ResultRows::Placeholder(QStringLiteral("Петров"), 0)};
+  c.Rows = {ResultRows::Placeholder(QStringLiteral("Иванов"), 0, 0), ResultRows::Placeholder(QStringLiteral("Иван"), 0, 0),
+            ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0)};
   const QString path = store.tree.AddResults(QStringLiteral("c.rez"), c);
   const QString ivan = Row(QStringLiteral("иван"));
   const QString petrov = Row(QStringLiteral("ПЕТРОВ"));
   EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), ivan), QByteArray("OK|"));
   EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), petrov), QByteArray("OK|"));
-  EXPECT_EQ(ReadBack(path).Rows, (QStringList{ivan, ResultRows::Placeholder(QStringLiteral("Иванов"), 0), petrov}));
+  EXPECT_EQ(ReadBack(path).Rows, (QStringList{ivan, ResultRows::Placeholder(QStringLiteral("Иванов"), 0, 0), petrov}));
   EXPECT_EQ(Srv().RezFileCount, 1) << "the second row reused the entry of its path";
 }
 
@@ -187,6 +187,30 @@ TEST(ServerStore, AFailedWriteAnswersSaveFileErrAndKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(path), before);
   EXPECT_EQ(Srv().PanelCount, 0) << "no tab shows an unsaved row";
   EXPECT_EQ(QDir(store.tree.Prog()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The placeholder that a pupil's unsaved row took the place of goes back to the list as
+// it stood, in a points file with its two cells: the next row saved writes it so.
+TEST(ServerStore, AFailedWriteInAPointsFilePutsThePlaceholderBackAsItWas) {
+  Store store;
+  ResultsFileContent c = ClassFile();
+  c.RezTipOcenok = 2;
+  const QString cell = ResultRows::Cell();
+  const QString when = cell + QStringLiteral("15.12.2026 / 10:00:00");
+  c.Rows = {QStringLiteral("Антонов") + cell + QStringLiteral("9") + when,
+            ResultRows::Placeholder(QStringLiteral("Петров"), 0, 2)};
+  const QString path = store.tree.AddResults(QStringLiteral("c.rez"), c);
+  FaultPoints::ExpectEveryStepKeepsTheOldFile(path, [&](const FaultPoints::Point &p) {
+    const QByteArray answer = store.Handle(QStringLiteral("c.rez"), QStringLiteral("Петров") + cell + QStringLiteral("7") + when);
+    EXPECT_EQ(Srv().RowLists[1]->Rows(), c.Rows);
+    return answer == "SaveFileErr|c.rez|" + QByteArray::number(p.number);
+  });
+  const QString sidorov = QStringLiteral("Сидоров") + cell + QStringLiteral("8") + when;
+  EXPECT_EQ(store.Handle(QStringLiteral("c.rez"), sidorov), QByteArray("OK|"));
+  const ResultsLines back = ResultsByLines(path);
+  EXPECT_EQ(back.fault, QString());
+  EXPECT_EQ(back.rows, (QStringList{c.Rows[0], c.Rows[1], sidorov}));
+  for (const QString &row : back.rows) EXPECT_EQ(ShownCells(row).size(), 3) << row.toStdString();
 }
 
 TEST(ServerStore, AnAddressFileThatCannotBeWrittenKeepsTheOldOne) {

@@ -322,10 +322,10 @@ TEST(LanguageSwitch, TheOpenDialogsSizesDatesAndTypesFollowTheInterfaceLanguage)
     int lang;
     QString size, folderType, date;
   } cases[] = {
-      {0, QLocale(QLocale::Russian).formattedDataSize(491), QStringLiteral("Папка"), QStringLiteral("05.03.2026 14:07")},
+      {0, QStringLiteral("491 байт"), QStringLiteral("Папка"), QStringLiteral("05.03.2026 14:07")},
       {1, QStringLiteral("491 bytes"), QStringLiteral("Folder"),
        QtTexts::LocaleFor(1, QLocale::system()).toString(changed, QLocale::ShortFormat)},
-      {0, QLocale(QLocale::Russian).formattedDataSize(491), QStringLiteral("Папка"), QStringLiteral("05.03.2026 14:07")},
+      {0, QStringLiteral("491 байт"), QStringLiteral("Папка"), QStringLiteral("05.03.2026 14:07")},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.lang);
@@ -342,7 +342,6 @@ TEST(LanguageSwitch, TheOpenDialogsSizesDatesAndTypesFollowTheInterfaceLanguage)
     EXPECT_EQ(sub[1], c.folderType);
     EXPECT_EQ(HasCyrillic(text[1]), c.lang == 0) << "the file's type: " << text[1].toStdString();
   }
-  EXPECT_TRUE(QLocale(QLocale::Russian).formattedDataSize(491).contains(QStringLiteral("байт")));
 }
 
 TEST(LanguageSwitch, TheLocaleOfALanguageKeepsTheMachinesCountryWhenItSpeaksIt) {
