@@ -318,10 +318,10 @@ TEST_F(ParamDialog, TypingRulesHoldForPastedText) {
   QLineEdit *total = d->Param11()->txtVsegoWpr();
   tpw->setFocus();
   QApplication::clipboard()->setText(QStringLiteral("a|b"));
-  tpw->paste();
+  QTest::keyClick(tpw, Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(tpw->text().isEmpty());
   QApplication::clipboard()->setText(QStringLiteral("ab"));
-  tpw->paste();
+  QTest::keyClick(tpw, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(tpw->text(), QStringLiteral("ab"));
   total->clear();
   QApplication::clipboard()->setText(QStringLiteral("1x2"));
