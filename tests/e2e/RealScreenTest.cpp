@@ -222,13 +222,16 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 
 // The editor's cases that depend on the window system, in their own test programs on the
 // X screen: a drag with the mouse between windows, the focus once a window over the editor
-// closes, keys pressed and released apart.
+// closes, keys pressed and released apart, what the input dialog takes from the window
+// system's clipboard and selection, the focus that the parameter and grade lists take.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
     const char *cases;
-  } runs[] = {{"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*"},
-              {"test_shell", "MainWindowEditor.*"}};
+  } runs[] = {
+      {"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:InputDialog.Refused*:PreFilledInput.*"},
+      {"test_shell", "MainWindowEditor.*"},
+      {"test_params", "ParamDialog.*ChooseNoLine*"}};
   for (const bool windowManager : {false, true}) {
     SCOPED_TRACE(windowManager ? "openbox" : "bare X");
     XScreen x(windowManager);

@@ -95,8 +95,8 @@ bool PasteFromMenu(QLineEdit *box, const QString &text) {
 }
 
 // What a user adds at the end of the box, each way once with `refused` and once without:
-// typed, pasted by Ctrl+V and by Shift+Insert, dropped, pasted from the box's menu. Only
-// the digits of kAdded enter.
+// typed, pasted by Ctrl+V and by Shift+Insert, dropped, pasted from the box's menu and, on
+// an X screen, by the middle button. Only the digits of kAdded enter.
 void AddAtTheEnd(QLineEdit *box, QChar refused) {
   box->end(false);
   Type(box, QString(refused) + u'1' + refused);
@@ -108,6 +108,17 @@ void AddAtTheEnd(QLineEdit *box, QChar refused) {
   Drop(box, QStringLiteral("4"));
   EXPECT_FALSE(PasteFromMenu(box, u'5' + QString(refused)));
   EXPECT_TRUE(PasteFromMenu(box, QStringLiteral("5")));
+  // On a screen with a selection, the middle button pastes it.
+  QClipboard *clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) return;
+  const QString before = box->text();
+  clipboard->setText(QString(refused), QClipboard::Selection);
+  QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+  EXPECT_EQ(box->text(), before);
+  clipboard->setText(QStringLiteral("6"), QClipboard::Selection);
+  QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+  EXPECT_EQ(box->text(), before + u'6');
+  box->backspace();
 }
 
 // A dialog loaded for `mode` and shown, as the caller's modal showing would.
