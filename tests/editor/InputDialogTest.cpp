@@ -2,6 +2,7 @@
 // ticket count, refused characters typed or pasted, and closing without confirming.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -54,7 +55,7 @@ void Type(QWidget *w, const QString &s) {
 // The characters that no input-dialog box takes from the user.
 const QChar kRefused[] = {u'|', u',', u'"', u'_'};
 // What AddAtTheEnd puts in.
-const QString kAdded = QStringLiteral("12345");
+const QString kAdded = QStringLiteral("123456");
 
 // Text pasted into `box` with the keys `key` + `modifiers`.
 void PasteByKeys(QLineEdit *box, const QString &text, Qt::Key key, Qt::KeyboardModifiers modifiers) {
@@ -94,9 +95,17 @@ bool PasteFromMenu(QLineEdit *box, const QString &text) {
   return offered;
 }
 
+// Text that an input method composed and commits.
+void Compose(QLineEdit *box, const QString &text) {
+  QInputMethodEvent composed;
+  composed.setCommitString(text);
+  QApplication::sendEvent(box, &composed);
+}
+
 // What a user adds at the end of the box, each way once with `refused` and once without:
-// typed, pasted by Ctrl+V and by Shift+Insert, dropped, pasted from the box's menu and, on
-// an X screen, by the middle button. Only the digits of kAdded enter.
+// typed, pasted by Ctrl+V and by Shift+Insert, dropped, pasted from the box's menu,
+// composed by an input method and, on an X screen, pasted by the middle button. Only the
+// digits of kAdded enter.
 void AddAtTheEnd(QLineEdit *box, QChar refused) {
   box->end(false);
   Type(box, QString(refused) + u'1' + refused);
@@ -108,6 +117,8 @@ void AddAtTheEnd(QLineEdit *box, QChar refused) {
   Drop(box, QStringLiteral("4"));
   EXPECT_FALSE(PasteFromMenu(box, u'5' + QString(refused)));
   EXPECT_TRUE(PasteFromMenu(box, QStringLiteral("5")));
+  Compose(box, QString(refused) + u'6');
+  Compose(box, QStringLiteral("6"));
   // On a screen with a selection, the middle button pastes it.
   QClipboard *clipboard = QApplication::clipboard();
   if (!clipboard->supportsSelection()) return;
@@ -115,9 +126,9 @@ void AddAtTheEnd(QLineEdit *box, QChar refused) {
   clipboard->setText(QString(refused), QClipboard::Selection);
   QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
   EXPECT_EQ(box->text(), before);
-  clipboard->setText(QStringLiteral("6"), QClipboard::Selection);
+  clipboard->setText(QStringLiteral("7"), QClipboard::Selection);
   QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
-  EXPECT_EQ(box->text(), before + u'6');
+  EXPECT_EQ(box->text(), before + u'7');
   box->backspace();
 }
 
