@@ -19,7 +19,7 @@
 #include "app/ShowMsgBoxM.h"
 #include "app/VvodSteps.h"
 #include "controls/CaptionButton.h"
-#include "controls/EntryValidator.h"
+#include "controls/EntryFilter.h"
 #include "controls/FormCaptionM.h"
 #include "controls/usrKnopka.h"
 #include "model/ProverkaTestaM.h"
@@ -65,7 +65,7 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   tpw_->setFont(SkinFont::Sans(16, true));
   tpw_->setFrame(true);
   // The ticket count takes digits only.
-  tpw_->setValidator(new EntryValidator(tpw_, mode_ == InputDialogMode::TicketCount));
+  EntryFilter::Install(tpw_, mode_ == InputDialogMode::TicketCount);
   tpw_->installEventFilter(this);
 
   kOK_ = new usrKnopka(this);

@@ -15,7 +15,6 @@
 #include "controls/FormCaptionM.h"
 #include "controls/usrKnopka.h"
 #include "params/ParamControls.h"
-#include "platform/Canvas.h"
 
 GradeListEditor::GradeListEditor(Param3 &page, const Layout &l)
     : SkinnedWindow(nullptr, Qt::Dialog), page_(page), firstEditable_(l.firstEditable) {
@@ -25,10 +24,7 @@ GradeListEditor::GradeListEditor(Param3 &page, const Layout &l)
   SetBackground(0xC8D0D4);
   if (QScreen *screen = QGuiApplication::primaryScreen()) move(screen->geometry().center() - rect().center());
   FormCaptionM::FormCaption(*this, l.caption);
-  list_ = new QListWidget(this);
-  list_->setObjectName(l.listName);
-  list_->setFont(SkinFont::Sans(13, true));
-  list_->setGeometry(l.list);
+  list_ = ParamControls::ChoiceList(this, l.listName, l.list);
   kPlus_ = ParamControls::Button(this, 8, l.plusMinusY, 33, 25, QStringLiteral("+"));
   kMinus_ = ParamControls::Button(this, 48, l.plusMinusY, 33, 25, QStringLiteral("-"));
   label1_ = ParamControls::Label(this, l.label.x(), l.label.y(), l.label.width());
@@ -41,11 +37,9 @@ GradeListEditor::GradeListEditor(Param3 &page, const Layout &l)
   kNO_ = ParamControls::Button(this, l.okAt.x() + 104, l.okAt.y(), 97, 28, t.frmForma.picClose);
   CloseBox()->setToolTip(t.frmForma.picClose);
 
-  // A line chosen by a click, a key or the code; the list taking the focus makes its first
-  // line current without choosing it, and the box stays hidden.
+  // A line chosen by a click, a key or the code; until then the box stays hidden.
   connect(list_, &QListWidget::itemSelectionChanged, this, [this] {
-    const QList<QListWidgetItem *> chosen = list_->selectedItems();
-    if (!chosen.isEmpty()) RowClick(list_->row(chosen.first()));
+    if (const int row = ParamControls::ChosenRow(list_); row >= 0) RowClick(row);
   });
   connect(box_, &QLineEdit::textChanged, this, [this] { BoxChange(); });
   connect(kPlus_, &usrKnopka::Click, this, [this] { kPlus_Click(); });

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPalette>
 #include <QRegularExpressionValidator>
@@ -12,12 +13,30 @@
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
-#include "controls/EntryValidator.h"
+#include "controls/EntryFilter.h"
 #include "controls/SkinArt.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
+
+namespace {
+
+// A list view makes its first line current when it takes the focus without one; here the
+// line stays unchosen until the user chooses one.
+class ChoiceListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent *e) override {
+    const bool none = !currentIndex().isValid();
+    QListWidget::focusInEvent(e);
+    if (none && selectedItems().isEmpty()) selectionModel()->clearCurrentIndex();
+  }
+};
+
+}  // namespace
 
 namespace ParamControls {
 
@@ -77,8 +96,26 @@ void SetTimeBox(QLineEdit *box, int value) {
 
 QLineEdit *PasswordBox(QWidget *page, int x, int y, int width) {
   QLineEdit *box = TextBox(page, x, y, width);
-  box->setValidator(new EntryValidator(box));
+  EntryFilter::Install(box);
   return box;
+}
+
+QListWidget *ChoiceList(QWidget *parent, const QString &name, const QRect &place) {
+  auto *list = new ChoiceListWidget(parent);
+  list->setObjectName(name);
+  list->setFont(SkinFont::Sans(13, true));
+  list->setGeometry(place);
+  return list;
+}
+
+int ChosenRow(const QListWidget *list) {
+  const QList<QListWidgetItem *> chosen = list->selectedItems();
+  return chosen.isEmpty() ? -1 : list->row(chosen.first());
+}
+
+void ChooseNone(QListWidget *list) {
+  list->clearSelection();
+  list->selectionModel()->clearCurrentIndex();
 }
 
 usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QString &caption) {

@@ -7,6 +7,8 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QRect;
 class QWidget;
 class usrCheck;
 class usrKnopka;
@@ -36,6 +38,14 @@ QLineEdit *TimeBox(QWidget *page, int x, int y);
 void SetTimeBox(QLineEdit *box, int value);
 // A password box: "|", ",", the double quote and "_" never enter it.
 QLineEdit *PasswordBox(QWidget *page, int x, int y, int width);
+// A list in bold "MS Sans Serif" 9.75 whose line is chosen only by the user (a click, a
+// key) or the code: taking the focus makes no line current, so the first arrow key chooses
+// the first line.
+QListWidget *ChoiceList(QWidget *parent, const QString &name, const QRect &place);
+// The chosen line of a list, -1 with none.
+int ChosenRow(const QListWidget *list);
+// Leaves no line of a list chosen or current.
+void ChooseNone(QListWidget *list);
 // A skinned button with its caption.
 usrKnopka *Button(QWidget *parent, int x, int y, int width, int height, const QString &caption = QString());
 // The whole-number value of a box by the leading-number rule.

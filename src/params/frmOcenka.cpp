@@ -41,11 +41,14 @@ void frmOcenka::ShowDialog(Param3 &page) {
 QString frmOcenka::Line(int i) const { return Param3::GradeLineOf(i, n_, percent_[static_cast<size_t>(i)]); }
 
 void frmOcenka::Rebuild() {
-  const int current = list_->currentRow();
-  const QSignalBlocker block(list_);
-  list_->clear();
-  for (int i = 0; i <= n_; ++i) list_->addItem(Line(i));
-  if (current >= 0 && current <= n_) list_->setCurrentRow(current);
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (int i = 0; i <= n_; ++i) list_->addItem(Line(i));
+  }
+  // The chosen line is chosen again, its label following the grade's new name; with none
+  // chosen, none is.
+  if (selected_ >= 0 && selected_ <= n_) list_->setCurrentRow(selected_);
 }
 
 void frmOcenka::RowClick(int index) {

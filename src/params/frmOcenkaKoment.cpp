@@ -11,6 +11,7 @@
 #include "app/ModelState.h"
 #include "controls/usrKnopka.h"
 #include "params/Param3.h"
+#include "params/ParamControls.h"
 
 frmOcenkaKoment::frmOcenkaKoment(Param3 &page)
     : GradeListEditor(page, {QStringLiteral("frmOcenkaKoment"), Txt().TxtKommentOcenok, QStringLiteral("listComOcenka"),
@@ -64,10 +65,13 @@ void frmOcenkaKoment::kPlus_Click() {
 
 void frmOcenkaKoment::kMinus_Click() {
   if (list_->count() == 0) return;
+  // The list would make the line above current and chosen in place of a current line
+  // that goes.
+  if (list_->currentRow() == list_->count() - 1) ParamControls::ChooseNone(list_);
   delete list_->takeItem(list_->count() - 1);
   n_ = list_->count() - 1;
   if (selected_ > n_) selected_ = -1;
-  box_->setVisible(n_ >= 0);
+  if (n_ < 0) box_->hide();
   kMinus_->SetEnabled(n_ >= 0);
 }
 

@@ -180,14 +180,12 @@ frmParam::frmParam() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMod
   FormCaptionM::FormCaption(*this, s.MenuBar[1].Caption[0]);
 
   for (size_t i = 0; i < lstParam_.size(); ++i) {
-    auto *list = new QListWidget(this);
-    list->setObjectName(QStringLiteral("lstParam%1").arg(i));
-    list->setFont(SkinFont::Sans(13, true));
-    list->setGeometry(8, 40, 369, 404);
+    QListWidget *list = ParamControls::ChoiceList(this, QStringLiteral("lstParam%1").arg(i), QRect(8, 40, 369, 404));
     list->installEventFilter(this);
     const int index = static_cast<int>(i);
+    // A line is chosen by a click or a key; the help strip stays empty until then.
     connect(list, &QListWidget::itemClicked, this, [this, index] { lstParam_Click(index); });
-    connect(list, &QListWidget::currentRowChanged, this, [this, index] { lstParam_Click(index); });
+    connect(list, &QListWidget::itemSelectionChanged, this, [this, index] { lstParam_Click(index); });
     connect(list, &QListWidget::itemDoubleClicked, this, [this, index] { lstParam_DblClick(index); });
     lstParam_[i] = list;
   }
@@ -320,7 +318,7 @@ void frmParam::TypeChosen(int type) {
 
 void frmParam::lstParam_Click(int index) {
   QListWidget *list = lstParam(index);
-  const int i = list->currentRow();
+  const int i = ParamControls::ChosenRow(list);
   if (i == paramNom_) return;
   paramNom_ = i;
   const QString s = i >= 0 ? list->item(i)->text() : QString();
@@ -336,7 +334,7 @@ void frmParam::lstParam_Click(int index) {
 
 void frmParam::lstParam_DblClick(int index) {
   QListWidget *list = lstParam(index);
-  const int i = list->currentRow();
+  const int i = ParamControls::ChosenRow(list);
   if (i < 0) return;
   const QString s = list->item(i)->text();
   const CaptionRow *row = RowOf(s);
@@ -422,7 +420,8 @@ bool frmParam::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyRelease) {
     const int key = static_cast<QKeyEvent *>(event)->key();
     for (size_t i = 0; i < lstParam_.size(); ++i) {
-      if (watched == lstParam_[i] && (key == Qt::Key_Return || key == Qt::Key_Enter) && lstParam_[i]->currentRow() >= 0) {
+      if (watched == lstParam_[i] && (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+          ParamControls::ChosenRow(lstParam_[i]) >= 0) {
         lstParam_DblClick(static_cast<int>(i));
         return true;
       }

@@ -76,10 +76,7 @@ frmSbornik::frmSbornik() : mode_(Shell().FormMode) {
   CentreOnScreen();
   FormCaptionM::FormCaption(*this, RuEn(u"Сборник учебных вопросов", u"Collection of educational issues"));
 
-  lstParam_ = new QListWidget(this);
-  lstParam_->setObjectName(QStringLiteral("lstParam"));
-  lstParam_->setFont(SkinFont::Sans(13, true));
-  lstParam_->setGeometry(8, 40, 369, 404);
+  lstParam_ = ParamControls::ChoiceList(this, QStringLiteral("lstParam"), QRect(8, 40, 369, 404));
   lstParam_->installEventFilter(this);
   connect(lstParam_, &QListWidget::itemDoubleClicked, this, [this] { lstParam_DblClick(); });
 
@@ -154,7 +151,7 @@ int frmSbornik::Stranica() const { return Shell().StranicaParam; }
 void frmSbornik::AddFile(const QString &name) { files_.append(name); }
 
 void frmSbornik::lstParam_DblClick() {
-  const int i = lstParam_->currentRow();
+  const int i = ParamControls::ChosenRow(lstParam_);
   if (i < 0 || i == 4 || i == 16) return;
   const int page = i <= 3 ? 0 : i <= 15 ? 1 : 2;
   if (page != Stranica()) ShowParam(page);
@@ -277,7 +274,7 @@ void frmSbornik::keyPressEvent(QKeyEvent *e) {
 bool frmSbornik::eventFilter(QObject *watched, QEvent *event) {
   if (watched == lstParam_ && event->type() == QEvent::KeyRelease) {
     const int key = static_cast<QKeyEvent *>(event)->key();
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && lstParam_->currentRow() >= 0) {
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && ParamControls::ChosenRow(lstParam_) >= 0) {
       lstParam_DblClick();
       return true;
     }

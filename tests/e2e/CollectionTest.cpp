@@ -57,8 +57,9 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"lstParam"; }));
   Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page1"));
-  // Enter on a list item goes to its page and control: item 7 the title, item 17 the grade type.
-  for (int i = 0; i < 7; ++i) room.Drive(QStringLiteral("key Down"));
+  // Enter on a list item goes to its page and control: item 7 the title, item 17 the grade
+  // type. The list opens with no item chosen: the first Down chooses item 0.
+  for (int i = 0; i <= 7; ++i) room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"NameT"; }));
   Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page2"));
@@ -69,7 +70,7 @@ TEST(Collection, TeacherReachesTheDialogFromTheFileMenuAndPagesThroughIt) {
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Сборник учебных вопросов")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmSbornik")));
   ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"lstParam"; }));
-  for (int i = 0; i < 17; ++i) room.Drive(QStringLiteral("key Down"));
+  for (int i = 0; i <= 17; ++i) room.Drive(QStringLiteral("key Down"));
   room.Drive(QStringLiteral("key Return"));
   EXPECT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"selTipOcenok"; }));
   Picture(room, QStringLiteral("frmSbornik"), QStringLiteral("collection-page3"));

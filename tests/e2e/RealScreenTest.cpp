@@ -1,8 +1,8 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
 // and with one: the main window, the testing window and the passed-tests browser cover the
-// screen's available geometry, the accept button of a question answers a click, and the
-// session's end asks the testing window before the main window, and the editor's and the
-// results viewer's and the file dialogs' cases that depend on the window system hold there.
+// screen's available geometry, the accept button of a question answers a click, the
+// session's end asks the testing window before the main window, and the cases of the editor,
+// the dialogs and the results viewer that depend on the window system hold there.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -222,16 +222,20 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 
 // The cases that depend on the window system, in their own test programs on the X screen:
 // a drag with the mouse between windows, the focus once a window over the editor closes or
-// while the question preview is on, keys pressed and released apart, Esc and the copying
-// keys with the focus in the results viewer's page; and the file dialogs' columns, with a
-// folder's path typed into the active dialog and the look-in list's popup clicked.
+// while the question preview is on, keys pressed and released apart, what the input dialog
+// takes from the window system's clipboard and selection, the focus that the parameter and
+// grade lists take, Esc and the copying keys with the focus in the results viewer's page;
+// and the file dialogs' columns, with a folder's path typed into the active dialog and the
+// look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
     const char *cases;
-  } runs[] = {{"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*"},
-              {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
-              {"test_results", "ResultsViewer.EscInThePage*"}};
+  } runs[] = {
+      {"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:InputDialog.Refused*:PreFilledInput.*"},
+      {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
+      {"test_params", "ParamDialog.*ChooseNoLine*"},
+      {"test_results", "ResultsViewer.EscInThePage*"}};
   for (const bool windowManager : {false, true}) {
     SCOPED_TRACE(windowManager ? "openbox" : "bare X");
     XScreen x(windowManager);

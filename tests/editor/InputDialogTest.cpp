@@ -2,22 +2,35 @@
 // ticket count, refused characters typed or pasted, and closing without confirming.
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "ProgramMenus.h"
 #include "RecordingScreens.h"
 #include "RecordingWindows.h"
+#include "TestSupport.h"
 #include "app/LanguageTexts.h"
+#include "app/MenuCommands.h"
 #include "app/ModelState.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
+#include "common/ResultsFile.h"
 #include "controls/CaptionButton.h"
 #include "controls/usrKnopka.h"
 #include "editor/frmVvod.h"
+#include "model/TextTagM.h"
+#include "params/frmEditRez.h"
 #include "platform/AppTimer.h"
+#include "results/VvodFIOm.h"
+#include "results/frmChangeRezultat.h"
 #include "shell/ProgramPorts.h"
 #include "shell/ShellWindows.h"
 
@@ -37,6 +50,86 @@ struct StepsRecorder : ProgramVvod {
 // Types `s` key by key, Cyrillic letters too.
 void Type(QWidget *w, const QString &s) {
   for (const QChar c : s) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The characters that no input-dialog box takes from the user.
+const QChar kRefused[] = {u'|', u',', u'"', u'_'};
+// What AddAtTheEnd puts in.
+const QString kAdded = QStringLiteral("123456");
+
+// Text pasted into `box` with the keys `key` + `modifiers`.
+void PasteByKeys(QLineEdit *box, const QString &text, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QApplication::clipboard()->setText(text);
+  QTest::keyClick(box, key, modifiers);
+}
+
+// Text dragged over `box` and dropped near its right end.
+void Drop(QLineEdit *box, const QString &text) {
+  QMimeData mime;
+  mime.setText(text);
+  const QPointF at(box->width() - 4, box->height() / 2.0);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &enter);
+  QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(box, &drop);
+}
+
+// The box's own menu opened on a clipboard holding `text`: whether its Paste is offered,
+// and, when it is, Paste chosen.
+bool PasteFromMenu(QLineEdit *box, const QString &text) {
+  QApplication::clipboard()->setText(text);
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(4, 4), box->mapToGlobal(QPoint(4, 4)));
+  QApplication::sendEvent(box, &event);
+  auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+  if (!menu) {
+    ADD_FAILURE() << "no menu";
+    return false;
+  }
+  bool offered = false;
+  for (QAction *action : menu->actions())
+    if (action->text().startsWith(QLineEdit::tr("&Paste"))) {
+      offered = action->isEnabled();
+      if (offered) action->trigger();
+    }
+  menu->close();
+  return offered;
+}
+
+// Text that an input method composed and commits.
+void Compose(QLineEdit *box, const QString &text) {
+  QInputMethodEvent composed;
+  composed.setCommitString(text);
+  QApplication::sendEvent(box, &composed);
+}
+
+// What a user adds at the end of the box, each way once with `refused` and once without:
+// typed, pasted by Ctrl+V and by Shift+Insert, dropped, pasted from the box's menu,
+// composed by an input method and, on an X screen, pasted by the middle button. Only the
+// digits of kAdded enter.
+void AddAtTheEnd(QLineEdit *box, QChar refused) {
+  box->end(false);
+  Type(box, QString(refused) + u'1' + refused);
+  PasteByKeys(box, u'2' + QString(refused), Qt::Key_V, Qt::ControlModifier);
+  PasteByKeys(box, QStringLiteral("2"), Qt::Key_V, Qt::ControlModifier);
+  PasteByKeys(box, QString(refused), Qt::Key_Insert, Qt::ShiftModifier);
+  PasteByKeys(box, QStringLiteral("3"), Qt::Key_Insert, Qt::ShiftModifier);
+  Drop(box, QString(refused) + u'4');
+  Drop(box, QStringLiteral("4"));
+  EXPECT_FALSE(PasteFromMenu(box, u'5' + QString(refused)));
+  EXPECT_TRUE(PasteFromMenu(box, QStringLiteral("5")));
+  Compose(box, QString(refused) + u'6');
+  Compose(box, QStringLiteral("6"));
+  // On a screen with a selection, the middle button pastes it.
+  QClipboard *clipboard = QApplication::clipboard();
+  if (!clipboard->supportsSelection()) return;
+  const QString before = box->text();
+  clipboard->setText(QString(refused), QClipboard::Selection);
+  QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+  EXPECT_EQ(box->text(), before);
+  clipboard->setText(QStringLiteral("7"), QClipboard::Selection);
+  QTest::mouseClick(box, Qt::MiddleButton, {}, QPoint(box->width() - 4, box->height() / 2));
+  EXPECT_EQ(box->text(), before + u'7');
+  box->backspace();
 }
 
 // A dialog loaded for `mode` and shown, as the caller's modal showing would.
@@ -170,23 +263,26 @@ TEST_F(InputDialog, AnEmptyResultsOrSheetPasswordIsNotAskedFor) {
   EXPECT_TRUE(windows.messages.isEmpty());
 }
 
-TEST_F(InputDialog, RefusedCharactersNeverEnterTypedOrPasted) {
-  for (int mode : {-6, -5, -4, -3, -2, -1, 0, 1, 2}) {
-    SCOPED_TRACE(mode);
-    Dialog d(mode);
-    d.tpw()->clear();
-    d.type(QStringLiteral("1|2,3\"4_5"));
-    EXPECT_EQ(d.tpw()->text(), QStringLiteral("12345"));
-    QApplication::clipboard()->setText(QStringLiteral("6|7"));
-    QTest::keyClick(d.tpw(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d.tpw()->text(), QStringLiteral("12345"));
-    QApplication::clipboard()->setText(QStringLiteral("67"));
-    QTest::keyClick(d.tpw(), Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(d.tpw()->text(), QStringLiteral("1234567"));
+// In every mode, whatever the box holds (as a caller's pre-filled text would hold it), what
+// the user adds takes no refused character, typed, pasted, dropped or from the box's menu.
+TEST_F(InputDialog, RefusedCharactersNeverEnterWhateverTheBoxHolds) {
+  TheTest().KolVoprosov = 30;
+  for (const int mode : {-6, -5, -4, -3, -2, -1, 0, 1, 2}) {
+    for (const QChar refused : kRefused) {
+      SCOPED_TRACE(testing::Message() << "mode " << mode << " " << QString(refused).toStdString());
+      Dialog d(mode);
+      const QString held = QStringLiteral("0") + refused;
+      d.tpw()->setText(held);
+      AddAtTheEnd(d.tpw(), refused);
+      EXPECT_EQ(d.tpw()->text(), held + kAdded);
+    }
   }
   // The ticket count takes digits only.
   Dialog d(-6);
   d.type(QStringLiteral("1a2 б3"));
+  EXPECT_EQ(d.tpw()->text(), QStringLiteral("123"));
+  QApplication::clipboard()->setText(QStringLiteral("4x"));
+  QTest::keyClick(d.tpw(), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(d.tpw()->text(), QStringLiteral("123"));
   EXPECT_EQ(d.tpw()->echoMode(), QLineEdit::Normal);
 }
@@ -350,4 +446,123 @@ TEST_F(InputDialog, ShownModallyThroughTheProgramsPresenter) {
   EXPECT_EQ(Shell().FormMode, -2);
   EXPECT_EQ(frmVvod::Current(), nullptr);
   Port<ModalWindows>::Install(nullptr);
+}
+
+namespace {
+
+// The modes that open on a text, each reached as the program reaches it, with the program's
+// presenter showing the real dialog modally.
+class PreFilledInput : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    LaguageRuM::LaguageRu();
+    ProgramMenus::AfterStartUp();
+  }
+  // Runs `steps` on the input dialog once the program shows it.
+  static void OnDialog(const std::function<void(frmVvod &)> &steps) {
+    QTimer::singleShot(0, [steps] {
+      frmVvod *d = frmVvod::Current();
+      ASSERT_NE(d, nullptr) << "no input dialog";
+      steps(*d);
+    });
+  }
+  RecordingWindows windows{RecordingWindows::Dialogs::Real};
+  TempFolder folder;
+};
+
+}  // namespace
+
+// A new name for a pupil of the results file, the text of the outcome editor to code and
+// the surname before a run, each offered holding a refused character: the text keeps it,
+// the user's additions take none, and what the program keeps is the text as the box shows it.
+TEST_F(PreFilledInput, AnOfferedTextKeepsItsRefusedCharacterAndTakesNoNewOne) {
+  struct Case {
+    int mode;
+    // Sets the caller up on a text `offered`, runs `ask` right before the caller opens the
+    // dialog, and gives what the program kept.
+    std::function<QString(const QString &offered, const std::function<void()> &ask)> run;
+  };
+  const Case cases[] = {
+      {InputDialogMode::NewSurname,
+       [](const QString &offered, const std::function<void()> &ask) {
+         ResultsFileContent held;
+         held.RezNameShkoly = QStringLiteral("Школа 5");
+         held.RezNomerKlassa = QStringLiteral("7");
+         held.RezNameKlassa = QStringLiteral("а");
+         held.RezFioUchitelya = QStringLiteral("Сидорова");
+         held.RezNameTest = QStringLiteral("Физика");
+         held.RezParol = QStringLiteral("qwe");
+         held.Rows = {ResultRows::Placeholder(QStringLiteral("Иванов"), 0), ResultRows::Placeholder(offered, 0)};
+         Results().PutFileContent(std::move(held));
+         Shell().FormMode = 1;
+         frmChangeRezultat header;
+         header.List1()->setCurrentRow(1);
+         ask();
+         header.kChange_Click();
+         header.kOK_Click();
+         QStringList surnames;
+         for (const QString &row : Results().lstAlfavit) surnames << ResultRows::Surname(row);
+         return surnames.join(u'/');
+       }},
+      {InputDialogMode::TextToEncode,
+       [](const QString &offered, const std::function<void()> &ask) {
+         OpenTest &t = TheTest();
+         t.TypTesta = TestType::PsychologicalPoints;
+         t.KolRezultatov = 1;
+         t.Rezultaty = {{}, {offered, 10}};
+         Shell().FormMode = 1;
+         frmEditRez::Open();
+         QApplication::processEvents();
+         frmEditRez *w = frmEditRez::Current();
+         if (!w) return QStringLiteral("no outcome editor");
+         w->txtText()->selectAll();
+         ask();
+         Port<MenuCommands>::Get().MyMenuPress(5, 1);
+         const QString kept = w->txtText()->toPlainText();
+         w->RequestClose();
+         QApplication::processEvents();
+         return kept;
+       }},
+      {InputDialogMode::Surname,
+       [this](const QString &offered, const std::function<void()> &ask) {
+         const QString file = folder.File(QStringLiteral("7a.rez"));
+         ResultsFileContent content;
+         content.RezNameTest = QStringLiteral("Физика");
+         EXPECT_EQ(ResultsFile::Write(file, content), 0);
+         windows.onFileBrowser = [file, ask] {
+           Results().NameFileSaveRez = file;
+           Shell().FormMode = 0;
+           ask();
+         };
+         Results().FIOUchenika = offered;
+         return VvodFIOm::VvodFIO() ? Results().FIOUchenika : QStringLiteral("cancelled");
+       }},
+  };
+  for (const Case &c : cases) {
+    for (const QChar refused : kRefused) {
+      SCOPED_TRACE(testing::Message() << "mode " << c.mode << " " << QString(refused).toStdString());
+      const QString offered = QStringLiteral("Пет") + refused + QStringLiteral("ров");
+      int shown = 0;
+      windows.messages.clear();
+      const auto ask = [&] {
+        OnDialog([&](frmVvod &d) {
+          ++shown;
+          EXPECT_EQ(d.Mode(), c.mode);
+          EXPECT_EQ(d.TPW()->selectedText(), offered) << "offered whole and selected";
+          AddAtTheEnd(d.TPW(), refused);
+          EXPECT_EQ(d.TPW()->text(), offered + kAdded);
+          QTest::keyClick(d.TPW(), Qt::Key_Return);
+        });
+      };
+      const QString kept = c.run(offered, ask);
+      EXPECT_EQ(shown, 1);
+      EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.value(0).text.toStdString();
+      const QString expected = offered + kAdded;
+      switch (c.mode) {
+        case InputDialogMode::NewSurname: EXPECT_EQ(kept, QStringLiteral("Иванов/") + expected); break;
+        case InputDialogMode::TextToEncode: EXPECT_EQ(kept, TextTagM::Coded(expected)); break;
+        default: EXPECT_EQ(kept, expected); break;
+      }
+    }
+  }
 }

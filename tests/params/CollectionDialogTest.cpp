@@ -424,7 +424,7 @@ TEST_F(CollectionDialog, AccessPasswordRefusesWhatThePupilsDialogRefuses) {
     box->end(false);
     if (paste) {
       QApplication::clipboard()->setText(text);
-      box->paste();
+      QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     } else {
       for (const QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }

@@ -127,12 +127,16 @@ TEST_F(GradeEditors, BothEditorsOpenWithNoLineChosen) {
   frmOcenka thresholds(*page);
   expectFirstState(thresholds, thresholds.lstOcenka(), thresholds.txtOcenka(), QStringLiteral("Оценка"));
 
-  // A line chosen by the keyboard shows its comment.
+  // A line chosen by the keyboard shows its comment: the first arrow key chooses the first
+  // line, the next one the line below.
   comments.show();
   comments.activateWindow();
   comments.listComOcenka()->setFocus();
   QTest::keyClick(comments.listComOcenka(), Qt::Key_Down);
   EXPECT_FALSE(comments.txtComment()->isHidden());
+  EXPECT_EQ(comments.Label1()->text(), QStringLiteral("Оценка 1"));
+  EXPECT_EQ(comments.txtComment()->text(), QStringLiteral("слабо"));
+  QTest::keyClick(comments.listComOcenka(), Qt::Key_Down);
   EXPECT_EQ(comments.Label1()->text(), QStringLiteral("Оценка 2"));
   EXPECT_EQ(comments.txtComment()->text(), QStringLiteral("хорошо"));
 }

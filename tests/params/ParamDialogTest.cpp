@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -12,18 +13,21 @@
 #include <gtest/gtest.h>
 #include <limits>
 
+#include "ProgramMenus.h"
 #include "RecordingEditor.h"
 #include "RecordingScreens.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
+#include "app/MenuCommands.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "model/SettingsKeys.h"
+#include "params/GradeListEditor.h"
 #include "params/Param1.h"
 #include "params/Param2.h"
 #include "params/Param3.h"
@@ -31,6 +35,7 @@
 #include "params/ParamSbornik2.h"
 #include "params/frmParam.h"
 #include "params/frmSbornik.h"
+#include "platform/AppTimer.h"
 #include "platform/Cp1251.h"
 #include "platform/SettingsStore.h"
 #include "shell/ProgramPorts.h"
@@ -319,10 +324,10 @@ TEST_F(ParamDialog, TypingRulesHoldForPastedText) {
   QLineEdit *total = d->Param11()->txtVsegoWpr();
   tpw->setFocus();
   QApplication::clipboard()->setText(QStringLiteral("a|b"));
-  tpw->paste();
+  QTest::keyClick(tpw, Qt::Key_V, Qt::ControlModifier);
   EXPECT_TRUE(tpw->text().isEmpty());
   QApplication::clipboard()->setText(QStringLiteral("ab"));
-  tpw->paste();
+  QTest::keyClick(tpw, Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(tpw->text(), QStringLiteral("ab"));
   total->clear();
   QApplication::clipboard()->setText(QStringLiteral("1x2"));
@@ -681,4 +686,220 @@ TEST_F(ParamDialog, ThePagesOfBothDialogsStandInTheFaceColour) {
   collection.show();
   expectFace(collection, [&](int n) { collection.ShowParam(n); },
              {collection.ParamSbornik11(), collection.ParamSbornik21(), collection.Param31()});
+}
+
+namespace {
+
+// Runs `steps` on the modal window `name` once the program has shown it (within five
+// seconds).
+void WhenShown(const QString &name, const std::function<void(QWidget &)> &steps) {
+  auto *poll = new QTimer;
+  auto *deadline = new QElapsedTimer;
+  deadline->start();
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline, name, steps] {
+    QWidget *w = QApplication::activeModalWidget();
+    const bool there = w && w->objectName() == name;
+    if (!there && deadline->elapsed() < 5000) return;
+    poll->stop();
+    poll->deleteLater();
+    delete deadline;
+    if (!there) {
+      ADD_FAILURE() << "no " << name.toStdString();
+      return;
+    }
+    w->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+    steps(*w);
+  });
+  poll->start(5);
+}
+
+// A real click on line `row` of `list`.
+void ClickLine(QListWidget *list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+// A real click on a skinned button, which acts once its press has been shown.
+void Press(usrKnopka *button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+  AppTimer::FireByName(QStringLiteral("tmrKnopka"));
+}
+
+// The row of `caption` in `list`.
+int RowOf(const QListWidget *list, const QString &caption) {
+  const QList<QListWidgetItem *> found = list->findItems(caption, Qt::MatchExactly);
+  return found.isEmpty() ? -1 : list->row(found.first());
+}
+
+}  // namespace
+
+// Reached from the File menu (a new test), the Test menu (the open test) and the File
+// menu's collection item, each caption list opens with no line chosen and the help strip
+// empty, and Enter does nothing; a line is chosen by an arrow key or a click, and then the
+// strip shows its help and Enter goes to its parameter.
+TEST_F(ParamDialog, CaptionListsChooseNoLineUntilTheUserDoes) {
+  ProgramMenus::AfterStartUp();
+  RecordingWindows shown{RecordingWindows::Dialogs::Real};
+  TheTest().TypTesta = TestType::Training;
+  TheTest().KolVoprosov = 4;
+  struct Case {
+    const char *window;
+    int menu, item;
+    QString firstLine;
+  };
+  const Case cases[] = {{"frmParam", 0, 0, Txt().TxtTipTesta},
+                        {"frmParam", 1, 0, Txt().TxtTipUchrezhdeniya},
+                        {"frmSbornik", 0, 13, QStringLiteral("Выбор папки")}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.menu << "," << c.item);
+    bool seen = false;
+    WhenShown(QLatin1String(c.window), [&](QWidget &w) {
+      seen = true;
+      auto *param = qobject_cast<frmParam *>(&w);
+      auto *sbornik = qobject_cast<frmSbornik *>(&w);
+      QListWidget *list = param ? param->lstParam(0) : sbornik->lstParam();
+      QLineEdit *title = param ? param->Param11()->NameT() : sbornik->ParamSbornik21()->NameT();
+      const auto help = [&] { return param ? param->lblInfo()->text() : QString(); };
+      const auto helpOf = [&](const QString &caption) {
+        return param
+                   ? (caption.endsWith(u':') ? caption.chopped(1) : caption) + QStringLiteral(" - ") + frmParam::HelpText(caption)
+                   : QString();
+      };
+      ASSERT_TRUE(list->hasFocus());
+      EXPECT_TRUE(list->selectedItems().isEmpty());
+      EXPECT_EQ(list->currentRow(), -1) << "the focus makes no line current";
+      EXPECT_TRUE(help().isEmpty());
+      EXPECT_EQ(param ? param->ParamNom() : -1, -1);
+      QTest::keyClick(list, Qt::Key_Return);
+      EXPECT_TRUE(list->hasFocus()) << "Enter on no chosen line does nothing";
+      EXPECT_EQ(Shell().StranicaParam, 0);
+
+      // The first arrow key chooses the first line.
+      QTest::keyClick(list, Qt::Key_Down);
+      EXPECT_EQ(list->currentRow(), 0);
+      EXPECT_EQ(list->item(0)->text(), c.firstLine);
+      EXPECT_EQ(help(), helpOf(c.firstLine));
+      QTest::keyClick(list, Qt::Key_Return);
+      EXPECT_FALSE(list->hasFocus()) << "Enter goes to the chosen line's parameter";
+
+      const int titleRow = RowOf(list, Txt().TxtNazvanieTesta);
+      ClickLine(list, titleRow);
+      EXPECT_EQ(list->currentRow(), titleRow);
+      EXPECT_EQ(help(), helpOf(Txt().TxtNazvanieTesta));
+      QTest::keyClick(list, Qt::Key_Return);
+      EXPECT_TRUE(title->hasFocus());
+
+      const int empty = RowOf(list, QString());
+      ClickLine(list, empty);
+      EXPECT_TRUE(help().isEmpty()) << "an empty line clears the strip";
+      QTest::keyClick(list, Qt::Key_Return);
+      EXPECT_TRUE(list->hasFocus()) << "Enter on an empty line does nothing";
+      Press(param ? param->kNO() : sbornik->kNO());
+    });
+    Port<MenuCommands>::Get().MyMenuPress(c.menu, c.item);
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  }
+}
+
+// The grades page's two editors, reached by its buttons in the dialog that the File menu
+// opens: each opens with no line chosen; "+" and "-" right after opening leave a state in
+// which a click or an arrow key chooses a line, and then the label and the box follow it.
+TEST_F(ParamDialog, GradeEditorsChooseNoLineUntilTheUserDoes) {
+  ProgramMenus::AfterStartUp();
+  RecordingWindows shown{RecordingWindows::Dialogs::Real};
+  Model().KolKommentDefault = 1;
+  Model().KommentOcenokDefault = {QStringLiteral("слабо"), QStringLiteral("хорошо")};
+  using Steps = std::function<void(GradeListEditor &, QListWidget *, QLineEdit *)>;
+  // Opens an editor by `button` of the grades page and runs `steps` on it, then closes it.
+  const auto edit = [](usrKnopka *button, const QString &name, const Steps &steps) {
+    bool seen = false;
+    WhenShown(name, [&](QWidget &w) {
+      seen = true;
+      auto &ed = static_cast<GradeListEditor &>(w);
+      auto *list = w.findChild<QListWidget *>();
+      auto *box = w.findChild<QLineEdit *>();
+      EXPECT_TRUE(list->selectedItems().isEmpty());
+      EXPECT_EQ(list->currentRow(), -1);
+      EXPECT_TRUE(box->isHidden());
+      steps(ed, list, box);
+      Press(ed.kNO());
+    });
+    Press(button);
+    EXPECT_TRUE(seen) << name.toStdString();
+  };
+  const QString grade = Txt().TxtOcenka;
+  bool seen = false;
+  WhenShown(QStringLiteral("frmParam"), [&](QWidget &w) {
+    seen = true;
+    auto &d = static_cast<frmParam &>(w);
+    QListWidget *captions = d.lstParam(0);
+    ClickLine(captions, RowOf(captions, grade));
+    QTest::keyClick(captions, Qt::Key_Return);
+    ASSERT_EQ(Shell().StranicaParam, 2);
+    Param3 &page = *d.Param31();
+
+    // Thresholds 0, 30, 50, 70 and 90 %: "+" then a click on the lowest line and on the third.
+    edit(page.kChangeOcenki(), QStringLiteral("frmOcenka"), [&](GradeListEditor &ed, QListWidget *list, QLineEdit *box) {
+      EXPECT_EQ(ed.Label1()->text(), grade);
+      Press(ed.kPlus());
+      EXPECT_EQ(list->count(), 6);
+      EXPECT_TRUE(list->selectedItems().isEmpty()) << "no line is highlighted";
+      EXPECT_EQ(ed.Label1()->text(), grade);
+      EXPECT_TRUE(box->isHidden());
+      ClickLine(list, 0);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 1"));
+      EXPECT_TRUE(box->isHidden()) << "the lowest grade's percentage is not edited";
+      ClickLine(list, 2);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 3"));
+      EXPECT_FALSE(box->isHidden());
+      EXPECT_EQ(box->text(), QStringLiteral("50"));
+      Press(ed.kPlus());
+      EXPECT_EQ(list->currentRow(), 2) << "the chosen line stays chosen";
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 3"));
+    });
+    // "-" then the arrow keys.
+    edit(page.kChangeOcenki(), QStringLiteral("frmOcenka"), [&](GradeListEditor &ed, QListWidget *list, QLineEdit *box) {
+      Press(ed.kMinus());
+      EXPECT_EQ(list->count(), 4);
+      EXPECT_TRUE(list->selectedItems().isEmpty());
+      EXPECT_EQ(ed.Label1()->text(), grade);
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Down);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 1"));
+      QTest::keyClick(list, Qt::Key_Down);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 2"));
+      EXPECT_EQ(box->text(), QStringLiteral("30"));
+    });
+
+    // The comments: "-" leaves no line chosen and the box hidden; "+" chooses the line it adds.
+    QTest::mouseClick(page.chComOcenki(), Qt::LeftButton, {}, QPoint(8, 12));
+    ASSERT_EQ(page.chComOcenki()->Value(), 1);
+    edit(page.kComChange(), QStringLiteral("frmOcenkaKoment"), [&](GradeListEditor &ed, QListWidget *list, QLineEdit *box) {
+      EXPECT_TRUE(ed.Label1()->text().isEmpty());
+      Press(ed.kMinus());
+      EXPECT_EQ(list->count(), 1);
+      EXPECT_TRUE(list->selectedItems().isEmpty());
+      EXPECT_TRUE(box->isHidden());
+      ClickLine(list, 0);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 1"));
+      EXPECT_FALSE(box->isHidden());
+      EXPECT_EQ(box->text(), QStringLiteral("слабо"));
+    });
+    edit(page.kComChange(), QStringLiteral("frmOcenkaKoment"), [&](GradeListEditor &ed, QListWidget *list, QLineEdit *box) {
+      Press(ed.kPlus());
+      EXPECT_EQ(list->currentRow(), 2);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 3"));
+      EXPECT_FALSE(box->isHidden());
+      EXPECT_TRUE(box->hasFocus());
+      ClickLine(list, 1);
+      EXPECT_EQ(ed.Label1()->text(), grade + QStringLiteral(" 2"));
+      EXPECT_EQ(box->text(), QStringLiteral("хорошо"));
+    });
+    Press(d.kNO());
+  });
+  Port<MenuCommands>::Get().MyMenuPress(0, 0);
+  EXPECT_TRUE(seen);
+  EXPECT_EQ(Model().KommentOcenokDefault, (QStringList{QStringLiteral("слабо"), QStringLiteral("хорошо")}))
+      << "closed without Accept";
 }
