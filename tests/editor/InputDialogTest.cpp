@@ -492,7 +492,7 @@ TEST_F(PreFilledInput, AnOfferedTextKeepsItsRefusedCharacterAndTakesNoNewOne) {
          held.RezFioUchitelya = QStringLiteral("Сидорова");
          held.RezNameTest = QStringLiteral("Физика");
          held.RezParol = QStringLiteral("qwe");
-         held.Rows = {ResultRows::Placeholder(QStringLiteral("Иванов"), 0), ResultRows::Placeholder(offered, 0)};
+         held.Rows = {ResultRows::Placeholder(QStringLiteral("Иванов"), 0, 0), ResultRows::Placeholder(offered, 0, 0)};
          Results().PutFileContent(std::move(held));
          Shell().FormMode = 1;
          frmChangeRezultat header;
