@@ -40,9 +40,6 @@ const KeyedText kTexts[] = {
      1},
     {"RowNotWhole", u"Результат для файла «", u"The result for the file «", u"» пришёл на сервер не целиком и не сохранён.",
      u"» did not reach the server whole and has not been saved.", 1},
-    {"OptFileDamaged", u"Файл настроек «", u"The options file «",
-     u"» повреждён: в нём есть значения вне допустимых пределов или не того вида. Настройки не изменены.",
-     u"» is damaged: it holds values out of range or of the wrong form. The settings have not been changed.", 1},
     // A row's cell over a cell's limit; the values are its column's heading and its address.
     {"CellTooLong", u"Строка №", u"Row №",
      u" таблицы: поле «%1» длиннее 32767 {знака|знаков|знаков}, которые вмещает ячейка книги (%2), и книга не сохранена. "
