@@ -68,3 +68,16 @@ bool FileInTable(const QString &path) {
   const ResultsState &r = Results();
   return r.lstNameFile.contains(canonical) || canonical == QFileInfo(r.NameFileRez).canonicalFilePath();
 }
+
+void NoteDamagedFile(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  QStringList &files = Results().DamagedFiles;
+  if (!canonical.isEmpty() && !files.contains(canonical)) files << canonical;
+}
+
+bool ReadAsDamaged(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return !canonical.isEmpty() && Results().DamagedFiles.contains(canonical);
+}
+
+void ForgetDamagedFile(const QString &path) { Results().DamagedFiles.removeAll(QFileInfo(path).canonicalFilePath()); }

@@ -31,6 +31,10 @@ qsizetype Insert(QStringList &rows, const QString &row);
 QString LinkCodes(const QString &surname);
 // The surname that `codes` spell; empty unless every group of three digits is a code.
 QString SurnameFromCodes(const QString &codes);
+// The parameter of the row's check link; empty when the row has none.
+QString CheckLinkCodes(const QString &row);
+// The row without its check link (from the blank before it to its end), as recorded.
+QString WithoutCheckLink(const QString &row);
 // The placeholder row of `surname`: three dash cells for a training test (type 0), two otherwise.
 QString Placeholder(const QString &surname, int rezTypTesta);
 // Whether `row` is of the results grammar: a surname, then a placeholder's dashes or plain

@@ -356,6 +356,7 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     bool damaged;
     std::optional<QStringList> rows;  // exactly these, or else some of the file's
     int blocks = -1;                  // typed-answer records, when known
+    bool nothing = false;             // not one row or block stands: refused as unreadable
   };
   QList<Case> cases = {
       {QStringLiteral("the full layout"), golden, false, rows, 1},
@@ -363,21 +364,26 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
       {QStringLiteral("the server layout, no rows or blocks"), serverLayout(bare), false, QStringList(), 0},
       {QStringLiteral("the server layout of a points file"), serverLayout(points), false, points.Rows, 1},
   };
-  for (int tenth = 1; tenth <= 9; ++tenth)
-    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(golden.size() * tenth / 10), true, std::nullopt});
+  // A cut before the first row's sum line leaves no row standing.
+  qsizetype firstSum = 0;
+  for (int i = 0; i < 10; ++i) firstSum += lines[i].size() + 2;
+  for (int tenth = 1; tenth <= 9; ++tenth) {
+    const qsizetype n = golden.size() * tenth / 10;
+    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(n), true, std::nullopt, -1, n <= firstSum});
+  }
   std::mt19937 gen(36);
   QByteArray garbage = lines[0] + "\r\n";
   for (int i = 0; i < 3000; ++i) garbage += static_cast<char>(gen());
-  cases.append({QStringLiteral("garbage after the header"), garbage, true, QStringList()});
+  cases.append({QStringLiteral("garbage after the header"), garbage, true, QStringList(), 0, true});
   cases.append({QStringLiteral("row count 2^31-1"), with(8, "2147483647 "), true, rows, 1});
   cases.append({QStringLiteral("row count past the limit"), with(8, " 32767 "), true, rows, 1});
   cases.append({QStringLiteral("row count past the rows"), with(8, " 9 "), true, rows, 1});
   cases.append({QStringLiteral("row count no number"), with(8, "x"), true, rows, 1});
   cases.append({QStringLiteral("row count short of the rows"), with(8, " 1 "), true, rows, 1});
   cases.append({QStringLiteral("row count of none before rows"), with(8, "-1 "), true, rows, 1});
-  cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0]}});
+  cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0], rows[2], rows[3]}, 1});
   cases.append({QStringLiteral("a row's sum no number"), with(12, "x"), true, rows});
-  cases.append({QStringLiteral("a row's sum line missing"), without(12), true, QStringList{rows[0], rows[1]}});
+  cases.append({QStringLiteral("a row's sum line missing"), without(12), true, rows, 1});
   cases.append({QStringLiteral("a setting no number"), with(17, "x"), true, rows});
   cases.append({QStringLiteral("a setting missing"), without(18), true, rows});
   cases.append({QStringLiteral("typed answers 999999999"), with(blocksAt + 2, " 999999999 "), true, rows, 0});
@@ -415,13 +421,15 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     ASSERT_EQ(Results().lstAlfavit, earlier.Rows);
     windows.messages.clear();
     bool damaged = false;
-    ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), 0);
+    ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), c.nothing ? 1 : 0);
     EXPECT_EQ(damaged, c.damaged);
-    const QString message = QStringLiteral("Файл «") + path +
-                            QStringLiteral(
-                                "» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что "
-                                "прочитано, откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
-                                "пароль», если этот пункт доступен, и затем «Сохранить».");
+    const QString message =
+        QStringLiteral("Файл «") + path +
+        (c.nothing
+             ? QStringLiteral("» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.")
+             : QStringLiteral("» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, "
+                              "откройте его командой «Открыть результат», выберите в меню просмотра «Введите пароль», если этот "
+                              "пункт доступен, и затем «Сохранить»: повреждённый файл останется рядом под другим именем."));
     if (c.damaged) {
       ASSERT_EQ(windows.messages.size(), 1);
       EXPECT_EQ(windows.messages[0].text, message);
