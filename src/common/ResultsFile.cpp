@@ -249,6 +249,7 @@ struct RowPair {
   QString text;
   bool number = false, agrees = false;
   qsizetype second = 0;  // where the second line begins
+  QByteArray sum;        // the second line
   // Whether it is a row while the lines before it were rows: its sum agrees, or it is a
   // row of the table's form whose sum differs or is broken. No line of what follows the
   // rows is either, nor is a sum line read in the place of a row.
@@ -259,14 +260,14 @@ struct RowPair {
 };
 
 bool NextPair(Reader &r, RowPair &pair) {
-  QByteArray row, sum;
+  QByteArray row;
   if (!r.in.Next(&row)) return false;
   pair.second = r.in.Pos();
-  if (!r.in.Next(&sum)) return false;
+  if (!r.in.Next(&pair.sum)) return false;
   qint64 check = 0;
   pair.text = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, row, &check));
-  pair.number = NumberText::IsNumberLine(sum);
-  pair.agrees = pair.number && static_cast<double>(check) == NumberText::LeadingNumber(sum);
+  pair.number = NumberText::IsNumberLine(pair.sum);
+  pair.agrees = pair.number && static_cast<double>(check) == NumberText::LeadingNumber(pair.sum);
   return true;
 }
 
@@ -304,11 +305,9 @@ void FindRows(Reader &r, qsizetype from, RowsFound &found, const Take &take) {
     if (inStep && pair.Stands()) {
       const qsizetype after = r.in.Pos();
       if (!pair.number) {
-        // The sum line is broken, or missing: then the line after the row begins a row.
-        r.in.Seek(pair.second);
-        RowPair next;
-        const bool missing = NextPair(r, next) && next.Found();
-        r.in.Seek(missing ? pair.second : after);
+        // The sum line is broken, or missing: then the line after the row is a row's.
+        const QString next = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, pair.sum, nullptr));
+        r.in.Seek(ResultRows::HasRowForm(next) ? pair.second : after);
       } else if (!pair.agrees && restFrom(pair.second)) {
         // The last row's sum line is missing: the number after it begins the rest.
         take(pair);
