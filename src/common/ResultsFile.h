@@ -95,8 +95,9 @@ constexpr int kModeAppend = 3;         // rows and blocks added to those held
 // with what this file holds, so nothing of a file read before is kept. A damaged file is
 // no error (`report` says so): what it lacks is empty or 0, every row that stands in it
 // is there and no line that is not a row; the last two numbers are taken only where they
-// end the file after whole blocks. A file that ends right after its blocks (the server's
-// layout) is intact.
+// stand, right after whole blocks (after a broken block only where they end the file),
+// and within their ranges. A file that ends right after its blocks (the server's layout)
+// is intact.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 

@@ -27,6 +27,7 @@
 #include "results/AddRezultatM.h"
 #include "results/SaveRezultatM.h"
 #include "results/ShowTablicaRezM.h"
+#include "results/frmAddRez.h"
 #include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 
@@ -260,6 +261,64 @@ TEST_F(DamagedResults, AnIntactFileOfEitherWriterOpensAndSavesWithoutAWordOrACop
     EXPECT_EQ(TextFile::Lines(ReadBytes(path)).mid(0, kTrailer), lines.mid(0, kTrailer));
     viewer->RequestClose();
   }
+}
+
+TEST_F(DamagedResults, AMergeIntoADamagedFileKeepsItsOriginalAndADamagedFileMergedIsLeftAsItIs) {
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  const QString second = dir.File(QStringLiteral("7а-2.rez"));
+  ResultsFileContent other = ClassFile();
+  other.Rows = {Row(QStringLiteral("Жуков"), QStringLiteral(" 5"), QStringLiteral("90"))};
+  other.Blocks.clear();
+  QList<QByteArray> damaged = lines;
+  damaged.removeAt(RowLine(2));
+  const QStringList standing = RowsOf(ClassFile().Rows, {0, 1, 3, 4, 5});
+
+  // The open file damaged, the second one whole: the save keeps the open file's original.
+  ASSERT_TRUE(WriteBytes(path, Joined(damaged)));
+  ASSERT_EQ(ResultsFile::Write(second, other), 0);
+  const QByteArray secondBytes = ReadBytes(second);
+  frmRezultat *viewer = OpenInTheViewer(path);
+  ASSERT_NE(viewer, nullptr);
+  ASSERT_TRUE(frmAddRez::Merge(second));
+  QTest::keyClick(viewer, Qt::Key_S, Qt::ControlModifier);
+  ASSERT_EQ(Kept().size(), 1);
+  EXPECT_EQ(ReadBytes(dir.File(Kept()[0])), Joined(damaged));
+  QStringList merged = standing;
+  ResultRows::Insert(merged, other.Rows[0]);
+  ResultsFileContent saved;
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, saved, &report), 0);
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_EQ(saved.Rows, merged);
+  EXPECT_EQ(ReadBytes(second), secondBytes);
+  viewer->RequestClose();
+  ASSERT_TRUE(QFile::remove(dir.File(Kept()[0])));
+
+  // The open file whole, the merged one damaged: that one is only read, and kept before a
+  // save as writes over it.
+  ASSERT_TRUE(WriteBytes(path, whole));
+  ASSERT_TRUE(WriteBytes(second, Joined(damaged)));
+  viewer = OpenInTheViewer(path);
+  ASSERT_NE(viewer, nullptr);
+  windows.messages.clear();
+  ASSERT_TRUE(frmAddRez::Merge(second));
+  EXPECT_EQ(Messages(), QStringList{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), second)});
+  windows.messages.clear();
+  QTest::keyClick(viewer, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_TRUE(windows.messages.isEmpty());
+  EXPECT_TRUE(Kept().isEmpty());
+  EXPECT_EQ(ReadBytes(second), Joined(damaged));
+  windows.dialogPaths = {second};
+  windows.answers = {6};
+  MyMenuPressM::MyMenuPress(8, 5);
+  const QStringList keptSecond =
+      QDir(dir.Path()).entryList({QStringLiteral("7а-2.rez.damaged-*")}, QDir::Files | QDir::Hidden, QDir::Name);
+  ASSERT_EQ(keptSecond.size(), 1);
+  EXPECT_EQ(ReadBytes(dir.File(keptSecond[0])), Joined(damaged));
+  ASSERT_EQ(ResultsFile::Read(second, ResultsFile::kModeOpen, saved, &report), 0);
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_EQ(saved.Rows, ClassFile().Rows);
+  viewer->RequestClose();
 }
 
 TEST_F(DamagedResults, AFileOfWhichNothingStandsIsLeftAsItIsWithoutAdviceToSave) {
