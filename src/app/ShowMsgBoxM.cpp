@@ -38,6 +38,16 @@ const KeyedText kTexts[] = {
      u"results», choose «Enter password» in the viewer's menu if that item is available, and then «Save»: the damaged "
      u"file is kept beside it under another name.",
      1},
+    {"RezFileDamagedPassword", u"Файл «", u"File «",
+     u"» повреждён: часть результатов прочитать не удалось, и его пароль, возможно, тоже. Если пароль файла подойдёт, "
+     u"запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
+     u"пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
+     u"останется как есть.",
+     u"» is damaged: some of its results could not be read, and perhaps its password neither. If the file's password is "
+     u"accepted, write what was read into the file: open it with «Open results», choose «Enter password» in the viewer's "
+     u"menu and then «Save», and the damaged file is kept beside it under another name. If the password is not accepted, "
+     u"the file stays as it is.",
+     1},
     {"RezFileUnreadable", u"Файл «", u"File «",
      u"» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.",
      u"» is damaged: not one of its results could be read. The file has been left as it is.", 1},

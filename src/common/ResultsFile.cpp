@@ -236,11 +236,12 @@ Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table,
 }
 
 struct RowsFound {
-  QStringList rows;      // in file order
-  QStringList changed;   // surnames of rows whose sum differs
-  bool complete = true;  // the count was believable, and that many rows were read
-  qsizetype tailAt = 0;  // where the rest of the file begins
-  Tail tail;             // already read there, when deciding needed it
+  QStringList rows;       // in file order
+  QStringList changed;    // surnames of rows whose sum differs
+  bool complete = true;   // the count was believable, and that many rows were read
+  bool countLine = true;  // the line in the place of the count is a number
+  qsizetype tailAt = 0;   // where the rest of the file begins
+  Tail tail;              // already read there, when deciding needed it
 };
 
 // One pair of lines in the place of a row: its plain text, whether the second line is a
@@ -358,6 +359,7 @@ RowsFound ReadRows(Reader &r) {
   const bool isNumber = countRead && NumberText::IsNumberLine(r.line);
   const qint64 count = isNumber ? static_cast<qint64>(NumberText::LeadingInt(r.line)) + 1 : -1;
   const bool believable = isNumber && count >= 0 && count <= kMaxRows;
+  found.countLine = isNumber;
   const qsizetype first = r.in.Pos();
   const auto take = [&found](RowPair &pair) {
     if (!pair.agrees) found.changed.append(ResultRows::Surname(pair.text));
@@ -552,6 +554,7 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
   }
   rep.Damaged = r.faults > 0;
   rep.NothingStands = rep.Damaged && rows.rows.isEmpty() && (mode == kModeHeaderAndRows || tailBlocks == 0);
+  rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
   if (mode != kModeAppend) content = std::move(fresh);
   if (report) *report = rep;
   return 0;

@@ -44,6 +44,9 @@ struct ResultsReadReport {
   bool Damaged = false;
   // Damaged, and not one row or typed-answer block of it could be read.
   bool NothingStands = false;
+  // Damaged before its rows: the line after the password is no count, so a line of the
+  // header may be missing or extra, and the password read may not be the file's.
+  bool PasswordInDoubt = false;
   QStringList ChangedSurnames;  // mode 1: rows whose checksum differs
 };
 

@@ -45,7 +45,9 @@ int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, boo
   }
   if (report.Damaged) {
     NoteDamagedFile(path);
-    ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezFileDamaged"), path);
+    // Saving needs the password read, which the teacher's may not be.
+    const bool locked = report.PasswordInDoubt && mode == ResultsFile::kModeOpen && !content.RezParol.isEmpty();
+    ShowMsgBoxM::ShowMsgBox(locked ? QStringLiteral("RezFileDamagedPassword") : QStringLiteral("RezFileDamaged"), path);
   }
   if (mode == ResultsFile::kModeVerify && !report.ChangedSurnames.isEmpty()) {
     QString text = Txt().TxtRezultatBylIzmenen;

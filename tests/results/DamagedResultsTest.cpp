@@ -340,6 +340,28 @@ TEST_F(DamagedResults, AFileOfWhichNothingStandsIsLeftAsItIsWithoutAdviceToSave)
   EXPECT_TRUE(Kept().isEmpty());
 }
 
+TEST_F(DamagedResults, AFileWhosePasswordLineWasLostSaysItsAdviceHoldsOnlyIfThePasswordIsAccepted) {
+  ResultsFileContent c = ClassFile();
+  c.RezParol = QStringLiteral("учитель7");
+  c.RezNoOpenBezPW = 0;
+  QList<QByteArray> damaged = TextFile::Lines(ResultsFile::Serialize(c, u','));
+  damaged.removeAt(kCount - 1);
+  const QByteArray bytes = Joined(damaged);
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  ASSERT_TRUE(WriteBytes(path, bytes));
+  windows.onInputDialog = [] {};
+  frmRezultat *viewer = OpenInTheViewer(path);
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(Messages(), QStringList{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamagedPassword"), path)});
+  EXPECT_EQ(Results().lstAlfavit, c.Rows) << "every row stands";
+  EXPECT_NE(Results().RezParol, c.RezParol) << "the count line was read as the password";
+  // Locked until a password is accepted: the save writes nothing.
+  QTest::keyClick(viewer, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(ReadBytes(path), bytes);
+  EXPECT_TRUE(Kept().isEmpty());
+  viewer->RequestClose();
+}
+
 TEST_F(DamagedResults, AnOriginalThatCannotBeKeptIsNotOverwrittenAndSaveAsIsTheWayOn) {
   QList<QByteArray> damaged = lines;
   damaged.removeAt(RowLine(2));

@@ -427,6 +427,7 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     std::optional<QStringList> rows;  // exactly these, or else some of the file's
     int blocks = -1;                  // typed-answer records, when known
     bool nothing = false;             // not one row or block stands: refused as unreadable
+    bool passwordInDoubt = false;     // the line after the password is no count
   };
   QList<Case> cases = {
       {QStringLiteral("the full layout"), golden, false, rows, 1},
@@ -448,7 +449,7 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
   cases.append({QStringLiteral("row count 2^31-1"), with(8, "2147483647 "), true, rows, 1});
   cases.append({QStringLiteral("row count past the limit"), with(8, " 32767 "), true, rows, 1});
   cases.append({QStringLiteral("row count past the rows"), with(8, " 9 "), true, rows, 1});
-  cases.append({QStringLiteral("row count no number"), with(8, "x"), true, rows, 1});
+  cases.append({QStringLiteral("row count no number"), with(8, "x"), true, rows, 1, false, true});
   cases.append({QStringLiteral("row count short of the rows"), with(8, " 1 "), true, rows, 1});
   cases.append({QStringLiteral("row count of none before rows"), with(8, "-1 "), true, rows, 1});
   cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0], rows[2], rows[3]}, 1});
@@ -498,13 +499,20 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     bool damaged = false;
     ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), c.nothing ? 1 : 0);
     EXPECT_EQ(damaged, c.damaged);
-    const QString message =
-        QStringLiteral("Файл «") + path +
-        (c.nothing
-             ? QStringLiteral("» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.")
-             : QStringLiteral("» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, "
-                              "откройте его командой «Открыть результат», выберите в меню просмотра «Введите пароль», если этот "
-                              "пункт доступен, и затем «Сохранить»: повреждённый файл останется рядом под другим именем."));
+    QString words = QStringLiteral(
+        "» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, откройте его командой "
+        "«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: "
+        "повреждённый файл останется рядом под другим именем.");
+    if (c.nothing) {
+      words = QStringLiteral("» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.");
+    } else if (c.passwordInDoubt) {
+      words = QStringLiteral(
+          "» повреждён: часть результатов прочитать не удалось, и его пароль, возможно, тоже. Если пароль файла подойдёт, "
+          "запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
+          "пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
+          "останется как есть.");
+    }
+    const QString message = QStringLiteral("Файл «") + path + words;
     if (c.damaged) {
       ASSERT_EQ(windows.messages.size(), 1);
       EXPECT_EQ(windows.messages[0].text, message);
