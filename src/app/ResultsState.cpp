@@ -56,11 +56,15 @@ ResultsState &Results() {
   return state;
 }
 
-void NoteFileInTable(const QString &path) {
+namespace {
+// Adds the canonical path of the existing file `path` to `files`, once.
+void NoteCanonical(QStringList &files, const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
-  QStringList &files = Results().lstNameFile;
   if (!canonical.isEmpty() && !files.contains(canonical)) files << canonical;
 }
+}  // namespace
+
+void NoteFileInTable(const QString &path) { NoteCanonical(Results().lstNameFile, path); }
 
 bool FileInTable(const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -69,11 +73,7 @@ bool FileInTable(const QString &path) {
   return r.lstNameFile.contains(canonical) || canonical == QFileInfo(r.NameFileRez).canonicalFilePath();
 }
 
-void NoteDamagedFile(const QString &path) {
-  const QString canonical = QFileInfo(path).canonicalFilePath();
-  QStringList &files = Results().DamagedFiles;
-  if (!canonical.isEmpty() && !files.contains(canonical)) files << canonical;
-}
+void NoteDamagedFile(const QString &path) { NoteCanonical(Results().DamagedFiles, path); }
 
 bool ReadAsDamaged(const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
