@@ -43,10 +43,10 @@ const KeyedText kTexts[] = {
      u"запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
      u"пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
      u"останется как есть.",
-     u"» is damaged: some of its results could not be read, and perhaps its password neither. If the file's password is "
-     u"accepted, write what was read into the file: open it with «Open results», choose «Enter password» in the viewer's "
-     u"menu and then «Save», and the damaged file is kept beside it under another name. If the password is not accepted, "
-     u"the file stays as it is.",
+     u"» is damaged: some of its results could not be read, and its password may not have been read right either. If the "
+     u"file's password is accepted, write what was read into the file: open it with «Open results», choose «Enter "
+     u"password» in the viewer's menu and then «Save», and the damaged file is kept beside it under another name. If the "
+     u"password is not accepted, the file stays as it is.",
      1},
     {"RezFileUnreadable", u"Файл «", u"File «",
      u"» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.",
