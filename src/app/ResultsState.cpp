@@ -56,11 +56,15 @@ ResultsState &Results() {
   return state;
 }
 
-void NoteFileInTable(const QString &path) {
+namespace {
+// Adds the canonical path of the existing file `path` to `files`, once.
+void NoteCanonical(QStringList &files, const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
-  QStringList &files = Results().lstNameFile;
   if (!canonical.isEmpty() && !files.contains(canonical)) files << canonical;
 }
+}  // namespace
+
+void NoteFileInTable(const QString &path) { NoteCanonical(Results().lstNameFile, path); }
 
 bool FileInTable(const QString &path) {
   const QString canonical = QFileInfo(path).canonicalFilePath();
@@ -68,3 +72,12 @@ bool FileInTable(const QString &path) {
   const ResultsState &r = Results();
   return r.lstNameFile.contains(canonical) || canonical == QFileInfo(r.NameFileRez).canonicalFilePath();
 }
+
+void NoteDamagedFile(const QString &path) { NoteCanonical(Results().DamagedFiles, path); }
+
+bool ReadAsDamaged(const QString &path) {
+  const QString canonical = QFileInfo(path).canonicalFilePath();
+  return !canonical.isEmpty() && Results().DamagedFiles.contains(canonical);
+}
+
+void ForgetDamagedFile(const QString &path) { Results().DamagedFiles.removeAll(QFileInfo(path).canonicalFilePath()); }

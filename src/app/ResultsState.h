@@ -49,6 +49,9 @@ struct ResultsState {
   // frmRezultat.lstNameFile: the results files whose rows the viewer's table holds, as
   // canonical paths (the file opened or saved as, and every file merged into it).
   QStringList lstNameFile;
+  // The results files read as damaged into the table, as canonical paths: saving over one
+  // first keeps it beside, as it is.
+  QStringList DamagedFiles;
   QString NameFileSaveRez;  // the file that receives the run's result
   int ResultsViewOpen = 0;
 
@@ -95,3 +98,9 @@ ResultsState &Results();
 void NoteFileInTable(const QString &path);
 // Whether the file `path` is the one NameFileRez names or its rows are in the table already.
 bool FileInTable(const QString &path);
+// Adds the results file `path`, just read as damaged, to DamagedFiles.
+void NoteDamagedFile(const QString &path);
+// Whether the file `path` was read as damaged into the table and not yet saved over.
+bool ReadAsDamaged(const QString &path);
+// Takes the file `path` out of DamagedFiles, once it was saved over.
+void ForgetDamagedFile(const QString &path);

@@ -34,9 +34,35 @@ const KeyedText kTexts[] = {
      u"» is damaged: it ends before the test does. Check the test.", 1},
     {"RezFileDamaged", u"Файл «", u"File «",
      u"» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, откройте его командой "
-     u"«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить».",
+     u"«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: "
+     u"повреждённый файл останется рядом под другим именем.",
      u"» is damaged: some of its results could not be read. To write what was read into the file, open it with «Open "
-     u"results», choose «Enter password» in the viewer's menu if that item is available, and then «Save».",
+     u"results», choose «Enter password» in the viewer's menu if that item is available, and then «Save»: the damaged "
+     u"file is kept beside it under another name.",
+     1},
+    {"RezFileDamagedPassword", u"Файл «", u"File «",
+     u"» повреждён: часть результатов прочитать не удалось, и его пароль, возможно, тоже. Если пароль файла подойдёт, "
+     u"запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
+     u"пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
+     u"останется как есть.",
+     u"» is damaged: some of its results could not be read, and its password may not have been read right either. If the "
+     u"file's password is accepted, write what was read into the file: open it with «Open results», choose «Enter "
+     u"password» in the viewer's menu and then «Save», and the damaged file is kept beside it under another name. If the "
+     u"password is not accepted, the file stays as it is.",
+     1},
+    {"RezFileUnreadable", u"Файл «", u"File «",
+     u"» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.",
+     u"» is damaged: not one of its results could be read. The file has been left as it is.", 1},
+    // Saving over a file read as damaged; the value is the name of the kept original.
+    {"RezDamagedKept", u"Файл «", u"File «",
+     u"» был повреждён. Он сохранён без изменений под именем «%1», а на его месте записано то, что из него удалось "
+     u"прочитать.",
+     u"» was damaged. It has been kept unchanged as «%1», and what could be read of it has been written in its place.", 1},
+    {"RezDamagedNotKept", u"Файл «", u"File «",
+     u"» повреждён, а сохранить его без изменений под именем «%1» не удалось, поэтому он не перезаписан. Сохраните "
+     u"результаты под другим именем командой «Сохранить как...».",
+     u"» is damaged, and it could not be kept unchanged as «%1», so it has not been overwritten. Save the results under "
+     u"another name with «Save as ...».",
      1},
     {"RowNotWhole", u"Результат для файла «", u"The result for the file «", u"» пришёл на сервер не целиком и не сохранён.",
      u"» did not reach the server whole and has not been saved.", 1},

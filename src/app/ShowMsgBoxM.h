@@ -11,7 +11,7 @@ void ShowMsgBoxRu(const QString &key, const QString &name);
 void ShowMsgBoxEn(const QString &key, const QString &name);
 // The text of `key` in the current language, without showing it; `values` fill the
 // places %1, %2 … of the keys that have them ("TextTooLong", "LineTooLong",
-// "CellTooLong", "FieldTooLong").
+// "CellTooLong", "FieldTooLong", "RezDamagedKept", "RezDamagedNotKept").
 QString KeyedText(const QString &key, const QString &name, const QStringList &values = {});
 // Shows the keyed message; the answer is returned and left in MsgBoxType (6 Yes, 7 No
 // for "FileEstZam").

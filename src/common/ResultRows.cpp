@@ -33,6 +33,12 @@ const QString &Dash() {
   return dash;
 }
 
+// Where a check link starts; its parameter follows.
+const QString &LinkStart() {
+  static const QString start = QStringLiteral("<a class='lnk' href='http://www.prov");
+  return start;
+}
+
 // A cell's text holds no markup, apart from the check link closing a result cell.
 bool PlainText(QStringView text) { return !text.contains(u'<'); }
 
@@ -102,6 +108,22 @@ qsizetype Insert(QStringList &rows, const QString &row) {
   const qsizetype index = at - rows.begin();
   rows.insert(index, row);
   return index;
+}
+
+QString CheckLinkCodes(const QString &row) {
+  const qsizetype at = row.indexOf(LinkStart());
+  if (at < 0) return QString();
+  const qsizetype from = at + LinkStart().size();
+  const qsizetype end = row.indexOf(u'\'', from);
+  return end < 0 ? QString() : row.mid(from, end - from);
+}
+
+QString WithoutCheckLink(const QString &row) {
+  const qsizetype at = row.indexOf(LinkStart());
+  const qsizetype end = at < 0 ? -1 : row.indexOf(QLatin1String("</a>"), at);
+  if (end < 0) return row;
+  const qsizetype from = at > 0 && row[at - 1] == u' ' ? at - 1 : at;
+  return row.left(from) + row.mid(end + 4);
 }
 
 bool HasPercentCell(int rezTypTesta, int rezTipOcenok) { return (rezTypTesta == 0 || rezTypTesta == 2) && rezTipOcenok != 2; }

@@ -31,6 +31,10 @@ qsizetype Insert(QStringList &rows, const QString &row);
 QString LinkCodes(const QString &surname);
 // The surname that `codes` spell; empty unless every group of three digits is a code.
 QString SurnameFromCodes(const QString &codes);
+// The parameter of the row's check link; empty when the row has none.
+QString CheckLinkCodes(const QString &row);
+// The row without its check link (from the blank before it to its end), as recorded.
+QString WithoutCheckLink(const QString &row);
 // Whether a row of a results file of that kind carries a percent cell: a training test or
 // collection (type 0 or 2) graded by digits or letters has the result, percent and date
 // columns; under point grading (grade type 2) and for a psychological test it has the

@@ -79,24 +79,6 @@ QByteArray PlainLine(const QString &text) {
   return b;
 }
 
-// The two number lines that end every file; where a broken block ended is not known, so
-// they are taken from the end.
-bool LastTwoNumbers(const QByteArray &bytes, int &first, int &second) {
-  QByteArray lines[2];
-  qsizetype end = bytes.size();
-  for (int i = 1; i >= 0; --i) {
-    while (end > 0 && (bytes[end - 1] == '\r' || bytes[end - 1] == '\n')) --end;
-    qsizetype start = end;
-    while (start > 0 && bytes[start - 1] != '\r' && bytes[start - 1] != '\n') --start;
-    lines[i] = bytes.mid(start, end - start);
-    end = start;
-  }
-  if (!NumberText::IsNumberLine(lines[0]) || !NumberText::IsNumberLine(lines[1])) return false;
-  first = NumberText::LeadingInt(lines[0]);
-  second = NumberText::LeadingInt(lines[1]);
-  return true;
-}
-
 // Reads the lines in file order and counts what is not as the writers leave it.
 struct Reader {
   LineCursor in;
@@ -176,10 +158,36 @@ struct Tail {
   int noOpenBezPW = 0, testSdan = 0;
   bool hasTrailer = false;
   int faults = 0;
+  qsizetype end = 0;  // where the reading stopped
 };
 
-// Reads what follows the rows, from byte `at` on.
-Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table) {
+// The last two numbers where they stand, each a number line within its range: the
+// protection 0 or 1, the pass threshold a whole number (one below 0, which means none as
+// 0 does, reads as 0). A first line that is neither is no trailer, and both stay 0.
+bool Trailer(Reader &r, Tail &t) {
+  const int before = r.faults;
+  int protection = 0, threshold = 0;
+  if (!r.Number(protection) || r.faults > before || (protection != 0 && protection != 1)) {
+    if (r.faults == before) ++r.faults;
+    return false;
+  }
+  t.noOpenBezPW = protection;
+  if (!r.Number(threshold) || r.faults > before) return false;
+  t.testSdan = std::max(threshold, 0);
+  return true;
+}
+
+// The tail as read, with the faults of its reading and where it stopped.
+Tail Finished(const Reader &r, Tail &t) {
+  t.faults = r.faults;
+  t.end = r.in.Pos();
+  return std::move(t);
+}
+
+// Reads what follows the rows, from byte `at` on. A `probe` asks whether the rest of the
+// file is exactly that, as a writer leaves it: it stops at the first fault, and counts
+// one for a setting out of the range the writers keep and for any line after the end.
+Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table, bool probe = false) {
   Reader r{LineCursor(bytes), {}, table};
   r.in.Seek(at);
   Tail t;
@@ -190,36 +198,50 @@ Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table)
   int blocks = 0;
   r.Number(blocks);
   if (blocks < 0) ++r.faults;
-  bool whole = true;
+  if (probe && (t.bezOcenok < 0 || t.bezOcenok > 1 || t.noShowRez < 0 || t.noShowRez > 1 || t.tipOcenok < 0 || t.tipOcenok > 2))
+    ++r.faults;
+  if (probe && r.faults > 0) return Finished(r, t);
+  qsizetype broken = -1;
   for (int b = 0; b < blocks; ++b) {
+    const qsizetype blockAt = r.in.Pos();
     clsProvTextOtveta record;
     // A block that does not fit is never offered for marking, nor is any after it.
     if (!r.Block(t.tipOcenok, record)) {
-      whole = false;
+      broken = blockAt;
       break;
     }
     t.blocks.push_back(std::move(record));
   }
-  if (!whole) {
-    t.hasTrailer = LastTwoNumbers(bytes, t.noOpenBezPW, t.testSdan);
+  if (probe && broken >= 0) return Finished(r, t);
+  if (broken >= 0) {
+    // Where a broken block ends is not known, so neither is the trailer: only two numbers
+    // that end the file where the block began (a block count past the blocks) are taken.
+    // A file cut inside its blocks gives 0 for both, as an early end does.
+    r.in.Seek(broken);
+    const int before = r.faults;
+    Tail trailer;
+    if (Trailer(r, trailer) && r.faults == before && r.in.RestIsBlank()) {
+      t.noOpenBezPW = trailer.noOpenBezPW;
+      t.testSdan = trailer.testSdan;
+      t.hasTrailer = true;
+    }
   } else if (!r.in.RestIsBlank()) {
     // Lines after the last number hold nothing the file needs: everything was read.
-    const bool a = r.Number(t.noOpenBezPW);
-    const bool b = r.Number(t.testSdan);
-    t.hasTrailer = a && b;
+    t.hasTrailer = Trailer(r, t);
+    if (probe && !r.in.RestIsBlank()) ++r.faults;
   }
   // Otherwise the file ends right after its blocks, as the results server of earlier
   // classes wrote it: intact, and the two numbers read as 0.
-  t.faults = r.faults;
-  return t;
+  return Finished(r, t);
 }
 
 struct RowsFound {
-  QStringList rows;      // in file order
-  QStringList changed;   // surnames of rows whose sum differs
-  bool complete = true;  // the count was believable, and that many rows were read
-  qsizetype tailAt = 0;  // where the rest of the file begins
-  Tail tail;             // already read there, when deciding needed it
+  QStringList rows;       // in file order
+  QStringList changed;    // surnames of rows whose sum differs
+  bool complete = true;   // the count was believable, and that many rows were read
+  bool countLine = true;  // the line in the place of the count is a number
+  qsizetype tailAt = 0;   // where the rest of the file begins
+  Tail tail;              // already read there, when deciding needed it
 };
 
 // One pair of lines in the place of a row: its plain text, whether the second line is a
@@ -227,36 +249,117 @@ struct RowsFound {
 struct RowPair {
   QString text;
   bool number = false, agrees = false;
-  // Whether it is a row where the rest of the file cannot confirm the count: its sum
-  // agrees, or it is a row of the table's form whose sum differs or is broken. No line of
-  // what follows the rows is either, nor is a sum line read in the place of a row.
+  qsizetype second = 0;  // where the second line begins
+  QByteArray sum;        // the second line
+  // Whether it is a row while the lines before it were rows: its sum agrees, or it is a
+  // row of the table's form whose sum differs or is broken. No line of what follows the
+  // rows is either, nor is a sum line read in the place of a row.
   bool Stands() const { return agrees || ResultRows::HasRowForm(text); }
+  // Whether it is surely a row where the lines before it were not: its sum agrees, and
+  // it has the table's form.
+  bool Found() const { return agrees && ResultRows::HasRowForm(text); }
 };
 
 bool NextPair(Reader &r, RowPair &pair) {
-  QByteArray row, sum;
-  if (!r.in.Next(&row) || !r.in.Next(&sum)) return false;
+  QByteArray row;
+  if (!r.in.Next(&row)) return false;
+  pair.second = r.in.Pos();
+  if (!r.in.Next(&pair.sum)) return false;
   qint64 check = 0;
   pair.text = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, row, &check));
-  pair.number = NumberText::IsNumberLine(sum);
-  pair.agrees = pair.number && static_cast<double>(check) == NumberText::LeadingNumber(sum);
+  pair.number = NumberText::IsNumberLine(pair.sum);
+  pair.agrees = pair.number && static_cast<double>(check) == NumberText::LeadingNumber(pair.sum);
   return true;
+}
+
+// The rows of a damaged file, from byte `from` on: every pair that stands as a row,
+// wherever it stands. After a missing, extra or broken line the rows go on at the next
+// pair that is surely a row; a row whose sum is broken or differs is kept as long as the
+// rows run on unbroken. The rows end where the rest of the file reads exactly as the rest
+// of a file (the tail is then `found.tail`), looked for on the few lines where the rows
+// ran out, else after the last row. Looking for the rest of the file is bounded by a few
+// times the file's size in all, and the rows by kMaxRows.
+template <typename Take>
+void FindRows(Reader &r, qsizetype from, RowsFound &found, const Take &take) {
+  // Lines after the rows ran out (a stray line, the sum of a row whose line is missing)
+  // where the rest of the file may begin.
+  constexpr int kTailWindow = 4;
+  const QByteArray &bytes = r.in.Data();
+  qint64 budget = 4 * static_cast<qint64>(bytes.size()) + 65536;
+  const auto restFrom = [&](qsizetype at) {
+    if (budget <= 0) return false;
+    Tail t = ReadTail(bytes, at, r.table, true);
+    budget -= t.end - at + 1;
+    if (t.faults != 0) return false;
+    found.tail = std::move(t);
+    found.tailAt = at;
+    return true;
+  };
+  r.in.Seek(from);
+  qsizetype end = from;  // after the last row
+  bool inStep = true;
+  int window = 0;
+  while (found.rows.size() < kMaxRows) {
+    const qsizetype at = r.in.Pos();
+    RowPair pair;
+    if (!NextPair(r, pair)) break;
+    if (inStep && pair.Stands()) {
+      const qsizetype after = r.in.Pos();
+      if (!pair.number) {
+        // The sum line is broken, or missing: then the line after the row is a row's.
+        const QString next = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, pair.sum, nullptr));
+        r.in.Seek(ResultRows::HasRowForm(next) ? pair.second : after);
+      } else if (!pair.agrees && restFrom(pair.second)) {
+        // The last row's sum line is missing: the number after it begins the rest.
+        take(pair);
+        return;
+      }
+      take(pair);
+      end = r.in.Pos();
+      continue;
+    }
+    if (!inStep && pair.Found()) {
+      take(pair);
+      inStep = true;
+      end = r.in.Pos();
+      continue;
+    }
+    if (inStep) {
+      // A line that can be the first setting begins the rest there, also when that is
+      // damaged; a line that cannot (a stray line, a lone sum) may stand before it.
+      inStep = false;
+      QByteArray line;
+      r.in.Seek(at);
+      r.in.Next(&line);
+      const bool setting =
+          NumberText::IsNumberLine(line) && (NumberText::LeadingInt(line) == 0 || NumberText::LeadingInt(line) == 1);
+      window = setting ? 1 : kTailWindow;
+    }
+    if (window > 0) {
+      --window;
+      if (restFrom(at)) return;
+    }
+    r.in.Seek(at);
+    r.in.Skip();
+  }
+  found.tailAt = end;
 }
 
 // The rows after the count line. A row is a scrambled line and the sum of the codes of its
 // plain text. When the count can be believed (a number, at most kMaxRows) and that many
 // pairs whose second line is a number are there, they are the rows if the rest of the file
-// reads intact after them. Otherwise the file is damaged, and the rows are the pairs that
-// stand as rows, from the first on and past the count, up to the first that does not; the
-// rest of the file is read where they end. So damage after the rows costs no row, a row
-// whose sum differs is kept in either case (mode 1 names it), and a line that is not a row
-// never becomes one.
+// reads intact after them. Otherwise the file is damaged, and its rows are found as
+// FindRows finds them, from the count line on when that is no number (it may be the first
+// row's line). So damage after the rows costs no row, a row whose sum differs is kept in
+// either case (mode 1 names it), and a line that is not a row never becomes one.
 RowsFound ReadRows(Reader &r) {
   RowsFound found;
+  const qsizetype countAt = r.in.Pos();
   const bool countRead = r.Next();
   const bool isNumber = countRead && NumberText::IsNumberLine(r.line);
   const qint64 count = isNumber ? static_cast<qint64>(NumberText::LeadingInt(r.line)) + 1 : -1;
   const bool believable = isNumber && count >= 0 && count <= kMaxRows;
+  found.countLine = isNumber;
   const qsizetype first = r.in.Pos();
   const auto take = [&found](RowPair &pair) {
     if (!pair.agrees) found.changed.append(ResultRows::Surname(pair.text));
@@ -279,17 +382,8 @@ RowsFound ReadRows(Reader &r) {
   }
 
   ++r.faults;
-  r.in.Seek(first);
-  for (RowPair pair; found.rows.size() < kMaxRows;) {
-    const qsizetype at = r.in.Pos();
-    if (!NextPair(r, pair) || !pair.Stands()) {
-      r.in.Seek(at);
-      break;
-    }
-    take(pair);
-  }
+  FindRows(r, countRead && !isNumber ? countAt : first, found, take);
   found.complete = believable && static_cast<qint64>(found.rows.size()) == count;
-  found.tailAt = r.in.Pos();
   return found;
 }
 }  // namespace
@@ -442,8 +536,10 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
   if (mode == kModeVerify) rep.ChangedSurnames = rows.changed;
   for (const QString &row : rows.rows) ResultRows::Insert(c.Rows, row);
 
+  size_t tailBlocks = 0;
   if (mode != kModeHeaderAndRows) {
     Tail tail = rows.tail.read ? std::move(rows.tail) : ReadTail(bytes, rows.tailAt, r.table);
+    tailBlocks = tail.blocks.size();
     r.faults += tail.faults;
     c.RezBezOcenok = tail.bezOcenok;
     c.RezNoShowRez = tail.noShowRez;
@@ -457,6 +553,8 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     }
   }
   rep.Damaged = r.faults > 0;
+  rep.NothingStands = rep.Damaged && rows.rows.isEmpty() && (mode == kModeHeaderAndRows || tailBlocks == 0);
+  rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
   if (mode != kModeAppend) content = std::move(fresh);
   if (report) *report = rep;
   return 0;

@@ -338,6 +338,34 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
   return Commit(t, fd, tmp);
 }
 
+int CreateNew(const QString &path, QByteArrayView content, bool *exists) {
+  if (exists) *exists = false;
+  const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
+  errno = 0;
+  const int fd = Fault(Step::Open) ? -1 : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (errno == EEXIST && exists) *exists = true;
+    return Fail(-1, QByteArray());
+  }
+  for (qsizetype done = 0; done < content.size();) {
+    const ssize_t n = Fault(Step::Write) ? -1 : ::write(fd, content.data() + done, static_cast<size_t>(content.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = EIO;
+      return Fail(fd, name);
+    }
+    done += n;
+  }
+  if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, name);
+  if (::close(fd) != 0) return Fail(-1, name);
+  const int dirFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  errno = 0;
+  const bool synced = SyncFolder(dirFd);
+  if (dirFd >= 0) ::close(dirFd);
+  if (!synced) return Fail(-1, name);
+  return 0;
+}
+
 }  // namespace AtomicFile
 
 namespace TextFile {

@@ -21,7 +21,12 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int
 // the target as Write does; on any failure the temporary file goes and the old one stays.
 int WriteByName(const QString &path, const std::function<int(const QByteArray &temporary)> &produce);
 
-// A step of Write at which tests make the next write fail with an errno value.
+// Writes `content` to the new file `path`, which must not exist yet: a file of that name is
+// never touched, and `exists` (when given) is then set. The file is flushed to disk with
+// its folder; after a failure no part of it is left. Returns 0 or the error number.
+int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr);
+
+// A step of Write (and of CreateNew) at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename, FolderSync };
 void InjectFault(Step step, int err);
 void ClearFault();

@@ -109,6 +109,8 @@ bool RecordRow() {
   int err = 0;
   const Refusal why = CheckFile(s.NameFileSaveRez, s.FIOUchenika, content, &err);
   s.PutFileContent(std::move(content));
+  // The table holds this read of the file alone, which a damaged file never passes.
+  s.DamagedFiles.clear();
   if (why != Refusal::None) {
     ShowRefusal(why, s.NameFileSaveRez, err);
     return false;

@@ -16,7 +16,10 @@ int OpenRezultat(const QString &path, int mode, bool *damaged) {
   // Only the append mode reads into what is held: any other open leaves nothing of the
   // file held before, also when this one cannot be read.
   ResultsFileContent content = s.TakeFileContent();
-  if (mode != ResultsFile::kModeAppend) content = ResultsFileContent();
+  if (mode != ResultsFile::kModeAppend) {
+    content = ResultsFileContent();
+    s.DamagedFiles.clear();
+  }
   const int result = ReadRezultat(path, mode, content, damaged);
   s.PutFileContent(std::move(content));
   return result;
@@ -34,8 +37,18 @@ int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, boo
     ShowReadFailure(path, err);
     return 1;
   }
-  // Once per read, whatever is wrong with it.
-  if (report.Damaged) ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezFileDamaged"), path);
+  // Once per read, whatever is wrong with it. A file of which nothing could be read is
+  // left as it is: there is nothing to show or to save.
+  if (report.NothingStands) {
+    ShowMsgBoxM::ShowMsgBox(QStringLiteral("RezFileUnreadable"), path);
+    return 1;
+  }
+  if (report.Damaged) {
+    NoteDamagedFile(path);
+    // Saving needs the password read, which the teacher's may not be.
+    const bool locked = report.PasswordInDoubt && mode == ResultsFile::kModeOpen && !content.RezParol.isEmpty();
+    ShowMsgBoxM::ShowMsgBox(locked ? QStringLiteral("RezFileDamagedPassword") : QStringLiteral("RezFileDamaged"), path);
+  }
   if (mode == ResultsFile::kModeVerify && !report.ChangedSurnames.isEmpty()) {
     QString text = Txt().TxtRezultatBylIzmenen;
     for (const QString &surname : report.ChangedSurnames) text += QStringLiteral("\r\n") + surname;

@@ -38,14 +38,11 @@ bool Unlocked() {
 
 // Removes the check link with the parameter `codes` from the first row that holds it.
 void RemoveStaleLink(const QString &codes) {
-  QStringList &rows = Results().lstAlfavit;
-  const QString needle = QStringLiteral("http://www.prov") + codes + u'\'';
-  for (QString &row : rows) {
-    const qsizetype at = row.indexOf(needle);
-    if (at < 0) continue;
-    const qsizetype from = row.lastIndexOf(QLatin1String(" <a"), at);
-    const qsizetype end = row.indexOf(QLatin1String("</a>"), at);
-    if (from >= 0 && end >= 0) row.remove(from, end + 4 - from);
+  ResultsState &r = Results();
+  for (QString &row : r.lstAlfavit) {
+    if (ResultRows::CheckLinkCodes(row) != codes) continue;
+    row = ResultRows::WithoutCheckLink(row);
+    r.ViewerUnsaved = true;
     return;
   }
 }
@@ -56,16 +53,24 @@ namespace PoiskOtvetaUchenikaM {
 
 QString DecodeSurname(const QString &codes) { return ResultRows::SurnameFromCodes(codes); }
 
+int RecordToCheck(const QString &codes) {
+  const ResultsState &r = Results();
+  const QString name = DecodeSurname(codes);
+  for (int k = 1; k <= r.RezProvTextKol() && !name.isEmpty(); ++k) {
+    const clsProvTextOtveta &record = r.RezProvText[static_cast<size_t>(k - 1)];
+    if (record.xFIOUchenika == name && Markable(record)) return k;
+  }
+  return 0;
+}
+
 void FindAnswersToCheck(const QString &link) {
   ResultsState &r = Results();
   if (r.ResultsViewOpen == 0 || r.ViewerPageShown != ViewerPage::Table) return;
   if (!Unlocked()) return;
   QString codes = link.mid(15);
   codes.truncate(codes.size() - codes.size() % 3);
-  const QString name = DecodeSurname(codes);
-  for (int k = 1; k <= r.RezProvTextKol() && !name.isEmpty(); ++k) {
+  if (const int k = RecordToCheck(codes)) {
     const clsProvTextOtveta &record = r.RezProvText[static_cast<size_t>(k - 1)];
-    if (record.xFIOUchenika != name || !Markable(record)) continue;
     r.ProvNomerUchenika = k;
     r.ProvProcentUspeha = record.ProcentUspeha;
     r.ProvKolVernyhOtvetov = record.KolVernyhOtvetov;

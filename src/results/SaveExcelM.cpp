@@ -15,6 +15,7 @@
 #include "common/ResultRows.h"
 #include "model/PoiskTochkiM.h"
 #include "platform/FileError.h"
+#include "results/PoiskOtvetaUchenikaM.h"
 
 namespace {
 // A field's label as a message names it: without the colon that ends some labels.
@@ -70,7 +71,8 @@ std::vector<Workbook::Cell> ExcelCells() {
   const qsizetype n = r.lstAlfavit.size();
   for (qsizetype i = 0; i < n; ++i) {
     const int row = static_cast<int>(3 + i);
-    const QString &item = r.lstAlfavit[i];
+    // A check link left whose typed answers are lost: the row as recorded.
+    const QString item = ResultRows::WithoutCheckLink(r.lstAlfavit[i]);
     put(row, 0, QString::number(i + 1));
     if (ResultRows::IsPlaceholder(item)) {
       // A listed pupil without a result: the surname and a dash in every other column.
@@ -96,8 +98,11 @@ std::vector<Workbook::Cell> ExcelCells() {
 void SaveExcelDialog() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const ResultsState &r = Results();
+  // Typed answers wait for the teacher's mark; a check link whose answers the file lost
+  // waits for nothing.
   for (const QString &row : r.lstAlfavit) {
-    if (!row.contains(QLatin1String("<a"))) continue;
+    const QString codes = ResultRows::CheckLinkCodes(row);
+    if (codes.isEmpty() || PoiskOtvetaUchenikaM::RecordToCheck(codes) == 0) continue;
     MsgBox::Show(Shell().NmJazik == 0 ? QStringLiteral("Необходимо проверить ответ(ы).")
                                       : QStringLiteral("It is necessary to check the answer(s)."),
                  1);

@@ -1,26 +1,77 @@
 // Writes the open results to a results file, and the save-as command that asks where.
 #include "results/SaveRezultatM.h"
 
+#include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
 #include "app/ModelState.h"
+#include "app/MsgBox.h"
 #include "app/ResultsState.h"
 #include "app/ResultsViewer.h"
 #include "app/ShellState.h"
 #include "app/ShowMsgBoxM.h"
 #include "common/ResultsFile.h"
 #include "model/PoiskTochkiM.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileError.h"
+
+namespace {
+// The name under which the damaged results file `path` is kept: its own name, ".damaged-"
+// and the time, and a number from the second on.
+QString KeptName(const QString &path, const QDateTime &when, int n) {
+  QString name = path + QStringLiteral(".damaged-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  if (n > 1) name += u'-' + QString::number(n);
+  return name;
+}
+}  // namespace
 
 namespace SaveRezultatM {
 
+int KeepDamaged(const QString &path, const QDateTime &when, QString *kept) {
+  kept->clear();
+  QByteArray bytes;
+  const int err = TextFile::Read(path, &bytes);
+  // Gone since it was read: nothing would be written over.
+  if (err == FileError::NotFound) return 0;
+  if (err != 0) {
+    *kept = KeptName(path, when, 1);
+    return err;
+  }
+  // A name already taken, by an earlier kept file among others, is never written over.
+  constexpr int kMaxNames = 1000;
+  for (int n = 1; n <= kMaxNames; ++n) {
+    *kept = KeptName(path, when, n);
+    bool exists = false;
+    const int e = AtomicFile::CreateNew(*kept, bytes, &exists);
+    if (e == 0) return 0;
+    if (!exists) return e;
+  }
+  return FileError::Other;
+}
+
 int SaveRezultat(const QString &path) {
+  // A file read as damaged holds what the reader could not read: it is kept beside, as it
+  // is, before anything is written over it, or nothing is written.
+  QString kept;
+  if (ReadAsDamaged(path)) {
+    if (const int err = KeepDamaged(path, QDateTime::currentDateTime(), &kept)) {
+      MsgBox::Show(ShowMsgBoxM::KeyedText(QStringLiteral("RezDamagedNotKept"), path, {kept}), 1);
+      return err;
+    }
+  }
   const int err = ResultsFile::Write(path, Results().FileContent());
   if (err != 0) {
+    // The damaged file is still in its place.
+    if (!kept.isEmpty()) QFile::remove(kept);
     ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(err), path);
     return err;
+  }
+  if (!kept.isEmpty()) {
+    ForgetDamagedFile(path);
+    MsgBox::Show(ShowMsgBoxM::KeyedText(QStringLiteral("RezDamagedKept"), path, {kept}), 1);
   }
   Results().ViewerUnsaved = false;
   if (Results().ResultsViewOpen != 0) Port<ResultsViewer>::Get().MiniNameRezultat();

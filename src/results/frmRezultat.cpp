@@ -155,6 +155,7 @@ void frmRezultat::Load() {
       break;
     case -3:
       r.NameFileRez.clear();
+      r.DamagedFiles.clear();
       r.RezTypTesta = TheTest().TypTesta;
       ShowTablicaRezM::ShowTablicaRez();
       MenuEnabled();
@@ -283,6 +284,7 @@ bool frmRezultat::QueryUnload() {
   if (!AskSaveChanges()) return false;
   r.ViewerPageShown = ViewerPage::Other;
   r.ResultsViewOpen = 0;
+  r.DamagedFiles.clear();
   closing_ = true;
   hide();
   QWidget *owner = parentWidget();

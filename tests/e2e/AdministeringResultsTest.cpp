@@ -19,6 +19,7 @@
 #include "WorkbookCells.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
 
 using namespace PupilRun;
@@ -218,6 +219,54 @@ TEST(AdministeringResults, TheMergeDialogOffersTheFileBesideAndTheSavedTableHold
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](const QString &r) { return ResultRows::HasSurname(r, surname); }), 1)
         << surname.toStdString();
   EXPECT_EQ(ReadBytes(SecondFile(room)), second);
+}
+
+// The class file of six pupils as a broken copy leaves it: the second pupil's row line
+// missing and its last number cut. The viewer shows the five rows that stand and says how
+// to save them; saved after the password, the file holds them whole and the damaged
+// original lies beside it byte for byte, a file the merge dialog never offers.
+TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKeepsTheOriginalBeside) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  const QStringList surnames = {QStringLiteral("Антонов"),   QStringLiteral("Борисова"),  QStringLiteral("Ветров"),
+                                QStringLiteral("Григорьев"), QStringLiteral("Дмитриева"), QStringLiteral("Егоров")};
+  QStringList rows;
+  for (const QString &surname : surnames)
+    rows << Row(surname, QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00"));
+  ASSERT_TRUE(WriteRows(ClassFile(room), rows));
+  QList<QByteArray> lines = TextFile::Lines(ReadBytes(ClassFile(room)));
+  lines.removeAt(9 + 2 * 1);
+  lines.removeLast();
+  const QByteArray damaged = lines.join("\r\n") + "\r\n";
+  ASSERT_TRUE(WriteBytes(ClassFile(room), damaged));
+
+  ASSERT_TRUE(room.StartBrivel({}));
+  ASSERT_TRUE(TeacherSteps::ChooseClassResults(room));
+  ASSERT_TRUE(TeacherSteps::Told(
+      room, QStringLiteral("Файл «") + ClassFile(room) + QStringLiteral("» повреждён: часть результатов прочитать не удалось.")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Егоров")); }));
+  for (const QString &surname : surnames)
+    EXPECT_EQ(room.TestPage().contains(surname), surname != surnames[1]) << surname.toStdString();
+
+  // As the message advises: the password, then Save.
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
+  GiveThePassword(room, QStringLiteral("frmRezultat"));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("key S+ctrl"))));
+  ASSERT_TRUE(TeacherSteps::Told(room, QStringLiteral("Файл «") + ClassFile(room) + QStringLiteral("» был повреждён.")));
+  const QStringList kept = QDir(room.File(QStringLiteral("7а"))).entryList({QStringLiteral("7а.rez.damaged-*")}, QDir::Files);
+  ASSERT_EQ(kept.size(), 1);
+  EXPECT_EQ(ReadBytes(room.File(QStringLiteral("7а/") + kept[0])), damaged);
+  QStringList standing = rows;
+  standing.removeAt(1);
+  EXPECT_EQ(ReadIntact(ClassFile(room)).Rows, standing);
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
+  EXPECT_EQ(room.Drive(QStringLiteral("rows")), QString()) << "the kept original is no class file to merge";
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("click Закрыть"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmRezultat")));
+  EXPECT_EQ(room.Drive(QStringLiteral("unbuilt")), QString());
 }
 
 TEST(AdministeringResults, AWorkbookOfATitleLongerThanACellNamesTheFieldAndWritesNothing) {

@@ -4,7 +4,6 @@
 // answer) is told, and the end page's link records it into another file.
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <functional>
 #include <gtest/gtest.h>
@@ -13,11 +12,13 @@
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "ResultsLayouts.h"
+#include "TeacherSteps.h"
 #include "TestSupport.h"
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 
 using namespace PupilRun;
+using TeacherSteps::Told;
 
 namespace {
 const QString kNotRecorded = QStringLiteral("Ваш результат не записан.");
@@ -32,16 +33,6 @@ QByteArray DamagedClassFile(const Classroom &room) {
   c.Rows = ManyResultRows(3);
   if (ResultsFile::Write(ClassFile(room), c) != 0) return {};
   return WithoutLastLines(ReadBytes(ClassFile(room)), 10);
-}
-
-// Waits for the message box that begins with `words` and closes it. The box breaks its
-// lines anywhere, so blanks do not count.
-::testing::AssertionResult Told(Classroom &room, const QString &words) {
-  static const QRegularExpression blanks(QStringLiteral("\\s+"));
-  const auto shown = [&](const QString &m) { return QString(m).remove(blanks).startsWith(QString(words).remove(blanks)); };
-  if (auto wait = room.WaitState(QStringLiteral("message"), shown); !wait) return wait;
-  room.Drive(QStringLiteral("click Закрыть"));
-  return room.WaitState(QStringLiteral("message"), [&](const QString &m) { return !shown(m); });
 }
 
 // From the end page's recording link, through the file that `keys` choose in the browser

@@ -4,6 +4,7 @@
 #include "TeacherSteps.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "ClassTests.h"
 #include "PupilRun.h"
@@ -11,6 +12,14 @@
 namespace TeacherSteps {
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
+
+::testing::AssertionResult Told(Classroom &room, const QString &words) {
+  static const QRegularExpression blanks(QStringLiteral("\\s+"));
+  const auto shown = [&](const QString &m) { return QString(m).remove(blanks).startsWith(QString(words).remove(blanks)); };
+  if (auto wait = room.WaitState(QStringLiteral("message"), shown); !wait) return wait;
+  room.Drive(QStringLiteral("click Закрыть"));
+  return room.WaitState(QStringLiteral("message"), [&](const QString &m) { return !shown(m); });
+}
 
 ::testing::AssertionResult Focused(Classroom &room, const QString &name) {
   return room.WaitState(QStringLiteral("focus"), [&](const QString &f) { return f == name; });
@@ -104,7 +113,7 @@ void Picture(Classroom &room, const QString &window, const QString &name) {
   return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult OpenClassResults(Classroom &room) {
+::testing::AssertionResult ChooseClassResults(Classroom &room) {
   if (auto chosen = PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Открыть результат")); !chosen) return chosen;
   if (auto browser = room.WaitModal(QStringLiteral("frmOpen")); !browser)
     return ::testing::AssertionFailure() << "no file browser: " << browser.message();
@@ -114,6 +123,11 @@ void Picture(Classroom &room, const QString &window, const QString &name) {
     return ::testing::AssertionFailure() << "the file browser left the class's folder: " << stays.message();
   room.Drive(QStringLiteral("key End"));
   room.Drive(QStringLiteral("key Return"));
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult OpenClassResults(Classroom &room) {
+  if (auto chosen = ChooseClassResults(room); !chosen) return chosen;
   if (auto viewer = room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }); !viewer)
     return ::testing::AssertionFailure() << "no results viewer: " << viewer.message();
   return ::testing::AssertionSuccess();

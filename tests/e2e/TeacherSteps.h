@@ -11,6 +11,9 @@
 
 namespace TeacherSteps {
 bool Ok(Classroom &room, const QString &command);
+// Waits for the message box that begins with `words` and closes it. The box breaks its
+// lines anywhere, so blanks do not count.
+::testing::AssertionResult Told(Classroom &room, const QString &words);
 // Whether the widget `name` comes to have the focus.
 ::testing::AssertionResult Focused(Classroom &room, const QString &name);
 // Empties the focused text box.
@@ -36,6 +39,8 @@ void Picture(Classroom &room, const QString &window, const QString &name);
 // active again.
 ::testing::AssertionResult FastLoad(Classroom &room, const QString &clipboard);
 // From the main window: File > Open result, the class's folder and then its results file
-// chosen in the file browser, up to the results viewer active.
+// chosen in the file browser.
+::testing::AssertionResult ChooseClassResults(Classroom &room);
+// The same, up to the results viewer active.
 ::testing::AssertionResult OpenClassResults(Classroom &room);
 }

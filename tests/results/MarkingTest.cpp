@@ -351,7 +351,11 @@ TEST(Marking, LinkWithoutAUsableRecordSaysSoAndRemovesOnlyItsOwnLink) {
     EXPECT_EQ(Results().lstAlfavit, (QStringList{unlinked, cdRow})) << c.what;
     EXPECT_EQ(Shown(w), ShowTablicaRezM::TablicaRezHtml()) << c.what;
     EXPECT_EQ(Results().ViewerPageShown, ViewerPage::Table);
+    // The row stands as recorded from now on: a change that the next save writes.
+    EXPECT_TRUE(Results().ViewerUnsaved) << c.what;
+    room.windows.answers = {7};
     w->RequestClose();
+    EXPECT_EQ(frmRezultat::Current(), nullptr) << "No leaves it unsaved";
   }
 }
 

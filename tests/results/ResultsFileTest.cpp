@@ -306,6 +306,76 @@ TEST(ResultsFile, HugeCountsReadWhatTheFileHolds) {
   EXPECT_EQ(c.Rows, Samples::Rows());
 }
 
+TEST(ResultsFile, TheLastTwoNumbersAreTakenOnlyWhereTheyStandAndWithinTheirRanges) {
+  const QList<QByteArray> lines = LinesOf(Golden("graded-v3.rez"));
+  const int blocksAt = 9 + 2 * 4 + 3;  // the block count, after the rows and the three settings
+  const qsizetype end = lines.size();
+  ASSERT_EQ(lines[end - 2], QByteArray(" 1 "));
+  ASSERT_EQ(lines[end - 1], QByteArray(" 60 "));
+  ASSERT_EQ(lines[blocksAt + 9], QByteArray(" 50 ")) << "the second grade threshold of the block";
+  const auto edited = [&](const std::function<void(QList<QByteArray> &)> &change) {
+    QList<QByteArray> l = lines;
+    change(l);
+    return l.join("\r\n") + "\r\n";
+  };
+  struct Case {
+    const char *what;
+    QByteArray bytes;
+    bool damaged;
+    int noOpenBezPW, testSdan;
+    size_t blocks;
+  };
+  const QList<Case> cases = {
+      {"whole", edited([](auto &) {}), false, 1, 60, 1},
+      {"lines after them", edited([](auto &l) { l << "x"; }), false, 1, 60, 1},
+      {"the server's layout", edited([](auto &l) { l.resize(l.size() - 2); }), false, 0, 0, 1},
+      {"the protection out of its range", edited([&](auto &l) { l[end - 2] = " 30 "; }), true, 0, 0, 1},
+      {"the protection no number", edited([&](auto &l) { l[end - 2] = "x"; }), true, 0, 0, 1},
+      {"the pass mark no number", edited([&](auto &l) { l[end - 1] = "60x"; }), true, 1, 0, 1},
+      {"a pass mark below 0, which means none", edited([&](auto &l) { l[end - 1] = "-5 "; }), false, 1, 0, 1},
+      // Cut after two thresholds of the block, the file ends with two numbers that are not its own.
+      {"cut inside the block", edited([&](auto &l) { l.resize(blocksAt + 10); }), true, 0, 0, 0},
+      {"a line of the block missing", edited([&](auto &l) { l.removeAt(blocksAt + 9); }), true, 0, 0, 0},
+      {"a block count past the blocks", edited([&](auto &l) { l[blocksAt] = " 2 "; }), true, 1, 60, 1},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ResultsReadReport report;
+    const ResultsFileContent read = Parsed(c.bytes, 0, &report);
+    EXPECT_EQ(report.Damaged, c.damaged);
+    EXPECT_EQ(read.RezNoOpenBezPW, c.noOpenBezPW);
+    EXPECT_EQ(read.RezTestSdan, c.testSdan);
+    EXPECT_EQ(read.Blocks.size(), c.blocks);
+    EXPECT_EQ(read.Rows, Samples::Rows());
+    // Appended, a file without its numbers leaves those held.
+    ResultsFileContent held;
+    held.RezNoOpenBezPW = 1;
+    held.RezTestSdan = 70;
+    ASSERT_EQ(ResultsFile::Parse(c.bytes, ResultsFile::kModeAppend, held), 0);
+    EXPECT_EQ(held.RezTestSdan, report.HasTrailer ? c.testSdan : 70);
+  }
+}
+
+TEST(ResultsFile, NoLineOfATypedAnswerBlockIsEverTakenForARow) {
+  // A pupil typed a row of the table as an answer; the file lost a row line and its
+  // settings, so the rows are looked for all through the blocks.
+  const QString typed = QStringLiteral("Хакер") + ResultRows::Cell() + QStringLiteral(" 5") + ResultRows::Cell() +
+                        QStringLiteral("100") + ResultRows::Cell() + QStringLiteral("14.12.2026 / 10:11:12");
+  for (const bool points : {false, true}) {
+    SCOPED_TRACE(points ? "with points" : "with grades");
+    ResultsFileContent c = points ? Samples::PointsFile() : Samples::GradedFile();
+    for (clsProvTextOtveta &b : c.Blocks) b.AddOtvetUchenika(1, typed);
+    QList<QByteArray> lines = LinesOf(ResultsFile::Serialize(c, u','));
+    const int settings = 9 + 2 * static_cast<int>(c.Rows.size());
+    lines[settings] = "x";
+    lines.removeAt(9);
+    ResultsReadReport report;
+    const ResultsFileContent read = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
+    EXPECT_TRUE(report.Damaged);
+    EXPECT_EQ(read.Rows, c.Rows.mid(1));
+  }
+}
+
 namespace {
 // A file of another class and test, opened before each read of the table below.
 ResultsFileContent EarlierFile() {
@@ -356,6 +426,8 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     bool damaged;
     std::optional<QStringList> rows;  // exactly these, or else some of the file's
     int blocks = -1;                  // typed-answer records, when known
+    bool nothing = false;             // not one row or block stands: refused as unreadable
+    bool passwordInDoubt = false;     // the line after the password is no count
   };
   QList<Case> cases = {
       {QStringLiteral("the full layout"), golden, false, rows, 1},
@@ -363,21 +435,31 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
       {QStringLiteral("the server layout, no rows or blocks"), serverLayout(bare), false, QStringList(), 0},
       {QStringLiteral("the server layout of a points file"), serverLayout(points), false, points.Rows, 1},
   };
-  for (int tenth = 1; tenth <= 9; ++tenth)
-    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(golden.size() * tenth / 10), true, std::nullopt});
+  // A cut before the first row's sum line leaves no row standing.
+  qsizetype firstSum = 0;
+  for (int i = 0; i < 10; ++i) firstSum += lines[i].size() + 2;
+  for (int tenth = 1; tenth <= 9; ++tenth) {
+    const qsizetype n = golden.size() * tenth / 10;
+    cases.append({QStringLiteral("cut at %1/10").arg(tenth), golden.left(n), true, std::nullopt, -1, n <= firstSum});
+  }
   std::mt19937 gen(36);
   QByteArray garbage = lines[0] + "\r\n";
   for (int i = 0; i < 3000; ++i) garbage += static_cast<char>(gen());
-  cases.append({QStringLiteral("garbage after the header"), garbage, true, QStringList()});
+  cases.append({QStringLiteral("garbage after the header"), garbage, true, QStringList(), 0, true});
   cases.append({QStringLiteral("row count 2^31-1"), with(8, "2147483647 "), true, rows, 1});
   cases.append({QStringLiteral("row count past the limit"), with(8, " 32767 "), true, rows, 1});
   cases.append({QStringLiteral("row count past the rows"), with(8, " 9 "), true, rows, 1});
-  cases.append({QStringLiteral("row count no number"), with(8, "x"), true, rows, 1});
+  cases.append({QStringLiteral("row count no number"), with(8, "x"), true, rows, 1, false, true});
   cases.append({QStringLiteral("row count short of the rows"), with(8, " 1 "), true, rows, 1});
   cases.append({QStringLiteral("row count of none before rows"), with(8, "-1 "), true, rows, 1});
-  cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0]}});
+  cases.append({QStringLiteral("a row line missing"), without(11), true, QStringList{rows[0], rows[2], rows[3]}, 1});
   cases.append({QStringLiteral("a row's sum no number"), with(12, "x"), true, rows});
-  cases.append({QStringLiteral("a row's sum line missing"), without(12), true, QStringList{rows[0], rows[1]}});
+  cases.append({QStringLiteral("a row's sum line missing"), without(12), true, rows, 1});
+  QList<QByteArray> twoSums = lines;
+  twoSums.removeAt(14);
+  twoSums.removeAt(12);
+  cases.append(
+      {QStringLiteral("two rows' sum lines missing, one after the other"), twoSums.join("\r\n") + "\r\n", true, rows, 1});
   cases.append({QStringLiteral("a setting no number"), with(17, "x"), true, rows});
   cases.append({QStringLiteral("a setting missing"), without(18), true, rows});
   cases.append({QStringLiteral("typed answers 999999999"), with(blocksAt + 2, " 999999999 "), true, rows, 0});
@@ -415,13 +497,22 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     ASSERT_EQ(Results().lstAlfavit, earlier.Rows);
     windows.messages.clear();
     bool damaged = false;
-    ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), 0);
+    ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), c.nothing ? 1 : 0);
     EXPECT_EQ(damaged, c.damaged);
-    const QString message = QStringLiteral("Файл «") + path +
-                            QStringLiteral(
-                                "» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что "
-                                "прочитано, откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
-                                "пароль», если этот пункт доступен, и затем «Сохранить».");
+    QString words = QStringLiteral(
+        "» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, откройте его командой "
+        "«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: "
+        "повреждённый файл останется рядом под другим именем.");
+    if (c.nothing) {
+      words = QStringLiteral("» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.");
+    } else if (c.passwordInDoubt) {
+      words = QStringLiteral(
+          "» повреждён: часть результатов прочитать не удалось, и его пароль, возможно, тоже. Если пароль файла подойдёт, "
+          "запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
+          "пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
+          "останется как есть.");
+    }
+    const QString message = QStringLiteral("Файл «") + path + words;
     if (c.damaged) {
       ASSERT_EQ(windows.messages.size(), 1);
       EXPECT_EQ(windows.messages[0].text, message);
