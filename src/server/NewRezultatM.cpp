@@ -38,7 +38,9 @@ QString Page(const clsSaveRezultat &f, const QStringList &rows, const QStringLis
   h += QStringLiteral("<table><td align='center' class='tabnametest'>") + f.RezNameTest + QStringLiteral("</td></table>");
   h += QStringLiteral("<table width='90%' bgcolor='#C0C0C0'><tr class='tabtext' bgcolor='#E5E5E5'><td>") + QStringLiteral("№") +
        QStringLiteral("</td><td>") + surname + QStringLiteral("</td><td align='right'>");
-  if (f.RezTypTesta != 0) {
+  // The columns follow the cells of the file's rows: one result column under point grading
+  // and for psychological tests, the grade and percent columns otherwise (collections too).
+  if (!ResultRows::HasPercentCell(f.RezTypTesta, f.RezTipOcenok)) {
     h += points;
   } else {
     h += f.RezBezOcenok != 0 ? result : grade;

@@ -1,5 +1,6 @@
 // The server's tabs and pages: the results page against frozen pages, a tab per results
 // file that refreshes on each row, closed tabs, the strip layout and the language switch.
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include "ServerTestSupport.h"
@@ -67,6 +68,32 @@ TEST(ServerPages, ResultsPagesMatchTheFrozenPages) {
   const QString pa = Cells({QStringLiteral("Антонов"), QStringLiteral("17"), date});
   const QString pp = Cells({QStringLiteral("Петров"), QStringLiteral("9"), date});
   EXPECT_EQ(server::NewRezultatM::Page(Header(1, 1), {pa, pp}, {pp}, 0), Golden(QStringLiteral("psychological.html")));
+}
+
+// Each file kind's head has a column over each cell of its rows.
+TEST(ServerPages, TheTableHeadHasAColumnForEachCellOfTheFilesRows) {
+  const struct {
+    int typTesta, bezOcenok, tipOcenok;
+    const char *columns;
+  } cases[] = {
+      {0, 0, 0, "№|Фамилия тестируемого|Оценка|%|Дата / Время"}, {0, 1, 0, "№|Фамилия тестируемого|Результат|%|Дата / Время"},
+      {0, 0, 2, "№|Фамилия тестируемого|Баллы|Дата / Время"},    {2, 0, 0, "№|Фамилия тестируемого|Оценка|%|Дата / Время"},
+      {2, 0, 1, "№|Фамилия тестируемого|Оценка|%|Дата / Время"}, {1, 1, 0, "№|Фамилия тестируемого|Баллы|Дата / Время"},
+      {3, 1, 0, "№|Фамилия тестируемого|Баллы|Дата / Время"},
+  };
+  static const QRegularExpression head(QStringLiteral("bgcolor='#E5E5E5'><td>(.*?)</td></tr>"));
+  static const QRegularExpression between(QStringLiteral("</td><td[^>]*>"));
+  for (const auto &c : cases) {
+    server::clsSaveRezultat f = Header(c.typTesta, c.bezOcenok);
+    f.RezTipOcenok = c.tipOcenok;
+    const QString page = server::NewRezultatM::Page(f, {}, {}, 0);
+    const QRegularExpressionMatch m = head.match(page);
+    ASSERT_TRUE(m.hasMatch()) << c.columns;
+    EXPECT_EQ(m.captured(1).split(between).join(u'|'), QString::fromUtf8(c.columns))
+        << c.typTesta << ' ' << c.bezOcenok << ' ' << c.tipOcenok;
+    const int cells = static_cast<int>(ResultRows::Placeholder(QStringLiteral("Петров"), c.typTesta, c.tipOcenok).count(u'-'));
+    EXPECT_EQ(m.captured(1).split(between).size(), 2 + cells) << c.columns;
+  }
 }
 
 TEST(ServerPages, SplashPageNamesThePictureOfItsLanguage) {
