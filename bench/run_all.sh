@@ -16,12 +16,13 @@
 # bench_click_to_page, bench_results_viewer, bench_save_excel, bench_title_open,
 # bench_collection_members, bench_media_picker, bench_editor, bench_fast_load,
 # bench_long_line, bench_search, minimal_web, bare_click_page and Brivel keep their names.
-# Every section prints its times and the ratio of each subject to its yardstick.
+# Every section prints its times and the ratio of each subject to its yardstick (the
+# long-line benchmark's 10 MB answers have none: they are timed alone).
 # Everything runs in a network namespace of its own that has only the loopback device
 # (when unshare is usable), with a temporary HOME/XDG set, and each step under a timeout.
 set -uo pipefail
 
-usage() { sed -n 2,21p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n 2,22p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 build="" src="" logs="" do_build=0 runs=7 clicks=20
 while [ $# -gt 0 ]; do
@@ -269,7 +270,8 @@ echo
 
 # 8 to 13. Google Benchmark programs whose benchmarks come as a subject and its yardstick:
 # medians of 5 repetitions, on the offscreen platform.
-# gb_versus NAME EXE LABEL=SUBJECT:YARDSTICK...  (benchmarks named without their options)
+# gb_versus NAME EXE LABEL=SUBJECT[:YARDSTICK]...  (benchmarks named without their options;
+# a subject without a yardstick of its own is timed alone)
 gb_versus() {
   local name=$1 exe=$2
   shift 2
@@ -292,12 +294,15 @@ print(f"  {'median of 5, ms (wall)':40}{'subject':>12}{'yardstick':>12}{'ratio':
 missing = False
 for pair in sys.argv[2:]:
     label, names = pair.split("=", 1)
-    subject, yardstick = names.split(":")
-    if subject in rows and yardstick in rows:
+    subject, _, yardstick = names.partition(":")
+    absent = [n for n in (subject, yardstick) if n and n not in rows]
+    if absent:
+        print(f"  {label:40}  no result for {absent[0]}")
+        missing = True
+    elif yardstick:
         print(f"  {label:40}{rows[subject]:12.3f}{rows[yardstick]:12.3f}{rows[subject] / rows[yardstick]:10.2f}")
     else:
-        print(f"  {label:40}  no result for {subject if subject not in rows else yardstick}")
-        missing = True
+        print(f"  {label:40}{rows[subject]:12.3f}{'-':>12}{'-':>10}")
 sys.exit(1 if missing else 0)
 EOF
   else
@@ -321,8 +326,7 @@ echo "== 12. 10 MB of text as one question beside the same spread over 10000 que
 gb_versus long_line "$long_line" "open in the editor=OpenOneLongQuestion:OpenSpreadQuestions" \
   "paste into the fast-load window=PasteOneLongLine:PasteSpreadLines" \
   "save by File > Save=SaveOneLongQuestion:SaveSpreadQuestions" \
-  "open a 10 MB choice answer=OpenLongChoiceAnswer:OpenSpreadQuestions" \
-  "open a 10 MB typed answer=OpenLongTypedAnswer:OpenSpreadQuestions"
+  "open a 10 MB choice answer, row chosen=OpenLongChoiceAnswer" "open a 10 MB typed answer, row chosen=OpenLongTypedAnswer"
 echo
 echo "== 13. The search dialog over 10000 questions beside a plain loop (bench_search)"
 gb_versus search "$search" "a tenth of the questions hit=DialogSearch/0:PlainSearch/0" "no hit=DialogSearch/1:PlainSearch/1"
