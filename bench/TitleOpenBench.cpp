@@ -107,7 +107,7 @@ void BM_StartRun(benchmark::State &state) {
   for (auto _ : state) {
     // The start link as the main view hands it on; the testing window opens, its start
     // timer (fired at once) shows the first question.
-    VyborOtvetaM::LinkClicked(QStringLiteral("http://www.pusk0/"));
+    VyborOtvetaM::DispatchLink(QStringLiteral("http://www.pusk0/"));
     frmTest *w = frmTest::Current();
     if (!w || !StepAndWaitLoaded(w->Web()->Browser(), [] { return AppTimer::FireByName(QStringLiteral("frmTest.tmrStart")); })) {
       state.SkipWithError("the run did not start");

@@ -13,13 +13,16 @@
 #
 # The benchmark programs are found by target name anywhere in BUILD_DIR, so a tree whose
 # libraries or folders were renamed works as long as bench_test_file, bench_server_record,
-# bench_click_to_page, bench_results_viewer, bench_save_excel, bench_title_open, minimal_web,
-# bare_click_page and Brivel keep their names.
+# bench_click_to_page, bench_results_viewer, bench_save_excel, bench_title_open,
+# bench_collection_members, bench_media_picker, bench_editor, bench_fast_load,
+# bench_long_line, bench_search, minimal_web, bare_click_page and Brivel keep their names.
+# Every section prints its times and the ratio of each subject to its yardstick (the
+# long-line benchmark's 10 MB answers have none: they are timed alone).
 # Everything runs in a network namespace of its own that has only the loopback device
 # (when unshare is usable), with a temporary HOME/XDG set, and each step under a timeout.
 set -uo pipefail
 
-usage() { sed -n 2,19p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
+usage() { sed -n 2,22p "$0" | sed 's/^# \{0,1\}//'; exit 2; }
 
 build="" src="" logs="" do_build=0 runs=7 clicks=20
 while [ $# -gt 0 ]; do
@@ -44,7 +47,9 @@ src=$(cd "$src" && pwd) || { echo "no source folder" >&2; exit 2; }
 # namespace that has only the loopback device.
 if [ "$do_build" = 1 ] && [ -z "${BRIVEL_BENCH_NETNS:-}" ]; then
   timeout 3600 cmake --build "$build" --parallel 4 --target bench_test_file bench_server_record \
-    bench_click_to_page bench_results_viewer bench_save_excel bench_title_open minimal_web bare_click_page || { echo "build failed" >&2; exit 1; }
+    bench_click_to_page bench_results_viewer bench_save_excel bench_title_open bench_collection_members \
+    bench_media_picker bench_editor bench_fast_load bench_long_line bench_search minimal_web bare_click_page ||
+    { echo "build failed" >&2; exit 1; }
 fi
 if [ -z "${BRIVEL_BENCH_NETNS:-}" ] && command -v unshare >/dev/null && unshare -n true 2>/dev/null; then
   args=("$build" "$src" --runs "$runs" --clicks "$clicks")
@@ -67,6 +72,12 @@ click_to_page=$(find_exe bench_click_to_page)
 results_viewer=$(find_exe bench_results_viewer)
 save_excel=$(find_exe bench_save_excel)
 title_open=$(find_exe bench_title_open)
+collection_members=$(find_exe bench_collection_members)
+media_picker=$(find_exe bench_media_picker)
+editor=$(find_exe bench_editor)
+fast_load=$(find_exe bench_fast_load)
+long_line=$(find_exe bench_long_line)
+search=$(find_exe bench_search)
 startup_py="$src/bench/startup_bench.py"
 [ -f "$startup_py" ] || startup_py=$(find "$src" -name startup_bench.py -not -path '*/build*' | head -n 1)
 
@@ -255,6 +266,70 @@ EOF
 else
   fail "bench_title_open exited $?" "$logs/title_open.err"
 fi
+echo
+
+# 8 to 13. Google Benchmark programs whose benchmarks come as a subject and its yardstick:
+# medians of 5 repetitions, on the offscreen platform.
+# gb_versus NAME EXE LABEL=SUBJECT[:YARDSTICK]...  (benchmarks named without their options;
+# a subject without a yardstick of its own is timed alone)
+gb_versus() {
+  local name=$1 exe=$2
+  shift 2
+  if [ -z "$exe" ]; then
+    fail "$name not found in $build" "-"
+  elif QT_QPA_PLATFORM=offscreen timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+      --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"; then
+    python3 - "$logs/$name.json" "$@" <<'EOF' || fail "$name gave no result for some benchmark" "$logs/$name.txt"
+import json, sys
+data = json.load(open(sys.argv[1]))
+rows = {}
+for b in data["benchmarks"]:
+    if b.get("aggregate_name") != "median":
+        continue
+    parts = b["run_name"].split("/")
+    key = "/".join([parts[0]] + [p for p in parts[1:] if p.isdigit()])
+    factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
+    rows[key] = b["real_time"] * factor
+print(f"  {'median of 5, ms (wall)':40}{'subject':>12}{'yardstick':>12}{'ratio':>10}")
+missing = False
+for pair in sys.argv[2:]:
+    label, names = pair.split("=", 1)
+    subject, _, yardstick = names.partition(":")
+    absent = [n for n in (subject, yardstick) if n and n not in rows]
+    if absent:
+        print(f"  {label:40}  no result for {absent[0]}")
+        missing = True
+    elif yardstick:
+        print(f"  {label:40}{rows[subject]:12.3f}{rows[yardstick]:12.3f}{rows[subject] / rows[yardstick]:10.2f}")
+    else:
+        print(f"  {label:40}{rows[subject]:12.3f}{'-':>12}{'-':>10}")
+sys.exit(1 if missing else 0)
+EOF
+  else
+    fail "$name exited $?" "$logs/$name.err"
+  fi
+}
+echo "== 8. The collection page's member check of 100 members beside reading their first six lines (bench_collection_members)"
+gb_versus collection_members "$collection_members" "member check=BM_MemberCheck:BM_FirstSixLines"
+echo
+echo "== 9. The media picker listing 5000 files beside a plain listing of the folder (bench_media_picker)"
+gb_versus media_picker "$media_picker" "picker listing=BM_PickerListing:BM_PlainListing"
+echo
+echo "== 10. The editor on 10000 questions beside the same controls filled by plain code (bench_editor)"
+gb_versus editor "$editor" "next question=EditorNext:PlainNext" "delete question 1=EditorDeleteQuestion1:PlainDeleteQuestion1" \
+  "type into a 5000-char question=EditorTypeIntoLongQuestion:PlainTypeIntoLongQuestion"
+echo
+echo "== 11. All 10000 questions edited in the fast-load window beside a bare text box and the import (bench_fast_load)"
+gb_versus fast_load "$fast_load" "fast-load window and accept=EditAllQuestions:BareBoxImport"
+echo
+echo "== 12. 10 MB of text as one question beside the same spread over 10000 questions (bench_long_line)"
+gb_versus long_line "$long_line" "open in the editor=OpenOneLongQuestion:OpenSpreadQuestions" \
+  "paste into the fast-load window=PasteOneLongLine:PasteSpreadLines" \
+  "save by File > Save=SaveOneLongQuestion:SaveSpreadQuestions" \
+  "open a 10 MB choice answer, row chosen=OpenLongChoiceAnswer" "open a 10 MB typed answer, row chosen=OpenLongTypedAnswer"
+echo
+echo "== 13. The search dialog over 10000 questions beside a plain loop (bench_search)"
+gb_versus search "$search" "a tenth of the questions hit=DialogSearch/0:PlainSearch/0" "no hit=DialogSearch/1:PlainSearch/1"
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

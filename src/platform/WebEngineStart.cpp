@@ -53,19 +53,31 @@ void Quiet() {
       QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::DataPath) + QStringLiteral("/qtlogging.ini")) ||
       !QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QStringLiteral("QtProject/qtlogging.ini")).isEmpty();
   if (!ruleFiles) QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false\ndefault.info=false"));
-  const QByteArray flags = qgetenv(kFlagsVariable);
-  if (!flags.contains("--log-level") && !flags.contains("--enable-logging"))
-    qputenv(kFlagsVariable, flags.isEmpty() ? QByteArray("--log-level=3") : flags + " --log-level=3");
 }
 }  // namespace
 
+QByteArray EngineFlags(const QByteArray &flags, bool sandboxVariable) {
+  const QList<QByteArray> given = flags.simplified().split(' ');
+  QByteArray result = flags;
+  const auto add = [&result](const char *flag) {
+    if (!result.isEmpty()) result += ' ';
+    result += flag;
+  };
+  if (!flags.contains("--log-level") && !flags.contains("--enable-logging")) add("--log-level=3");
+  if ((sandboxVariable || given.contains("--no-sandbox")) && !given.contains("--no-zygote")) add("--no-zygote");
+  return result;
+}
+
 void Prepare() {
   Quiet();
-  if (::geteuid() != 0 || qEnvironmentVariableIsSet(kSandboxVariable)) return;
-  qputenv(kSandboxVariable, "1");
-  std::fprintf(stderr, "%s: running as root, the web views run without the web engine's sandbox.\n",
-               program_invocation_short_name);
-  std::fflush(stderr);
+  if (::geteuid() == 0 && !qEnvironmentVariableIsSet(kSandboxVariable)) {
+    qputenv(kSandboxVariable, "1");
+    std::fprintf(stderr, "%s: running as root, the web views run without the web engine's sandbox.\n",
+                 program_invocation_short_name);
+    std::fflush(stderr);
+  }
+  // The engine reads only whether its sandbox variable is set, whatever its value.
+  qputenv(kFlagsVariable, EngineFlags(qgetenv(kFlagsVariable), qEnvironmentVariableIsSet(kSandboxVariable)));
 }
 
 QString Problem() {

@@ -3,6 +3,7 @@
 // helper and resources looked for before the first view needs them, and our message
 // where the engine cannot start.
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <functional>
 
@@ -11,8 +12,15 @@ namespace WebEngineStart {
 // own log short of fatal errors stay off the terminal unless the user's logging rules or
 // engine flags ask for them; started as root (the engine cannot sandbox its renderers) the
 // sandbox is turned off, and one line on standard error says so. Any other account, or
-// one that set the engine's sandbox variable itself, keeps it as is.
+// one that set the engine's sandbox variable itself, keeps it as is. Without the sandbox
+// the engine starts its page processes itself, not through its zygote helper, so a helper
+// that cannot run is reported as a page process that cannot start, never by the zygote's
+// abort racing that report.
 void Prepare();
+// The engine's flags `flags` as Prepare sets them: "--log-level=3" unless they set the
+// logging themselves, and "--no-zygote" where the sandbox is off (`sandboxVariable`, or
+// "--no-sandbox" among them) unless they hold it already.
+QByteArray EngineFlags(const QByteArray &flags, bool sandboxVariable);
 // After the application object: why the engine cannot start (its helper program or its
 // resources missing) in the stored interface language, or the empty text.
 QString Problem();

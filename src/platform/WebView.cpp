@@ -64,7 +64,7 @@ bool g_keptEmptying = false;
 QMetaObject::Connection g_keptDone;
 
 // Whether a page of the program has ever loaded: till then a page process that cannot
-// start means the engine cannot.
+// start, or that ends on every try, means the engine cannot.
 bool g_engineRan = false;
 // How often one page the program asked for is shown again; a page that ends its
 // process every time stays empty after that.
@@ -347,12 +347,15 @@ void WebView::LoadURL(const QUrl &url) {
 
 void WebView::RenderEnded(int status, int code) {
   const bool launched = status >= QWebEnginePage::NormalTerminationStatus && status <= QWebEnginePage::KilledTerminationStatus;
-  if (!launched && !g_engineRan) {
+  const bool again = restarts_ < kRestarts;
+  // Before any page has loaded, a page process that could not start, or one that ended on
+  // every try of its page (a helper started directly that cannot run ends at once), means
+  // that the engine cannot.
+  if (!g_engineRan && (!launched || (shown_ && !again))) {
     WebEngineStart::CannotStart();
     return;
   }
   if (!shown_) return;
-  const bool again = restarts_ < kRestarts;
   std::fprintf(stderr, "%s: the web engine's page process %s (%d); %s\n", program_invocation_short_name, EndOf(status), code,
                again ? "the page is shown again." : "the page stays empty.");
   std::fflush(stderr);

@@ -245,10 +245,11 @@ QString Classroom::TestPage() {
 }
 
 QList<qint64> Classroom::PageProcesses() const {
-  // The engine's helpers descend from the program; its page processes are the children
-  // that its zygote helper forks, with the zygote's command line.
+  // The engine's helpers descend from the program. Its page processes are the helpers
+  // started as renderers or, where the engine runs its zygote, the children that the
+  // zygote forks, with the zygote's command line.
   QMap<qint64, qint64> parents;
-  QSet<qint64> helpers;
+  QSet<qint64> zygotes, renderers;
   for (const QString &entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
     bool number = false;
     const qint64 pid = entry.toLongLong(&number);
@@ -258,12 +259,15 @@ QList<qint64> Classroom::PageProcesses() const {
     // One that has ended but is not yet reaped is gone.
     if (fields.size() < 2 || fields[0] == "Z") continue;
     parents.insert(pid, fields[1].toLongLong());
-    if (ReadBytes(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline")).contains("--type=zygote")) helpers << pid;
+    const QByteArray command = ReadBytes(QStringLiteral("/proc/") + entry + QStringLiteral("/cmdline"));
+    if (command.contains("--type=zygote")) zygotes << pid;
+    if (command.contains("--type=renderer")) renderers << pid;
   }
+  for (const qint64 pid : std::as_const(zygotes))
+    if (zygotes.contains(parents.value(pid))) renderers << pid;
   const qint64 brivel = BrivelPid();
   QList<qint64> pages;
-  for (const qint64 pid : helpers) {
-    if (!helpers.contains(parents.value(pid))) continue;
+  for (const qint64 pid : std::as_const(renderers)) {
     for (qint64 up = parents.value(pid); up > 1; up = parents.value(up))
       if (up == brivel) {
         pages << pid;
