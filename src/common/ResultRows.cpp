@@ -110,12 +110,21 @@ qsizetype Insert(QStringList &rows, const QString &row) {
   return index;
 }
 
-QString CheckLinkCodes(const QString &row) {
+QString CheckLink(const QString &surname, const QString &caption) {
+  return u' ' + LinkStart() + LinkCodes(surname) + QStringLiteral("'>") + caption + QStringLiteral("</a>");
+}
+
+bool CheckLinkCodesAt(const QString &row, qsizetype *start, qsizetype *end) {
   const qsizetype at = row.indexOf(LinkStart());
-  if (at < 0) return QString();
-  const qsizetype from = at + LinkStart().size();
-  const qsizetype end = row.indexOf(u'\'', from);
-  return end < 0 ? QString() : row.mid(from, end - from);
+  if (at < 0) return false;
+  *start = at + LinkStart().size();
+  *end = row.indexOf(u'\'', *start);
+  return *end >= 0;
+}
+
+QString CheckLinkCodes(const QString &row) {
+  qsizetype start = 0, end = 0;
+  return CheckLinkCodesAt(row, &start, &end) ? row.mid(start, end - start) : QString();
 }
 
 QString WithoutCheckLink(const QString &row) {

@@ -31,6 +31,12 @@ qsizetype Insert(QStringList &rows, const QString &row);
 QString LinkCodes(const QString &surname);
 // The surname that `codes` spell; empty unless every group of three digits is a code.
 QString SurnameFromCodes(const QString &codes);
+// The check link of `surname`'s row, as the result cell ends in it: a blank, then the link
+// to the pupil's typed answers with `caption`.
+QString CheckLink(const QString &surname, const QString &caption);
+// Where the parameter of the row's check link stands: from `*start` to the "'" at `*end`;
+// false when the row has none.
+bool CheckLinkCodesAt(const QString &row, qsizetype *start, qsizetype *end);
 // The parameter of the row's check link; empty when the row has none.
 QString CheckLinkCodes(const QString &row);
 // The row without its check link (from the blank before it to its end), as recorded.

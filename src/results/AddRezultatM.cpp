@@ -54,10 +54,8 @@ QString ResultRow(bool checkLink) {
   if (!Aborted() && s.RezTestSdan > 0)
     result += u' ' + (static_cast<double>(s.ProcentUspeha) >= s.RezTestSdan ? Txt().TxtTestSdan : Txt().TxtTestNeSdan);
   if (checkLink && !Aborted())
-    result += QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(s.FIOUchenika) +
-              QStringLiteral("'>") +
-              (Shell().NmJazik == 0 ? QStringLiteral("Проверить ответ(ы)") : QStringLiteral("Check the answer(s)")) +
-              QStringLiteral("</a>");
+    result += ResultRows::CheckLink(
+        s.FIOUchenika, Shell().NmJazik == 0 ? QStringLiteral("Проверить ответ(ы)") : QStringLiteral("Check the answer(s)"));
   QString row = s.FIOUchenika + cell + result;
   if (!points) row += cell + s.ProcentText;
   return row + cell + when;

@@ -34,18 +34,6 @@ void SaveSetting(const char *key, const QString &value) {
   SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QLatin1String(key), value);
 }
 
-// The check link of a row: where its codes start and the "'" that ends them, or -1.
-bool LinkCodesAt(const QString &row, qsizetype *start, qsizetype *end) {
-  const qsizetype a = row.indexOf(QLatin1String("<a"));
-  if (a < 0) return false;
-  const QString prefix = QStringLiteral("http://www.prov");
-  const qsizetype at = row.indexOf(prefix, a);
-  if (at < 0) return false;
-  *start = at + prefix.size();
-  *end = row.indexOf(u'\'', *start);
-  return *end >= 0;
-}
-
 }  // namespace
 
 frmChangeRezultat::frmChangeRezultat() : mode_(Shell().FormMode == 1 ? 1 : 0) {
@@ -184,7 +172,7 @@ void frmChangeRezultat::ZamenaFIO(const QString &surname) {
 
 QString frmChangeRezultat::RecordName(const QString &row) {
   qsizetype start = 0, end = 0;
-  if (!LinkCodesAt(row, &start, &end)) return ResultRows::Surname(row);
+  if (!ResultRows::CheckLinkCodesAt(row, &start, &end)) return ResultRows::Surname(row);
   return ResultRows::SurnameFromCodes(row.mid(start, end - start));
 }
 
@@ -200,7 +188,7 @@ void frmChangeRezultat::RenameLinks() {
   std::vector<clsProvTextOtveta> &records = Results().RezProvText;
   for (QString &row : list2_) {
     qsizetype start = 0, end = 0;
-    if (!LinkCodesAt(row, &start, &end)) continue;
+    if (!ResultRows::CheckLinkCodesAt(row, &start, &end)) continue;
     const QString name = ResultRows::Surname(row);
     const QString old = ResultRows::SurnameFromCodes(row.mid(start, end - start));
     if (old == name) continue;
