@@ -10,6 +10,7 @@
 #include "PageClicker.h"
 #include "ProgramMenus.h"
 #include "RecordingWindows.h"
+#include "ResultsLayouts.h"
 #include "TestSupport.h"
 #include "WorkbookCells.h"
 #include "app/LanguageTexts.h"
@@ -35,13 +36,8 @@ namespace {
 
 const QString kCell = ResultRows::Cell();
 
-QString Link(const QString &surname) {
-  return QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(surname) +
-         QStringLiteral("'>Проверить ответ(ы)</a>");
-}
-
 QString Row(const QString &surname, const QString &grade, const QString &percent, bool link = false) {
-  return surname + kCell + grade + (link ? Link(surname) : QString()) + kCell + percent + kCell +
+  return surname + kCell + grade + (link ? CheckLinkRu(surname) : QString()) + kCell + percent + kCell +
          QStringLiteral("14.12.2026 / 10:11:12");
 }
 

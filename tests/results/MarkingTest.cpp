@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesSetup.h"
+#include "ResultsLayouts.h"
 #include "ResultsSamples.h"
 #include "TestSupport.h"
 #include "app/ModalWindows.h"
@@ -29,11 +30,6 @@
 namespace {
 
 const QString kWhen = QStringLiteral("14.12.2026 / 10:11:12");
-
-QString Link(const QString &surname) {
-  return QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(surname) +
-         QStringLiteral("'>Проверить ответ(ы)</a>");
-}
 
 // A class file of a digit-graded test of ten questions (thresholds 0, 30, 50, 70, 90).
 struct Pupil {
@@ -78,7 +74,8 @@ ResultsFileContent ClassFile(int tipOcenok = 0, int bezOcenok = 0) {
 }
 
 QString GradedRow(const Pupil &p, const QString &grade, const QString &percent) {
-  return p.surname + ResultRows::Cell() + grade + Link(p.surname) + ResultRows::Cell() + percent + ResultRows::Cell() + kWhen;
+  return p.surname + ResultRows::Cell() + grade + CheckLinkRu(p.surname) + ResultRows::Cell() + percent + ResultRows::Cell() +
+         kWhen;
 }
 
 frmRezultat *OpenViewer(ResultsFileContent c, const QString &path = QStringLiteral("/home/t/7а.rez")) {
@@ -172,7 +169,7 @@ TEST(Marking, RowRecomputedFromTheMarks) {
     RunRoom room;
     FixedFolders();
     ResultsFileContent f = ClassFile(c.tipOcenok, c.bezOcenok);
-    const QString old = c.tipOcenok == 2 ? c.pupil.surname + cell + c.storedResult + Link(c.pupil.surname) + cell + kWhen
+    const QString old = c.tipOcenok == 2 ? c.pupil.surname + cell + c.storedResult + CheckLinkRu(c.pupil.surname) + cell + kWhen
                                          : GradedRow(c.pupil, c.storedResult, c.storedPercent);
     const QString other = QStringLiteral("Яковлев") + cell + QStringLiteral(" 5") + cell + QStringLiteral("100") + cell + kWhen;
     f.Rows = {old, other};
@@ -347,7 +344,7 @@ TEST(Marking, LinkWithoutAUsableRecordSaysSoAndRemovesOnlyItsOwnLink) {
     EXPECT_EQ(room.windows.messages[0].text, QStringLiteral("Информация для проверки не найдена"));
     EXPECT_EQ(room.windows.messages[0].kind, 1);
     QString unlinked = ab;
-    unlinked.remove(Link(QStringLiteral("Ab")));
+    unlinked.remove(CheckLinkRu(QStringLiteral("Ab")));
     EXPECT_EQ(Results().lstAlfavit, (QStringList{unlinked, cdRow})) << c.what;
     EXPECT_EQ(Shown(w), ShowTablicaRezM::TablicaRezHtml()) << c.what;
     EXPECT_EQ(Results().ViewerPageShown, ViewerPage::Table);

@@ -20,6 +20,11 @@ QByteArray WithoutLastLines(QByteArray bytes, int n) {
 
 QByteArray ServerLayout(const QByteArray &fullLayout) { return WithoutLastLines(fullLayout, 2); }
 
+QString CheckLinkRu(const QString &surname) {
+  return QStringLiteral(" <a class='lnk' href='http://www.prov") + ResultRows::LinkCodes(surname) +
+         QStringLiteral("'>Проверить ответ(ы)</a>");
+}
+
 clsProvTextOtveta OneTypedAnswer(const QString &surname, const QString &question) {
   clsProvTextOtveta b;
   b.xFIOUchenika = surname;

@@ -13,6 +13,9 @@ QByteArray WithoutLastLines(QByteArray bytes, int n);
 // A results file's bytes in the layout that ends right after the blocks: version 3 as the
 // writer chose it, without the two numbers that end the full layout.
 QByteArray ServerLayout(const QByteArray &fullLayout);
+// The check link that a recording in Russian puts after `surname`'s result, as the rows
+// hold it.
+QString CheckLinkRu(const QString &surname);
 // A pupil's typed-answer record with one question to mark and no grade thresholds.
 clsProvTextOtveta OneTypedAnswer(const QString &surname, const QString &question);
 // The results file at `path` read in the open mode; a failure when it cannot be read or
