@@ -282,6 +282,25 @@ int Commit(Target &t, int fd, const QByteArray &tmp) {
   return 0;
 }
 
+// Writes the non-empty pieces from `next` to `end` to `fd`, every byte, however the system
+// splits the writing up; false with errno set when a write fails.
+bool WriteAll(int fd, iovec *next, iovec *end) {
+  while (next != end) {
+    ssize_t n = Fault(AtomicFile::Step::Write) ? -1 : ::writev(fd, next, static_cast<int>(end - next));
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n == 0) errno = EIO;
+      return false;
+    }
+    for (; next != end && static_cast<size_t>(n) >= next->iov_len; ++next) n -= static_cast<ssize_t>(next->iov_len);
+    if (next != end) {
+      next->iov_base = static_cast<char *>(next->iov_base) + n;
+      next->iov_len -= static_cast<size_t>(n);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 namespace AtomicFile {
@@ -303,20 +322,7 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int
     }
     parts[count++] = iovec{const_cast<char *>(piece.data()), static_cast<size_t>(piece.size())};
   }
-  // Every byte goes out, however the system splits the writing up.
-  for (iovec *next = parts, *end = parts + count; next != end;) {
-    ssize_t n = Fault(Step::Write) ? -1 : ::writev(fd, next, static_cast<int>(end - next));
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      if (n == 0) errno = EIO;
-      return Fail(fd, tmp);
-    }
-    for (; next != end && static_cast<size_t>(n) >= next->iov_len; ++next) n -= static_cast<ssize_t>(next->iov_len);
-    if (next != end) {
-      next->iov_base = static_cast<char *>(next->iov_base) + n;
-      next->iov_len -= static_cast<size_t>(n);
-    }
-  }
+  if (!WriteAll(fd, parts, parts + count)) return Fail(fd, tmp);
   return Commit(t, fd, tmp);
 }
 
@@ -347,15 +353,8 @@ int CreateNew(const QString &path, QByteArrayView content, bool *exists) {
     if (errno == EEXIST && exists) *exists = true;
     return Fail(-1, QByteArray());
   }
-  for (qsizetype done = 0; done < content.size();) {
-    const ssize_t n = Fault(Step::Write) ? -1 : ::write(fd, content.data() + done, static_cast<size_t>(content.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = EIO;
-      return Fail(fd, name);
-    }
-    done += n;
-  }
+  iovec whole{const_cast<char *>(content.data()), static_cast<size_t>(content.size())};
+  if (!content.isEmpty() && !WriteAll(fd, &whole, &whole + 1)) return Fail(fd, name);
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, name);
   if (::close(fd) != 0) return Fail(-1, name);
   const int dirFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
