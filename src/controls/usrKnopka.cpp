@@ -84,15 +84,17 @@ void usrKnopka::PressedLook() {
   if (strip_.isNull()) return;
   Canvas c = Draw();
   const int w = w_;
-  c.Copy(strip_, QRect(0, kFaceHeight, w, 24), QRect(5, 5, w - 4, 24));
-  c.Line(5, 29, w + 1, 29, Bgr::kFace);
-  c.Line(w + 1, 29, w + 1, 4, Bgr::kFace);
+  // The lines run 1 and 2 pixels inside the face's lower edge at y = kFaceHeight + 2.
+  constexpr int low = kFaceHeight + 1, lower = kFaceHeight + 2;
+  c.Copy(strip_, QRect(0, kFaceHeight, w, kFaceHeight - 4), QRect(5, 5, w - 4, kFaceHeight - 4));
+  c.Line(5, low, w + 1, low, Bgr::kFace);
+  c.Line(w + 1, low, w + 1, 4, Bgr::kFace);
   c.Line(w + 1, 4, 4, 4, Bgr::kGrey);
-  c.Line(4, 4, 4, 30, Bgr::kGrey);
-  c.Line(4, 30, w + 2, 30, Bgr::kWhite);
-  c.Line(w + 2, 30, w + 2, 3, Bgr::kWhite);
+  c.Line(4, 4, 4, lower, Bgr::kGrey);
+  c.Line(4, lower, w + 2, lower, Bgr::kWhite);
+  c.Line(w + 2, lower, w + 2, 3, Bgr::kWhite);
   c.Line(3, 3, w + 2, 3, Bgr::kBlack);
-  c.Line(3, 3, 3, 30, Bgr::kBlack);
+  c.Line(3, 3, 3, lower, Bgr::kBlack);
 }
 
 void usrKnopka::FocusFrame(quint32 bgr) {
@@ -100,7 +102,7 @@ void usrKnopka::FocusFrame(quint32 bgr) {
   for (int i = 0; i < 3; ++i) c.Box(i, i, w_ + 5 - i, kHeight - 1 - i, bgr);
 }
 
-bool usrKnopka::OnFace(const QPointF &p) const { return p.x() >= 3 && p.x() <= w_ && p.y() >= 3 && p.y() <= 31; }
+bool usrKnopka::OnFace(const QPointF &p) const { return p.x() >= 3 && p.x() <= w_ && p.y() >= 3 && p.y() <= kFaceHeight + 3; }
 
 void usrKnopka::changeEvent(QEvent *e) {
   SurfaceWidget::changeEvent(e);
