@@ -170,15 +170,25 @@ else
 fi
 echo
 
-# 5 and 6. Google Benchmark programs beside their yardstick: medians of 5 repetitions.
-# gb_pair NAME EXE SUBJECT BASELINE
-gb_pair() {
-  local name=$1 exe=$2
+# Google Benchmark programs beside their yardstick (sections 5, 6 and 8 to 13): medians of 5
+# repetitions.
+# gb_run NAME EXE: runs the program into $logs/NAME.json (its output beside it); false,
+# after saying why, when it is not there or fails.
+gb_run() {
+  local name=$1 exe=$2 rc
   if [ -z "$exe" ]; then
     fail "$name not found in $build" "-"
-  elif timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-      --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"; then
-    python3 - "$logs/$name.json" "$3" "$4" <<'EOF'
+    return 1
+  fi
+  timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"
+  rc=$?
+  [ "$rc" = 0 ] || { fail "$name exited $rc" "$logs/$name.err"; return 1; }
+}
+# gb_pair NAME EXE SUBJECT BASELINE
+gb_pair() {
+  gb_run "$1" "$2" || return
+  python3 - "$logs/$1.json" "$3" "$4" <<'EOF'
 import json, sys
 data = json.load(open(sys.argv[1]))
 subject, baseline = sys.argv[2], sys.argv[3]
@@ -199,19 +209,12 @@ print(f"  {'ratio':34}" + "".join(
     f"{rows[(subject, n)][0] / rows[(baseline, n)][0]:14.2f}" if (subject, n) in rows and (baseline, n) in rows else f"{'-':>14}"
     for n in sizes))
 EOF
-  else
-    fail "$name exited $?" "$logs/$name.err"
-  fi
 }
 # gb_ratios NAME EXE: a program whose benchmarks time their subject and report the yardstick
 # of the same iterations as the counters bare_ms and ratio.
 gb_ratios() {
-  local name=$1 exe=$2
-  if [ -z "$exe" ]; then
-    fail "$name not found in $build" "-"
-  elif timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-      --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"; then
-    python3 - "$logs/$name.json" <<'EOF'
+  gb_run "$1" "$2" || return
+  python3 - "$logs/$1.json" <<'EOF'
 import json, sys
 data = json.load(open(sys.argv[1]))
 print(f"  {'median of 5, ms (wall)':34}{'subject':>12}{'yardstick':>12}{'ratio':>10}{'per row, us':>14}")
@@ -223,9 +226,6 @@ for b in data["benchmarks"]:
     print(f"  {b['run_name'].split('/manual_time')[0]:34}{b['real_time'] * factor:12.1f}{b.get('bare_ms', 0):12.1f}"
           f"{b.get('ratio', 0):10.2f}{per_row}")
 EOF
-  else
-    fail "$name exited $?" "$logs/$name.err"
-  fi
 }
 echo "== 5. The results viewer beside a bare web view, in the same iterations (bench_results_viewer):"
 echo "   results file to the table loaded; the last mark's click (at once, and 1.5 s after the check page) to the table loaded again"
@@ -275,11 +275,8 @@ echo
 gb_versus() {
   local name=$1 exe=$2
   shift 2
-  if [ -z "$exe" ]; then
-    fail "$name not found in $build" "-"
-  elif QT_QPA_PLATFORM=offscreen timeout 1800 "$exe" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-      --benchmark_out="$logs/$name.json" --benchmark_out_format=json >"$logs/$name.txt" 2>"$logs/$name.err"; then
-    python3 - "$logs/$name.json" "$@" <<'EOF' || fail "$name gave no result for some benchmark" "$logs/$name.txt"
+  QT_QPA_PLATFORM=offscreen gb_run "$name" "$exe" || return
+  python3 - "$logs/$name.json" "$@" <<'EOF' || fail "$name gave no result for some benchmark" "$logs/$name.txt"
 import json, sys
 data = json.load(open(sys.argv[1]))
 rows = {}
@@ -305,9 +302,6 @@ for pair in sys.argv[2:]:
         print(f"  {label:40}{rows[subject]:12.3f}{'-':>12}{'-':>10}")
 sys.exit(1 if missing else 0)
 EOF
-  else
-    fail "$name exited $?" "$logs/$name.err"
-  fi
 }
 echo "== 8. The collection page's member check of 100 members beside reading their first six lines (bench_collection_members)"
 gb_versus collection_members "$collection_members" "member check=BM_MemberCheck:BM_FirstSixLines"
