@@ -48,7 +48,7 @@ bool HasControl(const QByteArray &line) {
 // stands when the reader takes it (empty, never stored, included), otherwise the number
 // the program reads it as, 0 when that is outside 0 to `high`.
 QString StoredNumberLine(const QString &key, int high) {
-  const QString text = SettingsKeys::Get(key);
+  QString text = SettingsKeys::Get(key);
   const QByteArray bytes = Cp1251::Encode(text);
   const int n = SettingsKeys::ReadNumber(text);
   const bool inRange = n >= 0 && n <= high;

@@ -220,6 +220,8 @@ TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
       {"a threshold that is no number", line(23, " 4x0 "), kAll & ~kThresholds},
       {"a word where the language stands", line(27, "ru"), kAll & ~kLanguage},
       {"garbage in the last line", line(28, "yes"), kAll & ~kTarelka},
+      {"NoShowTarelka 2", line(28, " 2 "), kAll & ~kTarelka},
+      {"a threshold below 0", line(22, "-1 "), kAll & ~kThresholds},
       {"FileShowAllTest 50", line(26, " 50 "), kAll & ~kShowAll},
       {"FileShowAllTest -1", line(26, "-1"), kAll & ~kShowAll},
       {"a word where FileShowAllTest stands", line(26, "B:\\show"), kAll & ~kShowAll},
