@@ -38,10 +38,6 @@ namespace {
 // A class file of three pupils that opens without a password.
 ResultsFileContent ClassFile() {
   ResultsFileContent c;
-  c.RezNameShkoly = QStringLiteral("Школа №5");
-  c.RezNomerKlassa = QStringLiteral("7");
-  c.RezNameKlassa = QStringLiteral("класс");
-  c.RezFioUchitelya = QStringLiteral("Петрова А.И.");
   c.RezNameTest = QStringLiteral("Физика");
   c.Rows = ManyResultRows(3);
   return c;
@@ -80,7 +76,7 @@ class WrittenModes : public ::testing::Test {
 
   // The class file `name` written by the program and open in the viewer.
   QString OpenClassFile(const QString &name) {
-    const QString path = dir.File(name);
+    QString path = dir.File(name);
     EXPECT_EQ(ResultsFile::Write(path, ClassFile()), 0);
     OpenInTheViewer(path);
     return path;
@@ -98,6 +94,12 @@ class WrittenModes : public ::testing::Test {
     CloseTheViewer();
   }
 
+  // The file `path` holding "old"; its path.
+  static QString Old(const QString &path) {
+    EXPECT_TRUE(WriteBytes(path, "old"));
+    return path;
+  }
+
   QStringList KeptBeside(const QString &path) const {
     return QDir(dir.Path()).entryList({QFileInfo(path).fileName() + QStringLiteral(".damaged-*")}, QDir::Files | QDir::Hidden);
   }
@@ -110,7 +112,7 @@ class WrittenModes : public ::testing::Test {
 }  // namespace
 
 TEST_F(WrittenModes, EveryFileWrittenInPlaceOfAnotherKeepsItsPermissionsWhateverTheUmask) {
-  const QString settings =
+  QString settings =
       QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), QStringLiteral("Brivel")).fileName();
   int stored = 0;
   const QList<Writer> writers = {
@@ -121,7 +123,7 @@ TEST_F(WrittenModes, EveryFileWrittenInPlaceOfAnotherKeepsItsPermissionsWhatever
        }},
       {"a test file, the editor's Save",
        [&] {
-         const QString path = dir.File(QStringLiteral("class.brv"));
+         QString path = dir.File(QStringLiteral("class.brv"));
          EXPECT_EQ(ClassTests::Save(ClassTests::Mixed(), path), 0);
          EXPECT_EQ(OpenTestM::OpenTest(path), 0);
          return path;
@@ -130,27 +132,17 @@ TEST_F(WrittenModes, EveryFileWrittenInPlaceOfAnotherKeepsItsPermissionsWhatever
        [](const QString &) { SaveTestDialogM::Save(); }},
       {"a test file whose parameters are replaced",
        [&] {
-         const QString path = dir.File(QStringLiteral("member.brv"));
+         QString path = dir.File(QStringLiteral("member.brv"));
          EXPECT_EQ(ClassTests::Save(ClassTests::Mixed(), path), 0);
          return path;
        },
        [](const QString &path) { EXPECT_EQ(ReplaceParamsM::ReplaceParamsInFile(path), ReplaceParamsM::kRewritten); }},
-      {"an options file, Options > Save",
-       [&] {
-         const QString path = dir.File(QStringLiteral("klass.opt"));
-         EXPECT_TRUE(WriteBytes(path, "old"));
-         return path;
-       },
+      {"an options file, Options > Save", [&] { return Old(dir.File(QStringLiteral("klass.opt"))); },
        [&](const QString &path) {
          windows.dialogPaths = {path};
          MyMenuPressM::MyMenuPress(3, 2);
        }},
-      {"the grade comments beside the options",
-       [&] {
-         const QString path = dir.File(QStringLiteral("Install/Brivel.ini"));
-         EXPECT_TRUE(WriteBytes(path, "old"));
-         return path;
-       },
+      {"the grade comments beside the options", [&] { return Old(dir.File(QStringLiteral("Install/Brivel.ini"))); },
        [](const QString &) { SaveOptM::SaveOpt(Model().BezOtveta); }},
       {"the settings store",
        [&] {
@@ -164,34 +156,25 @@ TEST_F(WrittenModes, EveryFileWrittenInPlaceOfAnotherKeepsItsPermissionsWhatever
        }},
       {"the viewer's page exported to HTML",
        [&] {
-         const QString path = dir.File(QStringLiteral("table.html"));
-         EXPECT_TRUE(WriteBytes(path, "old"));
          OpenClassFile(QStringLiteral("7б.rez"));
-         return path;
+         return Old(dir.File(QStringLiteral("table.html")));
        },
        [&](const QString &path) { ViewerCommandTo(6, path); }, true},
       {"the class exported to a workbook",
        [&] {
-         const QString path = dir.File(QStringLiteral("table.xlsx"));
-         EXPECT_TRUE(WriteBytes(path, "old"));
          OpenClassFile(QStringLiteral("7в.rez"));
-         return path;
+         return Old(dir.File(QStringLiteral("table.xlsx")));
        },
        [&](const QString &path) { ViewerCommandTo(7, path); }, true},
-      {"a help page for a web address",
-       [&] {
-         const QString path = dir.File(QStringLiteral("Help/0.html"));
-         EXPECT_TRUE(WriteBytes(path, "old"));
-         return path;
-       },
+      {"a help page for a web address", [&] { return Old(dir.File(QStringLiteral("Help/0.html"))); },
        [](const QString &path) { EXPECT_EQ(SaveFileUrlm::SaveFileUrl(QStringLiteral("https://example.org/")), path); }},
-      {"the record of the skin's pictures",
-       [&] {
-         const QString path = SkinCacheFile::Path(Shell().StylePath);
-         EXPECT_TRUE(WriteBytes(path, "old"));
-         return path;
-       },
+      {"the record of the skin's pictures", [&] { return Old(SkinCacheFile::Path(Shell().StylePath)); },
        [](const QString &) { EXPECT_TRUE(SkinCacheFile::Write(Shell().StylePath, {})); }},
+      {"a picture of the skin, drawn anew", [&] { return Old(Shell().StylePath + SkinImages::Names().constFirst()); },
+       [](const QString &) {
+         QStringList written;
+         EXPECT_TRUE(SkinImages::WriteAll(Shell().StylePath, &written));
+       }},
   };
   // Loose: a writer that created its file afresh would give it to everyone.
   const FileModes::ScopedUmask loose(0);
