@@ -211,6 +211,7 @@ struct Target {
   QByteArray folder;
   QByteArray fileName;
   int mode = -1;
+  gid_t group = static_cast<gid_t>(-1);  // the replaced file's, when known
   bool existed = false;
   int dirFd = -1;
   Target() = default;
@@ -233,9 +234,11 @@ int Prepare(const QString &path, int known, Target &t) {
   struct stat st {};
   if (known >= 0) {
     t.mode = known & 07777;
+    if (::stat(t.finalName.constData(), &st) == 0) t.group = st.st_gid;
   } else if (::stat(t.finalName.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
     t.mode = static_cast<int>(st.st_mode & 07777);
+    t.group = st.st_gid;
     t.existed = true;
   }
   // A folder that may be written but not read cannot be flushed; the write goes on.
@@ -268,6 +271,12 @@ int CreateTemporary(const Target &t, QByteArray &tmp) {
 // returns 0 or the error number, after which neither the temporary file nor a changed
 // target is left.
 int Commit(Target &t, int fd, const QByteArray &tmp) {
+  // The group too, where the writer may give it: the group bits then mean who they meant.
+  struct stat written {};
+  if (t.group != static_cast<gid_t>(-1) && ::fstat(fd, &written) == 0 && written.st_gid != t.group) {
+    const int kept = ::fchown(fd, static_cast<uid_t>(-1), t.group);
+    (void)kept;
+  }
   TakeMode(fd, t.mode);
   if (Fault(AtomicFile::Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);
@@ -361,7 +370,7 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
   return Commit(t, fd, tmp);
 }
 
-int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode) {
+int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode, qint64 group) {
   if (exists) *exists = false;
   const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
   errno = 0;
@@ -372,6 +381,10 @@ int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mod
   }
   iovec whole{const_cast<char *>(content.data()), static_cast<size_t>(content.size())};
   if (!content.isEmpty() && !WriteAll(fd, &whole, &whole + 1)) return Fail(fd, name);
+  if (group >= 0) {
+    const int given = ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(group));
+    (void)given;
+  }
   TakeMode(fd, mode < 0 ? -1 : mode & 07777);
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, name);
   if (::close(fd) != 0) return Fail(-1, name);
@@ -387,9 +400,10 @@ int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mod
 
 namespace TextFile {
 
-int Read(const QString &path, QByteArray *content, qint64 cap, int *mode) {
+int Read(const QString &path, QByteArray *content, qint64 cap, int *mode, qint64 *group) {
   content->clear();
   if (mode) *mode = -1;
+  if (group) *group = -1;
   QByteArray name = QFile::encodeName(path);
   int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileError::FromErrno(errno);
@@ -429,6 +443,7 @@ int Read(const QString &path, QByteArray *content, qint64 cap, int *mode) {
   ::close(fd);
   content->resize(filled);
   if (mode) *mode = static_cast<int>(st.st_mode & 07777);
+  if (group) *group = st.st_gid;
   return 0;
 }
 

@@ -27,8 +27,9 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
 // never touched, and `exists` (when given) is then set. The file is flushed to disk with
 // its folder; after a failure no part of it is left. Returns 0 or the error number.
 // `mode`, the permission bits of the file that `content` is a copy of, is what the new file
-// takes whatever the umask; -1 gives the user's default.
-int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr, int mode = -1);
+// takes whatever the umask; -1 gives the user's default. `group`, that file's group, is
+// given to the new one where the user may (-1: the folder's default).
+int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr, int mode = -1, qint64 group = -1);
 
 // A step of Write (and of CreateNew) at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename, FolderSync };
@@ -53,8 +54,9 @@ QByteArray TemporaryPrefix(const QByteArray &target, qint64 pid);
 namespace TextFile {
 constexpr qint64 kReadCap = 512ll * 1024 * 1024;
 // Reads a whole file of at most `cap` bytes; returns 0, or the error number of FileError.
-// `mode` (when given) receives the permission bits of the file that was read.
-int Read(const QString &path, QByteArray *content, qint64 cap = kReadCap, int *mode = nullptr);
+// `mode` and `group` (when given) receive the permission bits and the group of the file
+// that was read.
+int Read(const QString &path, QByteArray *content, qint64 cap = kReadCap, int *mode = nullptr, qint64 *group = nullptr);
 // Splits a text into its lines: CR LF, a lone CR and a lone LF each end a line; a last
 // line without a line end counts, an empty text has no lines.
 QList<QByteArray> Lines(const QByteArray &content);

@@ -34,7 +34,8 @@ int KeepDamaged(const QString &path, const QDateTime &when, QString *kept) {
   kept->clear();
   QByteArray bytes;
   int mode = -1;
-  const int err = TextFile::Read(path, &bytes, TextFile::kReadCap, &mode);
+  qint64 group = -1;
+  const int err = TextFile::Read(path, &bytes, TextFile::kReadCap, &mode, &group);
   // Gone since it was read: nothing would be written over.
   if (err == FileError::NotFound) return 0;
   if (err != 0) {
@@ -47,7 +48,7 @@ int KeepDamaged(const QString &path, const QDateTime &when, QString *kept) {
   for (int n = 1; n <= kMaxNames; ++n) {
     *kept = KeptName(path, when, n);
     bool exists = false;
-    const int e = AtomicFile::CreateNew(*kept, bytes, &exists, mode);
+    const int e = AtomicFile::CreateNew(*kept, bytes, &exists, mode, group);
     if (e == 0) return 0;
     if (!exists) return e;
   }

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FaultPoints.h"
 #include "FileModes.h"
@@ -150,6 +152,47 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsPermissions
     }
   }
   EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
+}
+
+TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
+  // Only an account that may give a file any group can set up a file of a group not its own.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs an account that may give files other groups";
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  const QString copy = dir.File(QStringLiteral("7а.rez.damaged-20261217-091300"));
+  const auto groupOf = [](const QString &p) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
+  };
+  const gid_t other = ::getegid() + 4321;
+  const QList<ModeWriter> writers = {
+      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
+      {"Write with the mode known",
+       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
+      {"WriteByName",
+       [](const QString &p) {
+         int temporaryMode = -1;
+         return WriteNewByName(p, &temporaryMode);
+       }},
+  };
+  for (const ModeWriter &w : writers) {
+    SCOPED_TRACE(w.what);
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    ASSERT_TRUE(FileModes::Set(path, 0640));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), static_cast<uid_t>(-1), other), 0);
+    ASSERT_EQ(w.write(path), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(groupOf(path), static_cast<qint64>(other)) << "the group bits still mean the file's own group";
+    EXPECT_EQ(FileModes::Text(FileModes::Of(path)), "0640");
+  }
+  QByteArray bytes;
+  int mode = -1;
+  qint64 group = -1;
+  ASSERT_EQ(TextFile::Read(path, &bytes, TextFile::kReadCap, &mode, &group), 0);
+  EXPECT_EQ(group, static_cast<qint64>(other));
+  ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, mode, group), 0);
+  EXPECT_EQ(groupOf(copy), static_cast<qint64>(other));
+  EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), "0640");
 }
 
 TEST(AtomicFile, ANewFileTakesTheUsersDefault) {
