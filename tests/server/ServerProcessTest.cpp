@@ -83,7 +83,10 @@ TEST(ServerProcess, EveryFileItWritesInPlaceOfAnotherKeepsItsPermissionsWhatever
 
   ServerProcess server(tree);
   ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
-  EXPECT_EQ(ReadBytes(address), SocketControl::ComputerIP().toLatin1() + "\r\n");
+  // The server listens first and then writes its address over the old one.
+  const QByteArray written = SocketControl::ComputerIP().toLatin1() + "\r\n";
+  for (QDeadlineTimer bound(30000); ReadBytes(address) != written && !bound.hasExpired();) QThread::msleep(20);
+  EXPECT_EQ(ReadBytes(address), written);
   EXPECT_EQ(FileModes::Text(FileModes::Of(address)), "0640") << "the address file";
   for (qsizetype i = 0; i < modes.size(); ++i) {
     SCOPED_TRACE(FileModes::Text(modes[i]));
