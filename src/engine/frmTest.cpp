@@ -28,7 +28,8 @@
 
 namespace {
 
-frmTest *g_window = nullptr;
+// The window of the run; it is gone once Detach ends it or its owner is destroyed.
+QPointer<frmTest> g_window;
 
 // The main window, which owns the testing window and stays disabled under it.
 QWidget *MainWindow() {

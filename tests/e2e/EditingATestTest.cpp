@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TeacherSteps.h"
@@ -276,4 +277,54 @@ TEST(EditingATest, PasteFromTheAnswerBoxsContextMenuRefusesATextTooLongForIt) {
   ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
   for (int n = 1; n <= t.KolVoprosov; ++n)
     for (int i = 0; i <= t.Vopros(n).CountOtvetov; ++i) EXPECT_EQ(saved.Vopros(n).ListOtvety(i), t.Vopros(n).ListOtvety(i));
+}
+
+// A psychological test by points that asks 5 of its 6 questions keeps that count through
+// Test > Test parameters, Accept and Ctrl+S.
+TEST(EditingATest, APsychologicalTestKeepsItsAskedCountThroughItsParameters) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  OpenTest t;
+  t.TypTesta = TestType::PsychologicalPoints;
+  t.NameTest = QStringLiteral("Темперамент");
+  t.Parol = EditPassword();
+  t.KolVoprosov = 6;
+  t.ResizeQuestions(6);
+  for (int n = 1; n <= 6; ++n) {
+    clsTest &q = t.Vopros(n);
+    q.Vopros = QStringLiteral("Вопрос %1").arg(n);
+    q.CountOtvetov = 1;
+    q.AddOtvety(0, QStringLiteral("да"));
+    q.AddOtvety(1, QStringLiteral("нет"));
+    q.AddNomeraOtvetov(0, 5);
+    q.AddNomeraOtvetov(1, 0);
+  }
+  t.KWpr = 5;
+  t.KolRezultatov = 2;
+  t.Rezultaty.resize(3);
+  t.Rezultaty[1].Text = QStringLiteral("Вы спокойны");
+  t.Rezultaty[1].Bally = 15;
+  t.Rezultaty[2].Text = QStringLiteral("Вы бодры");
+  t.Rezultaty[2].Bally = 30;
+  const QString path = TestFile(room);
+  ASSERT_EQ(ClassTests::Save(t, path), 0);
+  const QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_TRUE(room.StartBrivel({path}));
+  ASSERT_TRUE(OpenForEditing(room, EditPassword()));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Параметры теста")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
+  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt0")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
+
+  OpenTest saved;
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
+  EXPECT_EQ(saved.KolVoprosov, 6);
+  EXPECT_EQ(saved.KWpr, 5);
+  EXPECT_EQ(saved.KolVoprosovZadat, 5) << "5 asked when it is opened again";
 }

@@ -224,7 +224,7 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 // a drag with the mouse between windows, the focus once a window over the editor closes or
 // while the question preview is on, keys pressed and released apart, what the input dialog
 // takes from the window system's clipboard and selection, the focus that the parameter and
-// grade lists take, Esc and the copying keys with the focus in the results viewer's page;
+// grade lists and the question list take, Esc and the copying keys with the focus in the results viewer's page;
 // and the file dialogs' columns, with a folder's path typed into the active dialog and the
 // look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
@@ -232,7 +232,9 @@ TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
     const char *program;
     const char *cases;
   } runs[] = {
-      {"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:InputDialog.Refused*:PreFilledInput.*"},
+      {"test_editor",
+       "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:QuestionTools.EscClosesTheList*:InputDialog.Refused*:"
+       "PreFilledInput.*"},
       {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
       {"test_params", "ParamDialog.*ChooseNoLine*"},
       {"test_results", "ResultsViewer.EscInThePage*"}};
