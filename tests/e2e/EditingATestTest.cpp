@@ -20,6 +20,23 @@ QString EditPassword() { return QStringLiteral("правка"); }
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
+// Accept in the parameters dialog, up to the editor again; then Ctrl+S from the question
+// box, and the test file `path` read back into `saved` once it has changed since `written`.
+::testing::AssertionResult AcceptAndSave(Classroom &room, const QString &path, const QDateTime &written, OpenTest &saved) {
+  if (!Ok(room, QStringLiteral("click Принять"))) return ::testing::AssertionFailure() << "no Accept button";
+  if (auto closed = room.WaitModal(QStringLiteral("-")); !closed)
+    return ::testing::AssertionFailure() << room.Drive(QStringLiteral("state")).toStdString();
+  if (auto gone = room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }); !gone)
+    return gone;
+  if (!Ok(room, QStringLiteral("click Txt0"))) return ::testing::AssertionFailure() << "no question box";
+  if (auto focused = room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }); !focused)
+    return focused;
+  if (!Ok(room, QStringLiteral("key S+ctrl"))) return ::testing::AssertionFailure() << "Ctrl+S not pressed";
+  if (!room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }))
+    return ::testing::AssertionFailure() << "the test was not saved";
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace
 
 // The pupil answers the edited test: Париж and the newly marked Ницца, the new ordering
@@ -194,15 +211,8 @@ TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPasswordAndPasses
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")))
       << "no message: " << room.State(QStringLiteral("message")).toStdString();
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }));
-
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt0")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
   OpenTest saved;
-  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  ASSERT_TRUE(AcceptAndSave(room, path, written, saved));
   EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
   EXPECT_EQ(saved.Parol, EditPassword());
   EXPECT_EQ(saved.KolOcenok, sample.KolOcenok);
@@ -314,15 +324,8 @@ TEST(EditingATest, APsychologicalTestKeepsItsAskedCountThroughItsParameters) {
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Параметры теста")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }));
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt0")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
-
   OpenTest saved;
-  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  ASSERT_TRUE(AcceptAndSave(room, path, written, saved));
   EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
   EXPECT_EQ(saved.KolVoprosov, 6);
   EXPECT_EQ(saved.KWpr, 5);
