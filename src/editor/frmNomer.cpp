@@ -21,7 +21,6 @@
 #include "editor/SelEditVoprosM.h"
 
 namespace {
-
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 

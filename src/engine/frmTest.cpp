@@ -28,7 +28,7 @@
 
 namespace {
 
-// The window of the run; it is gone once Detach ends it or its owner is destroyed.
+// The window of the run: null once Detach ends it or anything destroys it (its owner too).
 QPointer<frmTest> g_window;
 
 // The main window, which owns the testing window and stays disabled under it.
