@@ -31,24 +31,9 @@ class SkinnedDialog : public SkinnedWindow {
   bool unloaded_ = false;
 };
 
-// The dialog of kind `Form` that is open: set when it is made, cleared when it unloads or
-// is destroyed.
+// A dialog of which one of kind `Form` is open at a time (SingleWindow::Current).
 template <class Form>
-class SingleDialog : public SkinnedDialog {
- public:
-  static Form *Current() { return static_cast<Form *>(open_); }
-
+class SingleDialog : public SingleWindow<Form, SkinnedDialog> {
  protected:
-  explicit SingleDialog(QWidget *parent = nullptr) : SkinnedDialog(parent) {
-    open_ = this;
-    connect(this, &SkinnedWindow::Unloaded, this, [this] {
-      if (open_ == this) open_ = nullptr;
-    });
-  }
-  ~SingleDialog() override {
-    if (open_ == this) open_ = nullptr;
-  }
-
- private:
-  static inline SingleDialog *open_ = nullptr;
+  using SingleWindow<Form, SkinnedDialog>::SingleWindow;
 };

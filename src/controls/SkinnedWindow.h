@@ -64,3 +64,25 @@ class SkinnedWindow : public QWidget {
   QEventLoop *loop_ = nullptr;
   bool unloading_ = false;
 };
+
+// The one open window of kind `Form`: set when it is made, cleared when it unloads or is
+// destroyed, whatever destroys it.
+template <class Form, class Base = SkinnedWindow>
+class SingleWindow : public Base {
+ public:
+  static Form *Current() { return static_cast<Form *>(open_); }
+
+ protected:
+  explicit SingleWindow(QWidget *parent = nullptr) : Base(parent) {
+    open_ = this;
+    QObject::connect(this, &SkinnedWindow::Unloaded, this, [this] {
+      if (open_ == this) open_ = nullptr;
+    });
+  }
+  ~SingleWindow() override {
+    if (open_ == this) open_ = nullptr;
+  }
+
+ private:
+  static inline SingleWindow *open_ = nullptr;
+};

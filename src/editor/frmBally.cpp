@@ -18,11 +18,7 @@
 #include "controls/usrKnopka.h"
 #include "platform/NumberText.h"
 
-namespace {
-frmBally *g_openBally = nullptr;
-}  // namespace
-
-frmBally::frmBally() : SkinnedWindow(nullptr, Qt::Dialog), preselect_(Shell().FormMode) {
+frmBally::frmBally() : SingleWindow(nullptr), preselect_(Shell().FormMode) {
   setObjectName(QStringLiteral("frmBally"));
   const LanguageTexts &t = Txt();
   setFixedSize(219, 362);
@@ -55,13 +51,7 @@ frmBally::frmBally() : SkinnedWindow(nullptr, Qt::Dialog), preselect_(Shell().Fo
   FormCaptionM::FormCaption(*this, t.frmForma.lblBally);
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_openBally == this) g_openBally = nullptr;
-  });
-  g_openBally = this;
 }
-
-frmBally *frmBally::Current() { return g_openBally; }
 
 void frmBally::ShowDialog(const std::function<void(const QStringList &boxes)> &stored) {
   frmBally dialog;

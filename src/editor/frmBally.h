@@ -10,7 +10,7 @@
 class QLineEdit;
 class usrKnopka;
 
-class frmBally : public SkinnedWindow {
+class frmBally : public SingleWindow<frmBally> {
   Q_OBJECT
  public:
   // Loads the rows' points; FormMode names the row to preselect (0 to 9) or -1.
@@ -19,7 +19,6 @@ class frmBally : public SkinnedWindow {
   // Shows the dialog modally; `stored` is called with the ten boxes' texts after Accept
   // stored the points.
   static void ShowDialog(const std::function<void(const QStringList &boxes)> &stored);
-  static frmBally *Current();
 
   QLineEdit *Box(int i) const { return txtNomer_.value(i); }
   usrKnopka *kOK() const { return kOK_; }

@@ -18,7 +18,6 @@
 #include "editor/DeleteVoprosM.h"
 
 namespace {
-frmDelVoprosy *g_openDelVoprosy = nullptr;
 constexpr int kClasses = 5;
 }  // namespace
 
@@ -31,7 +30,7 @@ int frmDelVoprosy::ClassOf(const clsTest &q) {
   return marks == 1 ? OneRight : SeveralRight;
 }
 
-frmDelVoprosy::frmDelVoprosy() : SkinnedWindow(nullptr, Qt::Dialog) {
+frmDelVoprosy::frmDelVoprosy() : SingleWindow(nullptr) {
   setObjectName(QStringLiteral("frmDelVoprosy"));
   const LanguageTexts &t = Txt();
   const bool ru = Shell().NmJazik == 0;
@@ -59,13 +58,7 @@ frmDelVoprosy::frmDelVoprosy() : SkinnedWindow(nullptr, Qt::Dialog) {
 
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_openDelVoprosy == this) g_openDelVoprosy = nullptr;
-  });
-  g_openDelVoprosy = this;
 }
-
-frmDelVoprosy *frmDelVoprosy::Current() { return g_openDelVoprosy; }
 
 void frmDelVoprosy::ShowDialog() {
   frmDelVoprosy dialog;

@@ -7,7 +7,7 @@ class QCheckBox;
 class clsTest;
 class usrKnopka;
 
-class frmDelVoprosy : public SkinnedWindow {
+class frmDelVoprosy : public SingleWindow<frmDelVoprosy> {
   Q_OBJECT
  public:
   // The classes of the dialog's check boxes, by box.
@@ -20,7 +20,6 @@ class frmDelVoprosy : public SkinnedWindow {
 
   // Shows the dialog modally; returns when it has unloaded.
   static void ShowDialog();
-  static frmDelVoprosy *Current();
 
   QCheckBox *Check1(int i) const { return check1_[i]; }
   usrKnopka *kOK() const { return kOK_; }

@@ -22,8 +22,6 @@
 #include "platform/SettingsStore.h"
 
 namespace {
-frmFound *g_openFound = nullptr;
-
 bool IsEnter(const QEvent *e) {
   const int key = static_cast<const QKeyEvent *>(e)->key();
   return key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -32,7 +30,7 @@ bool IsEnter(const QEvent *e) {
 
 int frmFound::YieldEveryMs = 30;
 
-frmFound::frmFound() : SkinnedWindow(nullptr, Qt::Dialog) {
+frmFound::frmFound() : SingleWindow(nullptr) {
   setObjectName(QStringLiteral("frmFound"));
   const LanguageTexts &t = Txt();
   const bool ru = Shell().NmJazik == 0;
@@ -91,14 +89,8 @@ frmFound::frmFound() : SkinnedWindow(nullptr, Qt::Dialog) {
   connect(kFound_, &usrKnopka::Click, this, [this] { kFound_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
   connect(list1_, &QListWidget::itemDoubleClicked, this, [this] { GoToHit(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    unloaded_ = true;
-    if (g_openFound == this) g_openFound = nullptr;
-  });
-  g_openFound = this;
+  connect(this, &SkinnedWindow::Unloaded, this, [this] { unloaded_ = true; });
 }
-
-frmFound *frmFound::Current() { return g_openFound; }
 
 void frmFound::ShowDialog() {
   frmFound dialog;

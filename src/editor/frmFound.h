@@ -11,14 +11,13 @@ class QListWidget;
 class usrCheck;
 class usrKnopka;
 
-class frmFound : public SkinnedWindow {
+class frmFound : public SingleWindow<frmFound> {
   Q_OBJECT
  public:
   frmFound();
 
   // Shows the dialog modally; returns when it has unloaded.
   static void ShowDialog();
-  static frmFound *Current();
 
   // The search lets the window's events run at most this often, in milliseconds (0 after
   // every question), so the window stays live over a long test.

@@ -12,6 +12,7 @@
 #include "app/ModelState.h"
 #include "app/ShellState.h"
 #include "controls/CaptionButton.h"
+#include "controls/ChoiceListWidget.h"
 #include "controls/FormCaptionM.h"
 #include "controls/ScreenFit.h"
 #include "controls/usrKnopka.h"
@@ -20,8 +21,6 @@
 #include "editor/SelEditVoprosM.h"
 
 namespace {
-frmNomer *g_openNomer = nullptr;
-
 bool IsEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 }  // namespace
 
@@ -47,7 +46,7 @@ QList<frmNomer::Row> frmNomer::QuestionRows() {
   return rows;
 }
 
-frmNomer::frmNomer() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(0, Shell().FormMode, 2)) {
+frmNomer::frmNomer() : SingleWindow(nullptr), mode_(qBound(0, Shell().FormMode, 2)) {
   setObjectName(QStringLiteral("frmNomer"));
   const LanguageTexts &t = Txt();
   const ShellState &s = Shell();
@@ -56,7 +55,7 @@ frmNomer::frmNomer() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(0, Shell
   ScreenFit::Centre(this);
 
   for (int i = 0; i < 2; ++i) {
-    QListWidget *list = new QListWidget(this);
+    QListWidget *list = new ChoiceListWidget(this);
     list->setObjectName(QStringLiteral("List1_%1").arg(i));
     list->setGeometry(8, 40, 585, 404);
     list->setFont(SkinFont::Sans(16, true));
@@ -94,13 +93,7 @@ frmNomer::frmNomer() : SkinnedWindow(nullptr, Qt::Dialog), mode_(qBound(0, Shell
 
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_openNomer == this) g_openNomer = nullptr;
-  });
-  g_openNomer = this;
 }
-
-frmNomer *frmNomer::Current() { return g_openNomer; }
 
 void frmNomer::ShowDialog() {
   frmNomer dialog;
@@ -154,7 +147,8 @@ bool frmNomer::eventFilter(QObject *watched, QEvent *event) {
     return SkinnedWindow::eventFilter(watched, event);
   const int key = static_cast<QKeyEvent *>(event)->key();
   if (event->type() == QEvent::KeyPress) {
-    // The single-choice lists count a row only when it is selected.
+    // A row counts once the user has chosen one: the list's focus makes none current, and
+    // the single-choice lists count it only while it is selected.
     const bool none = mode_ != CopyQuestions && List()->selectedItems().isEmpty();
     keyDownIndex_ = none ? -1 : List()->currentRow();
     return IsEnter(key) || key == Qt::Key_Escape;

@@ -9,7 +9,7 @@
 class QListWidget;
 class usrKnopka;
 
-class frmNomer : public SkinnedWindow {
+class frmNomer : public SingleWindow<frmNomer> {
   Q_OBJECT
  public:
   enum Mode { ChooseQuestion = 0, CopyQuestions = 1, HelpVideos = 2 };
@@ -29,7 +29,6 @@ class frmNomer : public SkinnedWindow {
 
   // Shows the dialog modally for the purpose in FormMode; returns when it has unloaded.
   static void ShowDialog();
-  static frmNomer *Current();
 
   int Mode() const { return mode_; }
   // The list of the mode: single choice in modes 0 and 2, several rows in mode 1.
@@ -42,7 +41,7 @@ class frmNomer : public SkinnedWindow {
 
  protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  // Esc closes only from the list, and only with a row selected.
+  // Esc closes only from the list, and only once a row is chosen.
   void EscapePressed() override {}
 
  private:

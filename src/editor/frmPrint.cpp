@@ -20,7 +20,6 @@
 #include "platform/NumberText.h"
 
 namespace {
-frmPrint *g_openPrint = nullptr;
 
 constexpr int kAll = 0, kFromQuestion = 1, kTicket = 2;
 
@@ -36,7 +35,7 @@ QLineEdit *NumberBox(QWidget *parent, const QRect &r, const QString &text) {
 }
 }  // namespace
 
-frmPrint::frmPrint() : SkinnedWindow(nullptr, Qt::Dialog) {
+frmPrint::frmPrint() : SingleWindow(nullptr) {
   setObjectName(QStringLiteral("frmPrint"));
   const LanguageTexts &t = Txt();
   const OpenTest &test = TheTest();
@@ -99,13 +98,7 @@ frmPrint::frmPrint() : SkinnedWindow(nullptr, Qt::Dialog) {
 
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Unload(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    if (g_openPrint == this) g_openPrint = nullptr;
-  });
-  g_openPrint = this;
 }
-
-frmPrint *frmPrint::Current() { return g_openPrint; }
 
 void frmPrint::ShowDialog() {
   frmPrint dialog;

@@ -9,7 +9,7 @@ class QLineEdit;
 class usrCheck;
 class usrKnopka;
 
-class frmPrint : public SkinnedWindow {
+class frmPrint : public SingleWindow<frmPrint> {
   Q_OBJECT
  public:
   frmPrint();
@@ -17,7 +17,6 @@ class frmPrint : public SkinnedWindow {
   // Shows the dialog modally; OK leaves the choices in PrintParam and FormMode 1, any way
   // of cancelling leaves both as they were.
   static void ShowDialog();
-  static frmPrint *Current();
 
   QLabel *lblVsegoVoprosov() const { return lblVsegoVoprosov_; }
   QComboBox *selKWpr() const { return selKWpr_; }

@@ -28,8 +28,6 @@
 
 namespace {
 
-frmVvod *g_openVvod = nullptr;
-
 // A whole number typed in the ticket-count box; numbers past 32 bits stay past them.
 qint64 TicketCount(const QString &text) {
   qint64 n = 0;
@@ -50,7 +48,7 @@ const QString &ExpectedPassword(int mode) {
 
 }  // namespace
 
-frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode) {
+frmVvod::frmVvod() : SingleWindow(nullptr), mode_(Shell().FormMode) {
   setObjectName(QStringLiteral("frmVvod"));
   const LanguageTexts &t = Txt();
   setFixedSize(481, 113);
@@ -119,14 +117,8 @@ frmVvod::frmVvod() : SkinnedWindow(nullptr, Qt::Dialog), mode_(Shell().FormMode)
   connect(tpw_, &QLineEdit::textChanged, this, [this] { TPW_Change(); });
   connect(kOK_, &usrKnopka::Click, this, [this] { kOK_Click(); });
   connect(kNO_, &usrKnopka::Click, this, [this] { Close(); });
-  connect(this, &SkinnedWindow::Unloaded, this, [this] {
-    unloaded_ = true;
-    if (g_openVvod == this) g_openVvod = nullptr;
-  });
-  g_openVvod = this;
+  connect(this, &SkinnedWindow::Unloaded, this, [this] { unloaded_ = true; });
 }
-
-frmVvod *frmVvod::Current() { return g_openVvod; }
 
 void frmVvod::ShowDialog() {
   // An empty password protects nothing: a test without an edit password is changed, an

@@ -8,7 +8,7 @@
 class QLineEdit;
 class usrKnopka;
 
-class frmVvod : public SkinnedWindow {
+class frmVvod : public SingleWindow<frmVvod> {
   Q_OBJECT
  public:
   // Loads the dialog for the purpose in FormMode: title, pre-filled text, masking.
@@ -17,8 +17,6 @@ class frmVvod : public SkinnedWindow {
   // Shows the dialog modally for the purpose in FormMode; returns when it has unloaded.
   // An empty edit, results-file or answer-sheet password is not asked for.
   static void ShowDialog();
-  // The open dialog, or null.
-  static frmVvod *Current();
 
   QLineEdit *TPW() const { return tpw_; }
   usrKnopka *kOK() const { return kOK_; }

@@ -29,7 +29,8 @@
 
 namespace {
 
-frmTest *g_window = nullptr;
+// The window of the run: null once Detach ends it or anything destroys it (its owner too).
+QPointer<frmTest> g_window;
 
 // The main window, which owns the testing window and stays disabled under it.
 QWidget *MainWindow() {

@@ -26,6 +26,8 @@ namespace {
 // The type list shows the letters type as its third item.
 int TypeOfItem(int item) { return item == 2 ? TestType::PsychologicalLetters : item; }
 int ItemOfType(int type) { return type == TestType::PsychologicalLetters ? 2 : qBound(0, type, 1); }
+// The count mode that an asked count stands for: all, some at random or tickets.
+int CountModeOf(int kwpr) { return kwpr > 0 ? kCountSome : kwpr < 0 ? kCountTickets : kCountAll; }
 }  // namespace
 
 Param1::Param1(ParamHost &host, QWidget *parent) : QWidget(parent), host_(host) {
@@ -112,7 +114,7 @@ void Param1::Load() {
     nameT_->setText(test.NameTest);
     selPredmet_->setEditText(test.NamePredmet);
     tpw_->setText(test.Parol);
-    countMode_[0] = test.KWpr > 0 ? kCountSome : test.KWpr < 0 ? kCountTickets : kCountAll;
+    countMode_[0] = CountModeOf(test.KWpr);
     if (test.KWpr != 0) txtKWpr_->setText(QString::number(qAbs(static_cast<qint64>(test.KWpr))));
     selVyborBileta_->setCurrentIndex(test.VyborBileta);
     if (test.KolVoprosov > 0) txtVsegoWpr_->setText(QString::number(test.KolVoprosov));
@@ -134,6 +136,8 @@ void Param1::Load() {
     selKolRezultat_->setCurrentIndex(0);
   }
   selTypTesta_Click();
+  // The open test keeps its own count whatever its type; the type cannot change here.
+  if (open) selKWpr_->setCurrentIndex(CountModeOf(test.KWpr));
 }
 
 void Param1::selTypTesta_Click() {
@@ -150,9 +154,11 @@ void Param1::selTypTesta_Click() {
 
 void Param1::selKWpr_Click() {
   const int mode = selKWpr_->currentIndex();
-  txtKWpr_->setVisible(mode >= kCountSome);
-  selVyborBileta_->setVisible(mode == kCountTickets);
-  if (selTypTesta_->currentIndex() == 0) countMode_[0] = qMax(0, mode);
+  // The count row is the training type's: the outcome count takes its place otherwise.
+  const bool training = ListTypTesta() <= 0;
+  txtKWpr_->setVisible(training && mode >= kCountSome);
+  selVyborBileta_->setVisible(training && mode == kCountTickets);
+  if (training) countMode_[0] = qMax(0, mode);
 }
 
 int Param1::Refuse(QWidget *field, const QString &name) {
@@ -190,7 +196,7 @@ void Param1::NewParametry() {
   t.NamePredmet = selPredmet_->currentText();
   t.Parol = tpw_->text();
   t.VyborBileta = 0;
-  const int mode = selKWpr_->isHidden() ? kCountAll : selKWpr_->currentIndex();
+  const int mode = selKWpr_->currentIndex();
   if (mode >= kCountSome) {
     t.KWpr = WholeValue(txtKWpr_);
     if (t.TypTesta == TestType::Training && mode == kCountTickets) {

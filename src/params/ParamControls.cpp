@@ -13,30 +13,13 @@
 #include "app/LanguageTexts.h"
 #include "app/ModelState.h"
 #include "app/ShellState.h"
+#include "controls/ChoiceListWidget.h"
 #include "controls/EntryFilter.h"
 #include "controls/SkinArt.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
 #include "platform/Canvas.h"
 #include "platform/NumberText.h"
-
-namespace {
-
-// A list view makes its first line current when it takes the focus without one; here the
-// line stays unchosen until the user chooses one.
-class ChoiceListWidget : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-
- protected:
-  void focusInEvent(QFocusEvent *e) override {
-    const bool none = !currentIndex().isValid();
-    QListWidget::focusInEvent(e);
-    if (none && selectedItems().isEmpty()) selectionModel()->clearCurrentIndex();
-  }
-};
-
-}  // namespace
 
 namespace ParamControls {
 

@@ -17,6 +17,7 @@
 #include "common/ResultRows.h"
 #include "common/ResultsFile.h"
 #include "controls/CaptionButton.h"
+#include "controls/FileRows.h"
 #include "controls/FormCaptionM.h"
 #include "controls/SkinArt.h"
 #include "controls/usrKnopka.h"
@@ -55,7 +56,7 @@ QList<QByteArray> HeaderLines(const QString &path, int count) {
 QStringList frmAddRez::Candidates(const QString &folder, const MergeKey &key) {
   QDir dir(folder);
   QStringList names = dir.entryList({QStringLiteral("*.rez")}, QDir::Files | QDir::Readable, QDir::NoSort);
-  std::sort(names.begin(), names.end());
+  FileListing::SortAsListed(names);
   QStringList found;
   for (const QString &name : names) {
     const QString path = dir.filePath(name);

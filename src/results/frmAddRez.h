@@ -25,7 +25,7 @@ class frmAddRez : public SingleDialog<frmAddRez> {
   static void ShowDialog();
 
   // The file names of `folder` that give a version-3 results file of the class, test
-  // (both compared exactly), test type and grading kind of `key`, in code-point order; the
+  // (both compared exactly), test type and grading kind of `key`, in listing order; the
   // open file and the files in the table (FileInTable) are left out.
   static QStringList Candidates(const QString &folder, const MergeKey &key);
   // Appends the results file `path` to the open results; false after the reader's

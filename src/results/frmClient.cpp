@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 #include "app/LanguageTexts.h"
@@ -13,14 +14,15 @@
 #include "controls/usrKnopka.h"
 
 namespace {
-frmClient *g_openClient = nullptr;
+// Null once Closed ends the window or anything else destroys it.
+QPointer<frmClient> g_openClient;
 constexpr QRect kStrip(8, 40, 534, 34);
 }  // namespace
 
 class frmClient::Presenter : public ClientView {
  public:
   void Opened(ResultsClient &client, const QString &caption) override {
-    delete g_openClient;
+    delete g_openClient.data();
     g_openClient = new frmClient(client, caption);
     g_openClient->setWindowModality(Qt::ApplicationModal);
     g_openClient->show();

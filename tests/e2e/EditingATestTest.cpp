@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TeacherSteps.h"
@@ -18,6 +19,23 @@ namespace {
 QString EditPassword() { return QStringLiteral("правка"); }
 
 bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
+
+// Accept in the parameters dialog, up to the editor again; then Ctrl+S from the question
+// box, and the test file `path` read back into `saved` once it has changed since `written`.
+::testing::AssertionResult AcceptAndSave(Classroom &room, const QString &path, const QDateTime &written, OpenTest &saved) {
+  if (!Ok(room, QStringLiteral("click Принять"))) return ::testing::AssertionFailure() << "no Accept button";
+  if (auto closed = room.WaitModal(QStringLiteral("-")); !closed)
+    return ::testing::AssertionFailure() << room.Drive(QStringLiteral("state")).toStdString();
+  if (auto gone = room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }); !gone)
+    return gone;
+  if (!Ok(room, QStringLiteral("click Txt0"))) return ::testing::AssertionFailure() << "no question box";
+  if (auto focused = room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }); !focused)
+    return focused;
+  if (!Ok(room, QStringLiteral("key S+ctrl"))) return ::testing::AssertionFailure() << "Ctrl+S not pressed";
+  if (!room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }))
+    return ::testing::AssertionFailure() << "the test was not saved";
+  return ::testing::AssertionSuccess();
+}
 
 }  // namespace
 
@@ -193,15 +211,8 @@ TEST(EditingATest, TheShippedSampleTestOpensInTheEditorWithoutAPasswordAndPasses
   ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")))
       << "no message: " << room.State(QStringLiteral("message")).toStdString();
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
-  ASSERT_TRUE(room.WaitModal(QStringLiteral("-"))) << room.Drive(QStringLiteral("state")).toStdString();
-  ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }));
-
-  ASSERT_TRUE(Ok(room, QStringLiteral("click Txt0")));
-  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
-  ASSERT_TRUE(Ok(room, QStringLiteral("key S+ctrl")));
   OpenTest saved;
-  ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
+  ASSERT_TRUE(AcceptAndSave(room, path, written, saved));
   EXPECT_EQ(saved.Vopros(1).Vopros, QStringLiteral("Новое!") + sample.Vopros(1).Vopros);
   EXPECT_EQ(saved.Parol, EditPassword());
   EXPECT_EQ(saved.KolOcenok, sample.KolOcenok);
@@ -276,4 +287,47 @@ TEST(EditingATest, PasteFromTheAnswerBoxsContextMenuRefusesATextTooLongForIt) {
   ASSERT_TRUE(room.Wait([&] { return QFileInfo(path).lastModified() != written && ReadBack(path, saved); }));
   for (int n = 1; n <= t.KolVoprosov; ++n)
     for (int i = 0; i <= t.Vopros(n).CountOtvetov; ++i) EXPECT_EQ(saved.Vopros(n).ListOtvety(i), t.Vopros(n).ListOtvety(i));
+}
+
+// A psychological test by points that asks 5 of its 6 questions keeps that count through
+// Test > Test parameters, Accept and Ctrl+S.
+TEST(EditingATest, APsychologicalTestKeepsItsAskedCountThroughItsParameters) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  OpenTest t;
+  t.TypTesta = TestType::PsychologicalPoints;
+  t.NameTest = QStringLiteral("Темперамент");
+  t.Parol = EditPassword();
+  t.KolVoprosov = 6;
+  t.ResizeQuestions(6);
+  for (int n = 1; n <= 6; ++n) {
+    clsTest &q = t.Vopros(n);
+    q.Vopros = QStringLiteral("Вопрос %1").arg(n);
+    q.CountOtvetov = 1;
+    q.AddOtvety(0, QStringLiteral("да"));
+    q.AddOtvety(1, QStringLiteral("нет"));
+    q.AddNomeraOtvetov(0, 5);
+    q.AddNomeraOtvetov(1, 0);
+  }
+  t.KWpr = 5;
+  t.KolRezultatov = 2;
+  t.Rezultaty.resize(3);
+  t.Rezultaty[1].Text = QStringLiteral("Вы спокойны");
+  t.Rezultaty[1].Bally = 15;
+  t.Rezultaty[2].Text = QStringLiteral("Вы бодры");
+  t.Rezultaty[2].Bally = 30;
+  const QString path = TestFile(room);
+  ASSERT_EQ(ClassTests::Save(t, path), 0);
+  const QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_TRUE(room.StartBrivel({path}));
+  ASSERT_TRUE(OpenForEditing(room, EditPassword()));
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Параметры теста")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+  OpenTest saved;
+  ASSERT_TRUE(AcceptAndSave(room, path, written, saved));
+  EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
+  EXPECT_EQ(saved.KolVoprosov, 6);
+  EXPECT_EQ(saved.KWpr, 5);
+  EXPECT_EQ(saved.KolVoprosovZadat, 5) << "5 asked when it is opened again";
 }

@@ -240,16 +240,18 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 // a drag with the mouse between windows, the focus once a window over the editor closes or
 // while the question preview is on, keys pressed and released apart, what the input dialog
 // takes from the window system's clipboard and selection, the focus that the parameter and
-// grade lists take, Esc and the copying keys with the focus in the results viewer's page,
-// Tab, Enter and Space on the testing window's question-list button; and the file dialogs'
-// columns, with a folder's path typed into the active dialog and the look-in list's popup
-// clicked.
+// grade lists and the question list take, Esc and the copying keys with the focus in the
+// results viewer's page, Tab, Enter and Space on the testing window's question-list button;
+// and the file dialogs' columns, with a folder's path typed into the active dialog and the
+// look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
     const char *cases;
   } runs[] = {
-      {"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:InputDialog.Refused*:PreFilledInput.*"},
+      {"test_editor",
+       "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:QuestionTools.EscClosesTheList*:InputDialog.Refused*:"
+       "PreFilledInput.*"},
       {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
       {"test_engine", "TestingWindowTest.TheQuestionListButton*"},
       {"test_params", "ParamDialog.*ChooseNoLine*"},

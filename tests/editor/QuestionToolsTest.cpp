@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "ProgramMenus.h"
 #include "RecordingTargets.h"
@@ -34,11 +35,13 @@
 #include "controls/usrKnopka.h"
 #include "editor/CopyVoprosM.h"
 #include "editor/LoadYouTubeM.h"
+#include "editor/frmBally.h"
 #include "editor/frmDelVoprosy.h"
 #include "editor/frmFormaEditor.h"
 #include "editor/frmFound.h"
 #include "editor/frmNomer.h"
 #include "editor/frmPrint.h"
+#include "editor/frmVvod.h"
 #include "params/frmParam.h"
 #include "platform/AppTimer.h"
 #include "platform/SettingsStore.h"
@@ -200,6 +203,43 @@ TEST_F(QuestionTools, ATicketHeaderIsRefusedAndEscNeedsASelectedRow) {
   });
   ShowList(frmNomer::ChooseQuestion);
   EXPECT_EQ(TheTest().NomerVoprosa, 9);
+}
+
+// In every mode the list takes the focus with no row chosen: Esc then leaves the dialog
+// open, the first Down chooses the first row, and Esc on it closes the dialog.
+TEST_F(QuestionTools, EscClosesTheListOnlyOnceARowIsChosenAndDownChoosesTheFirst) {
+  Open(Numbered(5));
+  for (const int mode : {frmNomer::ChooseQuestion, frmNomer::CopyQuestions, frmNomer::HelpVideos}) {
+    SCOPED_TRACE(mode);
+    TheTest().NomerVoprosa = 3;
+    QGuiApplication::clipboard()->setText(QStringLiteral("old"));
+    bool focused = false, stayed = false;
+    int atFocus = -2, afterDown = -2;
+    QStringList chosen;
+    WhenShown<frmNomer>([&](frmNomer &d) {
+      QListWidget *list = d.List();
+      d.activateWindow();
+      list->setFocus();
+      focused = QTest::qWaitFor([&] { return list->hasFocus(); });
+      atFocus = list->currentRow();
+      QTest::keyClick(list, Qt::Key_Escape);
+      stayed = frmNomer::Current() == &d && d.isVisible();
+      QTest::keyClick(list, Qt::Key_Down);
+      afterDown = list->currentRow();
+      for (const QListWidgetItem *item : list->selectedItems()) chosen << item->text();
+      QTest::keyClick(list, Qt::Key_Escape);
+    });
+    ShowList(mode);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(atFocus, -1) << "the focus chooses no row";
+    EXPECT_TRUE(stayed) << "Esc with no row chosen";
+    EXPECT_EQ(afterDown, 0) << "the first Down chooses the first row";
+    // A single-choice list selects the row it moves to; the copying list's Space does.
+    EXPECT_EQ(chosen.size(), mode == frmNomer::CopyQuestions ? 0 : 1);
+    EXPECT_EQ(frmNomer::Current(), nullptr) << "Esc on a chosen row closes";
+    EXPECT_EQ(TheTest().NomerVoprosa, 3) << "Esc chooses no question";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("old")) << "Esc copies nothing";
+  }
 }
 
 TEST_F(QuestionTools, CopyingSeveralQuestionsPutsTheirFastLoadText) {
@@ -750,3 +790,36 @@ TEST_F(QuestionTools, DeleteByKindNeedsOneToFourTicksAndCloseChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+// A dialog of kind `W` is the open one from when it is made until it unloads or is
+// destroyed, whatever destroys it; a later one stays the open one when an earlier goes.
+template <class W>
+void OpenOnlyWhileItLives() {
+  SCOPED_TRACE(W::staticMetaObject.className());
+  {
+    W unloaded;
+    EXPECT_EQ(W::Current(), &unloaded);
+    unloaded.Unload();
+    EXPECT_EQ(W::Current(), nullptr) << "unloaded";
+  }
+  auto destroyed = std::make_unique<W>();
+  EXPECT_EQ(W::Current(), destroyed.get());
+  destroyed.reset();
+  EXPECT_EQ(W::Current(), nullptr) << "destroyed without unloading";
+  auto earlier = std::make_unique<W>();
+  auto later = std::make_unique<W>();
+  earlier.reset();
+  EXPECT_EQ(W::Current(), later.get());
+}
+}  // namespace
+
+TEST_F(QuestionTools, EachDialogIsTheOpenOneOnlyWhileItLives) {
+  Shell().FormMode = 0;
+  OpenOnlyWhileItLives<frmVvod>();
+  OpenOnlyWhileItLives<frmNomer>();
+  OpenOnlyWhileItLives<frmPrint>();
+  OpenOnlyWhileItLives<frmFound>();
+  OpenOnlyWhileItLives<frmBally>();
+  OpenOnlyWhileItLives<frmDelVoprosy>();
+}

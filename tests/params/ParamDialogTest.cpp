@@ -255,6 +255,55 @@ TEST_F(ParamDialog, OutcomeCountsOfBothPsychologicalTypes) {
   EXPECT_EQ(screens.resultsButton, 1);
 }
 
+// An open test keeps how many of its questions are asked through the dialog, whatever its
+// type: the count row is shown for a training test only, where a psychological test shows
+// its outcome count, and tickets are a training test's.
+TEST_F(ParamDialog, AnOpenTestKeepsItsAskedCountThroughTheDialog) {
+  struct Case {
+    const char *what;
+    int type, kwpr;
+    int mode;  // the count item loaded
+    bool shown;
+    int stored;
+  } cases[] = {
+      {"training, 5 of 6", TestType::Training, 5, 1, true, 5},
+      {"training, 2 tickets", TestType::Training, -2, 2, true, -2},
+      {"training, all", TestType::Training, 0, 0, false, 0},
+      {"points, 5 of 6", TestType::PsychologicalPoints, 5, 1, false, 5},
+      {"letters, 5 of 6", TestType::PsychologicalLetters, 5, 1, false, 5},
+      {"points, all", TestType::PsychologicalPoints, 0, 0, false, 0},
+      {"points, 2 tickets: 2 asked", TestType::PsychologicalPoints, -2, 2, false, 2},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenTest &t = TheTest();
+    t = OpenTest();
+    t.TypTesta = c.type;
+    t.NameTest = QStringLiteral("N");
+    t.NamePredmet = QStringLiteral("S");
+    t.Parol = QStringLiteral("p");
+    t.KolVoprosov = 6;
+    t.ResizeQuestions(6);
+    t.KWpr = c.kwpr;
+    t.KolRezultatov = 2;
+    t.Rezultaty.resize(3);
+    auto d = Open(ParamDialogMode::OpenTest);
+    Param1 &p = *d->Param11();
+    EXPECT_EQ(p.selKWpr()->currentIndex(), c.mode);
+    EXPECT_EQ(p.txtKWpr()->text(), c.kwpr == 0 ? QString() : QString::number(qAbs(c.kwpr)));
+    EXPECT_EQ(p.selKWpr()->isVisible(), c.type == TestType::Training);
+    EXPECT_EQ(p.txtKWpr()->isVisible(), c.shown);
+    EXPECT_EQ(p.selVyborBileta()->isVisible(), c.shown && c.mode == 2);
+    if (c.type == TestType::PsychologicalPoints) {
+      EXPECT_TRUE(p.txtKRezultat()->isVisible()) << "the outcome count in its place";
+    }
+    d->kOK_Click();
+    ASSERT_TRUE(d->IsUnloaded()) << windows.messages.size();
+    EXPECT_EQ(t.KWpr, c.stored);
+    EXPECT_EQ(t.KolVoprosov, 6);
+  }
+}
+
 TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
   OpenTest &t = TheTest();
   t.TypTesta = TestType::Training;

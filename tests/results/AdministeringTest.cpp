@@ -340,6 +340,33 @@ TEST(Merge, OffersOnlyTheFilesOfTheSameClassTestAndKindAndAppendsThemInMemory) {
   EXPECT_FALSE(again.kOK()->Enabled());
 }
 
+// The files are offered as every listing gives them, by name without regard to case, and
+// merged in that order: the last one listed gives the table its pass threshold.
+TEST(Merge, OffersTheFilesInListingOrderAndTheLastListedGivesTheSettings) {
+  RunRoom room;
+  MergeFolder folder(room);
+  for (const QString &name : {QStringLiteral("b.rez"), QStringLiteral("c.rez"), QStringLiteral("ссылка.rez")})
+    QFile::remove(room.folder.File(name));
+  const QStringList written = {QStringLiteral("Zeta"), QStringLiteral("gamma"), QStringLiteral("Бета"), QStringLiteral("альфа"),
+                               QStringLiteral("7b")};
+  for (int i = 0; i < written.size(); ++i) {
+    ResultsFileContent c = folder.Match(QStringLiteral("Ученик%1").arg(i));
+    c.RezTestSdan = 10 * (i + 1);
+    folder.Put(written[i] + QStringLiteral(".rez"), c);
+  }
+  Hold(folder.open, room.folder.File(QStringLiteral("7а.rez")));
+  Results().lstNameFile.clear();
+  frmAddRez dialog;
+  dialog.show();
+  const QStringList listed = {QStringLiteral("7b.rez"), QStringLiteral("gamma.rez"), QStringLiteral("Zeta.rez"),
+                              QStringLiteral("альфа.rez"), QStringLiteral("Бета.rez")};
+  EXPECT_EQ(Items(dialog.DirT()), listed);
+  dialog.kOK_Click();
+  EXPECT_EQ(dialog.Merged(), listed);
+  EXPECT_EQ(Results().lstAlfavit.size(), 6);
+  EXPECT_EQ(Results().RezTestSdan, 30) << "Бета.rez, listed last";
+}
+
 // The file list is specified in the surname pick list's words, "MS Sans Serif" 12 point
 // bold: both show their names in one font, 16 px high at 96 pixels per inch.
 TEST(Merge, TheFileListShowsTwelvePointBoldAsThePickList) {
