@@ -1,0 +1,230 @@
+// Class files with lines deleted, duplicated, inserted and swapped among their rows, typed
+// answers and last numbers, made anew by a generator and read by the program's reader:
+// what it calls intact is what the layout calls intact, no line becomes a row that was
+// not one unless it is named as changed, every pair and every block that stands is kept,
+// and the settings and last numbers are the original's or, lost, 0. Also the fullest
+// class file with a stray line after its rows, and a pass mark out of its range.
+#include <gtest/gtest.h>
+#include <random>
+
+#include "ClassFiles.h"
+#include "ResultsLayouts.h"
+#include "SampleClassFiles.h"
+#include "TestSupport.h"
+#include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "platform/Cp1251.h"
+
+using namespace ClassFiles;
+
+namespace {
+
+// Where `part` stands in `lines` as one piece, from `from` on; -1 when nowhere.
+qsizetype Find(const QList<QByteArray> &lines, const QList<QByteArray> &part, qsizetype from = 0) {
+  for (qsizetype k = from; k + part.size() <= lines.size(); ++k)
+    if (std::equal(part.begin(), part.end(), lines.begin() + k)) return k;
+  return -1;
+}
+
+// One damaged copy of a file's lines: one to three lines deleted, duplicated, inserted or
+// swapped, anywhere from the row count on.
+struct Variant {
+  QList<QByteArray> lines;
+  QStringList steps;
+};
+
+Variant MakeVariant(const QList<QByteArray> &original, std::mt19937 &random) {
+  const QList<QByteArray> foreign = {Cp1251::Encode(QStringLiteral("посторонняя строка")), " 7 ", " 1 ", "", "-1 ", " 100 "};
+  Variant v{original, {}};
+  const auto pick = [&random](qsizetype low, qsizetype high) {
+    return std::uniform_int_distribution<qsizetype>(low, high)(random);
+  };
+  const int steps = static_cast<int>(pick(1, 3));
+  for (int s = 0; s < steps && v.lines.size() > kCountLine + 1; ++s) {
+    const qsizetype i = pick(kCountLine, v.lines.size() - 1);
+    switch (pick(0, 3)) {
+      case 0:
+        v.lines.removeAt(i);
+        v.steps << QStringLiteral("delete %1").arg(i);
+        break;
+      case 1:
+        v.lines.insert(i + 1, v.lines[i]);
+        v.steps << QStringLiteral("duplicate %1").arg(i);
+        break;
+      case 2: {
+        // A line of the file itself, or one from outside it.
+        const qsizetype from = pick(kCountLine, v.lines.size() + foreign.size() - 1);
+        const QByteArray line = from < v.lines.size() ? v.lines[from] : foreign[from - v.lines.size()];
+        v.lines.insert(i, line);
+        v.steps << QStringLiteral("insert before %1 the line %2").arg(i).arg(from);
+        break;
+      }
+      default: {
+        const qsizetype j = pick(kCountLine, v.lines.size() - 1);
+        v.lines.swapItemsAt(i, j);
+        v.steps << QStringLiteral("swap %1 and %2").arg(i).arg(j);
+      }
+    }
+  }
+  return v;
+}
+
+// The lines of block `b` of `f` and of what must follow it: the next block, or the last two
+// numbers at the file's end.
+QList<QByteArray> BlockAndNext(const ClassFile &f, const QList<QByteArray> &lines, int b) {
+  const qsizetype from = BlockLine(f, b);
+  const qsizetype to = b + 1 < f.blocks.size() ? BlockLine(f, b + 1) + BlockSize(f, b + 1) : lines.size();
+  return lines.mid(from, to - from);
+}
+
+// Checks the program's reading of one damaged copy of `f` against what its lines allow.
+void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Variant &v, const QString &path) {
+  const QByteArray bytes = Joined(v.lines);
+  ASSERT_TRUE(WriteBytes(path, bytes));
+  ResultsFileContent read;
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, read, &report), 0);
+  const Decoded layout = Decode(bytes);
+
+  // Intact exactly when the layout says so.
+  EXPECT_EQ(report.Damaged, !layout.fault.isEmpty()) << Told(layout);
+
+  // Rows: the original's, or pairs named as changed whose text has the row form and whose
+  // second line is a number.
+  const Scrambler table(Cp1251::Encode(f.testName));
+  QStringList pairTexts;
+  for (qsizetype k = 0; k + 1 < v.lines.size(); ++k)
+    if (IsNumber(v.lines[k + 1])) pairTexts << Cp1251::Decode(table.Unscramble(v.lines[k]));
+  for (const QString &row : read.Rows) {
+    if (f.rows.contains(row)) continue;
+    EXPECT_TRUE(report.Damaged);
+    EXPECT_TRUE(report.ChangedSurnames.contains(ResultRows::Surname(row))) << "not named: " << row.toStdString();
+    EXPECT_TRUE(row.mid(ResultRows::Surname(row).size()).startsWith(ResultRows::Cell())) << "no row: " << row.toStdString();
+    EXPECT_TRUE(pairTexts.contains(row)) << "no pair: " << row.toStdString();
+  }
+  QStringList surnames;
+  for (const QString &row : read.Rows) surnames << ResultRows::Surname(row);
+  for (const QString &named : report.ChangedSurnames) EXPECT_TRUE(surnames.contains(named)) << named.toStdString();
+  EXPECT_TRUE(report.ChangedSurnames.isEmpty() || report.Damaged);
+  // Every pair that stands is kept.
+  for (int i = 0; i < f.rows.size(); ++i) {
+    if (Find(v.lines, {lines[RowLine(i)], lines[RowLine(i) + 1]}, kCountLine) < 0) continue;
+    EXPECT_TRUE(read.Rows.contains(f.rows[i])) << "lost: " << f.rows[i].toStdString();
+  }
+
+  // The settings stand right after the last row that stands before them.
+  const int settings = SettingsLine(f);
+  const bool settingsStand = Find(v.lines, lines.mid(settings - 2, 5), kCountLine) >= 0;
+  const int values[] = {read.RezBezOcenok, read.RezNoShowRez, read.RezTipOcenok};
+  const int originals[] = {f.bezOcenok, f.noShowRez, f.tipOcenok};
+  for (int s = 0; s < 3; ++s) {
+    if (settingsStand) {
+      EXPECT_EQ(values[s], originals[s]) << "setting " << s;
+    } else {
+      EXPECT_TRUE(values[s] == originals[s] || values[s] == 0) << "setting " << s << ": " << values[s];
+    }
+  }
+
+  // Every block that stands, with what follows it, is kept field for field, in order.
+  std::vector<AnswerBlock> blocks;
+  for (const clsProvTextOtveta &r : read.Blocks) blocks.push_back(FromRecord(r, read.RezTipOcenok == 2));
+  auto next = blocks.begin();
+  bool lastStands = false;
+  for (int b = 0; settingsStand && b < f.blocks.size(); ++b) {
+    const QList<QByteArray> piece = BlockAndNext(f, lines, b);
+    const qsizetype at = Find(v.lines, piece, kCountLine);
+    const bool last = b + 1 == f.blocks.size();
+    if (at < 0 || (last && at + piece.size() != v.lines.size())) continue;
+    lastStands = last;
+    const auto found = std::find(next, blocks.end(), f.blocks[b]);
+    EXPECT_NE(found, blocks.end()) << "lost or out of order: " << Described(f.blocks[b]);
+    if (found != blocks.end()) next = found + 1;
+  }
+
+  // The last two numbers: as they stood after the last block, or the file's last two lines
+  // where those are numbers in their ranges, or none (protected when it has a password).
+  EXPECT_GE(read.RezTestSdan, 0);
+  EXPECT_LE(read.RezTestSdan, 100);
+  const std::pair<int, int> got{read.RezNoOpenBezPW, read.RezTestSdan};
+  if (lastStands) {
+    EXPECT_EQ(got, std::pair(f.protection, f.passMark));
+  } else {
+    qint64 protection = -1, pass = -1;
+    const qsizetype n = v.lines.size();
+    const bool lastLines = n >= 2 && IsNumber(v.lines[n - 2], &protection) && IsNumber(v.lines[n - 1], &pass) &&
+                           (protection == 0 || protection == 1) && pass >= 0 && pass <= 100;
+    const std::pair<int, int> none{f.password.isEmpty() ? 0 : 1, 0};
+    EXPECT_TRUE(got == std::pair(f.protection, f.passMark) || got == none ||
+                (lastLines && got == std::pair(static_cast<int>(protection), static_cast<int>(pass))))
+        << got.first << " " << got.second;
+  }
+}
+
+}  // namespace
+
+TEST(ResultsVariants, NoLineBecomesARowUnnamedAndEveryRowAndBlockThatStandsIsKept) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("variant.rez"));
+  int seed = 1;
+  for (const ClassFile &f : {SampleClassFiles::Points(40), SampleClassFiles::Graded()}) {
+    const QList<QByteArray> lines = Lines(f);
+    ASSERT_TRUE(Decode(Joined(lines)).fault.isEmpty());
+    std::mt19937 random(static_cast<unsigned>(seed++));
+    int damaged = 0;
+    for (int n = 0; n < 1000; ++n) {
+      const Variant v = MakeVariant(lines, random);
+      SCOPED_TRACE(testing::Message() << f.testName.toStdString() << " variant " << n << ": "
+                                      << v.steps.join(", ").toStdString());
+      CheckVariant(f, lines, v, path);
+      if (!Decode(Joined(v.lines)).fault.isEmpty()) ++damaged;
+      if (testing::Test::HasFailure()) return;  // the first failing variant is enough to look at
+    }
+    EXPECT_GT(damaged, 900) << "the variants are damaged ones, nearly all";
+  }
+}
+
+TEST(ResultsVariants, TheFullestFileWithAStrayLineAfterItsRowsReadsEverythingAfterThemWhereItStands) {
+  ClassFile f = SampleClassFiles::Graded();
+  f.rows = ManyResultRows(ResultsFile::kMaxRows);
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("full.rez"));
+  for (const QByteArray &stray : {Cp1251::Encode(QStringLiteral("посторонняя строка")), QByteArray(" 8699 ")}) {
+    SCOPED_TRACE(Cp1251::Decode(stray).toStdString());
+    QList<QByteArray> lines = Lines(f);
+    lines.insert(SettingsLine(f), stray);
+    ASSERT_TRUE(WriteBytes(path, Joined(lines)));
+    ResultsFileContent read;
+    ResultsReadReport report;
+    ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, read, &report), 0);
+    EXPECT_TRUE(report.Damaged);
+    EXPECT_EQ(read.Rows.size(), ResultsFile::kMaxRows);
+    EXPECT_EQ(read.RezBezOcenok, f.bezOcenok);
+    EXPECT_EQ(read.RezNoShowRez, f.noShowRez);
+    EXPECT_EQ(read.RezTipOcenok, f.tipOcenok);
+    ASSERT_EQ(read.Blocks.size(), static_cast<size_t>(f.blocks.size()));
+    for (int b = 0; b < f.blocks.size(); ++b) EXPECT_EQ(FromRecord(read.Blocks[static_cast<size_t>(b)], false), f.blocks[b]);
+    EXPECT_EQ(read.RezNoOpenBezPW, f.protection);
+    EXPECT_EQ(read.RezTestSdan, f.passMark);
+  }
+}
+
+TEST(ResultsVariants, APassMarkOutOfItsRangeIsNotTaken) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("pass.rez"));
+  for (const ClassFile &f : {SampleClassFiles::Graded(), SampleClassFiles::Points()}) {
+    for (const QByteArray &pass : {QByteArray(" 8699 "), QByteArray(" 101 ")}) {
+      SCOPED_TRACE(f.testName.toStdString() + ", " + pass.toStdString());
+      QList<QByteArray> lines = Lines(f);
+      lines.last() = pass;
+      ASSERT_TRUE(WriteBytes(path, Joined(lines)));
+      ResultsFileContent read;
+      ResultsReadReport report;
+      ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, read, &report), 0);
+      EXPECT_TRUE(report.Damaged);
+      EXPECT_EQ(read.RezTestSdan, 0);
+      EXPECT_EQ(read.RezNoOpenBezPW, f.password.isEmpty() ? 0 : 1) << "a file with a password stays protected";
+      EXPECT_EQ(read.Rows, f.rows);
+      EXPECT_EQ(read.Blocks.size(), static_cast<size_t>(f.blocks.size()));
+    }
+  }
+}
