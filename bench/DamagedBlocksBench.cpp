@@ -29,7 +29,7 @@ QString FileOf(bool damaged) {
   QList<QByteArray> lines = ClassFiles::Lines(f);
   if (damaged)
     for (int b = kBlocks - 1; b >= 0; b -= 2) lines.removeAt(ClassFiles::AnswerLine(f, b, 1, 1));
-  const QString path = BenchSupport::FileIn(damaged ? QStringLiteral("damaged.rez") : QStringLiteral("intact.rez"));
+  QString path = BenchSupport::FileIn(damaged ? QStringLiteral("damaged.rez") : QStringLiteral("intact.rez"));
   WriteBytes(path, ClassFiles::Joined(lines));
   return path;
 }
