@@ -33,25 +33,7 @@ using namespace ClassFiles;
 
 namespace {
 
-class ChangedRows : public ::testing::Test {
- protected:
-  void SetUp() override {
-    LaguageRuM::LaguageRu();
-    Shell().AppPath = dir.Path();
-    Shell().DialogFolder = dir.Path();
-    ProgramMenus::AfterStartUp();
-    path = dir.File(QStringLiteral("7а.rez"));
-  }
-  // A case that stops early leaves no viewer open for the next.
-  void TearDown() override {
-    if (frmRezultat *viewer = frmRezultat::Current()) viewer->RequestClose();
-  }
-
-  RecordingWindows windows{RecordingWindows::Dialogs::Real};
-  TempFolder dir;
-  QString path;
-  int asked = 0;
-};
+using ChangedRows = ViewerSteps::ViewerCase;
 
 // The row with the first digit of its result cell changed, as a hand in a text editor
 // would change a grade.

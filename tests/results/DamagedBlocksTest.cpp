@@ -79,19 +79,11 @@ QList<Damage> Damages() {
   };
 }
 
-class DamagedBlocks : public ::testing::Test {
+class DamagedBlocks : public ViewerSteps::ViewerCase {
  protected:
   void SetUp() override {
-    LaguageRuM::LaguageRu();
-    Shell().AppPath = dir.Path();
-    Shell().DialogFolder = dir.Path();
-    ProgramMenus::AfterStartUp();
+    ViewerCase::SetUp();
     ViewerSteps::TypePasswordWhenAsked(windows, QStringLiteral("учитель7"), &asked);
-    path = dir.File(QStringLiteral("7а.rez"));
-  }
-  // A case that stops early leaves no viewer open for the next.
-  void TearDown() override {
-    if (frmRezultat *viewer = frmRezultat::Current()) viewer->RequestClose();
   }
 
   // Opens the damaged file, settles every check link, saves and closes; returns the saved
@@ -145,11 +137,6 @@ class DamagedBlocks : public ::testing::Test {
     EXPECT_EQ(frmRezultat::Current(), nullptr) << "saved: closed without a question";
     return DecodeFile(path);
   }
-
-  RecordingWindows windows{RecordingWindows::Dialogs::Real};
-  TempFolder dir;
-  QString path;
-  int asked = 0;
 };
 
 // What the save of the damaged `original` must write: the blocks that stand, the rows of

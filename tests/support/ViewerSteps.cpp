@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ProgramMenus.h"
+#include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
@@ -54,6 +56,18 @@ QStringList Texts(const QList<RecordingWindows::Message> &messages) {
   QStringList texts;
   for (const RecordingWindows::Message &m : messages) texts << m.text;
   return texts;
+}
+
+void ViewerCase::SetUp() {
+  LaguageRuM::LaguageRu();
+  Shell().AppPath = dir.Path();
+  Shell().DialogFolder = dir.Path();
+  ProgramMenus::AfterStartUp();
+  path = dir.File(QStringLiteral("7а.rez"));
+}
+
+void ViewerCase::TearDown() {
+  if (frmRezultat *viewer = frmRezultat::Current()) viewer->RequestClose();
 }
 
 }  // namespace ViewerSteps

@@ -5,8 +5,10 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <gtest/gtest.h>
 
 #include "RecordingWindows.h"
+#include "TestSupport.h"
 
 class frmRezultat;
 
@@ -21,4 +23,18 @@ void TypePasswordWhenAsked(RecordingWindows &windows, const QString &password, i
 QStringList KeptCopies(const QString &path);
 // The texts of the messages shown.
 QStringList Texts(const QList<RecordingWindows::Message> &messages);
+
+// A case with the results file `path` in the viewer: the program's menus after start-up in
+// the Russian interface, the file dialogs in a temporary folder, the real dialogs with the
+// messages recorded, and no viewer left open when the case ends.
+class ViewerCase : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  RecordingWindows windows{RecordingWindows::Dialogs::Real};
+  TempFolder dir;
+  QString path;
+  int asked = 0;  // results password dialogs
+};
 }  // namespace ViewerSteps
