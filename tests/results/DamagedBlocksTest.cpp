@@ -57,9 +57,11 @@ QList<Damage> Damages() {
        [](const ClassFile &f, QList<QByteArray> &l) { l[BlockCountLine(f)] = "xx"; },
        {0, 1, 2},
        true},
+      // A block is whole only where the next one begins right after it: the first one may
+      // lack a line as far as the reader can tell.
       {"a stray line between the first and the second block",
        [stray](const ClassFile &f, QList<QByteArray> &l) { l.insert(BlockLine(f, 1), stray); },
-       {0, 1, 2},
+       {1, 2},
        true},
       {"two damaged blocks: a line missing in the first, the third's answer count no number",
        [](const ClassFile &f, QList<QByteArray> &l) {

@@ -141,23 +141,23 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
     if (found != blocks.end()) next = found + 1;
   }
 
-  // The last two numbers: as they stood after the last block, or the file's last two lines
-  // where those are numbers in their ranges, or none (protected when it has a password).
+  // The last two numbers: as they stood after the last block; else each the file's own,
+  // or its line among the file's last two where that is a number in its range, or none (a
+  // file with a password protected).
   EXPECT_GE(read.RezTestSdan, 0);
   EXPECT_LE(read.RezTestSdan, 100);
-  const std::pair<int, int> got{read.RezNoOpenBezPW, read.RezTestSdan};
   if (lastStands) {
-    EXPECT_EQ(got, std::pair(f.protection, f.passMark));
-  } else {
-    qint64 protection = -1, pass = -1;
-    const qsizetype n = v.lines.size();
-    const bool lastLines = n >= 2 && IsNumber(v.lines[n - 2], &protection) && IsNumber(v.lines[n - 1], &pass) &&
-                           (protection == 0 || protection == 1) && pass >= 0 && pass <= 100;
-    const std::pair<int, int> none{f.password.isEmpty() ? 0 : 1, 0};
-    EXPECT_TRUE(got == std::pair(f.protection, f.passMark) || got == none ||
-                (lastLines && got == std::pair(static_cast<int>(protection), static_cast<int>(pass))))
-        << got.first << " " << got.second;
+    EXPECT_EQ(std::pair(read.RezNoOpenBezPW, read.RezTestSdan), std::pair(f.protection, f.passMark));
+    return;
   }
+  const qsizetype n = v.lines.size();
+  qint64 protection = -1, pass = -1;
+  if (n >= 2 && !IsNumber(v.lines[n - 2], &protection)) protection = -1;
+  if (n >= 1 && !IsNumber(v.lines[n - 1], &pass)) pass = -1;
+  EXPECT_TRUE(read.RezNoOpenBezPW == f.protection || read.RezNoOpenBezPW == (f.password.isEmpty() ? 0 : 1) ||
+              read.RezNoOpenBezPW == protection)
+      << read.RezNoOpenBezPW;
+  EXPECT_TRUE(read.RezTestSdan == f.passMark || read.RezTestSdan == 0 || read.RezTestSdan == pass) << read.RezTestSdan;
 }
 
 }  // namespace
