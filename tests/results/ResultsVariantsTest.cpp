@@ -86,8 +86,26 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
   ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, read, &report), 0);
   const Decoded layout = Decode(bytes);
 
-  // Intact exactly when the layout says so.
-  EXPECT_EQ(report.Damaged, !layout.fault.isEmpty()) << Told(layout);
+  // Intact exactly when the layout says so, and then read as the layout reads it.
+  ASSERT_EQ(report.Damaged, !layout.fault.isEmpty()) << Told(layout);
+  if (!report.Damaged) {
+    ClassFile got = layout.file;
+    got.rows = read.Rows;
+    got.blocks.clear();
+    for (const clsProvTextOtveta &r : read.Blocks) got.blocks << FromRecord(r, read.RezTipOcenok == 2);
+    got.bezOcenok = read.RezBezOcenok;
+    got.noShowRez = read.RezNoShowRez;
+    got.tipOcenok = read.RezTipOcenok;
+    got.protection = read.RezNoOpenBezPW;
+    got.passMark = read.RezTestSdan;
+    QStringList rows = layout.file.rows;
+    std::sort(rows.begin(), rows.end(), [](const QString &a, const QString &b) { return ResultRows::Compare(a, b) < 0; });
+    ClassFile expected = layout.file;
+    expected.rows = rows;
+    if (!expected.lastNumbers) expected.protection = expected.passMark = 0;
+    EXPECT_EQ(got, expected);
+    return;
+  }
 
   // Rows: the original's, or pairs named as changed whose text has the row form and whose
   // second line is a number.
@@ -97,7 +115,6 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
     if (IsNumber(v.lines[k + 1])) pairTexts << Cp1251::Decode(table.Unscramble(v.lines[k]));
   for (const QString &row : read.Rows) {
     if (f.rows.contains(row)) continue;
-    EXPECT_TRUE(report.Damaged);
     EXPECT_TRUE(report.ChangedSurnames.contains(ResultRows::Surname(row))) << "not named: " << row.toStdString();
     EXPECT_TRUE(row.mid(ResultRows::Surname(row).size()).startsWith(ResultRows::Cell())) << "no row: " << row.toStdString();
     EXPECT_TRUE(pairTexts.contains(row)) << "no pair: " << row.toStdString();
@@ -105,32 +122,36 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
   QStringList surnames;
   for (const QString &row : read.Rows) surnames << ResultRows::Surname(row);
   for (const QString &named : report.ChangedSurnames) EXPECT_TRUE(surnames.contains(named)) << named.toStdString();
-  EXPECT_TRUE(report.ChangedSurnames.isEmpty() || report.Damaged);
   // Every pair that stands is kept.
   for (int i = 0; i < f.rows.size(); ++i) {
     if (Find(v.lines, {lines[RowLine(i)], lines[RowLine(i) + 1]}, kCountLine) < 0) continue;
     EXPECT_TRUE(read.Rows.contains(f.rows[i])) << "lost: " << f.rows[i].toStdString();
   }
 
-  // The settings stand right after the last row that stands before them.
+  // The settings: the original's where they stand right after the last row; else each the
+  // original, 0, or the line in its place before the first block where that block stands.
   const int settings = SettingsLine(f);
   const bool settingsStand = Find(v.lines, lines.mid(settings - 2, 5), kCountLine) >= 0;
+  const qsizetype firstBlock = Find(v.lines, lines.mid(BlockLine(f, 0), kFirstThreshold), kCountLine);
   const int values[] = {read.RezBezOcenok, read.RezNoShowRez, read.RezTipOcenok};
   const int originals[] = {f.bezOcenok, f.noShowRez, f.tipOcenok};
   for (int s = 0; s < 3; ++s) {
+    qint64 there = -1;
+    if (firstBlock >= 4 && !IsNumber(v.lines[firstBlock - 4 + s], &there)) there = -1;
     if (settingsStand) {
       EXPECT_EQ(values[s], originals[s]) << "setting " << s;
     } else {
-      EXPECT_TRUE(values[s] == originals[s] || values[s] == 0) << "setting " << s << ": " << values[s];
+      EXPECT_TRUE(values[s] == originals[s] || values[s] == 0 || values[s] == there) << "setting " << s << ": " << values[s];
     }
   }
 
-  // Every block that stands, with what follows it, is kept field for field, in order.
+  // Under the file's grading, every block that stands, with what follows it, is kept field
+  // for field, in order.
   std::vector<AnswerBlock> blocks;
   for (const clsProvTextOtveta &r : read.Blocks) blocks.push_back(FromRecord(r, read.RezTipOcenok == 2));
   auto next = blocks.begin();
   bool lastStands = false;
-  for (int b = 0; settingsStand && b < f.blocks.size(); ++b) {
+  for (int b = 0; read.RezTipOcenok == f.tipOcenok && b < f.blocks.size(); ++b) {
     const QList<QByteArray> piece = BlockAndNext(f, lines, b);
     const qsizetype at = Find(v.lines, piece, kCountLine);
     const bool last = b + 1 == f.blocks.size();
@@ -141,23 +162,32 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
     if (found != blocks.end()) next = found + 1;
   }
 
-  // The last two numbers: as they stood after the last block; else each the file's own,
-  // or its line among the file's last two where that is a number in its range, or none (a
-  // file with a password protected).
+  // The last two numbers: as they stood after the last block; else each the original, or
+  // the line in its place after a block read or among the file's last two, or none (a file
+  // with a password protected).
   EXPECT_GE(read.RezTestSdan, 0);
   EXPECT_LE(read.RezTestSdan, 100);
   if (lastStands) {
     EXPECT_EQ(std::pair(read.RezNoOpenBezPW, read.RezTestSdan), std::pair(f.protection, f.passMark));
     return;
   }
-  const qsizetype n = v.lines.size();
-  qint64 protection = -1, pass = -1;
-  if (n >= 2 && !IsNumber(v.lines[n - 2], &protection)) protection = -1;
-  if (n >= 1 && !IsNumber(v.lines[n - 1], &pass)) pass = -1;
-  EXPECT_TRUE(read.RezNoOpenBezPW == f.protection || read.RezNoOpenBezPW == (f.password.isEmpty() ? 0 : 1) ||
-              read.RezNoOpenBezPW == protection)
-      << read.RezNoOpenBezPW;
-  EXPECT_TRUE(read.RezTestSdan == f.passMark || read.RezTestSdan == 0 || read.RezTestSdan == pass) << read.RezTestSdan;
+  QList<qint64> protections = {f.protection, f.password.isEmpty() ? 0 : 1}, passes = {f.passMark, 0};
+  QList<qsizetype> places = {v.lines.size() - 2};
+  ClassFile one = f;
+  for (const AnswerBlock &b : blocks) {
+    one.blocks = {b};
+    const QList<QByteArray> own = Lines(one);
+    const QList<QByteArray> blockLines = own.mid(BlockLine(one, 0), BlockSize(one, 0));
+    for (qsizetype at = Find(v.lines, blockLines, kCountLine); at >= 0; at = Find(v.lines, blockLines, at + 1))
+      places << at + blockLines.size();
+  }
+  for (qsizetype p : places) {
+    qint64 value = 0;
+    if (p >= 0 && p < v.lines.size() && IsNumber(v.lines[p], &value)) protections << value;
+    if (p + 1 >= 0 && p + 1 < v.lines.size() && IsNumber(v.lines[p + 1], &value)) passes << value;
+  }
+  EXPECT_TRUE(protections.contains(read.RezNoOpenBezPW)) << "protection " << read.RezNoOpenBezPW;
+  EXPECT_TRUE(passes.contains(read.RezTestSdan)) << "pass mark " << read.RezTestSdan;
 }
 
 }  // namespace

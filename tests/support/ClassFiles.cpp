@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "common/ResultsFile.h"
@@ -173,12 +174,15 @@ class LayoutReader {
     return true;
   }
   // A decimal text ("62,5", "62.5", "100", "-3"); a "," counts as the decimal point.
-  bool Decimal(double *value, const char *what) {
+  // `commaIsPoint`: the percent's rule, under which a "," is the decimal point; otherwise the
+  // number ends at a ",", as the leading-number rule reads it.
+  bool Decimal(double *value, const char *what, bool commaIsPoint) {
     static const QRegularExpression decimal(QStringLiteral("^-?[0-9]+([.,][0-9]+)?$"));
     QString text;
     if (!Scrambled(&text, what)) return false;
     if (!decimal.match(text).hasMatch()) return Fail(at_ - 1, QStringLiteral("%1 is no decimal number").arg(QLatin1String(what)));
-    text.replace(u',', u'.');
+    if (commaIsPoint) text.replace(u',', u'.');
+    else text = text.section(u',', 0, 0);
     *value = text.toDouble();
     return true;
   }
@@ -206,11 +210,12 @@ bool ReadBlock(LayoutReader &in, bool points, AnswerBlock *b) {
   double percent = 0, right = 0;
   if (!in.Scrambled(&b->surname, "a block's surname") || !in.Number(&answers, "a block's answer count", 0, 32767) ||
       !in.Number(&b->testSdan, "a block's pass mark", 0, 100) ||
-      !in.Number(&b->questions, "a block's question count", 0, 2147483647) || !in.Decimal(&percent, "a block's percent") ||
-      !in.Decimal(&right, "a block's right answers") || !in.Number(&gradeIndex, "a block's last grade index", -1, 25))
+      !in.Number(&b->questions, "a block's question count", 0, 2147483647) || !in.Decimal(&percent, "a block's percent", true) ||
+      !in.Decimal(&right, "a block's right answers", false) || !in.Number(&gradeIndex, "a block's last grade index", -1, 25))
     return false;
   b->percent = static_cast<float>(percent);
-  b->right = static_cast<int>(std::lround(right));
+  // Taken to the nearest whole number, a half to the even one.
+  b->right = static_cast<int>(std::nearbyint(right));
   for (int g = 0; g <= gradeIndex; ++g) {
     int t = 0;
     if (!in.Number(&t, "a grade threshold", 0, 100)) return false;
