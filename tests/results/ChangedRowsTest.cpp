@@ -186,6 +186,9 @@ TEST_F(ChangedRows, EveryIntactFileOfEitherWriterOpensAndSavesWithoutAWord) {
     files.emplace_back(QStringLiteral("the server's writer: ") + QString::fromLatin1(name),
                        ReadBytes(program.File(QString::fromLatin1(name))));
   }
+  // The server's state goes back to its start: no later case meets these files in it.
+  server::Srv() = server::ServerState();
+  server::MainM::ResetPanels();
 
   for (const auto &[what, bytes] : files) {
     SCOPED_TRACE(what.toStdString());
