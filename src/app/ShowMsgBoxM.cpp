@@ -50,6 +50,13 @@ const KeyedText kTexts[] = {
      u"password» in the viewer's menu and then «Save», and the damaged file is kept beside it under another name. If the "
      u"password is not accepted, the file stays as it is.",
      1},
+    // Added to the damage message when the pass mark could not be read.
+    {"RezPassMarkLost",
+     u"Порог «Тест сдан» прочитать тоже не удалось: в сохранённом файле его не будет, и в строках учеников, записанных "
+     u"после этого, не будет сказано, сдан ли тест.",
+     u"Its pass mark could not be read either: the saved file will have none, and rows recorded after that will not say "
+     u"whether the test is handed over.",
+     nullptr, nullptr, 1},
     {"RezFileUnreadable", u"Файл «", u"File «",
      u"» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.",
      u"» is damaged: not one of its results could be read. The file has been left as it is.", 1},

@@ -147,6 +147,17 @@ bool HasRowForm(const QString &row) {
   return FitsPlaceholder(rest) || SplitCells(rest, &cells);
 }
 
+bool HasRowBeginning(const QString &row) {
+  const QString surname = Surname(row);
+  if (surname.trimmed().isEmpty()) return false;
+  const QStringView rest = QStringView(row).mid(surname.size());
+  if (rest.isEmpty()) return false;
+  // Both separators begin with "</"; past their length, the rest must begin with one.
+  for (const QString &start : {Cell(), Dash()})
+    if (rest.size() <= start.size() ? QStringView(start).startsWith(rest) : rest.startsWith(start)) return true;
+  return false;
+}
+
 QString ShownRow(const QString &row) { return HasRowForm(row) ? row : row.toHtmlEscaped(); }
 
 bool IsWholeRow(const QString &row) {

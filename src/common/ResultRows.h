@@ -52,6 +52,9 @@ QString Placeholder(const QString &surname, int rezTypTesta, int rezTipOcenok);
 // Whether `row` is of the results grammar: a surname, then a placeholder's dashes or plain
 // cells, of which the result cell may end in the check link.
 bool HasRowForm(const QString &row);
+// Whether `row` begins as a row of the results grammar does, also when it was cut short:
+// a surname that is not blank, then the beginning of a cell's or a placeholder's markup.
+bool HasRowBeginning(const QString &row);
 // The row as a page shows it: a row of the results grammar (plain cells, the check link,
 // the placeholder's dashes) as it is, any other escaped, so that no markup from outside
 // becomes part of the page.

@@ -2,8 +2,9 @@
 // modes, the writer, the file's text scrambler with the row checksum, and the percent field.
 #include "common/ResultsFile.h"
 
+#include <QSet>
 #include <algorithm>
-#include <cctype>
+#include <limits>
 
 #include "common/RandomSequence.h"
 #include "common/ResultRows.h"
@@ -14,51 +15,15 @@
 namespace {
 const QByteArray kHeader3 = QByteArrayLiteral("[brivel_rezultat3]");
 const QByteArray kHeader4 = QByteArrayLiteral("[brivel_rezultat4]");
-// No run holds more typed answers than this; larger counts come from damaged files.
-constexpr qint64 kMaxTypedAnswers = 32767;
+// No run holds more typed answers than a test holds questions; larger counts come from
+// damaged files.
+constexpr qint64 kMaxTypedAnswers = 100000;
+// Grade thresholds run from index 0 to at most 25 (grades A to Z); -1 is none.
+constexpr int kMaxGradeIndex = 25;
+// Percent thresholds and pass marks; a pass mark below 0 means none, as 0 does, and reads as 0.
+constexpr int kMaxPercent = 100;
+constexpr qint64 kLowestPassMark = std::numeric_limits<int>::min();
 using ResultsFile::kMaxRows;
-
-// Walks the lines of a file without splitting it up front: CR LF, a lone CR and a lone
-// LF each end a line; a last line without an end counts.
-class LineCursor {
- public:
-  explicit LineCursor(const QByteArray &bytes) : data_(bytes) {}
-
-  // The next line, or false at the end of the file (`line` then stays as it was).
-  bool Next(QByteArray *line) {
-    const qsizetype n = data_.size();
-    if (pos_ >= n) return false;
-    const char *d = data_.constData();
-    qsizetype end = pos_;
-    while (end < n && d[end] != '\r' && d[end] != '\n') ++end;
-    *line = data_.mid(pos_, end - pos_);
-    pos_ = end;
-    if (pos_ < n) {
-      if (d[pos_] == '\r' && pos_ + 1 < n && d[pos_ + 1] == '\n') ++pos_;
-      ++pos_;
-    }
-    return true;
-  }
-  bool Skip() {
-    QByteArray ignored;
-    return Next(&ignored);
-  }
-  const QByteArray &Data() const { return data_; }
-  // Every line still to come takes at least one byte.
-  qsizetype Remaining() const { return data_.size() - pos_; }
-  qsizetype Pos() const { return pos_; }
-  void Seek(qsizetype pos) { pos_ = pos; }
-  // Whether only line ends and blanks are left.
-  bool RestIsBlank() const {
-    for (qsizetype i = pos_; i < data_.size(); ++i)
-      if (!std::isspace(static_cast<unsigned char>(data_[i]))) return false;
-    return true;
-  }
-
- private:
-  const QByteArray &data_;
-  qsizetype pos_ = 0;
-};
 
 // Scrambles the bytes where they are; `checksum` receives the sum of their codes.
 void ScrambleInPlace(const TextScrambler &table, char *bytes, qsizetype size, qint64 *checksum) {
@@ -79,74 +44,148 @@ QByteArray PlainLine(const QString &text) {
   return b;
 }
 
-// Reads the lines in file order and counts what is not as the writers leave it.
-struct Reader {
-  LineCursor in;
-  QByteArray line;
+// The lines of a file, found once: CR LF, a lone CR and a lone LF each end a line; a last
+// line without an end counts. Files are at most kMaxFileSize, so a start fits 32 bits.
+class FileLines {
+ public:
+  explicit FileLines(const QByteArray &bytes) : data_(bytes) {
+    const char *d = bytes.constData();
+    const qsizetype n = bytes.size();
+    starts_.reserve(static_cast<size_t>(n / 24 + 1));
+    for (qsizetype pos = 0; pos < n;) {
+      starts_.push_back(static_cast<quint32>(pos));
+      while (pos < n && d[pos] != '\r' && d[pos] != '\n') ++pos;
+      if (pos < n) pos += d[pos] == '\r' && pos + 1 < n && d[pos + 1] == '\n' ? 2 : 1;
+    }
+    // Blank lines at the end hold nothing: the file ends with its last line that is not.
+    filled_ = Count();
+    while (filled_ > 0 && At(filled_ - 1).trimmed().isEmpty()) --filled_;
+  }
+  qsizetype Count() const { return static_cast<qsizetype>(starts_.size()); }
+  // The lines up to the last one that is not blank.
+  qsizetype Filled() const { return filled_; }
+  // Line `i` without its end; empty past the last line.
+  QByteArrayView At(qsizetype i) const {
+    if (i < 0 || i >= Count()) return {};
+    const qsizetype from = starts_[static_cast<size_t>(i)];
+    qsizetype to = i + 1 < Count() ? starts_[static_cast<size_t>(i + 1)] : data_.size();
+    const char *d = data_.constData();
+    if (to > from && d[to - 1] == '\n') --to;
+    if (to > from && d[to - 1] == '\r') --to;
+    return QByteArrayView(d + from, to - from);
+  }
+  // Whether line `i` is a number line; its value goes to `value`.
+  bool Number(qsizetype i, qint64 *value) const {
+    const QByteArrayView line = At(i);
+    if (i >= Count() || !NumberText::IsNumberLine(line)) return false;
+    const QByteArrayView v = line.trimmed();
+    qint64 n = 0;
+    for (char c : v)
+      if (c >= '0' && c <= '9') n = n * 10 + (c - '0');
+    if (value) *value = v.front() == '-' ? -n : n;
+    return true;
+  }
+  // Whether line `i` is a number line within `low` to `high`.
+  bool NumberIn(qsizetype i, qint64 low, qint64 high, qint64 *value = nullptr) const {
+    qint64 v = 0;
+    if (!Number(i, &v) || v < low || v > high) return false;
+    if (value) *value = v;
+    return true;
+  }
+
+ private:
+  const QByteArray &data_;
+  std::vector<quint32> starts_;
+  qsizetype filled_ = 0;
+};
+
+// The plain bytes of a scrambled line; `zeros` counts the codes below the scrambled range,
+// which scrambling turned into code 0.
+QByteArray Plain(const TextScrambler &table, QByteArrayView scrambled, qint64 *sum = nullptr, qint64 *zeros = nullptr) {
+  QByteArray out(scrambled.size(), Qt::Uninitialized);
+  const unsigned char *inverse = table.InverseTable();
+  qint64 s = 0, z = 0;
+  for (qsizetype i = 0; i < scrambled.size(); ++i) {
+    const unsigned char c = inverse[static_cast<unsigned char>(scrambled[i])];
+    out[i] = static_cast<char>(c);
+    s += c;
+    z += c == 0;
+  }
+  if (sum) *sum = s;
+  if (zeros) *zeros = z;
+  return out;
+}
+
+// Whether the plain bytes are a decimal number as the writers write one: a sign, digits,
+// one decimal separator with digits after it, and an exponent ("62,5", "62.5", "-3",
+// "1,5E+07").
+bool IsDecimalText(const QByteArray &text) {
+  qsizetype i = 0;
+  const qsizetype n = text.size();
+  const auto digits = [&] {
+    const qsizetype from = i;
+    while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+    return i > from;
+  };
+  if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+  if (!digits()) return false;
+  if (i < n && (text[i] == ',' || text[i] == '.')) {
+    ++i;
+    if (!digits()) return false;
+  }
+  if (i < n && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < n && (text[i] == '-' || text[i] == '+')) ++i;
+    if (!digits()) return false;
+  }
+  return i == n;
+}
+
+// Reads the lines of one file with its scrambler.
+struct Scan {
+  const FileLines &lines;
   TextScrambler table;
-  int faults = 0;
+  // Looking at lines that may begin a part is bounded by a few times the file's lines.
+  qint64 budget = 0;
+  // The surnames of the rows read (ResultRows::SurnameKey): every block is a pupil's of them.
+  QSet<QString> surnames;
 
-  bool Next() {
-    if (in.Next(&line)) return true;
-    ++faults;
-    return false;
-  }
-  bool Skip() { return Next(); }
-  bool Number(int &target) {
-    if (!Next()) return false;
-    if (!NumberText::IsNumberLine(line)) ++faults;
-    target = NumberText::LeadingInt(line);
-    return true;
-  }
-  bool Text(QString &target) {
-    if (!Next()) return false;
-    target = Cp1251::Decode(line);
-    return true;
-  }
-  bool Scrambled(QString &target) {
-    if (!Next()) return false;
-    target = Cp1251::Decode(ResultsFile::UnscrambleString(table, line, nullptr));
-    return true;
-  }
+  QString Text(qsizetype i) const { return Cp1251::Decode(lines.At(i).toByteArray()); }
+  QString Unscrambled(qsizetype i) const { return Cp1251::Decode(Plain(table, lines.At(i))); }
+};
 
-  // One typed-answer block; false when it is not whole or does not fit the rest of the file.
-  bool Block(int tipOcenok, clsProvTextOtveta &r) {
-    const int before = faults;
-    QString text;
-    if (!Scrambled(r.xFIOUchenika) || !Number(r.KolVoprosov) || !Number(r.xTestSdan) || !Number(r.xKSelWpr)) return false;
-    if (!Scrambled(text)) return false;
-    r.ProcentUspeha = ResultsFile::ParseGradeField(text, r.ProcentUspeha);
-    if (!Scrambled(text)) return false;
-    r.KolVernyhOtvetov = NumberText::LeadingInt(text);
-    if (!Number(r.xKolOcenok)) return false;
-    // Every line still to come takes one byte at least.
-    const qint64 lines = static_cast<qint64>(r.KolVoprosov) * (tipOcenok == 2 ? 4 : 3) + r.xKolOcenok + 1;
-    if (r.KolVoprosov < 0 || r.KolVoprosov > kMaxTypedAnswers || r.xKolOcenok < -1 || lines > in.Remaining()) {
-      ++faults;
-      return false;
-    }
-    r.Start();
-    for (int g = 0; g <= r.xKolOcenok; ++g) {
-      int percent = 0;
-      if (!Number(percent)) return false;
-      r.AddProcentOcenok(g, percent);
-    }
-    for (int i = 1; i <= r.KolVoprosov; ++i) {
-      QString t;
-      if (!Scrambled(t)) return false;
-      r.AddVopros(i, t);
-      if (!Scrambled(t)) return false;
-      r.AddTextovyjOtvet(i, t);
-      if (!Scrambled(t)) return false;
-      r.AddOtvetUchenika(i, t);
-      if (tipOcenok == 2) {
-        int points = 0;
-        if (!Number(points)) return false;
-        r.AddBally(i, points);
-      }
-    }
-    return faults == before;
-  }
+// One pair of lines in the place of a row: its plain text, whether the second line is a
+// number and whether that number is the sum of the codes of the text.
+struct RowPair {
+  QString text;
+  bool number = false, agrees = false;
+  // Whether it is a row while the lines before it were rows: its sum agrees, or it begins
+  // as a row of the table's form does (a row changed by hand, or cut short), whose sum
+  // differs or is broken. No line of what follows the rows is either, nor is a sum line
+  // read in the place of a row.
+  bool Stands() const { return agrees || ResultRows::HasRowForm(text) || ResultRows::HasRowBeginning(text); }
+  // Whether it is surely a row where the lines before it were not: its sum agrees, and
+  // it has the table's form.
+  bool Found() const { return agrees && ResultRows::HasRowForm(text); }
+};
+
+// The pair of lines from line `i`; false when the file has no two lines there.
+bool PairAt(const Scan &s, qsizetype i, RowPair &pair) {
+  if (i + 1 >= s.lines.Count()) return false;
+  qint64 check = 0, zeros = 0, stored = 0;
+  pair.text = Cp1251::Decode(Plain(s.table, s.lines.At(i), &check, &zeros));
+  pair.number = s.lines.Number(i + 1, &stored);
+  // A code below the scrambled range was summed by the writer but reads as 0: each such
+  // character may stand for any code up to 31.
+  pair.agrees = pair.number && stored >= check && stored <= check + 31 * zeros;
+  return true;
+}
+
+// Where the lines of a typed-answer block lie, and whether it is whole.
+struct BlockAt {
+  qsizetype at = 0;  // the surname's line
+  qint64 answers = 0, grades = 0;
+  qsizetype end = 0;  // the line after it
 };
 
 // What follows the rows: the three settings, the typed-answer blocks and, in the full
@@ -157,82 +196,318 @@ struct Tail {
   std::vector<clsProvTextOtveta> blocks;
   int noOpenBezPW = 0, testSdan = 0;
   bool hasTrailer = false;
+  bool protectionInDoubt = false, passMarkLost = false;
   int faults = 0;
-  qsizetype end = 0;  // where the reading stopped
 };
 
-// The last two numbers where they stand, each a number line within its range: the
-// protection 0 or 1, the pass threshold a whole number (one below 0, which means none as
-// 0 does, reads as 0). A first line that is neither is no trailer, and both stay 0.
-bool Trailer(Reader &r, Tail &t) {
-  const int before = r.faults;
-  int protection = 0, threshold = 0;
-  if (!r.Number(protection) || r.faults > before || (protection != 0 && protection != 1)) {
-    if (r.faults == before) ++r.faults;
+// The head of a block from line `q`, up to `limit`: its counts, percent texts and
+// thresholds of the layout's kinds and ranges. The surname line may hold any text but a
+// number line.
+bool HeadFits(Scan &s, qsizetype q, qsizetype limit, BlockAt *b) {
+  const FileLines &l = s.lines;
+  --s.budget;
+  qint64 answers = 0, grades = 0;
+  if (q + 7 > limit || l.Number(q, nullptr) || !l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers) ||
+      !l.NumberIn(q + 2, kLowestPassMark, kMaxPercent) || !l.NumberIn(q + 3, 0, std::numeric_limits<int>::max()) ||
+      !l.NumberIn(q + 6, -1, kMaxGradeIndex, &grades))
     return false;
-  }
-  t.noOpenBezPW = protection;
-  if (!r.Number(threshold) || r.faults > before) return false;
-  t.testSdan = std::max(threshold, 0);
+  if (q + 7 + grades + 1 > limit) return false;
+  if (!IsDecimalText(Plain(s.table, l.At(q + 4))) || !IsDecimalText(Plain(s.table, l.At(q + 5)))) return false;
+  for (qint64 g = 0; g <= grades; ++g)
+    if (!l.NumberIn(q + 7 + g, 0, kMaxPercent)) return false;
+  s.budget -= grades + 1;
+  b->at = q;
+  b->answers = answers;
+  b->grades = grades;
+  b->end = q + 7 + grades + 1;
   return true;
 }
 
-// The tail as read, with the faults of its reading and where it stopped.
-Tail Finished(const Reader &r, Tail &t) {
-  t.faults = r.faults;
-  t.end = r.in.Pos();
-  return std::move(t);
+// A whole block from line `q`, up to `limit`: its head fits, its answers are there, and
+// under point grading each answer's points line is a number.
+bool WholeAt(Scan &s, qsizetype q, qsizetype limit, bool points, BlockAt *b) {
+  if (!HeadFits(s, q, limit, b)) return false;
+  const qint64 per = points ? 4 : 3;
+  if (b->answers > (limit - b->end) / per) return false;
+  const qsizetype first = b->end;
+  b->end += b->answers * per;
+  if (points) {
+    s.budget -= b->answers;
+    for (qint64 i = 0; i < b->answers; ++i)
+      if (!s.lines.NumberIn(first + i * per + 3, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) return false;
+  }
+  return true;
 }
 
-// Reads what follows the rows, from byte `at` on. A `probe` asks whether the rest of the
-// file is exactly that, as a writer leaves it: it stops at the first fault, and counts
-// one for a setting out of the range the writers keep and for any line after the end.
-Tail ReadTail(const QByteArray &bytes, qsizetype at, const TextScrambler &table, bool probe = false) {
-  Reader r{LineCursor(bytes), {}, table};
-  r.in.Seek(at);
+// The last two numbers at line `i`: the protection 0 or 1 and the pass mark up to 100.
+bool TrailerAt(const FileLines &l, qsizetype i) { return l.NumberIn(i, 0, 1) && l.NumberIn(i + 1, kLowestPassMark, kMaxPercent); }
+
+// Whether the first line from `i` on that is not blank is a number line: after the last
+// two numbers it makes them doubtful (one of them may be a line too many).
+bool NumberFollows(const FileLines &l, qsizetype i) {
+  while (i < l.Filled() && l.At(i).trimmed().isEmpty()) ++i;
+  return l.Number(i, nullptr);
+}
+
+// The record of the block at `b`.
+clsProvTextOtveta ReadBlock(const Scan &s, const BlockAt &b, bool points) {
+  const FileLines &l = s.lines;
+  clsProvTextOtveta r;
+  qint64 v = 0;
+  r.xFIOUchenika = s.Unscrambled(b.at);
+  r.KolVoprosov = static_cast<int>(b.answers);
+  l.Number(b.at + 2, &v);
+  r.xTestSdan = static_cast<int>(std::max<qint64>(v, 0));
+  l.Number(b.at + 3, &v);
+  r.xKSelWpr = static_cast<int>(v);
+  r.ProcentUspeha = ResultsFile::ParseGradeField(s.Unscrambled(b.at + 4), r.ProcentUspeha);
+  r.KolVernyhOtvetov = NumberText::LeadingInt(s.Unscrambled(b.at + 5));
+  r.xKolOcenok = static_cast<int>(b.grades);
+  r.Start();
+  for (int g = 0; g <= r.xKolOcenok; ++g) {
+    l.Number(b.at + 7 + g, &v);
+    r.AddProcentOcenok(g, static_cast<int>(v));
+  }
+  qsizetype line = b.at + 7 + b.grades + 1;
+  for (int i = 1; i <= r.KolVoprosov; ++i) {
+    r.AddVopros(i, s.Unscrambled(line++));
+    r.AddTextovyjOtvet(i, s.Unscrambled(line++));
+    r.AddOtvetUchenika(i, s.Unscrambled(line++));
+    if (points) {
+      l.Number(line++, &v);
+      r.AddBally(i, static_cast<int>(v));
+    }
+  }
+  return r;
+}
+
+// The three settings and the block count at line `at`, each a number line in the range
+// the writers keep.
+bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
+  return l.NumberIn(at, 0, 1, &v[0]) && l.NumberIn(at + 1, 0, 1, &v[1]) && l.NumberIn(at + 2, 0, 2, &v[2]) &&
+         l.NumberIn(at + 3, 0, std::numeric_limits<int>::max(), &v[3]);
+}
+
+// Whether the rest of the file from line `at` reads exactly as the rest of a file that a
+// writer left: the settings, that many whole blocks, then the last two numbers (lines
+// after them are no damage) or the end of the file (the results server of earlier
+// classes ended the file after its blocks: the two numbers then read as 0).
+bool TailIntact(Scan &s, qsizetype at, Tail &t) {
+  const FileLines &l = s.lines;
+  qint64 v[4] = {};
+  if (!SettingsAt(l, at, v)) return false;
+  const bool points = v[2] == 2;
+  // Every block takes seven lines at least.
+  if (v[3] > (l.Count() - at) / 7) return false;
+  std::vector<BlockAt> found;
+  found.reserve(static_cast<size_t>(v[3]));
+  qsizetype pos = at + 4;
+  for (qint64 b = 0; b < v[3]; ++b) {
+    BlockAt block;
+    if (s.budget <= 0 || !WholeAt(s, pos, l.Count(), points, &block)) return false;
+    found.push_back(block);
+    pos = block.end;
+  }
+  const bool trailer = pos < l.Filled();
+  if (trailer && (!TrailerAt(l, pos) || NumberFollows(l, pos + 2))) return false;
+  t = Tail();
+  t.read = true;
+  t.bezOcenok = static_cast<int>(v[0]);
+  t.noShowRez = static_cast<int>(v[1]);
+  t.tipOcenok = static_cast<int>(v[2]);
+  for (const BlockAt &b : found) t.blocks.push_back(ReadBlock(s, b, points));
+  t.hasTrailer = trailer;
+  if (trailer) {
+    l.Number(pos, &v[0]);
+    l.Number(pos + 1, &v[1]);
+    t.noOpenBezPW = static_cast<int>(v[0]);
+    t.testSdan = static_cast<int>(std::max<qint64>(v[1], 0));
+  }
+  return true;
+}
+
+// Whether the block that ends before line `end` is followed as a whole block is: by the
+// next block's head, the last two numbers, `limit` or blank lines to the end; or, where
+// the next block's head is damaged, by the surname of one of the file's pupils, with no
+// head, limit or last two numbers ending the file two lines before or after it (the
+// block then lacks lines, or has too many).
+bool FollowedAsWhole(Scan &s, qsizetype end, qsizetype limit) {
+  BlockAt next;
+  const FileLines &l = s.lines;
+  if (end == limit || end >= l.Filled() || HeadFits(s, end, limit, &next) || TrailerAt(l, end)) return true;
+  // The place of the last two numbers, one of them damaged or cut.
+  if (end + 2 == l.Filled() && (l.NumberIn(end, 0, 1) || l.NumberIn(end + 1, kLowestPassMark, kMaxPercent))) return true;
+  if (end + 1 == l.Filled() && l.NumberIn(end, 0, 1)) return true;
+  if (l.Number(end, nullptr) || !s.surnames.contains(ResultRows::SurnameKey(s.Unscrambled(end)))) return false;
+  for (qsizetype near = end - 2; near <= end + 2; ++near)
+    if (near != end && (near == limit || HeadFits(s, near, limit, &next) || (near + 2 >= l.Filled() && TrailerAt(l, near))))
+      return false;
+  return true;
+}
+
+// The whole blocks from line `from` up to `limit`; a block that is not whole is passed
+// over line by line until the next whole one of a pupil of the file.
+std::vector<BlockAt> FindBlocks(Scan &s, qsizetype from, qsizetype limit, bool points) {
+  std::vector<BlockAt> found;
+  for (qsizetype pos = from; pos < limit && s.budget > 0;) {
+    BlockAt b;
+    // Where the blocks do not run on, a block is taken only under the surname of one of
+    // the file's pupils: a line strayed into a head is never taken for its surname.
+    const bool inStep = pos == from || (!found.empty() && found.back().end == pos);
+    if (WholeAt(s, pos, limit, points, &b) && (inStep || s.surnames.contains(ResultRows::SurnameKey(s.Unscrambled(pos)))) &&
+        FollowedAsWhole(s, b.end, limit)) {
+      found.push_back(b);
+      pos = b.end;
+      continue;
+    }
+    ++pos;
+  }
+  return found;
+}
+
+// Whether the lines from `q` to `end` are a block cut short by the file's end: each line
+// there is of its kind, and the block needs more. Fewer than seven lines (the head up to
+// the grade count) are that only when the first is the surname of one of the file's pupils.
+bool CutBlockAt(Scan &s, qsizetype q, qsizetype end, bool points) {
+  const FileLines &l = s.lines;
+  --s.budget;
+  qint64 answers = 0, grades = -1;
+  // Each line of the head that the file still holds is of its kind.
+  const auto fits = [&](qsizetype i, bool ok) { return i >= end || ok; };
+  if (!fits(q + 1, l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers)) ||
+      !fits(q + 2, l.NumberIn(q + 2, kLowestPassMark, kMaxPercent)) ||
+      !fits(q + 3, l.NumberIn(q + 3, 0, std::numeric_limits<int>::max())) ||
+      !fits(q + 4, IsDecimalText(Plain(s.table, l.At(q + 4)))) || !fits(q + 5, IsDecimalText(Plain(s.table, l.At(q + 5)))) ||
+      !fits(q + 6, l.NumberIn(q + 6, -1, kMaxGradeIndex, &grades)))
+    return false;
+  if (end - q < 7) return s.surnames.contains(ResultRows::SurnameKey(s.Unscrambled(q)));
+  const qsizetype answersAt = q + 7 + grades + 1;
+  const qint64 per = points ? 4 : 3;
+  if (answersAt + answers * per <= end) return false;
+  for (qsizetype i = q + 7; i < std::min(answersAt, end); ++i)
+    if (!l.NumberIn(i, 0, kMaxPercent)) return false;
+  if (points) {
+    s.budget -= (end - answersAt) / per + 1;
+    for (qsizetype i = answersAt + 3; i < end; i += per)
+      if (!l.NumberIn(i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) return false;
+  }
+  return true;
+}
+
+// What follows the rows from line `at` in a file that is damaged there or before.
+// The settings are taken where they stand whole; where one of their lines is missing or
+// extra, none is. Every whole block is taken, wherever it stands. The last two numbers are
+// taken right after the last whole block, or as the file's last two lines; each that
+// cannot be read is 0, the pass mark then lost and the protection in doubt.
+Tail TailDamaged(Scan &s, qsizetype at) {
+  const FileLines &l = s.lines;
   Tail t;
   t.read = true;
-  r.Number(t.bezOcenok);
-  r.Number(t.noShowRez);
-  r.Number(t.tipOcenok);
-  int blocks = 0;
-  r.Number(blocks);
-  if (blocks < 0) ++r.faults;
-  if (probe && (t.bezOcenok < 0 || t.bezOcenok > 1 || t.noShowRez < 0 || t.noShowRez > 1 || t.tipOcenok < 0 || t.tipOcenok > 2))
-    ++r.faults;
-  if (probe && r.faults > 0) return Finished(r, t);
-  qsizetype broken = -1;
-  for (int b = 0; b < blocks; ++b) {
-    const qsizetype blockAt = r.in.Pos();
-    clsProvTextOtveta record;
-    // A block that does not fit is never offered for marking, nor is any after it.
-    if (!r.Block(t.tipOcenok, record)) {
-      broken = blockAt;
-      break;
-    }
-    t.blocks.push_back(std::move(record));
+  t.faults = 1;
+  const qsizetype end = l.Filled();
+  BlockAt head;
+  const auto beginsThere = [&](qsizetype p) { return p >= end || HeadFits(s, p, end, &head) || TrailerAt(l, p); };
+  qint64 here[4] = {}, later[4] = {};
+  int tip = -1;  // not known
+  qsizetype blocksFrom = at;
+  // Where they stand, when the blocks begin after them; one line on when a stray line
+  // stands before them; where they stand when neither a line missing nor one extra begins
+  // the blocks (the first block is damaged).
+  const bool inPlace = SettingsAt(l, at, here);
+  const bool oneOn = SettingsAt(l, at + 1, later) && beginsThere(at + 5);
+  if ((inPlace && beginsThere(at + 4)) || oneOn || (inPlace && !beginsThere(at + 3))) {
+    const bool first = inPlace && (beginsThere(at + 4) || !oneOn);
+    const qint64 *v = first ? here : later;
+    blocksFrom = first ? at + 4 : at + 5;
+    t.bezOcenok = static_cast<int>(v[0]);
+    t.noShowRez = static_cast<int>(v[1]);
+    tip = static_cast<int>(v[2]);
+  } else if (beginsThere(at + 4)) {
+    // The blocks begin where they should: each setting that reads is its own.
+    blocksFrom = at + 4;
+    qint64 v = 0;
+    if (l.NumberIn(at, 0, 1, &v)) t.bezOcenok = static_cast<int>(v);
+    if (l.NumberIn(at + 1, 0, 1, &v)) t.noShowRez = static_cast<int>(v);
+    if (l.NumberIn(at + 2, 0, 2, &v)) tip = static_cast<int>(v);
   }
-  if (probe && broken >= 0) return Finished(r, t);
-  if (broken >= 0) {
-    // Where a broken block ends is not known, so neither is the trailer: only two numbers
-    // that end the file where the block began (a block count past the blocks) are taken.
-    // A file cut inside its blocks gives 0 for both, as an early end does.
-    r.in.Seek(broken);
-    const int before = r.faults;
-    Tail trailer;
-    if (Trailer(r, trailer) && r.faults == before && r.in.RestIsBlank()) {
-      t.noOpenBezPW = trailer.noOpenBezPW;
-      t.testSdan = trailer.testSdan;
-      t.hasTrailer = true;
+  // The file's last two lines, when they are numbers, are its last two numbers: no block
+  // runs into them.
+  qint64 unused = 0;
+  const bool endsInNumbers = end - 2 >= blocksFrom && l.Number(end - 2, &unused) && l.Number(end - 1, &unused);
+  qsizetype limit = endsInNumbers ? end - 2 : l.Count();
+  const int tipRead = tip;
+  const auto scan = [&](qsizetype upTo, bool *withPoints) {
+    if (tipRead >= 0) {
+      *withPoints = tipRead == 2;
+      return FindBlocks(s, blocksFrom, upTo, *withPoints);
     }
-  } else if (!r.in.RestIsBlank()) {
-    // Lines after the last number hold nothing the file needs: everything was read.
-    t.hasTrailer = Trailer(r, t);
-    if (probe && !r.in.RestIsBlank()) ++r.faults;
+    // The grading is not known: the layout in which more blocks stand is the file's, as
+    // blocks carry points lines only under point grading. Points lines are checked,
+    // answer texts are not: a tie goes to the points layout.
+    std::vector<BlockAt> with = FindBlocks(s, blocksFrom, upTo, true);
+    std::vector<BlockAt> without = FindBlocks(s, blocksFrom, upTo, false);
+    *withPoints = !with.empty() && with.size() >= without.size();
+    return *withPoints ? with : without;
+  };
+  bool points = false;
+  std::vector<BlockAt> blocks = scan(limit, &points);
+  // Two numbers end the file, but not as the last two numbers: the last may be the
+  // protection alone, the pass mark lost, when more blocks stand before it.
+  bool protectionLast = false;
+  if (endsInNumbers && !TrailerAt(l, end - 2) && l.NumberIn(end - 1, 0, 1)) {
+    bool pointsThere = false;
+    std::vector<BlockAt> there = scan(end - 1, &pointsThere);
+    if (there.size() > blocks.size()) {
+      blocks = std::move(there);
+      points = pointsThere;
+      limit = end - 1;
+      protectionLast = true;
+    }
   }
-  // Otherwise the file ends right after its blocks, as the results server of earlier
-  // classes wrote it: intact, and the two numbers read as 0.
-  return Finished(r, t);
+  if (tip < 0) tip = points ? 2 : 0;
+  t.tipOcenok = tip;
+  for (const BlockAt &b : blocks) t.blocks.push_back(ReadBlock(s, b, points));
+
+  const qsizetype after = blocks.empty() ? blocksFrom : blocks.back().end;
+  // Numbers that end a block cut short are its own, not the last two numbers.
+  bool cut = false;
+  // A cut of fewer than seven lines is looked for only where the next block begins.
+  for (qsizetype q = after; endsInNumbers && !cut && q + 3 <= end && s.budget > 0; ++q)
+    cut = (q == after || end - q >= 7) && CutBlockAt(s, q, end, points);
+  qint64 protection = 0, passMark = 0;
+  if (TrailerAt(l, after)) {
+    // Right after the last whole block. Where number lines follow them, the file's last
+    // two lines may be the numbers instead: each that they do not confirm is in doubt.
+    t.hasTrailer = true;
+    l.Number(after, &protection);
+    l.Number(after + 1, &passMark);
+    if (after + 2 < end && NumberFollows(l, after + 2)) {
+      qint64 other = 0;
+      t.protectionInDoubt = endsInNumbers && l.NumberIn(end - 2, 0, 1, &other) && other != protection;
+      t.passMarkLost = !(endsInNumbers && l.Number(end - 1, &other) && other == passMark);
+      t.hasTrailer = !t.protectionInDoubt && !t.passMarkLost;
+    }
+  } else if (endsInNumbers && !cut && !protectionLast) {
+    // The file's last two lines: each that is within its range is taken.
+    t.protectionInDoubt = !l.NumberIn(end - 2, 0, 1, &protection);
+    t.passMarkLost = !l.NumberIn(end - 1, kLowestPassMark, kMaxPercent, &passMark);
+    t.hasTrailer = !t.protectionInDoubt && !t.passMarkLost;
+  } else {
+    // Right after the last whole block, each of the two that stands within its range is
+    // taken: one of them is damaged, or the file was cut after the protection.
+    t.protectionInDoubt = !(after >= end - 2 && l.NumberIn(after, 0, 1, &protection));
+    t.passMarkLost = !(after == end - 2 && l.NumberIn(after + 1, kLowestPassMark, kMaxPercent, &passMark));
+  }
+  t.noOpenBezPW = t.protectionInDoubt ? 0 : static_cast<int>(protection);
+  t.testSdan = t.passMarkLost ? 0 : static_cast<int>(std::max<qint64>(passMark, 0));
+  return t;
+}
+
+// What follows the rows from line `at`.
+Tail ReadTail(Scan &s, qsizetype at) {
+  Tail t;
+  if (TailIntact(s, at, t)) return t;
+  return TailDamaged(s, at);
 }
 
 struct RowsFound {
@@ -240,127 +515,95 @@ struct RowsFound {
   QStringList changed;    // surnames of rows whose sum differs
   bool complete = true;   // the count was believable, and that many rows were read
   bool countLine = true;  // the line in the place of the count is a number
-  qsizetype tailAt = 0;   // where the rest of the file begins
+  qsizetype tailAt = 0;   // the line where the rest of the file begins
   Tail tail;              // already read there, when deciding needed it
 };
 
-// One pair of lines in the place of a row: its plain text, whether the second line is a
-// number and whether that number is the sum of the codes of the text.
-struct RowPair {
-  QString text;
-  bool number = false, agrees = false;
-  qsizetype second = 0;  // where the second line begins
-  QByteArray sum;        // the second line
-  // Whether it is a row while the lines before it were rows: its sum agrees, or it is a
-  // row of the table's form whose sum differs or is broken. No line of what follows the
-  // rows is either, nor is a sum line read in the place of a row.
-  bool Stands() const { return agrees || ResultRows::HasRowForm(text); }
-  // Whether it is surely a row where the lines before it were not: its sum agrees, and
-  // it has the table's form.
-  bool Found() const { return agrees && ResultRows::HasRowForm(text); }
-};
-
-bool NextPair(Reader &r, RowPair &pair) {
-  QByteArray row;
-  if (!r.in.Next(&row)) return false;
-  pair.second = r.in.Pos();
-  if (!r.in.Next(&pair.sum)) return false;
-  qint64 check = 0;
-  pair.text = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, row, &check));
-  pair.number = NumberText::IsNumberLine(pair.sum);
-  pair.agrees = pair.number && static_cast<double>(check) == NumberText::LeadingNumber(pair.sum);
-  return true;
-}
-
-// The rows of a damaged file, from byte `from` on: every pair that stands as a row,
+// The rows of a damaged file, from line `from` on: every pair that stands as a row,
 // wherever it stands. After a missing, extra or broken line the rows go on at the next
 // pair that is surely a row; a row whose sum is broken or differs is kept as long as the
 // rows run on unbroken. The rows end where the rest of the file reads exactly as the rest
 // of a file (the tail is then `found.tail`), looked for on the few lines where the rows
-// ran out, else after the last row. Looking for the rest of the file is bounded by a few
-// times the file's size in all, and the rows by kMaxRows.
+// ran out, else after the last row. Looking is bounded by a few times the file's lines in
+// all, and the rows by kMaxRows.
 template <typename Take>
-void FindRows(Reader &r, qsizetype from, RowsFound &found, const Take &take) {
+void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
   // Lines after the rows ran out (a stray line, the sum of a row whose line is missing)
   // where the rest of the file may begin.
   constexpr int kTailWindow = 4;
-  const QByteArray &bytes = r.in.Data();
-  qint64 budget = 4 * static_cast<qint64>(bytes.size()) + 65536;
   const auto restFrom = [&](qsizetype at) {
-    if (budget <= 0) return false;
-    Tail t = ReadTail(bytes, at, r.table, true);
-    budget -= t.end - at + 1;
-    if (t.faults != 0) return false;
+    if (s.budget <= 0) return false;
+    Tail t;
+    if (!TailIntact(s, at, t)) return false;
     found.tail = std::move(t);
     found.tailAt = at;
     return true;
   };
-  r.in.Seek(from);
+  qsizetype i = from;
   qsizetype end = from;  // after the last row
   bool inStep = true;
   int window = 0;
-  while (found.rows.size() < kMaxRows) {
-    const qsizetype at = r.in.Pos();
+  for (;;) {
+    if (found.rows.size() >= kMaxRows) {
+      // No more rows are taken, but the rest of the file is still looked for where it begins.
+      for (qsizetype at = i; at < i + kTailWindow; ++at)
+        if (restFrom(at)) return;
+      break;
+    }
     RowPair pair;
-    if (!NextPair(r, pair)) break;
+    if (!PairAt(s, i, pair)) break;
     if (inStep && pair.Stands()) {
-      const qsizetype after = r.in.Pos();
+      qsizetype next = i + 2;
       if (!pair.number) {
         // The sum line is broken, or missing: then the line after the row is a row's.
-        const QString next = Cp1251::Decode(ResultsFile::UnscrambleString(r.table, pair.sum, nullptr));
-        r.in.Seek(ResultRows::HasRowForm(next) ? pair.second : after);
-      } else if (!pair.agrees && restFrom(pair.second)) {
+        if (ResultRows::HasRowForm(s.Unscrambled(i + 1))) next = i + 1;
+      } else if (!pair.agrees && restFrom(i + 1)) {
         // The last row's sum line is missing: the number after it begins the rest.
         take(pair);
         return;
       }
       take(pair);
-      end = r.in.Pos();
+      i = end = next;
       continue;
     }
     if (!inStep && pair.Found()) {
       take(pair);
       inStep = true;
-      end = r.in.Pos();
+      i = end = i + 2;
       continue;
     }
     if (inStep) {
       // A line that can be the first setting begins the rest there, also when that is
       // damaged; a line that cannot (a stray line, a lone sum) may stand before it.
       inStep = false;
-      QByteArray line;
-      r.in.Seek(at);
-      r.in.Next(&line);
-      const bool setting =
-          NumberText::IsNumberLine(line) && (NumberText::LeadingInt(line) == 0 || NumberText::LeadingInt(line) == 1);
-      window = setting ? 1 : kTailWindow;
+      window = s.lines.NumberIn(i, 0, 1) ? 1 : kTailWindow;
     }
     if (window > 0) {
       --window;
-      if (restFrom(at)) return;
+      if (restFrom(i)) return;
     }
-    r.in.Seek(at);
-    r.in.Skip();
+    --s.budget;
+    ++i;
   }
   found.tailAt = end;
 }
 
-// The rows after the count line. A row is a scrambled line and the sum of the codes of its
-// plain text. When the count can be believed (a number, at most kMaxRows) and that many
-// pairs whose second line is a number are there, they are the rows if the rest of the file
-// reads intact after them. Otherwise the file is damaged, and its rows are found as
-// FindRows finds them, from the count line on when that is no number (it may be the first
-// row's line). So damage after the rows costs no row, a row whose sum differs is kept in
-// either case (mode 1 names it), and a line that is not a row never becomes one.
-RowsFound ReadRows(Reader &r) {
+// The rows after the count line `countAt`. A row is a scrambled line and the sum of the
+// codes of its plain text. When the count can be believed (a number, at most kMaxRows) and
+// that many pairs follow whose sums agree, they are the rows if the rest of the file reads
+// intact after them. Otherwise the file is damaged, and its rows are found as FindRows
+// finds them, from the count line on when that is no number (it may be the first row's
+// line). So damage after the rows costs no row, a row whose sum differs is kept and named,
+// and a line that is not a row never becomes one.
+RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
   RowsFound found;
-  const qsizetype countAt = r.in.Pos();
-  const bool countRead = r.Next();
-  const bool isNumber = countRead && NumberText::IsNumberLine(r.line);
-  const qint64 count = isNumber ? static_cast<qint64>(NumberText::LeadingInt(r.line)) + 1 : -1;
+  const bool countRead = countAt < s.lines.Count();
+  qint64 n = 0;
+  const bool isNumber = s.lines.Number(countAt, &n);
+  const qint64 count = isNumber ? n + 1 : -1;
   const bool believable = isNumber && count >= 0 && count <= kMaxRows;
   found.countLine = isNumber;
-  const qsizetype first = r.in.Pos();
+  const qsizetype first = countAt + 1;
   const auto take = [&found](RowPair &pair) {
     if (!pair.agrees) found.changed.append(ResultRows::Surname(pair.text));
     found.rows.append(std::move(pair.text));
@@ -368,21 +611,21 @@ RowsFound ReadRows(Reader &r) {
 
   if (believable) {
     std::vector<RowPair> pairs;
-    for (RowPair pair; static_cast<qint64>(pairs.size()) < count && NextPair(r, pair) && pair.number;)
+    pairs.reserve(static_cast<size_t>(std::min<qint64>(count, (s.lines.Count() - first) / 2 + 1)));
+    for (RowPair pair; static_cast<qint64>(pairs.size()) < count &&
+                       PairAt(s, first + 2 * static_cast<qsizetype>(pairs.size()), pair) && pair.agrees;)
       pairs.push_back(std::move(pair));
-    if (static_cast<qint64>(pairs.size()) == count) {
-      Tail after = ReadTail(r.in.Data(), r.in.Pos(), r.table);
-      if (after.faults == 0) {
-        found.tailAt = r.in.Pos();
-        found.tail = std::move(after);
-        for (RowPair &pair : pairs) take(pair);
-        return found;
-      }
+    Tail after;
+    if (static_cast<qint64>(pairs.size()) == count && TailIntact(s, first + 2 * count, after)) {
+      found.tailAt = first + 2 * count;
+      found.tail = std::move(after);
+      for (RowPair &pair : pairs) take(pair);
+      return found;
     }
   }
 
-  ++r.faults;
-  FindRows(r, countRead && !isNumber ? countAt : first, found, take);
+  ++*faults;
+  FindRows(s, countRead && !isNumber ? countAt : first, found, take);
   found.complete = believable && static_cast<qint64>(found.rows.size()) == count;
   return found;
 }
@@ -503,56 +746,66 @@ float ParseGradeField(const QString &text, float current) {
 }
 
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report) {
-  Reader r{LineCursor(bytes), {}, {}};
-  if (!r.in.Next(&r.line) || !IsHeader(r.line)) return kBadHeader;
+  if (bytes.size() > std::numeric_limits<quint32>::max()) return kBadHeader;
+  const FileLines lines(bytes);
+  if (lines.Count() == 0 || !IsHeader(lines.At(0).toByteArray())) return kBadHeader;
   // Only the append mode adds to what is held; every other read starts from nothing, so
   // no value of the file read before survives where this one is short or damaged.
   ResultsFileContent fresh;
   ResultsFileContent &c = mode == kModeAppend ? content : fresh;
   ResultsReadReport rep;
-  if (mode != kModeAppend) c.Version = r.line == kHeader4 ? 4 : 3;
+  int faults = 0;
+  if (mode != kModeAppend) c.Version = lines.At(0) == kHeader4 ? 4 : 3;
 
+  // The header's lines 1 to 7; a line the file lacks is a fault.
+  faults += static_cast<int>(std::max<qsizetype>(0, 8 - lines.Count()));
+  Scan s{lines, {}, 4 * static_cast<qint64>(lines.Count()) + 65536, {}};
   if (mode == kModeOpen) {
-    r.Number(c.RezTypTesta);
-    r.Text(c.RezNameShkoly);
-    r.Text(c.RezNomerKlassa);
-    r.Text(c.RezNameKlassa);
-    r.Text(c.RezFioUchitelya);
-  } else {
-    for (int i = 0; i < 5; ++i) r.Skip();
+    if (lines.Count() > 1) {
+      if (!NumberText::IsNumberLine(lines.At(1))) ++faults;
+      c.RezTypTesta = NumberText::LeadingInt(lines.At(1).toByteArray());
+    }
+    c.RezNameShkoly = s.Text(2);
+    c.RezNomerKlassa = s.Text(3);
+    c.RezNameKlassa = s.Text(4);
+    c.RezFioUchitelya = s.Text(5);
   }
-  QByteArray name;
-  if (r.Next()) {
-    name = r.line;
-    c.RezNameTest = Cp1251::Decode(name);
-  }
-  r.table = MakeScrambleTable(name);
+  const QByteArray name = lines.At(6).toByteArray();
+  if (lines.Count() > 6) c.RezNameTest = Cp1251::Decode(name);
+  s.table = MakeScrambleTable(name);
   // The password is kept in mode 2 as well: the answer sheet of the run stores it.
-  QString password;
-  if (r.Scrambled(password) && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = password;
+  if (lines.Count() > 7 && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = s.Unscrambled(7);
 
-  RowsFound rows = ReadRows(r);
+  RowsFound rows = ReadRows(s, 8, &faults);
   rep.RowsComplete = rows.complete;
-  if (mode == kModeVerify) rep.ChangedSurnames = rows.changed;
-  for (const QString &row : rows.rows) ResultRows::Insert(c.Rows, row);
+  rep.ChangedSurnames = rows.changed;
+  for (const QString &row : rows.rows) {
+    s.surnames.insert(ResultRows::SurnameKey(ResultRows::Surname(row)));
+    ResultRows::Insert(c.Rows, row);
+  }
 
   size_t tailBlocks = 0;
   if (mode != kModeHeaderAndRows) {
-    Tail tail = rows.tail.read ? std::move(rows.tail) : ReadTail(bytes, rows.tailAt, r.table);
+    Tail tail = rows.tail.read ? std::move(rows.tail) : ReadTail(s, rows.tailAt);
     tailBlocks = tail.blocks.size();
-    r.faults += tail.faults;
+    faults += tail.faults;
     c.RezBezOcenok = tail.bezOcenok;
     c.RezNoShowRez = tail.noShowRez;
     c.RezTipOcenok = tail.tipOcenok;
     for (clsProvTextOtveta &block : tail.blocks) c.Blocks.push_back(std::move(block));
     rep.HasTrailer = tail.hasTrailer;
-    // An appended file of the server's layout keeps the protection and threshold held.
+    rep.PassMarkLost = tail.passMarkLost;
+    rep.ProtectionInDoubt = tail.protectionInDoubt;
+    // An appended file without the last two numbers keeps the protection and pass mark held.
     if (mode != kModeAppend || tail.hasTrailer) {
       c.RezNoOpenBezPW = tail.noOpenBezPW;
       c.RezTestSdan = tail.testSdan;
     }
+    // A save never lowers a protection: a file with a password whose protection cannot be
+    // read stays protected.
+    if (tail.protectionInDoubt && mode != kModeAppend && !c.RezParol.isEmpty()) c.RezNoOpenBezPW = 1;
   }
-  rep.Damaged = r.faults > 0;
+  rep.Damaged = faults > 0;
   rep.NothingStands = rep.Damaged && rows.rows.isEmpty() && (mode == kModeHeaderAndRows || tailBlocks == 0);
   rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
   if (mode != kModeAppend) content = std::move(fresh);
@@ -575,6 +828,10 @@ struct FileParts {
   const QByteArray *keptRows = nullptr;
   QByteArrayView Rows() const { return keptRows ? QByteArrayView(*keptRows) : QByteArrayView(rows.Data()); }
 };
+
+// A pass mark or grade threshold as the reader takes it: a percent from 0 to 100. The
+// parameter dialogs keep them so; only a test file edited by hand holds others.
+int Percent(int value) { return std::clamp(value, 0, kMaxPercent); }
 
 void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FileParts &parts) {
   const auto blocks = std::count_if(c.Blocks.begin(), c.Blocks.end(), [](const clsProvTextOtveta &b) { return !b.Provereno; });
@@ -621,12 +878,13 @@ void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FilePar
     if (b.Provereno) continue;
     scrambled(t, b.xFIOUchenika);
     t.Number(b.KolVoprosov);
-    t.Number(b.xTestSdan);
-    t.Number(b.xKSelWpr);
+    t.Number(Percent(b.xTestSdan));
+    t.Number(std::max(b.xKSelWpr, 0));
     scrambled(t, NumberText::Single(b.ProcentUspeha, separator));
     scrambled(t, QString::number(b.KolVernyhOtvetov));
-    t.Number(b.xKolOcenok);
-    for (int g = 0; g <= b.xKolOcenok; ++g) t.Number(b.ListProcentOcenok(g));
+    const int grades = std::clamp(b.xKolOcenok, -1, kMaxGradeIndex);
+    t.Number(grades);
+    for (int g = 0; g <= grades; ++g) t.Number(Percent(b.ListProcentOcenok(g)));
     for (int i = 1; i <= b.KolVoprosov; ++i) {
       scrambled(t, b.ListVopros(i));
       scrambled(t, b.ListTextovyjOtvet(i));
@@ -634,8 +892,8 @@ void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FilePar
       if (c.RezTipOcenok == 2) t.Number(b.ListBally(i));
     }
   }
-  t.Number(c.RezNoOpenBezPW);
-  t.Number(c.RezTestSdan);
+  t.Number(c.RezNoOpenBezPW == 0 ? 0 : 1);
+  t.Number(Percent(c.RezTestSdan));
 }
 }  // namespace
 
@@ -651,7 +909,9 @@ QByteArray Serialize(const ResultsFileContent &c, QChar separator, RowLines *kep
 
 int Write(const QString &path, const ResultsFileContent &content, RowLines *kept, int mode) {
   FileParts parts;
-  Build(content, NumberText::RegionalSeparator(), kept, parts);
+  // The regional separator where the reader takes it, else ",".
+  const QChar regional = NumberText::RegionalSeparator();
+  Build(content, regional == u'.' ? regional : QChar(u','), kept, parts);
   // The pieces go to the file as they are: the rows' lines are not copied once more.
   return AtomicFile::Write(path, {QByteArrayView(parts.head.Data()), parts.Rows(), QByteArrayView(parts.tail.Data())}, mode);
 }

@@ -36,18 +36,26 @@ struct ResultsReadReport {
   // The two numbers after the blocks were in the file; a file of the server's layout
   // ends right after its blocks, which is no damage.
   bool HasTrailer = true;
-  // The file ends inside a part the reader needs, a number line is no number or out of
-  // its range, a count exceeds kMaxRows or what the file holds, or a pair of lines in the
-  // place of a row is no row; what could be read is in the content (every row that stands
-  // in the file, wherever it stands), a typed-answer block that does not fit is left out,
-  // and so is every block after it. Lines after the last number are no damage.
+  // The file breaks the layout: it ends inside a part the reader needs, a line is not of
+  // its kind or out of its range, a count exceeds kMaxRows or what the file holds, a pair
+  // of lines in the place of a row is no row, a row's stored sum differs from its text, or
+  // a typed-answer block is not whole. What could be read is in the content: every row
+  // that stands in the file, wherever it stands, and every whole block; a block that is
+  // not whole is left out. Lines after the last number are no damage.
   bool Damaged = false;
   // Damaged, and not one row or typed-answer block of it could be read.
   bool NothingStands = false;
   // Damaged before its rows: the line after the password is no count, so a line of the
   // header may be missing or extra, and the password read may not be the file's.
   bool PasswordInDoubt = false;
-  QStringList ChangedSurnames;  // mode 1: rows whose checksum differs
+  // Damaged, and the pass mark could not be read where it stands: it reads as 0.
+  bool PassMarkLost = false;
+  // Damaged, and no protection value could be trusted: a file with a password reads as
+  // protected, one without as not.
+  bool ProtectionInDoubt = false;
+  // The surnames of the rows kept whose stored sum differs from their text (changed by
+  // hand or cut short), in file order; such a file is damaged.
+  QStringList ChangedSurnames;
 };
 
 namespace ResultsFile {
@@ -96,11 +104,10 @@ constexpr int kModeAppend = 3;         // rows and blocks added to those held
 // Reads `path` into `content` by `mode`; returns 0, the file error number, or kBadHeader.
 // On an error `content` is unchanged. Every mode but the append mode replaces `content`
 // with what this file holds, so nothing of a file read before is kept. A damaged file is
-// no error (`report` says so): what it lacks is empty or 0, every row that stands in it
-// is there and no line that is not a row; the last two numbers are taken only where they
-// stand, right after whole blocks (after a broken block only where they end the file),
-// and within their ranges. A file that ends right after its blocks (the server's layout)
-// is intact.
+// no error (`report` says so): what it lacks is empty or 0, every row and every whole
+// typed-answer block that stands in it is there, and nothing that is not one; each
+// setting is taken only where it stands and within its range. A file that ends right
+// after its blocks (the server's layout) is intact.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 

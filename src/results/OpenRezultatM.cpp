@@ -47,9 +47,14 @@ int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, boo
     NoteDamagedFile(path);
     // Saving needs the password read, which the teacher's may not be.
     const bool locked = report.PasswordInDoubt && mode == ResultsFile::kModeOpen && !content.RezParol.isEmpty();
-    ShowMsgBoxM::ShowMsgBox(locked ? QStringLiteral("RezFileDamagedPassword") : QStringLiteral("RezFileDamaged"), path);
+    QString text =
+        ShowMsgBoxM::KeyedText(locked ? QStringLiteral("RezFileDamagedPassword") : QStringLiteral("RezFileDamaged"), path);
+    if (report.PassMarkLost && mode != ResultsFile::kModeHeaderAndRows)
+      text += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezPassMarkLost"), QString());
+    MsgBox::Show(text, 1);
   }
-  if (mode == ResultsFile::kModeVerify && !report.ChangedSurnames.isEmpty()) {
+  // Rows whose sum differs from their text were changed by hand or cut short: each is named.
+  if (!report.ChangedSurnames.isEmpty()) {
     QString text = Txt().TxtRezultatBylIzmenen;
     for (const QString &surname : report.ChangedSurnames) text += QStringLiteral("\r\n") + surname;
     MsgBox::Show(text, 1);

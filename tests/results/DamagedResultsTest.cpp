@@ -153,15 +153,17 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
   struct Case {
     const char *what;
     std::function<void(QList<QByteArray> &)> damage;
-    QList<int> kept;  // the rows that stand
-    int blocks;       // typed-answer blocks read
-    int noOpenBezPW;  // the last two numbers read (the pass mark is 0 throughout)
+    QList<int> kept;          // the rows that stand
+    int blocks;               // typed-answer blocks read
+    int noOpenBezPW;          // the last two numbers read (the pass mark is 0 throughout)
+    QList<int> changed = {};  // the rows kept whose sum differs, named when the file opens
+    bool cutRow3 = false;     // row 3's line was cut: its first half stands as a changed row
   };
   const QList<int> all = {0, 1, 2, 3, 4, 5};
   const QByteArray stray = Cp1251::Encode(QStringLiteral("посторонняя строка"));
   const QList<Case> cases = {
       {"a row line missing", [](QList<QByteArray> &l) { l.removeAt(RowLine(2)); }, {0, 1, 3, 4, 5}, 2, 1},
-      {"a checksum line missing", [](QList<QByteArray> &l) { l.removeAt(SumLine(2)); }, all, 2, 1},
+      {"a checksum line missing", [](QList<QByteArray> &l) { l.removeAt(SumLine(2)); }, all, 2, 1, {2}},
       {"a stray line between rows", [&](QList<QByteArray> &l) { l.insert(RowLine(3), stray); }, all, 2, 1},
       {"a row cut in half",
        [](QList<QByteArray> &l) {
@@ -171,7 +173,9 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
        },
        {0, 1, 2, 4, 5},
        2,
-       1},
+       1,
+       {3},
+       true},
       {"two damages: a row line missing, a stray line",
        [&](QList<QByteArray> &l) {
          l.insert(RowLine(5), stray);
@@ -180,11 +184,11 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
        {0, 2, 3, 4, 5},
        2,
        1},
-      {"damage in the blocks: a line of the first block missing", [](QList<QByteArray> &l) { l.removeAt(kBlocks + 9); }, all, 0,
-       0},
+      {"damage in the blocks: a line of the first block missing", [](QList<QByteArray> &l) { l.removeAt(kBlocks + 9); }, all, 1,
+       1},
       {"the row count no number", [](QList<QByteArray> &l) { l[kCount] = "x"; }, all, 2, 1},
       {"the last row's line missing", [](QList<QByteArray> &l) { l.removeAt(RowLine(5)); }, {0, 1, 2, 3, 4}, 2, 1},
-      {"the last row's sum missing", [](QList<QByteArray> &l) { l.removeAt(SumLine(5)); }, all, 2, 1},
+      {"the last row's sum missing", [](QList<QByteArray> &l) { l.removeAt(SumLine(5)); }, all, 2, 1, {5}},
       {"a stray line after the rows", [&](QList<QByteArray> &l) { l.insert(SumLine(5) + 1, stray); }, all, 2, 1},
   };
   const QString path = dir.File(QStringLiteral("7а.rez"));
@@ -195,7 +199,17 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
     c.damage(damaged);
     const QByteArray bytes = Joined(damaged);
     ASSERT_TRUE(WriteBytes(path, bytes));
-    const QStringList standing = RowsOf(rows, c.kept);
+    QStringList standing = RowsOf(rows, c.kept);
+    if (c.cutRow3) {
+      const QByteArray plain = Cp1251::Encode(rows[3]);
+      ResultRows::Insert(standing, Cp1251::Decode(plain.left(plain.size() / 2)));
+    }
+    QStringList messages{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path)};
+    if (!c.changed.isEmpty()) {
+      QString named = Txt().TxtRezultatBylIzmenen;
+      for (int i : c.changed) named += QStringLiteral("\r\n") + ResultRows::Surname(rows[i]);
+      messages << named;
+    }
 
     // The program's reader.
     ResultsFileContent read;
@@ -211,7 +225,7 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
     windows.messages.clear();
     frmRezultat *viewer = OpenInTheViewer(path);
     ASSERT_NE(viewer, nullptr);
-    EXPECT_EQ(Messages(), QStringList{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path)});
+    EXPECT_EQ(Messages(), messages);
     EXPECT_EQ(Results().lstAlfavit, standing);
     const QString page = viewer->Web()->LastHtml();
     EXPECT_EQ(page, ShowTablicaRezM::TablicaRezHtml());

@@ -105,16 +105,17 @@ TEST(ResultsFile, VerifyModeSkipsHeaderAndPasswordAndNamesChangedRows) {
   ASSERT_EQ(ResultsFile::Parse(bytes, ResultsFile::kModeVerify, c, &report), 0);
   EXPECT_EQ(c.RezNameShkoly, QString()) << "skipped, and nothing of the content held before is kept";
   EXPECT_EQ(c.RezParol, QString());
-  EXPECT_FALSE(report.Damaged) << "the rest of the file confirms the row count";
+  EXPECT_TRUE(report.Damaged) << "a row whose sum differs is damage";
   EXPECT_EQ(c.RezNameTest, QStringLiteral("Тест"));
   EXPECT_EQ(c.Rows.size(), 4) << "a changed row stays in the list";
   EXPECT_EQ(c.Blocks.size(), 1u);
   EXPECT_EQ(report.ChangedSurnames, QStringList{QStringLiteral("Ёлкина")});
 
-  // Mode 0 reads the same file without a word about it.
-  ResultsReadReport quiet;
-  Parsed(bytes, 0, &quiet);
-  EXPECT_TRUE(quiet.ChangedSurnames.isEmpty());
+  // Mode 0 names it too.
+  ResultsReadReport open;
+  EXPECT_EQ(Parsed(bytes, 0, &open).Rows.size(), 4);
+  EXPECT_TRUE(open.Damaged);
+  EXPECT_EQ(open.ChangedSurnames, QStringList{QStringLiteral("Ёлкина")});
 
   // Cut inside its typed-answer block, the file still holds the changed row, and names it.
   lines.resize(9 + 2 * 4 + 3 + 6);
@@ -273,7 +274,8 @@ TEST(ResultsFile, EveryCutOfTheFileReadsWithoutPhantomRowsOrBlocks) {
     if (c.Rows.size() < rows.size()) {
       EXPECT_EQ(c.RezTipOcenok, 0);
       EXPECT_TRUE(c.Blocks.empty());
-      EXPECT_EQ(c.RezNoOpenBezPW, 0);
+      // The protection is not in the file: one with a password stays protected.
+      EXPECT_EQ(c.RezNoOpenBezPW, c.RezParol.isEmpty() ? 0 : 1) << n;
     }
   }
 }
@@ -329,13 +331,14 @@ TEST(ResultsFile, TheLastTwoNumbersAreTakenOnlyWhereTheyStandAndWithinTheirRange
       {"whole", edited([](auto &) {}), false, 1, 60, 1},
       {"lines after them", edited([](auto &l) { l << "x"; }), false, 1, 60, 1},
       {"the server's layout", edited([](auto &l) { l.resize(l.size() - 2); }), false, 0, 0, 1},
-      {"the protection out of its range", edited([&](auto &l) { l[end - 2] = " 30 "; }), true, 0, 0, 1},
-      {"the protection no number", edited([&](auto &l) { l[end - 2] = "x"; }), true, 0, 0, 1},
+      // The file has a password: a protection that cannot be read is kept.
+      {"the protection out of its range", edited([&](auto &l) { l[end - 2] = " 30 "; }), true, 1, 60, 1},
+      {"the protection no number", edited([&](auto &l) { l[end - 2] = "x"; }), true, 1, 60, 1},
       {"the pass mark no number", edited([&](auto &l) { l[end - 1] = "60x"; }), true, 1, 0, 1},
       {"a pass mark below 0, which means none", edited([&](auto &l) { l[end - 1] = "-5 "; }), false, 1, 0, 1},
       // Cut after two thresholds of the block, the file ends with two numbers that are not its own.
-      {"cut inside the block", edited([&](auto &l) { l.resize(blocksAt + 10); }), true, 0, 0, 0},
-      {"a line of the block missing", edited([&](auto &l) { l.removeAt(blocksAt + 9); }), true, 0, 0, 0},
+      {"cut inside the block", edited([&](auto &l) { l.resize(blocksAt + 10); }), true, 1, 0, 0},
+      {"a line of the block missing", edited([&](auto &l) { l.removeAt(blocksAt + 9); }), true, 1, 60, 0},
       {"a block count past the blocks", edited([&](auto &l) { l[blocksAt] = " 2 "; }), true, 1, 60, 1},
   };
   for (const Case &c : cases) {
@@ -373,6 +376,145 @@ TEST(ResultsFile, NoLineOfATypedAnswerBlockIsEverTakenForARow) {
     const ResultsFileContent read = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
     EXPECT_TRUE(report.Damaged);
     EXPECT_EQ(read.Rows, c.Rows.mid(1));
+  }
+}
+
+namespace {
+// A class file of four pupils, three of whom wait for the teacher's mark, each block with
+// two typed answers and three grade thresholds (none under points).
+ResultsFileContent ThreeBlocks(bool points) {
+  ResultsFileContent c = Samples::GradedFile();
+  c.RezTipOcenok = points ? 2 : 0;
+  c.RezNoShowRez = 1;
+  c.RezTestSdan = 55;
+  c.Blocks.clear();
+  int n = 0;
+  for (const QString &row : c.Rows) {
+    if (++n > 3) break;
+    clsProvTextOtveta b;
+    b.xFIOUchenika = ResultRows::Surname(row);
+    b.KolVoprosov = 2;
+    b.xTestSdan = 55;
+    b.xKSelWpr = 10 + n;
+    b.ProcentUspeha = 40.5f + static_cast<float>(n);
+    b.KolVernyhOtvetov = n;
+    b.xKolOcenok = points ? -1 : 2;
+    b.Start();
+    for (int g = 0; g <= b.xKolOcenok; ++g) b.AddProcentOcenok(g, 25 * (g + 1));
+    for (int i = 1; i <= 2; ++i) {
+      b.AddVopros(i, QStringLiteral("Вопрос %1.%2").arg(n).arg(i));
+      b.AddTextovyjOtvet(i, QStringLiteral("ответ %1").arg(i));
+      // Typed answers shaped like the lines around them: a number, a surname.
+      b.AddOtvetUchenika(i, i == 1 ? QStringLiteral("5") : ResultRows::Surname(c.Rows[0]));
+      if (points) b.AddBally(i, n + i);
+    }
+    c.Blocks.push_back(b);
+  }
+  return c;
+}
+}  // namespace
+
+TEST(ResultsFile, ATypedAnswerBlockIsTakenOnlyWholeAndEveryWholeOneIsKept) {
+  for (const bool points : {false, true}) {
+    SCOPED_TRACE(points ? "with points" : "with grades");
+    const ResultsFileContent c = ThreeBlocks(points);
+    const QList<QByteArray> lines = LinesOf(ResultsFile::Serialize(c, u','));
+    const int settings = 9 + 2 * static_cast<int>(c.Rows.size());
+    const int head = 7 + (points ? 0 : 3);  // a block's lines before its answers
+    const int length = head + 2 * (points ? 4 : 3);
+    const auto block = [&](int b) { return settings + 4 + b * length; };
+    ASSERT_EQ(block(3) + 2, lines.size());
+    struct Case {
+      const char *what;
+      std::function<void(QList<QByteArray> &)> damage;
+      QList<int> kept;  // the blocks that stand
+    };
+    const QList<Case> cases = {
+        {"a line missing in the second block's answers", [&](auto &l) { l.removeAt(block(1) + head + 1); }, {0, 2}},
+        {"a line added in the second block's answers", [&](auto &l) { l.insert(block(1) + head + 1, "x"); }, {0, 2}},
+        {"the second block's answer count no number", [&](auto &l) { l[block(1) + 1] = "xx"; }, {0, 2}},
+        {"the second block's answer count missing", [&](auto &l) { l.removeAt(block(1) + 1); }, {0, 2}},
+        {"the second block's percent missing", [&](auto &l) { l.removeAt(block(1) + 4); }, {0, 2}},
+        {"a line of the second block's thresholds missing", [&](auto &l) { l.removeAt(block(1) + (points ? 6 : 8)); }, {0, 2}},
+        // A block followed by a line that begins nothing may as well hold a line too many.
+        {"a stray line between two blocks", [&](auto &l) { l.insert(block(2), "посторонняя"); }, {0, 2}},
+        {"the last block's last line missing", [&](auto &l) { l.removeAt(block(3) - 1); }, {0, 1}},
+        {"the first and the last block damaged",
+         [&](auto &l) {
+           l.removeAt(block(2) + head);
+           l.removeAt(block(0) + 2);
+         },
+         {1}},
+        {"the block count no number", [&](auto &l) { l[settings + 3] = "x"; }, {0, 1, 2}},
+        {"the last block cut at the file's end", [&](auto &l) { l.resize(block(2) + head + 2); }, {0, 1}},
+    };
+    for (const Case &k : cases) {
+      SCOPED_TRACE(k.what);
+      QList<QByteArray> damaged = lines;
+      k.damage(damaged);
+      ResultsReadReport report;
+      const ResultsFileContent read = Parsed(damaged.join("\r\n") + "\r\n", 0, &report);
+      EXPECT_TRUE(report.Damaged);
+      EXPECT_EQ(read.Rows, c.Rows);
+      ASSERT_EQ(read.Blocks.size(), static_cast<size_t>(k.kept.size()));
+      for (qsizetype i = 0; i < k.kept.size(); ++i)
+        EXPECT_TRUE(read.Blocks[static_cast<size_t>(i)] == c.Blocks[static_cast<size_t>(k.kept[i])]) << "block " << k.kept[i];
+      EXPECT_EQ(read.RezTipOcenok, c.RezTipOcenok);
+      EXPECT_EQ(read.RezNoShowRez, c.RezNoShowRez);
+      const bool cut = k.what == std::string("the last block cut at the file's end");
+      EXPECT_EQ(report.PassMarkLost, cut);
+      EXPECT_EQ(read.RezTestSdan, cut ? 0 : 55);
+      EXPECT_EQ(read.RezNoOpenBezPW, c.RezNoOpenBezPW);
+    }
+  }
+}
+
+TEST(ResultsFile, WithoutItsGradingLineAFileTakesTheLayoutOfItsBlocks) {
+  const ResultsFileContent c = ThreeBlocks(true);
+  QList<QByteArray> lines = LinesOf(ResultsFile::Serialize(c, u','));
+  lines.removeAt(9 + 2 * static_cast<int>(c.Rows.size()) + 2);
+  ResultsReadReport report;
+  const ResultsFileContent read = Parsed(lines.join("\r\n") + "\r\n", 0, &report);
+  EXPECT_TRUE(report.Damaged);
+  EXPECT_EQ(read.RezTipOcenok, 2) << "blocks carry points lines only under point grading";
+  EXPECT_EQ(read.Blocks, c.Blocks);
+  EXPECT_EQ(read.RezNoShowRez, 0) << "a setting that may be another's is not taken";
+  EXPECT_EQ(read.RezTestSdan, 55);
+}
+
+TEST(ResultsFile, ARowIsItsSumOrItIsNamed) {
+  ResultsFileContent c = Samples::GradedFile();
+  // Characters below the scrambled range are written as code 0, and still agree with the sum.
+  c.Rows[0].insert(2, QStringLiteral("\t\x01"));
+  const QByteArray bytes = ResultsFile::Serialize(c, u',');
+  ResultsReadReport report;
+  EXPECT_EQ(Parsed(bytes, 0, &report).Rows.size(), c.Rows.size());
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_TRUE(report.ChangedSurnames.isEmpty());
+
+  const QList<QByteArray> lines = LinesOf(bytes);
+  const auto sum = [&](int row) { return NumberText::LeadingInt(lines[10 + 2 * row]); };
+  struct Case {
+    const char *what;
+    int row;
+    QByteArray sumLine;
+  };
+  const QList<Case> cases = {
+      {"a sum one more", 1, NumberText::NumberLine(sum(1) + 1)},
+      {"a sum one less", 2, NumberText::NumberLine(sum(2) - 1)},
+      // Each code-0 character stands for at most 31.
+      {"a sum past what its code-0 characters can hold", 0, NumberText::NumberLine(sum(0) + 31 * 2 + 1)},
+  };
+  for (const Case &k : cases) {
+    SCOPED_TRACE(k.what);
+    QList<QByteArray> l = lines;
+    l[10 + 2 * k.row] = k.sumLine;
+    const ResultsFileContent read = Parsed(l.join("\r\n") + "\r\n", 0, &report);
+    EXPECT_TRUE(report.Damaged);
+    // The surname as read: a code below the scrambled range reads as 0.
+    const QString surname = ResultRows::Surname(c.Rows[k.row]);
+    EXPECT_EQ(report.ChangedSurnames, QStringList{QString(surname).replace(u'\t', QChar(0)).replace(QChar(1), QChar(0))});
+    EXPECT_EQ(read.Rows.size(), c.Rows.size()) << "a changed row is kept and shown";
   }
 }
 
@@ -480,8 +622,10 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
   cases.append({QStringLiteral("a changed row, a row count past the rows"), changedWith(lines.size(), 8, " 9 "), true, rows, 1});
   cases.append(
       {QStringLiteral("a changed row, a row count short of the rows"), changedWith(lines.size(), 8, " 1 "), true, rows, 1});
+  // A line where the last two numbers would stand may as well be the block's own, shifted:
+  // the block is not taken.
   cases.append(
-      {QStringLiteral("the server layout, lines after the end"), serverLayout(Samples::GradedFile()) + "x\r\n", true, rows, 1});
+      {QStringLiteral("the server layout, lines after the end"), serverLayout(Samples::GradedFile()) + "x\r\n", true, rows, 0});
   cases.append({QStringLiteral("one of the last two numbers"), WithoutLastLines(golden, 1), true, rows, 1});
 
   TempFolder dir;
@@ -512,9 +656,20 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
           "пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
           "останется как есть.");
     }
-    const QString message = QStringLiteral("Файл «") + path + words;
+    QString message = QStringLiteral("Файл «") + path + words;
+    // The message says when the pass mark could not be read; a row whose sum differs is named.
+    ResultsFileContent direct;
+    ResultsReadReport read;
+    ASSERT_EQ(ResultsFile::Read(path, 0, direct, &read), 0);
+    if (read.PassMarkLost && !c.nothing)
+      message += QStringLiteral(
+          " Порог «Тест сдан» прочитать тоже не удалось: в сохранённом файле его не будет, и в строках "
+          "учеников, записанных после этого, не будет сказано, сдан ли тест.");
+    if (c.what.startsWith(QLatin1String("cut at"))) {
+      EXPECT_TRUE(read.PassMarkLost);
+    }
     if (c.damaged) {
-      ASSERT_EQ(windows.messages.size(), 1);
+      ASSERT_EQ(windows.messages.size(), read.ChangedSurnames.isEmpty() || c.nothing ? 1 : 2);
       EXPECT_EQ(windows.messages[0].text, message);
     } else {
       EXPECT_TRUE(windows.messages.isEmpty());
@@ -816,11 +971,13 @@ TEST_F(ResultsFileCommands, VerifyShowsTheChangedSurnames) {
   Shell().NmJazik = 1;
   LaguageEnM::LaguageEn();
   ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 1), 0);
-  ASSERT_EQ(windows.messages.size(), 1);
-  const QStringList parts = windows.messages[0].text.split(QStringLiteral("\r\n"));
+  // The file is damaged, and then each changed row is named.
+  ASSERT_EQ(windows.messages.size(), 2);
+  EXPECT_TRUE(windows.messages[0].text.startsWith(QStringLiteral("File «") + path + QStringLiteral("» is damaged")));
+  const QStringList parts = windows.messages[1].text.split(QStringLiteral("\r\n"));
   ASSERT_EQ(parts.size(), 3);
   EXPECT_EQ(parts[0], QStringLiteral("The result was changed of the schoolboy on a surname:"));
-  EXPECT_EQ(windows.messages[0].kind, 1);
+  EXPECT_EQ(windows.messages[1].kind, 1);
 }
 
 TEST_F(ResultsFileCommands, FailedWriteKeepsTheOldFileAndSaysSo) {
