@@ -156,7 +156,8 @@ TEST_F(ChangedRows, EveryIntactFileOfEitherWriterOpensAndSavesWithoutAWord) {
   files.emplace_back(QStringLiteral("the server's layout"), Bytes(serverLayout));
   files.emplace_back(QStringLiteral("codes below 32"), Bytes(low));
   files.emplace_back(QStringLiteral("no rows"), Bytes(empty));
-  files.emplace_back(QStringLiteral("a line after the last number"), Bytes(SampleClassFiles::Graded()) + "1\r\n");
+  files.emplace_back(QStringLiteral("a line after the last number"),
+                     Bytes(SampleClassFiles::Graded()) + Cp1251::Encode(QStringLiteral("конец")) + "\r\n\r\n");
 
   // Written by the program's writer, a row with a tab too.
   ResultsFileContent content;
@@ -195,6 +196,7 @@ TEST_F(ChangedRows, EveryIntactFileOfEitherWriterOpensAndSavesWithoutAWord) {
     const Decoded decoded = Decode(bytes);
     ASSERT_TRUE(decoded.fault.isEmpty()) << Told(decoded);
     ASSERT_TRUE(WriteBytes(path, bytes));
+    for (const QString &k : ViewerSteps::KeptCopies(path)) ASSERT_TRUE(QFile::remove(dir.File(k)));
     ViewerSteps::TypePasswordWhenAsked(windows, decoded.file.password, &asked);
 
     // The reader in every mode names nothing; the viewer opens and saves without a word.

@@ -101,14 +101,9 @@ class DamagedBlocks : public ViewerSteps::ViewerCase {
       return {};
     }
     // The teacher is told once; a lost pass mark is said too.
-    const QString told = ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path);
-    const QStringList messages = ViewerSteps::Texts(windows.messages);
-    EXPECT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
-    if (d.lastNumbersStand) {
-      EXPECT_EQ(messages.value(0), told);
-    } else {
-      EXPECT_TRUE(messages.value(0).contains(path) && messages.value(0) != told) << messages.value(0).toStdString();
-    }
+    QString told = ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path);
+    if (!d.lastNumbersStand) told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezPassMarkLost"), QString());
+    EXPECT_EQ(ViewerSteps::Texts(windows.messages), QStringList{told});
     EXPECT_EQ(asked, original.password.isEmpty() ? 0 : 1) << "a file with a password asks it";
 
     // Every check link: a block that stands opens its first answer, a lost one says so and goes.

@@ -107,17 +107,18 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
     return;
   }
 
-  // Rows: the original's, or pairs named as changed whose text has the row form and whose
-  // second line is a number.
+  // Rows: the original's, or lines of the file that have the row form, named as changed (a
+  // typed answer shaped like a row, swapped into a row's place, is one: the teacher is told).
   const Scrambler table(Cp1251::Encode(f.testName));
-  QStringList pairTexts;
-  for (qsizetype k = 0; k + 1 < v.lines.size(); ++k)
-    if (IsNumber(v.lines[k + 1])) pairTexts << Cp1251::Decode(table.Unscramble(v.lines[k]));
+  QStringList texts;
+  for (const QByteArray &line : v.lines) texts << Cp1251::Decode(table.Unscramble(line));
   for (const QString &row : read.Rows) {
     if (f.rows.contains(row)) continue;
     EXPECT_TRUE(report.ChangedSurnames.contains(ResultRows::Surname(row))) << "not named: " << row.toStdString();
-    EXPECT_TRUE(row.mid(ResultRows::Surname(row).size()).startsWith(ResultRows::Cell())) << "no row: " << row.toStdString();
-    EXPECT_TRUE(pairTexts.contains(row)) << "no pair: " << row.toStdString();
+    EXPECT_TRUE(!ResultRows::Surname(row).trimmed().isEmpty() &&
+                row.mid(ResultRows::Surname(row).size()).startsWith(ResultRows::Cell()))
+        << "no row: " << row.toStdString();
+    EXPECT_TRUE(texts.contains(row)) << "no line of the file: " << row.toStdString();
   }
   QStringList surnames;
   for (const QString &row : read.Rows) surnames << ResultRows::Surname(row);
@@ -129,24 +130,29 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
   }
 
   // The settings: the original's where they stand right after the last row; else each the
-  // original, 0, or the line in its place before the first block where that block stands.
+  // original, 0, or the line in its place after the last row or before the first block,
+  // where that row or block stands.
   const int settings = SettingsLine(f);
   const bool settingsStand = Find(v.lines, lines.mid(settings - 2, 5), kCountLine) >= 0;
+  const qsizetype lastRow = Find(v.lines, lines.mid(settings - 2, 2), kCountLine);
   const qsizetype firstBlock = Find(v.lines, lines.mid(BlockLine(f, 0), kFirstThreshold), kCountLine);
   const int values[] = {read.RezBezOcenok, read.RezNoShowRez, read.RezTipOcenok};
   const int originals[] = {f.bezOcenok, f.noShowRez, f.tipOcenok};
   for (int s = 0; s < 3; ++s) {
-    qint64 there = -1;
-    if (firstBlock >= 4 && !IsNumber(v.lines[firstBlock - 4 + s], &there)) there = -1;
+    QList<qint64> allowed = {originals[s], 0};
+    qint64 there = 0;
+    if (lastRow >= 0 && lastRow + 2 + s < v.lines.size() && IsNumber(v.lines[lastRow + 2 + s], &there)) allowed << there;
+    if (firstBlock >= 4 && IsNumber(v.lines[firstBlock - 4 + s], &there)) allowed << there;
     if (settingsStand) {
       EXPECT_EQ(values[s], originals[s]) << "setting " << s;
     } else {
-      EXPECT_TRUE(values[s] == originals[s] || values[s] == 0 || values[s] == there) << "setting " << s << ": " << values[s];
+      EXPECT_TRUE(allowed.contains(values[s])) << "setting " << s << ": " << values[s];
     }
   }
 
   // Under the file's grading, every block that stands, with what follows it, is kept field
-  // for field, in order.
+  // for field, in order, where its pupil's row was read: a block out of step is known by
+  // the surname of one of the file's pupils.
   std::vector<AnswerBlock> blocks;
   for (const clsProvTextOtveta &r : read.Blocks) blocks.push_back(FromRecord(r, read.RezTipOcenok == 2));
   auto next = blocks.begin();
@@ -157,6 +163,7 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
     const bool last = b + 1 == f.blocks.size();
     if (at < 0 || (last && at + piece.size() != v.lines.size())) continue;
     lastStands = last;
+    if (!surnames.contains(f.blocks[b].surname)) continue;
     const auto found = std::find(next, blocks.end(), f.blocks[b]);
     EXPECT_NE(found, blocks.end()) << "lost or out of order: " << Described(f.blocks[b]);
     if (found != blocks.end()) next = found + 1;
@@ -167,8 +174,11 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
   // with a password protected).
   EXPECT_GE(read.RezTestSdan, 0);
   EXPECT_LE(read.RezTestSdan, 100);
+  EXPECT_TRUE(!report.ProtectionInDoubt || read.RezNoOpenBezPW == (f.password.isEmpty() ? 0 : 1));
+  EXPECT_TRUE(!report.PassMarkLost || read.RezTestSdan == 0);
   if (lastStands) {
     EXPECT_EQ(std::pair(read.RezNoOpenBezPW, read.RezTestSdan), std::pair(f.protection, f.passMark));
+    EXPECT_FALSE(report.ProtectionInDoubt || report.PassMarkLost);
     return;
   }
   QList<qint64> protections = {f.protection, f.password.isEmpty() ? 0 : 1}, passes = {f.passMark, 0};
@@ -196,6 +206,8 @@ TEST(ResultsVariants, NoLineBecomesARowUnnamedAndEveryRowAndBlockThatStandsIsKep
   TempFolder dir;
   const QString path = dir.File(QStringLiteral("variant.rez"));
   int seed = 1;
+  QStringList failed;  // the variants that failed, each named once at the end
+  const auto parts = [] { return testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count(); };
   for (const ClassFile &f : {SampleClassFiles::Points(40), SampleClassFiles::Graded()}) {
     const QList<QByteArray> lines = Lines(f);
     ASSERT_TRUE(Decode(Joined(lines)).fault.isEmpty());
@@ -205,12 +217,17 @@ TEST(ResultsVariants, NoLineBecomesARowUnnamedAndEveryRowAndBlockThatStandsIsKep
       const Variant v = MakeVariant(lines, random);
       SCOPED_TRACE(testing::Message() << f.testName.toStdString() << " variant " << n << ": "
                                       << v.steps.join(", ").toStdString());
+      const int before = parts();
       CheckVariant(f, lines, v, path);
       if (!Decode(Joined(v.lines)).fault.isEmpty()) ++damaged;
-      if (testing::Test::HasFailure()) return;  // the first failing variant is enough to look at
+      if (parts() == before) continue;
+      failed << QStringLiteral("%1 variant %2: %3").arg(f.testName).arg(n).arg(v.steps.join(QStringLiteral(", ")));
+      // A reader that fails many needs no more of them to be looked at.
+      if (failed.size() == 10) break;
     }
     EXPECT_GT(damaged, 900) << "the variants are damaged ones, nearly all";
   }
+  EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
 }
 
 TEST(ResultsVariants, TheFullestFileWithAStrayLineAfterItsRowsReadsEverythingAfterThemWhereItStands) {
@@ -235,6 +252,7 @@ TEST(ResultsVariants, TheFullestFileWithAStrayLineAfterItsRowsReadsEverythingAft
     for (int b = 0; b < f.blocks.size(); ++b) EXPECT_EQ(FromRecord(read.Blocks[static_cast<size_t>(b)], false), f.blocks[b]);
     EXPECT_EQ(read.RezNoOpenBezPW, f.protection);
     EXPECT_EQ(read.RezTestSdan, f.passMark);
+    EXPECT_FALSE(report.PassMarkLost || report.ProtectionInDoubt);
   }
 }
 
@@ -251,6 +269,7 @@ TEST(ResultsVariants, APassMarkOutOfItsRangeIsNotTaken) {
       ResultsReadReport report;
       ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, read, &report), 0);
       EXPECT_TRUE(report.Damaged);
+      EXPECT_TRUE(report.PassMarkLost);
       EXPECT_EQ(read.RezTestSdan, 0);
       EXPECT_EQ(read.RezNoOpenBezPW, f.password.isEmpty() ? 0 : 1) << "a file with a password stays protected";
       EXPECT_EQ(read.Rows, f.rows);

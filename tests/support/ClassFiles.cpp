@@ -133,6 +133,13 @@ class LayoutReader {
   }
 
   bool Failed() const { return !fault_.isEmpty(); }
+  // The first line from here on that is not blank, or -1.
+  int FirstNotBlank() const {
+    for (qsizetype i = at_; i < lines_.size(); ++i)
+      if (!lines_[i].trimmed().isEmpty()) return static_cast<int>(i);
+    return -1;
+  }
+  const QByteArray &At(int i) const { return lines_[i]; }
   bool AtEnd() const { return at_ >= lines_.size(); }
   qsizetype Left() const { return lines_.size() - at_; }
 
@@ -277,7 +284,12 @@ Decoded Decode(const QByteArray &bytes) {
     f.blocks << block;
   }
   f.lastNumbers = !in.AtEnd();
-  if (f.lastNumbers && in.Number(&f.protection, "the protection", 0, 1)) in.Number(&f.passMark, "the pass mark", 0, 100);
+  if (f.lastNumbers && in.Number(&f.protection, "the protection", 0, 1) && in.Number(&f.passMark, "the pass mark", 0, 100)) {
+    // Lines after the last two numbers are no fault, but a number among them makes the
+    // two doubtful: one of them may be a line too many.
+    if (const int at = in.FirstNotBlank(); at >= 0 && IsNumber(in.At(at)))
+      in.Fail(at, QStringLiteral("a number after the last two numbers"));
+  }
   return done();
 }
 

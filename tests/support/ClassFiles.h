@@ -81,7 +81,7 @@ struct Decoded {
   ClassFile file;
   QString fault;       // empty when every line is as the layout has it
   int faultLine = -1;  // the line (from 0) where it is not
-  int linesAfter = 0;  // lines after the last number, which are no fault
+  int linesAfter = 0;  // lines after the last number: no fault unless one is a number
 };
 Decoded Decode(const QByteArray &bytes);
 Decoded DecodeFile(const QString &path);
