@@ -224,7 +224,8 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 // a drag with the mouse between windows, the focus once a window over the editor closes or
 // while the question preview is on, keys pressed and released apart, what the input dialog
 // takes from the window system's clipboard and selection, the focus that the parameter and
-// grade lists take, Esc and the copying keys with the focus in the results viewer's page;
+// grade lists take, Esc and the copying keys with the focus in the results viewer's page,
+// the results password typed into the modal dialog over a damaged class file;
 // and the file dialogs' columns, with a folder's path typed into the active dialog and the
 // look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
@@ -235,7 +236,7 @@ TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
       {"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:InputDialog.Refused*:PreFilledInput.*"},
       {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
       {"test_params", "ParamDialog.*ChooseNoLine*"},
-      {"test_results", "ResultsViewer.EscInThePage*"}};
+      {"test_results", "ResultsViewer.EscInThePage*:DamagedBlocks.*:ChangedRows.Each*"}};
   for (const bool windowManager : {false, true}) {
     SCOPED_TRACE(windowManager ? "openbox" : "bare X");
     XScreen x(windowManager);
