@@ -406,7 +406,10 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   t.faults = 1;
   const qsizetype end = l.Filled();
   BlockAt head;
-  const auto beginsThere = [&](qsizetype p) { return p >= end || HeadFits(s, p, end, &head) || TrailerAt(l, p); };
+  // Blocks, the last two numbers, the protection alone that a cut file ends with, or the end.
+  const auto beginsThere = [&](qsizetype p) {
+    return p >= end || HeadFits(s, p, end, &head) || TrailerAt(l, p) || (p == end - 1 && l.NumberIn(p, 0, 1));
+  };
   qint64 here[4] = {}, later[4] = {};
   int tip = -1;  // not known
   qsizetype blocksFrom = at;

@@ -222,7 +222,8 @@ TEST_F(OpenCommandsTest, AResultsFileWithoutAPasswordOpensUnlockedAndSavesWhatWa
   EXPECT_FALSE(record.Enabled[0]) << "nothing to enter";
   for (int item = 1; item <= 7; ++item) EXPECT_TRUE(record.Enabled[static_cast<size_t>(item)]) << item;
   ASSERT_EQ(shown.messages.size(), 1);
-  EXPECT_EQ(shown.messages[0].text, Keyed("RezFileDamaged", path));
+  // Cut after the protection, the file lost its pass mark, and the message says so.
+  EXPECT_EQ(shown.messages[0].text, Keyed("RezFileDamaged", path) + u' ' + Keyed("RezPassMarkLost", QString()));
 
   MyMenuPressM::MyMenuPress(8, 4);
   ResultsFileContent saved;
