@@ -403,7 +403,7 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
       parts_.web->raise();
       FocusPage();
     }
-    if (TheTest().KWpr < 0) {
+    if (ShowSelBiletWprM::ShowsTickets()) {
       selNmBilet_->setVisible(edit);
       lblNmBilet_->setVisible(edit);
     }
@@ -490,7 +490,7 @@ void frmFormaEditor::LayoutEditorLabels() {
   const MainWindowTexts &t = Txt().frmForma;
   Retext();
   chooser_->setToolTip(t.usrVyborVoprosa);
-  ShowSelBiletWprM::PlaceSelectors(TheTest().KWpr < 0 && lblNmBilet_->isVisibleTo(this));
+  ShowSelBiletWprM::PlaceSelectors();
   const int r = Editor().CurOtvet;
   if (r >= 0 && r <= EditedRow::LastAnswer) inf_->setText(Txt().TxtVvodOtveta);
   else if (r == EditedRow::Help) inf_->setText(Txt().TxtVvodHelp);

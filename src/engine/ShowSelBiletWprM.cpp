@@ -18,19 +18,18 @@ void ShowSelBiletWpr() {
     for (int i = 1; i <= count; ++i) s.AddToList(which, QString::number(i));
     s.ShowList(which, true);
   };
-  // Fewer questions than tickets is no split.
-  if (test.KWpr >= 0 || test.KolVoprosov < -test.KWpr) {
+  if (!ShowsTickets()) {
     s.ShowLabel(W::Ticket, false);
     s.ShowList(W::Ticket, false);
     fill(W::Question, test.KolVoprosov);
-    PlaceSelectors(false);
+    PlaceSelectors();
     s.SelectInList(W::Question, test.NomerVoprosa - 1);
   } else {
     const int tickets = -test.KWpr;
     fill(W::Question, test.KolVoprosov / tickets);
     s.ShowLabel(W::Ticket, true);
     fill(W::Ticket, tickets);
-    PlaceSelectors(true);
+    PlaceSelectors();
     s.SelectInList(W::Ticket, 0);
     Engine().NomerBileta = 0;
     if (s.SelectedInList(W::Question) < 0) s.SelectInList(W::Question, 0);
@@ -38,10 +37,17 @@ void ShowSelBiletWpr() {
   s.ShowLabel(W::Question, true);
 }
 
-void PlaceSelectors(bool tickets) {
+bool ShowsTickets() {
+  const OpenTest &test = TheTest();
+  // Fewer questions than tickets is no split.
+  return test.KWpr < 0 && test.KolVoprosov >= -static_cast<qint64>(test.KWpr);
+}
+
+void PlaceSelectors() {
   using W = EditorSelectors;
   EditorSelectors &s = Port<EditorSelectors>::Get();
-  if (tickets) {
+  // By the split, not by what is shown: the preview hides the labels.
+  if (ShowsTickets()) {
     s.SetListLeft(W::Ticket, s.LabelLeft(W::Ticket) + s.LabelWidth(W::Ticket));
     // A ticket list of many tickets is wider than the usual gap.
     s.SetLabelLeft(W::Question, s.ListLeft(W::Ticket) + std::max(73, s.ListWidth(W::Ticket) + 8));

@@ -52,7 +52,11 @@ namespace ShowSelBiletWprM {
 // edited question selected. With tickets: 1 to the questions per ticket and 1 to the
 // ticket count, ticket 1 and its first question selected, NomerBileta 0.
 void ShowSelBiletWpr();
-// Places the selectors after their labels' widths: with `tickets`, the ticket list after
-// its label and the question label after the ticket list, else the question label at 8.
-void PlaceSelectors(bool tickets);
+// Whether the selectors show tickets: the test is split into tickets (KWpr < 0) of one
+// question or more.
+bool ShowsTickets();
+// Places the selectors after their labels' widths, shown or hidden: with tickets, the
+// ticket list after its label and the question label after the ticket list, else the
+// question label at 8.
+void PlaceSelectors();
 }

@@ -186,6 +186,22 @@ void TestingWindow::ListButtonMouseUp(int x, int y) {
   if (x >= 0 && x <= 58 && y >= 0 && y <= 28) tmrKnopka.Start();
 }
 
+bool TestingWindow::ListButtonKeyDown(int key) {
+  if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space) return false;
+  // Presses while the click is on its way change nothing.
+  if (tmrKnopka.IsActive()) return true;
+  ListButtonPressed = true;
+  // Either Enter key releases what the other pressed.
+  ListButtonKey = key == Qt::Key_Enter ? Qt::Key_Return : key;
+  return true;
+}
+
+void TestingWindow::ListButtonKeyUp(int key) {
+  ListButtonPressed = false;
+  if (ListButtonKey != 0 && (key == Qt::Key_Enter ? Qt::Key_Return : key) == ListButtonKey) tmrKnopka.Start();
+  ListButtonKey = 0;
+}
+
 void TestingWindow::ResultsButtonClick() {
   if (kRezultatVisible) EndTest0m::EndTest();
 }

@@ -78,9 +78,13 @@ class TestingWindow {
   // Back (0) and Next (1): press and release inside the button runs the command.
   void NavMouseDown(int index);
   void NavMouseUp(int index, int x, int y);
-  // The question-list button: press and release inside it clicks 100 ms later.
+  // The question-list button: press and release inside it clicks 100 ms later. Enter and
+  // Space (Qt key codes) press it too: the release of the key that pressed it clicks.
+  // ListButtonKeyDown tells whether the key is one of the two.
   void ListButtonMouseDown();
   void ListButtonMouseUp(int x, int y);
+  bool ListButtonKeyDown(int key);
+  void ListButtonKeyUp(int key);
   void ResultsButtonClick();
   // A mouse button released on the exam sheet.
   void SheetMouseUp(double x, double y);
@@ -96,6 +100,8 @@ class TestingWindow {
   std::array<bool, 2> NavPressed{false, false};
   bool kVyborVoprosaVisible = false;
   bool ListButtonPressed = false;
+  // The key that pressed the list button, 0 none.
+  int ListButtonKey = 0;
   QString ListButtonToolTip;
   bool kRezultatVisible = false;
   SmallDisplay picTimer;

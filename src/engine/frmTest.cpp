@@ -25,6 +25,7 @@
 #include "controls/usrMenu.h"
 #include "controls/usrWeb.h"
 #include "engine/usrVvodOtvet.h"
+#include "platform/Canvas.h"
 
 namespace {
 
@@ -214,7 +215,11 @@ frmTest::frmTest(TestingWindow &model, QWidget *owner) : SkinnedWindow(owner, Qt
   }
 
   list_ = new PicturePane(this);
+  list_->setObjectName(QStringLiteral("kVyborVoprosa"));
   list_->setGeometry(96, 56, 58, 28);
+  // Tab reaches it, a click leaves the keys where they were.
+  list_->setFocusPolicy(Qt::TabFocus);
+  list_->installEventFilter(this);
   list_->hide();
   connect(list_, &PicturePane::Pressed, this, [this](QPoint) {
     if (!model_) return;
@@ -328,6 +333,33 @@ void frmTest::keyPressEvent(QKeyEvent *e) {
   SkinnedWindow::keyPressEvent(e);
 }
 
+bool frmTest::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != list_ || !model_) return SkinnedWindow::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      // Enter and Space press the button; the other keys go on to the window.
+      if (model_->ListButtonKeyDown(static_cast<QKeyEvent *>(event)->key())) {
+        Sync();
+        return true;
+      }
+      break;
+    case QEvent::KeyRelease:
+      // A held key repeats its release between its presses: only the last one counts.
+      if (static_cast<QKeyEvent *>(event)->isAutoRepeat()) return true;
+      model_->ListButtonKeyUp(static_cast<QKeyEvent *>(event)->key());
+      Sync();
+      break;
+    case QEvent::FocusOut:
+      // The focus gone, the key held on it releases nothing here: the button comes up.
+      if (model_->ListButtonKey != 0) model_->ListButtonKeyUp(0);
+      Sync();
+      break;
+    case QEvent::FocusIn: Sync(); break;
+    default: break;
+  }
+  return SkinnedWindow::eventFilter(watched, event);
+}
+
 void frmTest::PlaceCaptionBoxes() { CloseBox()->move(model_ ? model_->CloseLeft : width() - 26, 7); }
 
 void frmTest::resizeEvent(QResizeEvent *e) {
@@ -362,10 +394,18 @@ void frmTest::DrawNav(int i) {
 
 void frmTest::DrawListButton() {
   const bool pressed = model_->ListButtonPressed;
-  if (listPressedShown_ == pressed && !list_->Image().isNull()) return;
+  const bool focused = list_->hasFocus();
+  if (listPressedShown_ == pressed && listFocusShown_ == focused && !list_->Image().isNull()) return;
   listPressedShown_ = pressed;
+  listFocusShown_ = focused;
   static const QImage face = ListButtonFace();
-  list_->SetImage(pressed ? PressedLook(face, QColor(255, 255, 255), QColor(128, 128, 128)) : face);
+  QImage look = pressed ? PressedLook(face, QColor(255, 255, 255), QColor(128, 128, 128)) : face;
+  if (focused) {
+    // The keyboard focus: three nested frames in the skinned controls' focus colour.
+    Canvas c(&look);
+    for (int i = 0; i < 3; ++i) c.Box(i, i, look.width() - 1 - i, look.height() - 1 - i, Bgr::kFocus);
+  }
+  list_->SetImage(look);
 }
 
 void frmTest::SyncDisplay(PicturePane *pane, const SmallDisplay &d, int left) {

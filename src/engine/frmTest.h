@@ -77,6 +77,8 @@ class frmTest : public SkinnedWindow, public TestingWindowView {
   void PlaceCaptionBoxes() override;
   void resizeEvent(QResizeEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
+  // The question-list button's keys and focus.
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
  private:
   explicit frmTest(TestingWindow &model, QWidget *owner);
@@ -95,6 +97,7 @@ class frmTest : public SkinnedWindow, public TestingWindowView {
   std::array<bool, 2> navPressedShown_{};
   PicturePane *list_;
   bool listPressedShown_ = true;
+  bool listFocusShown_ = false;
   usrKnopka *kRezultat_;
   PicturePane *picTimer_;
   QLabel *indikator_;

@@ -3,6 +3,8 @@
 // grade comments and the default grade thresholds.
 #include "model/SaveOptM.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -26,12 +28,32 @@ const QByteArray kKommentHeader = QByteArrayLiteral("[brivel4]");
 const QByteArray kOptionsHeader = QByteArrayLiteral("[brivel_options]");
 constexpr qint64 kSmallFileCap = qint64{1024} * 1024;
 
-// A line of text as one line of the file: a line break inside it would split the value.
+// A line of text as one line of the file that the reader takes: a line break inside it
+// would split the value, any other control character would have it refused.
 QString OneLine(QString text) {
   text.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
   text.replace(u'\r', QStringLiteral("<br>"));
   text.replace(u'\n', QStringLiteral("<br>"));
+  for (QChar &c : text)
+    if (c.unicode() < 32 || c.unicode() == 127) c = u' ';
   return text;
+}
+
+// Whether a line holds a control character, which no value of an options file has.
+bool HasControl(const QByteArray &line) {
+  return std::any_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 32 || c == 127; });
+}
+
+// A value that the settings store holds as number text, as an options file gives it: as it
+// stands when the reader takes it (empty, never stored, included), otherwise the number
+// the program reads it as, 0 when that is outside 0 to `high`.
+QString StoredNumberLine(const QString &key, int high) {
+  QString text = SettingsKeys::Get(key);
+  const QByteArray bytes = Cp1251::Encode(text);
+  const int n = SettingsKeys::ReadNumber(text);
+  const bool inRange = n >= 0 && n <= high;
+  if (!HasControl(bytes) && (bytes.trimmed().isEmpty() || (NumberText::IsNumberLine(bytes) && inRange))) return text;
+  return QString::number(inRange ? n : 0);
 }
 
 // The lines of a file read one after the other; every taker fails at the end, and each
@@ -60,58 +82,73 @@ class LineReader {
     if (!line || !NumberText::IsNumberLine(*line)) return std::nullopt;
     return Within(NumberText::LeadingInt(*line), low, high);
   }
-  // A text that the settings store held as a number: empty for a number never stored,
-  // which reads as 0.
-  std::optional<int> StoredNumber(int low, int high) {
+  // A text that the settings store held as a number, in the form the store keeps numbers:
+  // empty for a number never stored.
+  std::optional<QString> StoredNumberText(int low, int high) {
     const QByteArray *line = Take();
-    if (!line) return std::nullopt;
-    if (line->trimmed().isEmpty()) return Within(0, low, high);
+    if (!line || HasControl(*line)) return std::nullopt;
+    if (line->trimmed().isEmpty()) return QString();
     if (!NumberText::IsNumberLine(*line)) return std::nullopt;
-    return Within(NumberText::LeadingInt(*line), low, high);
+    const std::optional<int> n = Within(NumberText::LeadingInt(*line), low, high);
+    if (!n) return std::nullopt;
+    return QString::number(*n);
   }
-  std::optional<QString> TextLine() {
-    const QByteArray *line = Take();
-    if (!line) return std::nullopt;
-    return Cp1251::Decode(*line);
+  // The same as a number; one never stored reads as 0.
+  std::optional<int> StoredNumber(int low, int high) {
+    const std::optional<QString> text = StoredNumberText(low, high);
+    if (!text) return std::nullopt;
+    return text->isEmpty() ? 0 : text->toInt();
   }
+  // The next line as it stands; null at the end.
+  const QByteArray *RawLine() { return Take(); }
   // A path that the program opens: a control character makes it no path.
   std::optional<QString> PathLine() {
     const QByteArray *line = Take();
-    if (!line) return std::nullopt;
-    for (char c : *line)
-      if (static_cast<unsigned char>(c) < 32 || c == 127) return std::nullopt;
+    if (!line || HasControl(*line)) return std::nullopt;
     return Cp1251::Decode(*line);
   }
 
-  // What a line holds, as a layout gives it.
-  enum class Form { Empty, Number, NumberOrEmpty, Any };
-  // Moves to the first line from which on the lines have the forms of `layout`; to the end
-  // when there is none.
-  void SkipToLayout(std::initializer_list<Form> layout) {
-    auto fits = [&](const QByteArray &line, Form form) {
+  // Whether the lines from `at` on are the whole of what follows the comments in an options
+  // file, each of the form its place gives: two empty lines, BezOtveta, the sound mode
+  // (number text, empty when never stored), five sounds, TypDialog, an empty line,
+  // NoShowKritOcenok, an empty line, the threshold count k, k + 1 thresholds, the
+  // "FileShowAllTest" and language texts (number text or empty) and NoShowTarelka. A k
+  // that is no count ends the layout with itself.
+  bool TailAt(qsizetype at) const {
+    enum class Form { Empty, Number, NumberOrEmpty, Any };
+    using F = Form;
+    static constexpr std::array kHead = {F::Empty, F::Empty, F::Number, F::NumberOrEmpty, F::Any,    F::Any,   F::Any,
+                                         F::Any,   F::Any,   F::Number, F::Empty,         F::Number, F::Empty, F::Number};
+    qsizetype i = at;
+    // Whether the next line has that form; each call moves on one line.
+    auto fits = [&](Form form) {
+      if (i >= lines_.size()) return false;
+      const QByteArray &line = lines_[i++];
       const bool empty = line.trimmed().isEmpty();
       switch (form) {
-        case Form::Empty: return empty;
-        case Form::Number: return NumberText::IsNumberLine(line);
-        case Form::NumberOrEmpty: return empty || NumberText::IsNumberLine(line);
-        case Form::Any: return true;
+        case F::Empty: return empty;
+        case F::Number: return NumberText::IsNumberLine(line);
+        case F::NumberOrEmpty: return empty || NumberText::IsNumberLine(line);
+        case F::Any: return true;
       }
       return false;
     };
-    const qsizetype length = static_cast<qsizetype>(layout.size());
-    for (qsizetype i = next_; i + length <= lines_.size(); ++i) {
-      qsizetype j = 0;
-      for (Form form : layout) {
-        if (!fits(lines_[i + j], form)) break;
-        ++j;
-      }
-      if (j == length) {
-        next_ = i;
-        return;
-      }
-    }
-    next_ = lines_.size();
+    for (Form form : kHead)
+      if (!fits(form)) return false;
+    const int k = NumberText::LeadingInt(lines_[i - 1]);
+    if (k < -1 || k >= SettingsKeys::kMaxGrades) return true;
+    for (int j = 0; j <= k; ++j)
+      if (!fits(F::Number)) return false;
+    return fits(F::NumberOrEmpty) && fits(F::NumberOrEmpty) && fits(F::Number);
   }
+  // The first line from `from` on at which the lines that follow the comments stand whole.
+  std::optional<qsizetype> FindTail(qsizetype from) const {
+    for (qsizetype i = from; i < lines_.size(); ++i)
+      if (TailAt(i)) return i;
+    return std::nullopt;
+  }
+  qsizetype Position() const { return next_; }
+  void MoveTo(qsizetype line) { next_ = std::min(line, lines_.size()); }
   // Moves to the last `count` lines, when it stands before them.
   void SkipToLast(qsizetype count) { next_ = std::max(next_, lines_.size() - count); }
 
@@ -161,23 +198,35 @@ struct OptionValues {
   std::optional<int> language, noShowTarelka;
 };
 
-// The comments after their count: as many as it gives, fewer when the file ends first;
-// nothing when none is left. A count that is no count leaves the comments as they were,
-// and they are taken to end where the lines that follow them begin: two empty lines,
-// BezOtveta, the sound mode, the five sounds, TypDialog, an empty line, NoShowKritOcenok,
-// an empty line and the threshold count.
+// The comments after their count. The count is taken where the lines that follow the
+// comments stand whole right after as many lines as it gives; where they stand elsewhere
+// the count is wrong, the comments stay as they were and reading goes on there. Where they
+// stand nowhere whole (a file cut short, a bad value among them), a count that is a count
+// gives as many comments as it says, fewer when the file ends first, and nothing when none
+// is left; one that is no count leaves nothing more to read. A control character in any
+// comment leaves the comments as they were.
 std::optional<QStringList> ReadCommentBlock(LineReader &in) {
   if (in.Left() == 0) return std::nullopt;
   const std::optional<int> count = in.NumberIn(0, SettingsKeys::kMaxGrades);
-  if (!count) {
-    using F = LineReader::Form;
-    in.SkipToLayout({F::Empty, F::Empty, F::Number, F::NumberOrEmpty, F::Any, F::Any, F::Any, F::Any, F::Any, F::Number, F::Empty,
-                     F::Number, F::Empty, F::Number});
-    return std::nullopt;
+  const qsizetype first = in.Position();
+  if (!count || !in.TailAt(first + *count)) {
+    if (const std::optional<qsizetype> tail = in.FindTail(first)) {
+      in.MoveTo(*tail);
+      return std::nullopt;
+    }
+    if (!count) {
+      in.Skip(in.Left());
+      return std::nullopt;
+    }
   }
   QStringList comments;
-  while (comments.size() < *count && in.Left() > 0) comments << *in.TextLine();
-  if (comments.isEmpty() && *count > 0) return std::nullopt;
+  bool plain = true;
+  while (comments.size() < *count && in.Left() > 0) {
+    const QByteArray &line = *in.RawLine();
+    plain = plain && !HasControl(line);
+    comments << Cp1251::Decode(line);
+  }
+  if (!plain || (comments.isEmpty() && *count > 0)) return std::nullopt;
   return comments;
 }
 
@@ -220,7 +269,7 @@ OptionValues ReadOptions(LineReader &in) {
   v.noShowKrit = in.NumberIn(0, 1);
   in.Skip();
   v.thresholds = ReadThresholdBlock(in);
-  v.showAll = in.TextLine();
+  v.showAll = in.StoredNumberText(0, 1);
   // A language number other than 1 is stored as 0.
   v.language = in.StoredNumber(kLowest, kHighest);
   if (v.language) v.language = *v.language == 1 ? 1 : 0;
@@ -234,11 +283,15 @@ void Take(const std::optional<T> &value, T &setting) {
   if (value) setting = *value;
 }
 
+// Lines 2 to 4 + c of both files. Values are written as the program takes them and within
+// what the readers take: comments are shown only for 1, and no grade table has more
+// grades than kMaxGrades to comment on.
 void WriteComments(LineWriter &out) {
   const ModelState &m = Model();
   out.Number(0);
-  out.Number(m.ShowCommentOcenkiDefault);
-  const int count = std::max(0, std::min<int>(m.KolKommentDefault + 1, m.KommentOcenokDefault.size()));
+  out.Number(m.ShowCommentOcenkiDefault == 1 ? 1 : 0);
+  const int count =
+      std::clamp<int>(std::min<int>(m.KolKommentDefault + 1, m.KommentOcenokDefault.size()), 0, SettingsKeys::kMaxGrades);
   out.Number(count);
   for (int i = 0; i < count; ++i) out.Text(OneLine(m.KommentOcenokDefault[i]));
 }
@@ -286,19 +339,23 @@ void SaveOptFile() {
   WriteComments(out);
   out.Text(QString());
   out.Text(QString());
-  out.Number(m.BezOtveta);
-  out.Text(OneLine(SettingsKeys::Get(QStringLiteral("PlayWav"))));
+  // Each value as the program takes it, within what the reader takes: the pages tell only
+  // 0 from any other number in BezOtveta, NoShowKritOcenok and NoShowTarelka, and
+  // thresholds run from 0 to 100.
+  out.Number(m.BezOtveta == 0 ? 0 : 1);
+  out.Text(StoredNumberLine(QStringLiteral("PlayWav"), 2));
   for (const QString &wav : m.NameFileWav) out.Text(OneLine(wav));
   out.Number(Shell().TypDialog);
   out.Text(QString());
-  out.Number(m.NoShowKritOcenok);
+  out.Number(m.NoShowKritOcenok == 0 ? 0 : 1);
   out.Text(QString());
-  const int k = std::min<int>(m.KolOcenokDefault, static_cast<int>(m.ProcentOcenokDefault.size()) - 1);
+  const int k = std::clamp<int>(std::min<int>(m.KolOcenokDefault, static_cast<int>(m.ProcentOcenokDefault.size()) - 1), -1,
+                                SettingsKeys::kMaxGrades - 1);
   out.Number(k);
-  for (int i = 0; i <= k; ++i) out.Number(m.ProcentOcenokDefault[static_cast<size_t>(i)]);
-  out.Text(OneLine(SettingsKeys::Get(QStringLiteral("FileShowAllTest"))));
-  out.Text(OneLine(SettingsKeys::Get(QStringLiteral("NmJazik"))));
-  out.Number(m.NoShowTarelka);
+  for (int i = 0; i <= k; ++i) out.Number(std::clamp(m.ProcentOcenokDefault[static_cast<size_t>(i)], 0, 100));
+  out.Text(StoredNumberLine(QStringLiteral("FileShowAllTest"), 1));
+  out.Text(StoredNumberLine(QStringLiteral("NmJazik"), 1));
+  out.Number(m.NoShowTarelka == 0 ? 0 : 1);
 
   if (int err = AtomicFile::Write(path, out.Data())) ShowMsgBoxM::ShowMsgBox(FileError::WriteKey(err), path);
 }

@@ -18,10 +18,12 @@ void ReadKommentIni();
 // The grade comments file of the program folder.
 QString KommentIniPath();
 // Asks for a file name and saves the options file there (".opt" added when the name has
-// no extension); a failure shows its keyed message.
+// no extension), every value as the program takes it and as OpenOptFile takes it back; a
+// failure shows its keyed message.
 void SaveOptFile();
 // Asks for an options file and loads it line by line: a value out of its range or not of
-// its kind leaves that one setting as it was, a block the file ends in takes the lines it
+// its kind (a text with a control character, a comment count that does not fit the lines
+// it counts) leaves that one setting as it was, a block the file ends in takes the lines it
 // has, what the file lacks keeps what it held. Only a file that cannot be read or whose
 // first line is not the header is refused, with a message.
 void OpenOptFile();

@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSet>
 #include <cerrno>
 #include <cstdio>
@@ -150,6 +151,17 @@ int Sweep(const QByteArray &folder) {
   return removed;
 }
 
+// The permissions a file is created with that is to have the permission bits `mode`: the
+// owner's read bit of them and the owner's write, which the writing needs and which lets
+// nobody else read it; -1, a new file, gives the user's default.
+mode_t CreationMode(int mode) { return mode < 0 ? 0666 : (static_cast<mode_t>(mode) & S_IRUSR) | S_IWUSR; }
+
+// Gives the written file `fd` its final permission bits, unless it is a new file. A file
+// system without permission bits refuses and leaves the stricter ones of its creation.
+void TakeMode(int fd, int mode) {
+  if (mode >= 0) ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
 // Flushes the folder's entries to disk; a file system that cannot flush a folder has
 // nothing to flush.
 bool SyncFolder(int dirFd) {
@@ -192,13 +204,14 @@ int Write(const QString &path, const QByteArray &content) { return Write(path, {
 
 namespace {
 
-// The target of one write: its names, the permissions the new file takes, whether a file
-// was there, and the folder open for flushing.
+// The target of one write: its names, the permission bits of the file it replaces (-1 for
+// none), whether a file was there, and the folder open for flushing.
 struct Target {
   QByteArray finalName;
   QByteArray folder;
   QByteArray fileName;
-  mode_t mode = 0666;
+  int mode = -1;
+  gid_t group = static_cast<gid_t>(-1);  // the replaced file's, when known
   bool existed = false;
   int dirFd = -1;
   Target() = default;
@@ -220,15 +233,13 @@ int Prepare(const QString &path, int known, Target &t) {
   t.existed = known >= 0;
   struct stat st {};
   if (known >= 0) {
-    t.mode = static_cast<mode_t>(known) & 07777;
+    t.mode = known & 07777;
+    if (::stat(t.finalName.constData(), &st) == 0) t.group = st.st_gid;
   } else if (::stat(t.finalName.constData(), &st) == 0) {
     if (S_ISDIR(st.st_mode)) return FileError::AccessDenied;
-    t.mode = st.st_mode & 07777;
+    t.mode = static_cast<int>(st.st_mode & 07777);
+    t.group = st.st_gid;
     t.existed = true;
-  } else {
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    t.mode &= ~mask;
   }
   // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;
@@ -238,20 +249,35 @@ int Prepare(const QString &path, int known, Target &t) {
   return 0;
 }
 
-// Creates the temporary file beside the target, with the target's permissions; its
-// descriptor, or -1 with errno set. `tmp` receives its name.
+// Creates the temporary file beside the target, readable by none but those who may read
+// the target; its descriptor, or -1 with errno set. `tmp` receives its name.
 int CreateTemporary(const Target &t, QByteArray &tmp) {
-  tmp = t.folder + '/' + AtomicFile::TemporaryPrefix(t.fileName, ::getpid()) + "XXXXXX";
+  static constexpr char kLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  constexpr int kTries = 100;
+  const QByteArray prefix = t.folder + '/' + AtomicFile::TemporaryPrefix(t.fileName, ::getpid());
   errno = 0;
-  const int fd = Fault(AtomicFile::Step::Open) ? -1 : ::mkostemp(tmp.data(), O_CLOEXEC);
-  if (fd >= 0) ::fchmod(fd, t.mode);
-  return fd;
+  if (Fault(AtomicFile::Step::Open)) return -1;
+  for (int i = 0; i < kTries; ++i) {
+    tmp = prefix;
+    for (int k = 0; k < 6; ++k) tmp += kLetters[QRandomGenerator::global()->bounded(static_cast<int>(sizeof kLetters - 1))];
+    errno = 0;
+    const int fd = ::open(tmp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(t.mode));
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 // Flushes and closes the written temporary file `fd` and puts it in place of the target;
 // returns 0 or the error number, after which neither the temporary file nor a changed
 // target is left.
 int Commit(Target &t, int fd, const QByteArray &tmp) {
+  // The group too, where the writer may give it: the group bits then mean who they meant.
+  struct stat written {};
+  if (t.group != static_cast<gid_t>(-1) && ::fstat(fd, &written) == 0 && written.st_gid != t.group) {
+    const int kept = ::fchown(fd, static_cast<uid_t>(-1), t.group);
+    (void)kept;
+  }
+  TakeMode(fd, t.mode);
   if (Fault(AtomicFile::Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);
 
@@ -344,17 +370,22 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
   return Commit(t, fd, tmp);
 }
 
-int CreateNew(const QString &path, QByteArrayView content, bool *exists) {
+int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode, qint64 group) {
   if (exists) *exists = false;
   const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
   errno = 0;
-  const int fd = Fault(Step::Open) ? -1 : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  const int fd = Fault(Step::Open) ? -1 : ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, CreationMode(mode));
   if (fd < 0) {
     if (errno == EEXIST && exists) *exists = true;
     return Fail(-1, QByteArray());
   }
   iovec whole{const_cast<char *>(content.data()), static_cast<size_t>(content.size())};
   if (!content.isEmpty() && !WriteAll(fd, &whole, &whole + 1)) return Fail(fd, name);
+  if (group >= 0) {
+    const int given = ::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(group));
+    (void)given;
+  }
+  TakeMode(fd, mode < 0 ? -1 : mode & 07777);
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, name);
   if (::close(fd) != 0) return Fail(-1, name);
   const int dirFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -369,8 +400,10 @@ int CreateNew(const QString &path, QByteArrayView content, bool *exists) {
 
 namespace TextFile {
 
-int Read(const QString &path, QByteArray *content, qint64 cap) {
+int Read(const QString &path, QByteArray *content, qint64 cap, int *mode, qint64 *group) {
   content->clear();
+  if (mode) *mode = -1;
+  if (group) *group = -1;
   QByteArray name = QFile::encodeName(path);
   int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileError::FromErrno(errno);
@@ -409,6 +442,8 @@ int Read(const QString &path, QByteArray *content, qint64 cap) {
   }
   ::close(fd);
   content->resize(filled);
+  if (mode) *mode = static_cast<int>(st.st_mode & 07777);
+  if (group) *group = st.st_gid;
   return 0;
 }
 

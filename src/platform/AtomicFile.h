@@ -1,6 +1,8 @@
 // Writes a whole file safely: a temporary file in the target's folder, every step
 // checked, flushed to disk, renamed over the target and the folder flushed, so a failure
-// leaves the old file and a success survives a power cut.
+// leaves the old file and a success survives a power cut. A file written in place of
+// another takes that file's permission bits, a new one the user's default (the umask);
+// the temporary file is never readable by more accounts than the file it becomes.
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
@@ -24,7 +26,10 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
 // Writes `content` to the new file `path`, which must not exist yet: a file of that name is
 // never touched, and `exists` (when given) is then set. The file is flushed to disk with
 // its folder; after a failure no part of it is left. Returns 0 or the error number.
-int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr);
+// `mode`, the permission bits of the file that `content` is a copy of, is what the new file
+// takes whatever the umask; -1 gives the user's default. `group`, that file's group, is
+// given to the new one where the user may (-1: the folder's default).
+int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr, int mode = -1, qint64 group = -1);
 
 // A step of Write (and of CreateNew) at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename, FolderSync };
@@ -47,8 +52,11 @@ QByteArray TemporaryPrefix(const QByteArray &target, qint64 pid);
 }
 
 namespace TextFile {
+constexpr qint64 kReadCap = 512ll * 1024 * 1024;
 // Reads a whole file of at most `cap` bytes; returns 0, or the error number of FileError.
-int Read(const QString &path, QByteArray *content, qint64 cap = 512ll * 1024 * 1024);
+// `mode` and `group` (when given) receive the permission bits and the group of the file
+// that was read.
+int Read(const QString &path, QByteArray *content, qint64 cap = kReadCap, int *mode = nullptr, qint64 *group = nullptr);
 // Splits a text into its lines: CR LF, a lone CR and a lone LF each end a line; a last
 // line without a line end counts, an empty text has no lines.
 QList<QByteArray> Lines(const QByteArray &content);

@@ -33,19 +33,22 @@ namespace SaveRezultatM {
 int KeepDamaged(const QString &path, const QDateTime &when, QString *kept) {
   kept->clear();
   QByteArray bytes;
-  const int err = TextFile::Read(path, &bytes);
+  int mode = -1;
+  qint64 group = -1;
+  const int err = TextFile::Read(path, &bytes, TextFile::kReadCap, &mode, &group);
   // Gone since it was read: nothing would be written over.
   if (err == FileError::NotFound) return 0;
   if (err != 0) {
     *kept = KeptName(path, when, 1);
     return err;
   }
-  // A name already taken, by an earlier kept file among others, is never written over.
+  // A name already taken, by an earlier kept file among others, is never written over. The
+  // copy is readable by none but those who may read the original.
   constexpr int kMaxNames = 1000;
   for (int n = 1; n <= kMaxNames; ++n) {
     *kept = KeptName(path, when, n);
     bool exists = false;
-    const int e = AtomicFile::CreateNew(*kept, bytes, &exists);
+    const int e = AtomicFile::CreateNew(*kept, bytes, &exists, mode, group);
     if (e == 0) return 0;
     if (!exists) return e;
   }

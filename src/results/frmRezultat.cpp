@@ -144,7 +144,8 @@ void frmRezultat::Load() {
   r.lstNameFile.clear();
   if (nRaznoe != -3) NoteFileInTable(r.NameFileRez);
   r.ViewerPageShown = ViewerPage::Other;
-  r.ViewerUnsaved = false;
+  // A new table's accepted header is in no file yet.
+  r.ViewerUnsaved = nRaznoe == ResultsViewerMode::NewResultsFile;
   // A page that may be copied is selectable from its first load on.
   if (CopyingAtLoad(nRaznoe)) web_->SetSelCopyText(true);
   switch (nRaznoe) {

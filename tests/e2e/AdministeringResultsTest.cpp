@@ -12,6 +12,7 @@
 
 #include "ClassTests.h"
 #include "Classroom.h"
+#include "FileModes.h"
 #include "PupilRun.h"
 #include "ResultsLayouts.h"
 #include "TeacherSteps.h"
@@ -239,6 +240,8 @@ TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKee
   lines.removeLast();
   const QByteArray damaged = lines.join("\r\n") + "\r\n";
   ASSERT_TRUE(WriteBytes(ClassFile(room), damaged));
+  // Readable by the teacher's group only: so are the copy and the saved file.
+  ASSERT_TRUE(FileModes::Set(ClassFile(room), 0640));
 
   ASSERT_TRUE(room.StartBrivel({}));
   ASSERT_TRUE(TeacherSteps::ChooseClassResults(room));
@@ -257,6 +260,8 @@ TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKee
   const QStringList kept = QDir(room.File(QStringLiteral("7а"))).entryList({QStringLiteral("7а.rez.damaged-*")}, QDir::Files);
   ASSERT_EQ(kept.size(), 1);
   EXPECT_EQ(ReadBytes(room.File(QStringLiteral("7а/") + kept[0])), damaged);
+  EXPECT_EQ(FileModes::Text(FileModes::Of(room.File(QStringLiteral("7а/") + kept[0]))), "0640");
+  EXPECT_EQ(FileModes::Text(FileModes::Of(ClassFile(room))), "0640");
   QStringList standing = rows;
   standing.removeAt(1);
   EXPECT_EQ(ReadIntact(ClassFile(room)).Rows, standing);

@@ -1,8 +1,9 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
 // and with one: the main window, the testing window and the passed-tests browser cover the
-// screen's available geometry, the accept button of a question answers a click, the
-// session's end asks the testing window before the main window, and the cases of the editor,
-// the dialogs and the results viewer that depend on the window system hold there.
+// screen's available geometry, under openbox Tab with Space or Enter opens the question
+// list, the accept button of a question answers a click, the session's end asks the testing
+// window before the main window, and the cases of the editor, the dialogs and the results
+// viewer that depend on the window system hold there.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -110,6 +111,21 @@ void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) 
   EXPECT_TRUE(test.view.contains(accept)) << ax << "," << ay;
   EXPECT_TRUE(test.screen.contains(accept));
   EXPECT_EQ(room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(picture)), u"ok");
+
+  // The window manager gives the opened window the keys (without one no window has them
+  // before a click): Tab then Space, and Tab then Enter, reach the question-list button and
+  // open the run's list; its first question brings the question back.
+  if (windowManager) {
+    for (const char *key : {"Space", "Return"}) {
+      SCOPED_TRACE(key);
+      ASSERT_EQ(room.Drive(QStringLiteral("key Tab")), u"ok");
+      ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"kVyborVoprosa"; }));
+      ASSERT_EQ(room.Drive(QStringLiteral("key ") + QLatin1String(key)), u"ok");
+      ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("http://www.selv1")); }));
+      ASSERT_TRUE(room.Click(true, QStringLiteral("selv1")));
+      ASSERT_TRUE(room.WaitPage(true, PupilRun::QuestionPage));
+    }
+  }
 
   // A real click on it answers: the right answer's feedback follows, and two seconds later
   // the next question (a slow machine may read the page only then).
@@ -225,9 +241,9 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 // while the question preview is on, keys pressed and released apart, what the input dialog
 // takes from the window system's clipboard and selection, the focus that the parameter and
 // grade lists take, Esc and the copying keys with the focus in the results viewer's page,
-// the results password typed into the modal dialog over a damaged class file;
-// and the file dialogs' columns, with a folder's path typed into the active dialog and the
-// look-in list's popup clicked.
+// the results password typed into the modal dialog over a damaged class file, Tab, Enter
+// and Space on the testing window's question-list button; and the file dialogs' columns,
+// with a folder's path typed into the active dialog and the look-in list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
@@ -235,6 +251,7 @@ TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   } runs[] = {
       {"test_editor", "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:InputDialog.Refused*:PreFilledInput.*"},
       {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
+      {"test_engine", "TestingWindowTest.TheQuestionListButton*"},
       {"test_params", "ParamDialog.*ChooseNoLine*"},
       {"test_results", "ResultsViewer.EscInThePage*:DamagedBlocks.*:ChangedRows.Each*"}};
   for (const bool windowManager : {false, true}) {

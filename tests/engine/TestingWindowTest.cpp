@@ -9,8 +9,10 @@
 #include <QTest>
 #include <QToolTip>
 #include <QWebEngineView>
+#include <QWindow>
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 #include "ClassTests.h"
 #include "PageClicker.h"
@@ -19,6 +21,7 @@
 #include "app/EngineState.h"
 #include "app/LanguageWindows.h"
 #include "app/ModelState.h"
+#include "app/PageSkeleton.h"
 #include "app/PageView.h"
 #include "app/ShellState.h"
 #include "controls/CaptionButton.h"
@@ -546,4 +549,123 @@ TEST_F(TestingWindowTest, ExamSheetMarksCellsAndTakesTypedRows) {
   Settle();
   ASSERT_TRUE(w->KeyPanel()->isVisible());
   EXPECT_EQ(w->Model()->usrVvodOtvet1.Mode, 2);
+}
+
+// The question-list button from the keyboard: Tab from the page reaches it, Enter or Space
+// shows its pressed look at once, and the release of that key, once the normal look is
+// back, opens the list 100 ms later. A release of another key, a letter and presses while
+// the list is on its way open nothing; a click opens it and leaves the keys with the page.
+TEST_F(TestingWindowTest, TheQuestionListButtonTakesEnterAndSpace) {
+  Open(ClassTests::Mixed());
+  frmTest *w = Start();
+  ASSERT_NE(w, nullptr);
+  // The window takes the keys, as a click on it gives them on a screen without a window
+  // manager.
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  PicturePane *button = w->ListButton();
+  QWindow *window = w->windowHandle();
+  QWidget *page = w->Web()->findChild<QWebEngineView *>()->focusProxy();
+  ASSERT_NE(page, nullptr);
+  const QString click = QStringLiteral("frmTest.tmrKnopka");
+  struct Key {
+    bool press;
+    Qt::Key key;
+    bool repeat = false;
+  };
+  auto send = [window](const Key &k) {
+    const QString text = k.key == Qt::Key_Space                              ? QStringLiteral(" ")
+                         : k.key == Qt::Key_A                                ? QStringLiteral("a")
+                         : k.key == Qt::Key_Return || k.key == Qt::Key_Enter ? QStringLiteral("\r")
+                                                                             : QString();
+    const Qt::KeyboardModifiers mods = k.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+    QTest::simulateEvent(window, k.press, k.key, mods, text, k.repeat);
+  };
+  // On a question, its page with the keys; Tab hands them to the button, which shows
+  // the focus frame. Its normal look then.
+  auto toTheButton = [&]() -> QImage {
+    EXPECT_EQ(Engine().TekStranica, PageId::Question);
+    EXPECT_TRUE(button->isVisible());
+    page->setFocus(Qt::MouseFocusReason);
+    EXPECT_NE(QColor(button->Image().pixel(1, 1)), QColor(192, 255, 192)) << "no focus frame while the page has the keys";
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    EXPECT_EQ(QColor(button->Image().pixel(1, 1)), QColor(192, 255, 192));
+    return button->Image();
+  };
+  // The pressed look: the face shifted 2 pixels right and down.
+  auto pressed = [button](const QImage &normal) { return button->Image().copy(5, 5, 48, 18) == normal.copy(3, 3, 48, 18); };
+  auto backToTheQuestion = [&] {
+    ASSERT_TRUE(PageClicker::Click(*w->Web(), QStringLiteral("selv1")));
+    Settle();
+  };
+
+  const Key space{true, Qt::Key_Space}, spaceUp{false, Qt::Key_Space};
+  const struct {
+    const char *name;
+    std::vector<Key> keys;
+    bool opens;
+  } cases[] = {
+      {"Space", {space, spaceUp}, true},
+      {"Enter", {{true, Qt::Key_Return}, {false, Qt::Key_Return}}, true},
+      {"the keypad's Enter", {{true, Qt::Key_Enter}, {false, Qt::Key_Enter}}, true},
+      {"Space held down", {space, {false, Qt::Key_Space, true}, {true, Qt::Key_Space, true}, spaceUp}, true},
+      {"Enter pressed, Space released", {{true, Qt::Key_Return}, spaceUp, {false, Qt::Key_Return}}, false},
+      {"a letter", {{true, Qt::Key_A}, {false, Qt::Key_A}}, false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage normal = toTheButton();
+    const bool pressKey = c.keys.front().key != Qt::Key_A;
+    send(c.keys.front());
+    EXPECT_EQ(pressed(normal), pressKey) << "the pressed look on the key going down";
+    for (size_t i = 1; i < c.keys.size(); ++i) send(c.keys[i]);
+    EXPECT_EQ(button->Image(), normal) << "the normal look after the release";
+    EXPECT_EQ(Engine().TekStranica, PageId::Question) << "nothing before the button's 100 ms";
+    ASSERT_EQ(AppTimer::FireByName(click), c.opens);
+    Settle();
+    if (!c.opens) {
+      EXPECT_EQ(Engine().TekStranica, PageId::Question);
+      continue;
+    }
+    EXPECT_EQ(Engine().TekStranica, PageId::QuestionChoice);
+    EXPECT_TRUE(PageClicker::Has(*w->Web(), QStringLiteral("selv5"))) << "the list of the run's questions";
+    EXPECT_FALSE(AppTimer::FireByName(click)) << "one click";
+    backToTheQuestion();
+  }
+
+  {
+    SCOPED_TRACE("pressed again while the list is on its way");
+    const QImage normal = toTheButton();
+    send(space);
+    send(spaceUp);
+    send({true, Qt::Key_Return});
+    EXPECT_EQ(button->Image(), normal) << "no pressed look";
+    send({false, Qt::Key_Return});
+    ASSERT_TRUE(AppTimer::FireByName(click));
+    EXPECT_FALSE(AppTimer::FireByName(click)) << "the second press did not click";
+    Settle();
+    EXPECT_EQ(Engine().TekStranica, PageId::QuestionChoice);
+    backToTheQuestion();
+  }
+  {
+    SCOPED_TRACE("Tab while Space is down");
+    toTheButton();
+    send(space);
+    QTest::keyClick(window, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), button);
+    EXPECT_FALSE(w->Model()->ListButtonPressed) << "the button came up";
+    send(spaceUp);
+    EXPECT_FALSE(AppTimer::FireByName(click));
+    EXPECT_EQ(Engine().TekStranica, PageId::Question);
+  }
+  {
+    SCOPED_TRACE("a click");
+    page->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 14));
+    EXPECT_EQ(QApplication::focusWidget(), page) << "the page keeps the keys";
+    ASSERT_TRUE(AppTimer::FireByName(click));
+    Settle();
+    EXPECT_EQ(Engine().TekStranica, PageId::QuestionChoice);
+  }
 }

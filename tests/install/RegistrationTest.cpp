@@ -1,11 +1,13 @@
 // The end of the installation on a desktop: settings, the test file type, the launcher
-// entries, the default in mimeapps.list, the template, and a second run that changes nothing.
+// entries, the default in mimeapps.list, the template, a second run that changes nothing,
+// and files written over keeping their permissions.
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include "FileModes.h"
 #include "InstallHome.h"
 #include "install/StartM.h"
 
@@ -202,6 +204,40 @@ TEST(FinishInstall, ASecondRunChangesNothingAndKeepsOtherDefaults) {
   EXPECT_EQ(list.count("application/x-brivel-test=brivel.desktop"), 1);
   StartM::FinishInstall(true);
   EXPECT_EQ(home.Snapshot(), first);
+}
+
+TEST(FinishInstall, EveryFileItWritesOverKeepsItsPermissionsWhateverTheUmask) {
+  // Loose: a file created afresh would be everyone's.
+  const FileModes::ScopedUmask loose(0);
+  const QList<int> modes = {0600, 0640, 0664};
+  for (int round = 0; round < modes.size(); ++round) {
+    InstallHome home;
+    Globals().NmJazik = 1;
+    const QString settings =
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), QStringLiteral("Brivel")).fileName();
+    const QStringList files = {
+        home.DataHome() + QStringLiteral("/mime/packages/brivel.xml"),
+        home.DataHome() + QStringLiteral("/applications/brivel.desktop"),
+        home.ConfigHome() + QStringLiteral("/mimeapps.list"),
+        home.DataHome() + QStringLiteral("/icons/hicolor/48x48/apps/brivel.png"),
+        home.Desktop() + QStringLiteral("/Brivel.desktop"),
+        settings,
+    };
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      ASSERT_TRUE(WriteBytes(files[i], i == files.size() - 1 ? "[INI]\nNmJazik=7\n" : "old\n"));
+      ASSERT_TRUE(FileModes::Set(files[i], modes[(round + i) % modes.size()]));
+    }
+    StartM::FinishInstall(true);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+      SCOPED_TRACE(files[i].toStdString());
+      EXPECT_NE(ReadBytes(files[i]), QByteArray("old\n")) << "written over";
+      int expected = modes[(round + i) % modes.size()];
+      // The launcher is made executable for its owner.
+      if (files[i].startsWith(home.Desktop())) expected |= 0100;
+      EXPECT_EQ(FileModes::Text(FileModes::Of(files[i])), FileModes::Text(expected));
+    }
+    EXPECT_EQ(home.Setting(QStringLiteral("NmJazik")), QStringLiteral("1"));
+  }
 }
 
 TEST(FinishInstall, AFreshProcessTypesTestFilesInAnyCase) {

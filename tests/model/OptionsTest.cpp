@@ -164,28 +164,30 @@ TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
     kComments = 1u << 1,
     kBez = 1u << 2,
     kPlay = 1u << 3,
-    kWav0 = 1u << 4,     // the first sound, "/school/Brivel/Help/konec.mp3"
-    kWavRest = 1u << 5,  // the four others
-    kTyp = 1u << 6,
-    kKrit = 1u << 7,
-    kThresholds = 1u << 8,
-    kShowAll = 1u << 9,
-    kLanguage = 1u << 10,
-    kTarelka = 1u << 11,
-    kAll = (1u << 12) - 1,
+    kWav0 = 1u << 4,  // the five sounds, kWav0 << i
+    kTyp = 1u << 9,
+    kKrit = 1u << 10,
+    kThresholds = 1u << 11,
+    kShowAll = 1u << 12,
+    kLanguage = 1u << 13,
+    kTarelka = 1u << 14,
+    kAll = (1u << 15) - 1,
     kNothing = 0,
   };
   const QStringList fixtureComments = {"Плохо", "Хорошо", "Отлично <b>!</b>"};
   const std::vector<int> fixtureThresholds = {0, 40, 60, 85};
+  const std::array<QString, 5> fixtureSounds = {"/school/Brivel/Help/konec.mp3", "", "/home/t/Звуки/3.mp3", "", ""};
   struct Case {
     const char *name;
     QByteArray content;
     unsigned taken;
-    // What a taken block or sound mode gives, when not the fixture's.
+    // What a taken block, sound mode or stored text gives, when not the fixture's.
     std::optional<QStringList> comments = std::nullopt;
     std::optional<std::vector<int>> thresholds = std::nullopt;
     int playWav = 2;
+    QString showAll = "1";
   };
+  const QByteArray kEsc = "\x1b";
   const Case cases[] = {
       {"intact", golden, kAll},
       {"one line short", upTo(27), kAll & ~kTarelka},
@@ -197,6 +199,9 @@ TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
       {"no comments", edited(4, 7, {" 0 "}), kAll, QStringList{}},
       {"no grades", edited(21, 25, {"-1 "}), kAll, std::nullopt, std::vector<int>{}},
       {"a sound mode never stored", line(11, ""), kAll, std::nullopt, std::nullopt, 0},
+      {"FileShowAllTest never stored", line(26, ""), kAll, std::nullopt, std::nullopt, 2, ""},
+      {"FileShowAllTest with blanks", line(26, " 0 "), kAll, std::nullopt, std::nullopt, 2, "0"},
+      {"empty comments", edited(5, 7, {"", "", ""}), kAll, QStringList{"", "", ""}},
       // A block the file ends in.
       {"ends after the comment count", upTo(4), kShow},
       {"ends inside the comments", upTo(5), kShow | kComments, QStringList{"Плохо"}},
@@ -215,6 +220,29 @@ TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
       {"a threshold that is no number", line(23, " 4x0 "), kAll & ~kThresholds},
       {"a word where the language stands", line(27, "ru"), kAll & ~kLanguage},
       {"garbage in the last line", line(28, "yes"), kAll & ~kTarelka},
+      {"NoShowTarelka 2", line(28, " 2 "), kAll & ~kTarelka},
+      {"a threshold below 0", line(22, "-1 "), kAll & ~kThresholds},
+      {"FileShowAllTest 50", line(26, " 50 "), kAll & ~kShowAll},
+      {"FileShowAllTest -1", line(26, "-1"), kAll & ~kShowAll},
+      {"a word where FileShowAllTest stands", line(26, "B:\\show"), kAll & ~kShowAll},
+      // A control character in each text line.
+      {"a control character in a comment", line(6, "Хор" + kEsc + "[31mошо"), kAll & ~kComments},
+      {"a tab in a comment", line(7, "Отлично\t<b>!</b>"), kAll & ~kComments},
+      {"a control character in the sound mode", line(11, "2" + kEsc), kAll & ~kPlay},
+      {"a tab before the sound mode", line(11, "\t2"), kAll & ~kPlay},
+      {"a control character in the third sound", line(14, "/home/t/\a3.mp3"), kAll & ~(kWav0 << 2)},
+      {"a control character in the last sound", line(16, QByteArray("\0", 1)), kAll & ~(kWav0 << 4)},
+      {"control characters in FileShowAllTest", line(26, "B:\\sh\aow" + kEsc + "[31m"), kAll & ~kShowAll},
+      {"a control character after FileShowAllTest", line(26, "1\a"), kAll & ~kShowAll},
+      {"a control character in the language", line(27, "0" + kEsc), kAll & ~kLanguage},
+      // A comment count that does not fit the lines it counts: the comments stay, the lines
+      // after them are found.
+      {"a comment count of 3 over two comments", edited(4, 7, {" 3 ", "Плохо", "Хорошо"}), kAll & ~kComments},
+      {"a comment count that overstates by many", line(4, " 20 "), kAll & ~kComments},
+      {"a comment count that understates", line(4, " 2 "), kAll & ~kComments},
+      {"a comment count of 0 over three comments", line(4, " 0 "), kAll & ~kComments},
+      {"a comment count of 1 over none", edited(4, 7, {" 1 "}), kAll & ~kComments},
+      {"an overstating count over empty comments", edited(4, 7, {" 3 ", "", ""}), kAll & ~kComments},
       // A count that is no count: its block stays, the lines after it are found.
       {"huge comment count", line(4, " 1000000 "), kAll & ~kComments},
       {"negative comment count", line(4, "-2 "), kAll & ~kComments},
@@ -243,9 +271,7 @@ TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
     EXPECT_EQ(m.KommentOcenokDefault, comments.isEmpty() ? QStringList{QString()} : comments);
     EXPECT_EQ(m.BezOtveta, taken(kBez) ? 1 : 0);
     EXPECT_EQ(m.PlayWav, taken(kPlay) ? c.playWav : 1);
-    EXPECT_EQ(m.NameFileWav[0], taken(kWav0) ? "/school/Brivel/Help/konec.mp3" : "x");
-    EXPECT_EQ(m.NameFileWav[2], taken(kWavRest) ? "/home/t/Звуки/3.mp3" : "x");
-    EXPECT_EQ(m.NameFileWav[4], taken(kWavRest) ? "" : "x");
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(m.NameFileWav[i], taken(kWav0 << i) ? fixtureSounds[i] : "x") << "sound " << i;
     EXPECT_EQ(Shell().TypDialog, taken(kTyp) ? 1 : 0);
     EXPECT_EQ(m.NoShowKritOcenok, taken(kKrit) ? 1 : 0);
     const std::vector<int> thresholds = taken(kThresholds) ? c.thresholds.value_or(fixtureThresholds) : std::vector<int>{0, 50};
@@ -255,11 +281,53 @@ TEST_F(Options, AFileIsReadLineByLineAndABadValueLeavesOnlyItsSetting) {
 
     // The store: the three keys a file writes there when it gives them, every other key
     // as it was.
-    if (taken(kShowAll)) store["FileShowAllTest"] = "1";
+    if (taken(kShowAll)) store["FileShowAllTest"] = c.showAll;
     if (taken(kLanguage)) store["NmJazik"] = "0";
     if (taken(kTarelka)) store["NoShowTarelka"] = "1";
     EXPECT_EQ(StoreValues(), store);
   }
+}
+
+// Values the program may hold that an options file cannot: each is written as the program
+// takes it, and loading the file back takes every one of them.
+TEST_F(Options, WhatTheReaderWouldRefuseIsWrittenAsTheProgramTakesIt) {
+  ModelState &m = Model();
+  m.ShowCommentOcenkiDefault = 5;
+  m.KolKommentDefault = 29;
+  m.KommentOcenokDefault.clear();
+  for (int i = 0; i < 30; ++i) m.KommentOcenokDefault << QString("Оценка\t%1\x1b[31m").arg(i);
+  m.BezOtveta = -1;
+  SettingsKeys::Save("PlayWav", "7");
+  m.NameFileWav = {"/home/t/a\a.mp3", "", "", "", "/home/t/5.mp3"};
+  Shell().TypDialog = -4;
+  m.NoShowKritOcenok = 3;
+  m.KolOcenokDefault = 2;
+  m.ProcentOcenokDefault = {-5, 50, 150};
+  SettingsKeys::Save("FileShowAllTest", "B:\\sh\aow\x1b[31m");
+  SettingsKeys::Save("NmJazik", "7");
+  m.NoShowTarelka = -2;
+  windows.dialogPaths = {folder.File("odd.opt"), folder.File("odd.opt")};
+  SaveOptM::SaveOptFile();
+
+  SetOtherOptions();
+  m.ShowCommentOcenkiDefault = 1;
+  SettingsKeys::Save("FileShowAllTest", "1");
+  SaveOptM::OpenOptFile();
+  EXPECT_TRUE(windows.messages.isEmpty());
+  EXPECT_EQ(m.ShowCommentOcenkiDefault, 0) << "comments are shown only for 1";
+  ASSERT_EQ(m.KommentOcenokDefault.size(), SettingsKeys::kMaxGrades) << "no grade table has more grades to comment on";
+  EXPECT_EQ(m.KolKommentDefault, SettingsKeys::kMaxGrades - 1);
+  EXPECT_EQ(m.KommentOcenokDefault[25], "Оценка 25 [31m");
+  EXPECT_EQ(m.BezOtveta, 1) << "the question page tells only 0 from any other number";
+  EXPECT_EQ(m.PlayWav, 0) << "a sound mode out of range plays no sound";
+  EXPECT_EQ(m.NameFileWav, (std::array<QString, 5>{"/home/t/a .mp3", "", "", "", "/home/t/5.mp3"}));
+  EXPECT_EQ(Shell().TypDialog, -4);
+  EXPECT_EQ(m.NoShowKritOcenok, 1);
+  EXPECT_EQ(m.ProcentOcenokDefault, (std::vector<int>{0, 50, 100}));
+  EXPECT_EQ(m.KolOcenokDefault, 2);
+  EXPECT_EQ(Stored("FileShowAllTest"), "0");
+  EXPECT_EQ(Stored("NmJazik"), "0");
+  EXPECT_EQ(Stored("NoShowTarelka"), "1");
 }
 
 TEST_F(Options, LoadFailuresShowTheirKeyedMessages) {

@@ -1,13 +1,16 @@
-// Files: error numbers and keys, the atomic writer with its failures, line splitting and
-// the case-insensitive lookup of files written on Windows.
+// Files: error numbers and keys, the atomic writer with its failures and the permissions
+// it gives, line splitting and the case-insensitive lookup of files written on Windows.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QProcess>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "FaultPoints.h"
+#include "FileModes.h"
 #include "TestSupport.h"
 #include "platform/AtomicFile.h"
 #include "platform/FileError.h"
@@ -81,6 +84,141 @@ TEST(AtomicFile, ByNameTheProducerWritesBesideTheTargetAndItsFailureKeepsTheOldF
              return f.open(QIODevice::WriteOnly) && f.write("newer") == 5 ? 0 : 57;
            }) == p.number;
   });
+}
+
+namespace {
+// A writer of the platform, writing "new" to `path`.
+struct ModeWriter {
+  const char *what;
+  std::function<int(const QString &path)> write;
+};
+
+// Writes "new" by name, noting the permission bits the temporary file had when it was handed over.
+int WriteNewByName(const QString &path, int *temporaryMode) {
+  return AtomicFile::WriteByName(path, [temporaryMode](const QByteArray &temporary) {
+    *temporaryMode = FileModes::Of(QFile::decodeName(temporary));
+    QFile f(QFile::decodeName(temporary));
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("new") == 3 ? 0 : 57;
+  });
+}
+}  // namespace
+
+TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsPermissionsWhateverTheUmask) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  const QString copy = dir.File(QStringLiteral("7а.rez.damaged-20261217-091300"));
+  int temporaryMode = -1;
+  const QList<ModeWriter> writers = {
+      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
+      {"Write with the mode known",
+       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
+      {"WriteByName", [&](const QString &p) { return WriteNewByName(p, &temporaryMode); }},
+  };
+  // Owner only, group readers, group writers and all readers, others but not the group,
+  // and read-only for all, which the writing by name must still be able to fill.
+  for (const int mode : {0600, 0640, 0664, 0644, 0604, 0444}) {
+    for (const int umask : {0, 022, 077}) {
+      const FileModes::ScopedUmask mask(umask);
+      const std::string where = FileModes::Text(mode) + " under umask " + FileModes::Text(umask);
+      for (const ModeWriter &w : writers) {
+        SCOPED_TRACE(std::string(w.what) + ", " + where);
+        ASSERT_TRUE(WriteBytes(path, "old"));
+        ASSERT_TRUE(FileModes::Set(path, mode));
+        const quint64 before = FileModes::Inode(path);
+        temporaryMode = -1;
+        ASSERT_EQ(w.write(path), 0);
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_NE(FileModes::Inode(path), before) << "written in place of the file, not into it";
+        EXPECT_EQ(FileModes::Text(FileModes::Of(path)), FileModes::Text(mode));
+        if (temporaryMode >= 0) {
+          EXPECT_EQ(temporaryMode & ~mode & 0777 & ~0200, 0)
+              << "the temporary file gives no one more than the file: " << FileModes::Text(temporaryMode);
+        }
+        ASSERT_TRUE(QFile::remove(path));
+      }
+      // A copy kept beside its original, the bits taken as its bytes are read.
+      SCOPED_TRACE("a copy, " + where);
+      ASSERT_TRUE(WriteBytes(path, "original"));
+      ASSERT_TRUE(FileModes::Set(path, mode));
+      QByteArray bytes;
+      int read = -1;
+      ASSERT_EQ(TextFile::Read(path, &bytes, TextFile::kReadCap, &read), 0);
+      EXPECT_EQ(FileModes::Text(read), FileModes::Text(mode));
+      ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, read), 0);
+      EXPECT_EQ(ReadBytes(copy), "original");
+      EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), FileModes::Text(mode));
+      ASSERT_TRUE(QFile::remove(copy));
+      ASSERT_TRUE(QFile::remove(path));
+    }
+  }
+  EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
+}
+
+TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
+  // Only an account that may give a file any group can set up a file of a group not its own.
+  if (::geteuid() != 0) GTEST_SKIP() << "needs an account that may give files other groups";
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  const QString copy = dir.File(QStringLiteral("7а.rez.damaged-20261217-091300"));
+  const auto groupOf = [](const QString &p) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
+  };
+  const gid_t other = ::getegid() + 4321;
+  const QList<ModeWriter> writers = {
+      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
+      {"Write with the mode known",
+       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
+      {"WriteByName",
+       [](const QString &p) {
+         int temporaryMode = -1;
+         return WriteNewByName(p, &temporaryMode);
+       }},
+  };
+  for (const ModeWriter &w : writers) {
+    SCOPED_TRACE(w.what);
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    ASSERT_TRUE(FileModes::Set(path, 0640));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), static_cast<uid_t>(-1), other), 0);
+    ASSERT_EQ(w.write(path), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(groupOf(path), static_cast<qint64>(other)) << "the group bits still mean the file's own group";
+    EXPECT_EQ(FileModes::Text(FileModes::Of(path)), "0640");
+  }
+  QByteArray bytes;
+  int mode = -1;
+  qint64 group = -1;
+  ASSERT_EQ(TextFile::Read(path, &bytes, TextFile::kReadCap, &mode, &group), 0);
+  EXPECT_EQ(group, static_cast<qint64>(other));
+  ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, mode, group), 0);
+  EXPECT_EQ(groupOf(copy), static_cast<qint64>(other));
+  EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), "0640");
+}
+
+TEST(AtomicFile, ANewFileTakesTheUsersDefault) {
+  TempFolder dir;
+  int temporaryMode = -1;
+  const QList<ModeWriter> writers = {
+      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
+      {"WriteByName", [&](const QString &p) { return WriteNewByName(p, &temporaryMode); }},
+      {"CreateNew", [](const QString &p) { return AtomicFile::CreateNew(p, "new"); }},
+      {"CreateNew, no mode known", [](const QString &p) { return AtomicFile::CreateNew(p, "new", nullptr, -1); }},
+  };
+  for (const int umask : {022, 002, 077, 0}) {
+    const FileModes::ScopedUmask mask(umask);
+    for (const ModeWriter &w : writers) {
+      SCOPED_TRACE(std::string(w.what) + " under umask " + FileModes::Text(umask));
+      const QString path = dir.File(QStringLiteral("new.txt"));
+      ASSERT_EQ(w.write(path), 0);
+      EXPECT_EQ(ReadBytes(path), "new");
+      EXPECT_EQ(FileModes::Text(FileModes::Of(path)), FileModes::Text(FileModes::NewFile(umask)));
+      ASSERT_TRUE(QFile::remove(path));
+    }
+  }
+  QByteArray none;
+  int mode = 0;
+  EXPECT_EQ(TextFile::Read(dir.File(QStringLiteral("missing")), &none, TextFile::kReadCap, &mode), 53);
+  EXPECT_EQ(mode, -1) << "no bits of a file that was not read";
 }
 
 namespace {

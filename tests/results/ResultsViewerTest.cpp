@@ -2,14 +2,18 @@
 // (also with the focus in the page), and the results table page compared with golden pages.
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 
 #include "PagesSetup.h"
+#include "ProgramMenus.h"
 #include "ResultsSamples.h"
 #include "app/CommandPorts.h"
 #include "app/EngineState.h"
@@ -20,10 +24,14 @@
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
 #include "common/ResultRows.h"
+#include "common/ResultsFile.h"
+#include "controls/usrKnopka.h"
 #include "controls/usrWeb.h"
+#include "platform/AppTimer.h"
 #include "platform/WebView.h"
 #include "results/ShowNevernyeOtvetyM.h"
 #include "results/ShowTablicaRezM.h"
+#include "results/frmChangeRezultat.h"
 #include "results/frmRezultat.h"
 
 namespace {
@@ -159,7 +167,13 @@ TEST(ResultsViewer, EachModeOpensWithItsPageCaptionAndItems) {
       EXPECT_EQ(w->Web()->Loads(), 0);
     }
     EXPECT_FALSE(Results().lstNameFile.contains(QStringLiteral("/stale.rez"))) << "the files of an earlier table go";
+    // Only a new table, whose header is in no file yet, asks before it closes; No lets it go.
+    room.windows.messages.clear();
+    room.windows.answers = {7};
     w->RequestClose();
+    EXPECT_EQ(room.windows.messages.size(), c.mode == -3 ? 1 : 0) << c.mode;
+    EXPECT_EQ(frmRezultat::Current(), nullptr) << c.mode;
+    room.windows.answers.clear();
   }
 }
 
@@ -226,6 +240,8 @@ TEST(ResultsViewer, EscInThePageClosesTheViewerInEveryModeAndCopyingKeysStayTheP
   RunRoom room;
   FixedFolders();
   WrongAt(room, {3});
+  // New results ask before they close: No lets them go.
+  room.windows.answer = 7;
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);
     ResultsFileContent f = Samples::GradedFile();
@@ -260,6 +276,84 @@ TEST(ResultsViewer, EscInThePageClosesTheViewerInEveryModeAndCopyingKeysStayTheP
     EXPECT_TRUE(QTest::qWaitFor([] { return frmRezultat::Current() == nullptr; })) << "Shift+Esc closes it";
     if (frmRezultat::Current()) frmRezultat::Current()->RequestClose();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+// File > "Создать результат" with the header filled in and accepted: the new file's header
+// is in no file yet, so Esc in the viewer asks Yes/No/Cancel before it is thrown away.
+TEST(ResultsViewer, EscOverANewFileWithItsHeaderAsksBeforeItIsLost) {
+  struct Case {
+    const char *what;
+    int answer;
+    bool saveDialogGivesAName;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"Yes saves the new file and closes", 6, true, true},
+      {"Yes with the save dialog cancelled stays", 6, false, false},
+      {"No closes without saving", 7, false, true},
+      {"Cancel stays", 2, false, false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    RunRoom room;
+    FixedFolders();
+    ProgramMenus::AfterStartUp();
+    TheTest().NameTest = QStringLiteral("Дроби");
+    TheTest().NameFileTest = room.folder.File(QStringLiteral("Дроби.brv"));
+    // The header dialog is modal: it is filled in and accepted once it shows, or closed when
+    // its button does not accept it.
+    bool accepted = false;
+    QTimer filler;
+    filler.setInterval(10);
+    QObject::connect(&filler, &QTimer::timeout, [&] {
+      frmChangeRezultat *d = frmChangeRezultat::Current();
+      if (!d || !d->isVisible()) return;
+      filler.stop();
+      d->Field(0)->setText(QStringLiteral("Школа №1"));
+      d->Field(1)->setText(QStringLiteral("7"));
+      d->Field(2)->setText(QStringLiteral("Иванова"));
+      d->Field(4)->setText(QStringLiteral("pw"));
+      QTest::mouseClick(d->kOK(), Qt::LeftButton);
+      accepted = AppTimer::FireByName(QStringLiteral("tmrKnopka"));
+      if (frmChangeRezultat::Current() == d) d->RequestClose();
+    });
+    filler.start();
+    Port<MenuCommands>::Get().MyMenuPress(0, 6);
+    filler.stop();
+    ASSERT_TRUE(accepted);
+    frmRezultat *w = frmRezultat::Current();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->nRaznoe, -3);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    const QString path = room.folder.File(QStringLiteral("7а.rez"));
+    room.windows.answers = {c.answer};
+    if (c.saveDialogGivesAName) room.windows.dialogPaths = {path};
+    TypedKey(w, Qt::Key_Escape);
+    ASSERT_EQ(room.windows.messages.size(), 1);
+    EXPECT_EQ(room.windows.messages[0].kind, 3);
+    EXPECT_EQ(room.windows.messages[0].text, QStringLiteral("Результаты изменены. Сохранить изменения?"));
+    EXPECT_EQ(room.windows.dialogCalls.size(), c.answer == 6 ? 1 : 0) << "Yes asks for the new file's name";
+    EXPECT_EQ(frmRezultat::Current() == nullptr, c.closes);
+    EXPECT_EQ(QFile::exists(path), c.saveDialogGivesAName);
+    if (c.saveDialogGivesAName) {
+      ResultsFileContent saved;
+      ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, saved), 0);
+      EXPECT_EQ(saved.RezNameShkoly, QStringLiteral("Школа №1"));
+      EXPECT_EQ(saved.RezNomerKlassa, QStringLiteral("7"));
+      EXPECT_EQ(saved.RezFioUchitelya, QStringLiteral("Иванова"));
+      EXPECT_EQ(saved.RezNameTest, QStringLiteral("Дроби"));
+      EXPECT_EQ(saved.RezParol, QStringLiteral("pw"));
+      EXPECT_TRUE(saved.Rows.isEmpty());
+    }
+    if (c.closes) continue;
+    // What stays is the new table, still waiting: asked again, No lets it go.
+    EXPECT_EQ(w->CaptionText(), QStringLiteral("Результаты тестирования []"));
+    room.windows.answers = {7};
+    TypedKey(w, Qt::Key_Escape);
+    EXPECT_EQ(room.windows.messages.size(), 2);
+    EXPECT_EQ(frmRezultat::Current(), nullptr);
   }
 }
 

@@ -1,6 +1,6 @@
 // The real server started from a temporary program folder: its address file, the greeting,
 // rows recorded over the loopback network, crowds, split and silent clients, bad messages,
-// and the refusals of a second instance and of a busy port.
+// the refusals of a second instance and of a busy port, and the permissions of what it writes.
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -24,6 +24,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "FileModes.h"
 #include "ResultsLayouts.h"
 #include "ServerTestSupport.h"
 #include "common/ResultRows.h"
@@ -61,6 +62,45 @@ TEST(ServerProcess, PublishesItsAddressGreetsAndRecordsARow) {
   EXPECT_EQ(after.RezNoOpenBezPW, 1);
   EXPECT_EQ(after.RezTestSdan, 55);
   EXPECT_EQ(after.RezFioUchitelya, expected.RezFioUchitelya);
+}
+
+TEST(ServerProcess, EveryFileItWritesInPlaceOfAnotherKeepsItsPermissionsWhateverTheUmask) {
+  // Loose: a file created afresh would be everyone's.
+  const FileModes::ScopedUmask loose(0);
+  ProgramTree tree;
+  const QList<int> modes = {0600, 0640, 0664};
+  QStringList files;
+  for (const int mode : modes) {
+    files << tree.AddResults(QStringLiteral("Results/%1.rez").arg(QString::fromStdString(FileModes::Text(mode))), ClassFile());
+    ASSERT_TRUE(FileModes::Set(files.last(), mode));
+  }
+  const QString address = tree.ServerFolder() + QStringLiteral("IP_adres.ini");
+  const QString windowState = tree.ServerFolder() + QStringLiteral("Server.ini");
+  ASSERT_TRUE(WriteBytes(address, "10.0.0.9\r\n"));
+  ASSERT_TRUE(FileModes::Set(address, 0640));
+  ASSERT_TRUE(WriteBytes(windowState, "old\r\n"));
+  ASSERT_TRUE(FileModes::Set(windowState, 0600));
+
+  ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+  // The server listens first and then writes its address over the old one.
+  const QByteArray written = SocketControl::ComputerIP().toLatin1() + "\r\n";
+  for (QDeadlineTimer bound(30000); ReadBytes(address) != written && !bound.hasExpired();) QThread::msleep(20);
+  EXPECT_EQ(ReadBytes(address), written);
+  EXPECT_EQ(FileModes::Text(FileModes::Of(address)), "0640") << "the address file";
+  for (qsizetype i = 0; i < modes.size(); ++i) {
+    SCOPED_TRACE(FileModes::Text(modes[i]));
+    // Twice: the second write goes over the file the server wrote itself.
+    for (const QString &surname : {QStringLiteral("Петров"), QStringLiteral("Сидоров")}) {
+      const Exchange x = Send(server.Port(), SaveRez(QStringLiteral("Results/") + QFileInfo(files[i]).fileName(), Row(surname)));
+      EXPECT_EQ(x.answer, QByteArray("OK|"));
+      EXPECT_EQ(FileModes::Text(FileModes::Of(files[i])), FileModes::Text(modes[i]));
+    }
+    EXPECT_TRUE(ReadBack(files[i]).Rows.contains(Row(QStringLiteral("Сидоров"))));
+  }
+  ASSERT_TRUE(server.EndSession());
+  EXPECT_NE(ReadBytes(windowState), QByteArray("old\r\n")) << "the window state was written";
+  EXPECT_EQ(FileModes::Text(FileModes::Of(windowState)), "0600") << "the window state file";
 }
 
 TEST(ServerProcess, AFileOfTheServersLayoutTakesTheRowAndReadsBackWhole) {

@@ -1,16 +1,21 @@
 // The editor in the real main window: once a window over it closes, the keys go to the box
 // being edited again; the points box ends the editing of a row; a refused snippet leaves
-// the caret alone; the selector row after a language switch; the preview takes no keys and
-// gives them back to the edited box.
+// the caret alone; the selector row after a language switch, in the preview too; the
+// preview takes no keys and gives them back to the edited box.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QPlainTextEdit>
+#include <QRect>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "ClassTests.h"
 #include "ProgramMenus.h"
@@ -57,6 +62,49 @@ QString Stored(clsTest &q) {
   QStringList s{q.Vopros, q.Help, QString::number(q.Bally), QString::number(q.CountOtvetov)};
   for (int i = 0; i < 10; ++i) s << q.ListOtvety(i) << QString::number(q.ListNomeraOtvetov(i));
   return s.join(u'|');
+}
+
+// The selector row at its places: with tickets the ticket label at 8, the ticket list right
+// after it and the question label after the list, by the list's width; without, the
+// question label at 8; the question list right after its label. Each part is shown, on one
+// line, and takes the mouse at its middle; without tickets the ticket part is hidden.
+void ExpectSelectorRow(frmFormaEditor &ed, bool tickets) {
+  auto *ticketLabel = ed.findChild<QLabel *>(QStringLiteral("lblNmBilet"));
+  auto *questionLabel = ed.findChild<QLabel *>(QStringLiteral("lblNmWpr"));
+  ASSERT_NE(ticketLabel, nullptr);
+  ASSERT_NE(questionLabel, nullptr);
+  const QComboBox *ticketList = ed.TicketList();
+  const QComboBox *questionList = ed.QuestionList();
+  std::vector<const QWidget *> shown{questionLabel, questionList};
+  if (tickets) {
+    EXPECT_EQ(ticketLabel->x(), 8);
+    EXPECT_EQ(ticketList->x(), ticketLabel->x() + ticketLabel->width());
+    EXPECT_EQ(questionLabel->x(), ticketList->x() + qMax(73, ticketList->width() + 8));
+    EXPECT_EQ(questionLabel->y(), ticketLabel->y());
+    shown.insert(shown.begin(), {ticketLabel, ticketList});
+  } else {
+    EXPECT_EQ(questionLabel->x(), 8);
+    EXPECT_FALSE(ticketLabel->isVisibleTo(&ed));
+    EXPECT_FALSE(ticketList->isVisibleTo(&ed));
+  }
+  EXPECT_EQ(questionList->x(), questionLabel->x() + questionLabel->width());
+  for (const QWidget *w : shown) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    EXPECT_TRUE(w->isVisibleTo(&ed));
+    const QWidget *hit = ed.childAt(w->geometry().center());
+    EXPECT_TRUE(hit == w || w->isAncestorOf(hit))
+        << "the mouse reaches it, not " << (hit ? hit->objectName().toStdString() : "-");
+  }
+}
+
+// Where the parts of the selector row stand and whether they are shown.
+QList<std::pair<QRect, bool>> SelectorRow(frmFormaEditor &ed) {
+  QList<std::pair<QRect, bool>> row;
+  for (const char *name : {"lblNmBilet", "SelNmBilet", "lblNmWpr", "SelNmWpr"}) {
+    const auto *w = ed.findChild<QWidget *>(QLatin1String(name));
+    row.append({w ? w->geometry() : QRect(), w && w->isVisibleTo(&ed)});
+  }
+  return row;
 }
 
 // The three ways to the preview and back, each as a user takes it.
@@ -369,17 +417,9 @@ TEST_F(MainWindowEditor, TheSelectorRowFollowsTheTicketListAfterALanguageSwitch)
   Port<ModelScreens>::Get().NewTest(2);
   QApplication::processEvents();
   frmFormaEditor &ed = *form.Editor();
-  auto *ticketLabel = ed.findChild<QLabel *>(QStringLiteral("lblNmBilet"));
-  auto *questionLabel = ed.findChild<QLabel *>(QStringLiteral("lblNmWpr"));
-  ASSERT_NE(ticketLabel, nullptr);
-  ASSERT_NE(questionLabel, nullptr);
   auto expectRow = [&] {
-    const QComboBox *list = ed.TicketList();
-    EXPECT_GT(list->width() + 8, 73) << "the list is wider than the usual gap";
-    EXPECT_EQ(list->x(), ticketLabel->x() + ticketLabel->width());
-    EXPECT_EQ(questionLabel->x(), list->x() + list->width() + 8);
-    EXPECT_EQ(questionLabel->y(), ticketLabel->y());
-    EXPECT_EQ(ed.QuestionList()->x(), questionLabel->x() + questionLabel->width());
+    EXPECT_GT(ed.TicketList()->width() + 8, 73) << "the list is wider than the usual gap";
+    ExpectSelectorRow(ed, true);
   };
   {
     SCOPED_TRACE("opened");
@@ -390,6 +430,68 @@ TEST_F(MainWindowEditor, TheSelectorRowFollowsTheTicketListAfterALanguageSwitch)
     NewJazykM::NewJazyk(lang);
     QApplication::processEvents();
     expectRow();
+  }
+}
+
+// The preview hides the selector row and gives it back as it was; a switch of language
+// while it is on moves the row to the new captions' widths by the test's tickets, so that
+// after the preview every part stands at its place and takes the mouse, and Next keeps it
+// so. A test with more tickets than questions has no ticket part before or after.
+TEST_F(MainWindowEditor, TheSelectorRowKeepsItsPlacesThroughALanguageSwitchInThePreview) {
+  struct Russian {
+    ~Russian() { NewJazykM::NewJazyk(0); }
+  } back;
+  const struct {
+    const char *name;
+    int questions;
+    int kwpr;
+    bool tickets;
+  } tests[] = {
+      {"two tickets of two questions", 4, -2, true},
+      {"no tickets", 4, 0, false},
+      {"more tickets than questions", 3, -5, false},
+  };
+  frmFormaEditor &ed = *form.Editor();
+  for (const auto &c : tests) {
+    for (const int from : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + (from == 0 ? ", Russian to English" : ", English to Russian"));
+      NewJazykM::NewJazyk(from);
+      OpenTest t = ClassTests::Mixed();
+      t.ResizeQuestions(c.questions);
+      t.KolVoprosov = c.questions;
+      t.KolVoprosovZadat = c.questions;
+      t.KWpr = c.kwpr;
+      TheTest() = t;
+      TheTest().NomerVoprosa = 1;
+      Port<ModelScreens>::Get().NewTest(2);
+      QApplication::processEvents();
+      ExpectSelectorRow(ed, c.tickets);
+      const auto opened = SelectorRow(ed);
+
+      TogglePreview(form, PreviewWay::F8);
+      ASSERT_TRUE(ed.PreviewOn());
+      for (const auto &[place, shown] : SelectorRow(ed)) EXPECT_FALSE(shown) << "the preview hides the row";
+      TogglePreview(form, PreviewWay::F8);
+      ASSERT_FALSE(ed.PreviewOn());
+      EXPECT_EQ(SelectorRow(ed), opened) << "the row as it was";
+
+      TogglePreview(form, PreviewWay::F8);
+      ASSERT_TRUE(ed.PreviewOn());
+      NewJazykM::NewJazyk(1 - from);
+      QApplication::processEvents();
+      TogglePreview(form, PreviewWay::F8);
+      ASSERT_FALSE(ed.PreviewOn());
+      EXPECT_EQ(ed.findChild<QLabel *>(QStringLiteral("lblNmWpr"))->text(),
+                from == 0 ? QStringLiteral("Question №") : QStringLiteral("Вопрос №"));
+      ExpectSelectorRow(ed, c.tickets);
+      const auto switched = SelectorRow(ed);
+
+      QTest::mouseClick(ed.NavButton(1), Qt::LeftButton, {}, QPoint(20, 14));
+      QApplication::processEvents();
+      EXPECT_EQ(TheTest().NomerVoprosa, 2);
+      EXPECT_EQ(SelectorRow(ed), switched) << "Next keeps the row";
+      ExpectSelectorRow(ed, c.tickets);
+    }
   }
 }
 
