@@ -15,7 +15,8 @@
 # libraries or folders were renamed works as long as bench_test_file, bench_server_record,
 # bench_click_to_page, bench_results_viewer, bench_save_excel, bench_title_open,
 # bench_collection_members, bench_media_picker, bench_editor, bench_fast_load,
-# bench_long_line, bench_search, minimal_web, bare_click_page and Brivel keep their names.
+# bench_long_line, bench_search, bench_damaged_blocks, minimal_web, bare_click_page and Brivel
+# keep their names.
 # Every section prints its times and the ratio of each subject to its yardstick (the
 # long-line benchmark's 10 MB answers have none: they are timed alone).
 # Everything runs in a network namespace of its own that has only the loopback device
@@ -48,7 +49,7 @@ src=$(cd "$src" && pwd) || { echo "no source folder" >&2; exit 2; }
 if [ "$do_build" = 1 ] && [ -z "${BRIVEL_BENCH_NETNS:-}" ]; then
   timeout 3600 cmake --build "$build" --parallel 4 --target bench_test_file bench_server_record \
     bench_click_to_page bench_results_viewer bench_save_excel bench_title_open bench_collection_members \
-    bench_media_picker bench_editor bench_fast_load bench_long_line bench_search minimal_web bare_click_page ||
+    bench_media_picker bench_editor bench_fast_load bench_long_line bench_search bench_damaged_blocks minimal_web bare_click_page ||
     { echo "build failed" >&2; exit 1; }
 fi
 if [ -z "${BRIVEL_BENCH_NETNS:-}" ] && command -v unshare >/dev/null && unshare -n true 2>/dev/null; then
@@ -78,6 +79,7 @@ editor=$(find_exe bench_editor)
 fast_load=$(find_exe bench_fast_load)
 long_line=$(find_exe bench_long_line)
 search=$(find_exe bench_search)
+damaged_blocks=$(find_exe bench_damaged_blocks)
 startup_py="$src/bench/startup_bench.py"
 [ -f "$startup_py" ] || startup_py=$(find "$src" -name startup_bench.py -not -path '*/build*' | head -n 1)
 
@@ -170,7 +172,7 @@ else
 fi
 echo
 
-# Google Benchmark programs beside their yardstick (sections 5, 6 and 8 to 13): medians of 5
+# Google Benchmark programs beside their yardstick (sections 5, 6 and 8 to 14): medians of 5
 # repetitions.
 # gb_run NAME EXE: runs the program into $logs/NAME.json (its output beside it); false,
 # after saying why, when it is not there or fails.
@@ -268,7 +270,7 @@ else
 fi
 echo
 
-# 8 to 13. Google Benchmark programs whose benchmarks come as a subject and its yardstick:
+# 8 to 14. Google Benchmark programs whose benchmarks come as a subject and its yardstick:
 # medians of 5 repetitions, on the offscreen platform.
 # gb_versus NAME EXE LABEL=SUBJECT[:YARDSTICK]...  (benchmarks named without their options;
 # a subject without a yardstick of its own is timed alone)
@@ -324,6 +326,9 @@ gb_versus long_line "$long_line" "open in the editor=OpenOneLongQuestion:OpenSpr
 echo
 echo "== 13. The search dialog over 10000 questions beside a plain loop (bench_search)"
 gb_versus search "$search" "a tenth of the questions hit=DialogSearch/0:PlainSearch/0" "no hit=DialogSearch/1:PlainSearch/1"
+echo
+echo "== 14. A class file of 1000 typed-answer blocks, every second damaged, beside it intact (bench_damaged_blocks)"
+gb_versus damaged_blocks "$damaged_blocks" "read, every second block damaged=BM_ReadDamagedBlocks:BM_ReadIntactBlocks"
 echo
 echo "load average at end: $(cut -d' ' -f1-3 /proc/loadavg)"
 exit $status

@@ -241,9 +241,10 @@ TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
 // while the question preview is on, keys pressed and released apart, what the input dialog
 // takes from the window system's clipboard and selection, the focus that the parameter and
 // grade lists and the question list take, Esc and the copying keys with the focus in the
-// results viewer's page, Tab, Enter and Space on the testing window's question-list button;
-// and the file dialogs' columns, with a folder's path typed into the active dialog and the
-// look-in list's popup clicked.
+// results viewer's page, the results password typed into the modal dialog over a damaged
+// class file, Tab, Enter and Space on the testing window's question-list button; and the
+// file dialogs' columns, with a folder's path typed into the active dialog and the look-in
+// list's popup clicked.
 TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
   const struct {
     const char *program;
@@ -255,7 +256,7 @@ TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
       {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
       {"test_engine", "TestingWindowTest.TheQuestionListButton*"},
       {"test_params", "ParamDialog.*ChooseNoLine*"},
-      {"test_results", "ResultsViewer.EscInThePage*"}};
+      {"test_results", "ResultsViewer.EscInThePage*:DamagedBlocks.*:ChangedRows.Each*"}};
   for (const bool windowManager : {false, true}) {
     SCOPED_TRACE(windowManager ? "openbox" : "bare X");
     XScreen x(windowManager);

@@ -1,0 +1,175 @@
+// Class files damaged among their typed answers, opened and saved in the real viewer as
+// the teacher does it: every block that stands comes through the save field for field and
+// none is read shifted, the rows whose blocks were lost are settled by their check links,
+// the last two numbers stay as they stood, and a file with a password stays protected.
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "ClassFiles.h"
+#include "PageClicker.h"
+#include "ProgramMenus.h"
+#include "RecordingWindows.h"
+#include "ResultsLayouts.h"
+#include "SampleClassFiles.h"
+#include "TestSupport.h"
+#include "ViewerSteps.h"
+#include "app/LanguageTexts.h"
+#include "app/PageView.h"
+#include "app/ShellState.h"
+#include "app/ShowMsgBoxM.h"
+#include "common/ResultRows.h"
+#include "controls/usrWeb.h"
+#include "platform/Cp1251.h"
+#include "results/frmRezultat.h"
+
+using namespace ClassFiles;
+
+namespace {
+
+struct Damage {
+  const char *what;
+  std::function<void(const ClassFile &, QList<QByteArray> &)> apply;
+  QList<int> standing;  // the blocks that stand
+  bool lastNumbersStand;
+};
+
+// The damages, each to the lines of `f`; the block meant is the second one unless said.
+QList<Damage> Damages() {
+  const QByteArray stray = Cp1251::Encode(QStringLiteral("посторонняя строка"));
+  return {
+      {"a line missing inside the second block's answers",
+       [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(AnswerLine(f, 1, 1, 1)); },
+       {0, 2},
+       true},
+      {"a line missing inside the second block's head",
+       [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(BlockLine(f, 1) + kQuestionsLine); },
+       {0, 2},
+       true},
+      {"a line missing inside the second block's thresholds",
+       [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(BlockLine(f, 1) + kFirstThreshold + 1); },
+       {0, 2},
+       true},
+      {"the second block's answer count no number",
+       [](const ClassFile &f, QList<QByteArray> &l) { l[BlockLine(f, 1) + kAnswerCount] = "xx"; },
+       {0, 2},
+       true},
+      {"the block count no number",
+       [](const ClassFile &f, QList<QByteArray> &l) { l[BlockCountLine(f)] = "xx"; },
+       {0, 1, 2},
+       true},
+      // A block is whole only where the next one begins right after it: the first one may
+      // lack a line as far as the reader can tell.
+      {"a stray line between the first and the second block",
+       [stray](const ClassFile &f, QList<QByteArray> &l) { l.insert(BlockLine(f, 1), stray); },
+       {1, 2},
+       true},
+      {"two damaged blocks: a line missing in the first, the third's answer count no number",
+       [](const ClassFile &f, QList<QByteArray> &l) {
+         l[BlockLine(f, 2) + kAnswerCount] = "xx";
+         l.removeAt(AnswerLine(f, 0, 0, 2));
+       },
+       {1},
+       true},
+      {"a line missing inside the last block's answers, before the last two numbers",
+       [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(AnswerLine(f, 2, 0, 1)); },
+       {0, 1},
+       true},
+      {"the last block cut at the file's end",
+       [](const ClassFile &f, QList<QByteArray> &l) { l = l.mid(0, AnswerLine(f, 2, 1, 0) + 1); },
+       {0, 1},
+       false},
+  };
+}
+
+class DamagedBlocks : public ViewerSteps::ViewerCase {
+ protected:
+  void SetUp() override {
+    ViewerCase::SetUp();
+    ViewerSteps::TypePasswordWhenAsked(windows, QStringLiteral("учитель7"), &asked);
+  }
+
+  // Opens the damaged file, settles every check link, saves and closes; returns the saved
+  // file as its lines give it.
+  Decoded OpenSettleAndSave(const ClassFile &original, const QByteArray &bytes, const Damage &d) {
+    for (const QString &k : ViewerSteps::KeptCopies(path)) EXPECT_TRUE(QFile::remove(dir.File(k)));
+    EXPECT_TRUE(WriteBytes(path, bytes));
+    windows.messages.clear();
+    asked = 0;
+    frmRezultat *viewer = ViewerSteps::OpenResult(windows, path);
+    if (!viewer) {
+      ADD_FAILURE() << "the viewer did not open";
+      return {};
+    }
+    // The teacher is told once; a lost pass mark is said too.
+    QString told = ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path);
+    if (!d.lastNumbersStand) told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezPassMarkLost"), QString());
+    EXPECT_EQ(ViewerSteps::Texts(windows.messages), QStringList{told});
+    EXPECT_EQ(asked, original.password.isEmpty() ? 0 : 1) << "a file with a password asks it";
+
+    // Every check link: a block that stands opens its first answer, a lost one says so and goes.
+    const PageView &view = PageViews::Of(QStringLiteral("frmRezultat"));
+    for (int b = 0; b < original.blocks.size(); ++b) {
+      const AnswerBlock &block = original.blocks[b];
+      windows.messages.clear();
+      if (!PageClicker::Click(view, QStringLiteral("prov") + ResultRows::LinkCodes(block.surname))) continue;
+      if (d.standing.contains(b)) {
+        EXPECT_TRUE(windows.messages.isEmpty()) << block.surname.toStdString();
+        EXPECT_TRUE(viewer->Web()->LastHtml().contains(block.answers[0].question)) << block.surname.toStdString();
+        if (PageClicker::Has(view, QStringLiteral("rez3"))) PageClicker::Click(view, QStringLiteral("rez3"));
+      } else {
+        EXPECT_EQ(ViewerSteps::Texts(windows.messages), QStringList{QStringLiteral("Информация для проверки не найдена")})
+            << block.surname.toStdString();
+      }
+    }
+
+    // Saved: the damaged original beside it byte for byte.
+    windows.messages.clear();
+    QTest::keyClick(viewer, Qt::Key_S, Qt::ControlModifier);
+    const QStringList kept = ViewerSteps::KeptCopies(path);
+    EXPECT_EQ(kept.size(), 1);
+    EXPECT_EQ(ReadBytes(dir.File(kept.value(0))), bytes);
+    EXPECT_EQ(ViewerSteps::Texts(windows.messages),
+              QStringList{ShowMsgBoxM::KeyedText(QStringLiteral("RezDamagedKept"), path, {dir.File(kept.value(0))})});
+    viewer->RequestClose();
+    EXPECT_EQ(frmRezultat::Current(), nullptr) << "saved: closed without a question";
+    return DecodeFile(path);
+  }
+};
+
+// What the save of the damaged `original` must write: the blocks that stand, the rows of
+// the lost ones without their check links, the last two numbers as they stood or, lost,
+// the protection that a password gives and no pass mark.
+ClassFile SavedAs(const ClassFile &original, const Damage &d) {
+  ClassFile expected = original;
+  expected.blocks.clear();
+  for (int b = 0; b < original.blocks.size(); ++b) {
+    const AnswerBlock &block = original.blocks[b];
+    if (d.standing.contains(b)) {
+      expected.blocks << block;
+      continue;
+    }
+    for (QString &row : expected.rows) row.remove(CheckLinkRu(block.surname));
+  }
+  expected.version = expected.tipOcenok == 2 && !expected.blocks.isEmpty() ? 4 : 3;
+  if (!d.lastNumbersStand) {
+    expected.protection = original.password.isEmpty() ? 0 : 1;
+    expected.passMark = 0;
+  }
+  return expected;
+}
+
+}  // namespace
+
+TEST_F(DamagedBlocks, EveryBlockThatStandsComesThroughTheSaveAndTheLostOnesAreSettled) {
+  for (const ClassFile &original : {SampleClassFiles::Graded(), SampleClassFiles::Points()}) {
+    for (const Damage &d : Damages()) {
+      SCOPED_TRACE(testing::Message() << original.testName.toStdString() << ": " << d.what);
+      QList<QByteArray> lines = Lines(original);
+      d.apply(original, lines);
+      const Decoded saved = OpenSettleAndSave(original, Joined(lines), d);
+      EXPECT_TRUE(saved.fault.isEmpty()) << Told(saved);
+      EXPECT_EQ(saved.linesAfter, 0);
+      EXPECT_EQ(saved.file, SavedAs(original, d));
+    }
+  }
+}

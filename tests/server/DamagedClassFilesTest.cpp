@@ -1,0 +1,76 @@
+// Rows sent to the running server for class files whose rows were changed or whose typed
+// answers are damaged: each is refused with an error answer and the file is left as it is
+// byte for byte, while an intact file of either layout takes the row.
+#include <gtest/gtest.h>
+
+#include "ClassFiles.h"
+#include "SampleClassFiles.h"
+#include "ServerTestSupport.h"
+
+using ClassFiles::AnswerLine;
+using ClassFiles::ClassFile;
+using ClassFiles::Decoded;
+using ClassFiles::Joined;
+using ClassFiles::Lines;
+using ClassFiles::RowLine;
+
+TEST(ServerDamagedClassFiles, ARowForAChangedOrDamagedFileIsRefusedAndTheFileStaysAsItIs) {
+  const ClassFile graded = SampleClassFiles::Graded();
+  ClassFile serverLayout = SampleClassFiles::Points();
+  serverLayout.lastNumbers = false;
+  serverLayout.protection = serverLayout.passMark = 0;
+  struct Case {
+    const char *what;
+    const ClassFile &file;
+    std::function<void(const ClassFile &, QList<QByteArray> &)> damage;  // none: intact
+  };
+  const Case cases[] = {
+      {"intact", graded, nullptr},
+      {"intact, the server's layout", serverLayout, nullptr},
+      {"a row cut to half its length, its sum kept", graded,
+       [](const ClassFile &, QList<QByteArray> &l) { l[RowLine(2)] = l[RowLine(2)].left(l[RowLine(2)].size() / 2); }},
+      {"a grade changed by hand, the sum kept", graded,
+       [](const ClassFile &f, QList<QByteArray> &l) {
+         QString row = f.rows[4];
+         row.replace(QStringLiteral("> 2<"), QStringLiteral("> 5<"));
+         ASSERT_NE(row, f.rows[4]);
+         l[RowLine(4)] = ClassFiles::ScrambledLine(f.testName, row);
+       }},
+      {"a line missing inside a block's answers", graded,
+       [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(AnswerLine(f, 1, 1, 1)); }},
+      {"the server's layout, the last block cut short", serverLayout,
+       [](const ClassFile &f, QList<QByteArray> &l) { l = l.mid(0, AnswerLine(f, 2, 1, 0)); }},
+  };
+  servertest::ProgramTree tree;
+  servertest::ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+  int n = 0;
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString relative = QStringLiteral("Results/%1.rez").arg(++n);
+    QList<QByteArray> lines = Lines(c.file);
+    if (c.damage) c.damage(c.file, lines);
+    const QByteArray bytes = Joined(lines);
+    ASSERT_TRUE(WriteBytes(tree.Prog() + relative, bytes));
+    const QString row = servertest::Row(QStringLiteral("Жуков"));
+    const servertest::Exchange x = servertest::Send(server.Port(), servertest::SaveRez(relative, row));
+    EXPECT_TRUE(x.closedByServer);
+    if (c.damage) {
+      EXPECT_EQ(x.answer, "OpenFileErr|" + relative.toUtf8() + "|62");
+      EXPECT_TRUE(ReadBytes(tree.Prog() + relative) == bytes) << "the file was changed";
+      continue;
+    }
+    // An intact file takes the row and keeps every other field.
+    EXPECT_EQ(x.answer, QByteArray("OK|"));
+    const Decoded after = ClassFiles::DecodeFile(tree.Prog() + relative);
+    EXPECT_TRUE(after.fault.isEmpty()) << ClassFiles::Told(after);
+    ClassFile expected = c.file;
+    expected.rows << row;
+    std::sort(expected.rows.begin(), expected.rows.end());
+    ClassFile written = after.file;
+    std::sort(written.rows.begin(), written.rows.end());
+    written.version = expected.version;
+    written.lastNumbers = expected.lastNumbers;
+    EXPECT_EQ(written, expected);
+  }
+}
