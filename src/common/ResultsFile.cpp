@@ -2,6 +2,7 @@
 // modes, the writer, the file's text scrambler with the row checksum, and the percent field.
 #include "common/ResultsFile.h"
 
+#include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
 #include <limits>
@@ -60,10 +61,14 @@ class FileLines {
     // Blank lines at the end hold nothing: the file ends with its last line that is not.
     filled_ = Count();
     while (filled_ > 0 && At(filled_ - 1).trimmed().isEmpty()) --filled_;
+    lastNumber_ = filled_ - 1;
+    while (lastNumber_ >= 0 && !Number(lastNumber_, nullptr)) --lastNumber_;
   }
   qsizetype Count() const { return static_cast<qsizetype>(starts_.size()); }
   // The lines up to the last one that is not blank.
   qsizetype Filled() const { return filled_; }
+  // The last number line; -1 when there is none.
+  qsizetype LastNumber() const { return lastNumber_; }
   // Line `i` without its end; empty past the last line.
   QByteArrayView At(qsizetype i) const {
     if (i < 0 || i >= Count()) return {};
@@ -97,6 +102,7 @@ class FileLines {
   const QByteArray &data_;
   std::vector<quint32> starts_;
   qsizetype filled_ = 0;
+  qsizetype lastNumber_ = -1;
 };
 
 // The plain bytes of a scrambled line; `zeros` counts the codes below the scrambled range,
@@ -149,6 +155,15 @@ struct Scan {
   qint64 budget = 0;
   // The surnames of the rows read (ResultRows::SurnameKey): every block is a pupil's of them.
   QSet<QString> surnames;
+  // Whether a block's surname line may be a number line (a scrambled surname can be one)
+  // though no row read has that surname: so in a file whose rows are intact.
+  bool anySurname = false;
+
+  // Whether the surname line at `i` cannot be a block's: a number line that is not the
+  // surname of a row read, where that is asked.
+  bool NoSurname(qsizetype i) const { return lines.Number(i, nullptr) && !anySurname && !Pupil(i); }
+  // Whether line `i` is the surname of a row read.
+  bool Pupil(qsizetype i) const { return surnames.contains(ResultRows::SurnameKey(Unscrambled(i))); }
 
   QString Text(qsizetype i) const { return Cp1251::Decode(lines.At(i).toByteArray()); }
   QString Unscrambled(qsizetype i) const { return Cp1251::Decode(Plain(table, lines.At(i))); }
@@ -162,8 +177,10 @@ struct RowPair {
   // Whether it is a row while the lines before it were rows: its sum agrees, or it begins
   // as a row of the table's form does (a row changed by hand, or cut short), whose sum
   // differs or is broken. No line of what follows the rows is either, nor is a sum line
-  // read in the place of a row.
-  bool Stands() const { return agrees || ResultRows::HasRowForm(text) || ResultRows::HasRowBeginning(text); }
+  // read in the place of a row, nor a blank line before a 0.
+  bool Stands() const {
+    return (agrees && !text.trimmed().isEmpty()) || ResultRows::HasRowForm(text) || ResultRows::HasRowBeginning(text);
+  }
   // Whether it is surely a row where the lines before it were not: its sum agrees, and
   // it has the table's form.
   bool Found() const { return agrees && ResultRows::HasRowForm(text); }
@@ -201,13 +218,13 @@ struct Tail {
 };
 
 // The head of a block from line `q`, up to `limit`: its counts, percent texts and
-// thresholds of the layout's kinds and ranges. The surname line may hold any text but a
-// number line.
+// thresholds of the layout's kinds and ranges. The surname line may hold any text; a number
+// line only as Scan::NoSurname allows.
 bool HeadFits(Scan &s, qsizetype q, qsizetype limit, BlockAt *b) {
   const FileLines &l = s.lines;
   --s.budget;
   qint64 answers = 0, grades = 0;
-  if (q + 7 > limit || l.Number(q, nullptr) || !l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers) ||
+  if (q + 7 > limit || s.NoSurname(q) || !l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers) ||
       !l.NumberIn(q + 2, kLowestPassMark, kMaxPercent) || !l.NumberIn(q + 3, 0, std::numeric_limits<int>::max()) ||
       !l.NumberIn(q + 6, -1, kMaxGradeIndex, &grades))
     return false;
@@ -291,12 +308,18 @@ bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
 // Whether the rest of the file from line `at` reads exactly as the rest of a file that a
 // writer left: the settings, that many whole blocks, then the last two numbers (lines
 // after them are no damage) or the end of the file (the results server of earlier
-// classes ended the file after its blocks: the two numbers then read as 0).
-bool TailIntact(Scan &s, qsizetype at, Tail &t) {
+// classes ended the file after its blocks: the two numbers then read as 0). In a file
+// damaged before `at`, a last block that ends the file with two lines that can be the last
+// two numbers, or under grades with a number line (a typed answer but rarely is one), is
+// not taken as that: it may have run into them; nor is a block whose surname line is a
+// number line not of a row read, nor the last two numbers with a number line after them.
+bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
   const FileLines &l = s.lines;
   qint64 v[4] = {};
   if (!SettingsAt(l, at, v)) return false;
   const bool points = v[2] == 2;
+  const auto restore = qScopeGuard([&s, was = s.anySurname] { s.anySurname = was; });
+  s.anySurname = !damagedBefore;
   // Every block takes seven lines at least.
   if (v[3] > (l.Count() - at) / 7) return false;
   std::vector<BlockAt> found;
@@ -310,6 +333,10 @@ bool TailIntact(Scan &s, qsizetype at, Tail &t) {
   }
   const bool trailer = pos < l.Filled();
   if (trailer && (!TrailerAt(l, pos) || NumberFollows(l, pos + 2))) return false;
+  if (trailer && damagedBefore && l.LastNumber() >= pos + 2) return false;
+  if (!trailer && damagedBefore && !found.empty() && pos - 2 >= found.back().at &&
+      (TrailerAt(l, pos - 2) || (!points && l.Number(pos - 1, nullptr))))
+    return false;
   t = Tail();
   t.read = true;
   t.bezOcenok = static_cast<int>(v[0]);
@@ -327,21 +354,28 @@ bool TailIntact(Scan &s, qsizetype at, Tail &t) {
 }
 
 // Whether the block that ends before line `end` is followed as a whole block is: by the
-// next block's head, the last two numbers, `limit` or blank lines to the end; or, where
-// the next block's head is damaged, by the surname of one of the file's pupils, with no
-// head, limit or last two numbers ending the file two lines before or after it (the
-// block then lacks lines, or has too many).
-bool FollowedAsWhole(Scan &s, qsizetype end, qsizetype limit) {
+// next block's head, the last two numbers (not followed by the lines of more blocks),
+// `limit` or blank lines to the end; or, where the next block's head is damaged, by the
+// surname of one of the file's pupils, with no whole block, head of a pupil's block,
+// limit or last two numbers ending the file two lines before or after it (the block then
+// lacks lines, or has too many).
+bool FollowedAsWhole(Scan &s, qsizetype end, qsizetype limit, bool points) {
   BlockAt next;
   const FileLines &l = s.lines;
-  if (end == limit || end >= l.Filled() || HeadFits(s, end, limit, &next) || TrailerAt(l, end)) return true;
-  // The place of the last two numbers, one of them damaged or cut.
+  if (end == limit || end >= l.Filled() || HeadFits(s, end, limit, &next)) return true;
+  // Two numbers with more number lines after them than a line or two too many at the end
+  // are lines of a block (thresholds, say), not the last two numbers.
+  if (TrailerAt(l, end) && (end + 4 >= l.Filled() || !NumberFollows(l, end + 2))) return true;
+  // The place of the last two numbers, one of them damaged, missing or cut.
   if (end + 2 == l.Filled() && (l.NumberIn(end, 0, 1) || l.NumberIn(end + 1, kLowestPassMark, kMaxPercent))) return true;
-  if (end + 1 == l.Filled() && l.NumberIn(end, 0, 1)) return true;
-  if (l.Number(end, nullptr) || !s.surnames.contains(ResultRows::SurnameKey(s.Unscrambled(end)))) return false;
+  if (end + 1 == l.Filled() && l.NumberIn(end, kLowestPassMark, kMaxPercent)) return true;
+  if (!s.Pupil(end)) return false;
+  // A head there counts when its block is whole or its surname is a pupil's.
+  const auto blockNear = [&](qsizetype near) {
+    return WholeAt(s, near, limit, points, &next) || (HeadFits(s, near, limit, &next) && s.Pupil(near));
+  };
   for (qsizetype near = end - 2; near <= end + 2; ++near)
-    if (near != end && (near == limit || HeadFits(s, near, limit, &next) || (near + 2 >= l.Filled() && TrailerAt(l, near))))
-      return false;
+    if (near != end && (near == limit || blockNear(near) || (near + 2 >= l.Filled() && TrailerAt(l, near)))) return false;
   return true;
 }
 
@@ -354,8 +388,7 @@ std::vector<BlockAt> FindBlocks(Scan &s, qsizetype from, qsizetype limit, bool p
     // Where the blocks do not run on, a block is taken only under the surname of one of
     // the file's pupils: a line strayed into a head is never taken for its surname.
     const bool inStep = pos == from || (!found.empty() && found.back().end == pos);
-    if (WholeAt(s, pos, limit, points, &b) && (inStep || s.surnames.contains(ResultRows::SurnameKey(s.Unscrambled(pos)))) &&
-        FollowedAsWhole(s, b.end, limit)) {
+    if (WholeAt(s, pos, limit, points, &b) && (inStep || s.Pupil(pos)) && FollowedAsWhole(s, b.end, limit, points)) {
       found.push_back(b);
       pos = b.end;
       continue;
@@ -374,13 +407,13 @@ bool CutBlockAt(Scan &s, qsizetype q, qsizetype end, bool points) {
   qint64 answers = 0, grades = -1;
   // Each line of the head that the file still holds is of its kind.
   const auto fits = [&](qsizetype i, bool ok) { return i >= end || ok; };
-  if (!fits(q + 1, l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers)) ||
+  if (s.NoSurname(q) || !fits(q + 1, l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers)) ||
       !fits(q + 2, l.NumberIn(q + 2, kLowestPassMark, kMaxPercent)) ||
       !fits(q + 3, l.NumberIn(q + 3, 0, std::numeric_limits<int>::max())) ||
       !fits(q + 4, IsDecimalText(Plain(s.table, l.At(q + 4)))) || !fits(q + 5, IsDecimalText(Plain(s.table, l.At(q + 5)))) ||
       !fits(q + 6, l.NumberIn(q + 6, -1, kMaxGradeIndex, &grades)))
     return false;
-  if (end - q < 7) return s.surnames.contains(ResultRows::SurnameKey(s.Unscrambled(q)));
+  if (end - q < 7) return s.Pupil(q);
   const qsizetype answersAt = q + 7 + grades + 1;
   const qint64 per = points ? 4 : 3;
   if (answersAt + answers * per <= end) return false;
@@ -406,10 +439,12 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   t.faults = 1;
   const qsizetype end = l.Filled();
   BlockAt head;
-  // Blocks, the last two numbers, the protection alone that a cut file ends with, or the end.
-  const auto beginsThere = [&](qsizetype p) {
-    return p >= end || HeadFits(s, p, end, &head) || TrailerAt(l, p) || (p == end - 1 && l.NumberIn(p, 0, 1));
+  // A block, the last two numbers ending the file, the protection alone that a cut file
+  // ends with, or the end.
+  const auto endsThere = [&](qsizetype p) {
+    return p >= end || (p == end - 2 && TrailerAt(l, p)) || (p == end - 1 && l.NumberIn(p, 0, 1));
   };
+  const auto beginsThere = [&](qsizetype p) { return endsThere(p) || HeadFits(s, p, end, &head); };
   qint64 here[4] = {}, later[4] = {};
   int tip = -1;  // not known
   qsizetype blocksFrom = at;
@@ -417,11 +452,18 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   // stands before them; where they stand when neither a line missing nor one extra begins
   // the blocks (the first block is damaged).
   const bool inPlace = SettingsAt(l, at, here);
-  const bool oneOn = SettingsAt(l, at + 1, later) && beginsThere(at + 5);
+  // One line on, the blocks must begin with a whole one under the grading read there: a
+  // head alone may be the first block's, damaged, after settings that stand in place.
+  const bool oneOn = SettingsAt(l, at + 1, later) && (endsThere(at + 5) || WholeAt(s, at + 5, end, later[2] == 2, &head));
   if ((inPlace && beginsThere(at + 4)) || oneOn || (inPlace && !beginsThere(at + 3))) {
-    const bool first = inPlace && (beginsThere(at + 4) || !oneOn);
+    // A stray line before the block count reads as one before the settings: where both
+    // readings lay the blocks out alike, the settings are those right after the rows,
+    // and the blocks still begin one line on.
+    const bool blocksInPlace = inPlace && beginsThere(at + 4);
+    const bool sameLayout = (here[2] == 2) == (later[2] == 2);
+    const bool first = inPlace && (blocksInPlace || !oneOn || sameLayout);
     const qint64 *v = first ? here : later;
-    blocksFrom = first ? at + 4 : at + 5;
+    blocksFrom = blocksInPlace || !oneOn ? at + 4 : at + 5;
     t.bezOcenok = static_cast<int>(v[0]);
     t.noShowRez = static_cast<int>(v[1]);
     tip = static_cast<int>(v[2]);
@@ -474,12 +516,19 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   const qsizetype after = blocks.empty() ? blocksFrom : blocks.back().end;
   // Numbers that end a block cut short are its own, not the last two numbers.
   bool cut = false;
-  // A cut of fewer than seven lines is looked for only where the next block begins.
+  // A cut is looked for where the next block begins; further on, only one of seven lines
+  // or more, under the surname of one of the file's pupils.
   for (qsizetype q = after; endsInNumbers && !cut && q + 3 <= end && s.budget > 0; ++q)
-    cut = (q == after || end - q >= 7) && CutBlockAt(s, q, end, points);
+    cut = (q == after || (end - q >= 7 && s.Pupil(q))) && CutBlockAt(s, q, end, points);
   qint64 protection = 0, passMark = 0;
-  if (TrailerAt(l, after)) {
-    // Right after the last whole block. Where number lines follow them, the file's last
+  if (endsInNumbers && !cut && TrailerAt(l, end - 2)) {
+    // The file's last two lines, as the last two numbers stand in a whole file.
+    t.hasTrailer = true;
+    l.Number(end - 2, &protection);
+    l.Number(end - 1, &passMark);
+  } else if (TrailerAt(l, after) && (!blocks.empty() || blocksFrom > at || after + 2 >= end)) {
+    // Right after the last whole block, or after the settings (not in their place where
+    // they were not found). Where number lines follow them, the file's last
     // two lines may be the numbers instead: each that they do not confirm is in doubt.
     t.hasTrailer = true;
     l.Number(after, &protection);
@@ -509,7 +558,7 @@ Tail TailDamaged(Scan &s, qsizetype at) {
 // What follows the rows from line `at`.
 Tail ReadTail(Scan &s, qsizetype at) {
   Tail t;
-  if (TailIntact(s, at, t)) return t;
+  if (TailIntact(s, at, t, true)) return t;
   return TailDamaged(s, at);
 }
 
@@ -537,7 +586,7 @@ void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
   const auto restFrom = [&](qsizetype at) {
     if (s.budget <= 0) return false;
     Tail t;
-    if (!TailIntact(s, at, t)) return false;
+    if (!TailIntact(s, at, t, true)) return false;
     found.tail = std::move(t);
     found.tailAt = at;
     return true;
@@ -619,7 +668,7 @@ RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
                        PairAt(s, first + 2 * static_cast<qsizetype>(pairs.size()), pair) && pair.agrees;)
       pairs.push_back(std::move(pair));
     Tail after;
-    if (static_cast<qint64>(pairs.size()) == count && TailIntact(s, first + 2 * count, after)) {
+    if (static_cast<qint64>(pairs.size()) == count && TailIntact(s, first + 2 * count, after, false)) {
       found.tailAt = first + 2 * count;
       found.tail = std::move(after);
       for (RowPair &pair : pairs) take(pair);

@@ -33,8 +33,32 @@ struct Variant {
   QStringList steps;
 };
 
+// The lines a step may insert from outside the file.
+const QList<QByteArray> &Foreign() {
+  static const QList<QByteArray> lines = {Cp1251::Encode(QStringLiteral("посторонняя строка")), " 7 ", " 1 ", "", "-1 ", " 100 "};
+  return lines;
+}
+
+// Applies one step as MakeVariant names it: "delete 5", "duplicate 5", "swap 5 and 9", or
+// "insert before 5 the line 9" (a line of the file, or past its end one of Foreign).
+void Apply(Variant &v, const QString &step) {
+  const QStringList w = step.split(u' ');
+  const QString kind = w[0];
+  const qsizetype i = w[kind == u"insert" ? 2 : 1].toLongLong();
+  if (kind == u"delete") {
+    v.lines.removeAt(i);
+  } else if (kind == u"duplicate") {
+    v.lines.insert(i + 1, v.lines[i]);
+  } else if (kind == u"insert") {
+    const qsizetype from = w[5].toLongLong();
+    v.lines.insert(i, from < v.lines.size() ? v.lines[from] : Foreign()[from - v.lines.size()]);
+  } else {
+    v.lines.swapItemsAt(i, w[3].toLongLong());
+  }
+  v.steps << step;
+}
+
 Variant MakeVariant(const QList<QByteArray> &original, std::mt19937 &random) {
-  const QList<QByteArray> foreign = {Cp1251::Encode(QStringLiteral("посторонняя строка")), " 7 ", " 1 ", "", "-1 ", " 100 "};
   Variant v{original, {}};
   const auto pick = [&random](qsizetype low, qsizetype high) {
     return std::uniform_int_distribution<qsizetype>(low, high)(random);
@@ -43,27 +67,13 @@ Variant MakeVariant(const QList<QByteArray> &original, std::mt19937 &random) {
   for (int s = 0; s < steps && v.lines.size() > kCountLine + 1; ++s) {
     const qsizetype i = pick(kCountLine, v.lines.size() - 1);
     switch (pick(0, 3)) {
-      case 0:
-        v.lines.removeAt(i);
-        v.steps << QStringLiteral("delete %1").arg(i);
+      case 0: Apply(v, QStringLiteral("delete %1").arg(i)); break;
+      case 1: Apply(v, QStringLiteral("duplicate %1").arg(i)); break;
+      case 2:
+        Apply(v,
+              QStringLiteral("insert before %1 the line %2").arg(i).arg(pick(kCountLine, v.lines.size() + Foreign().size() - 1)));
         break;
-      case 1:
-        v.lines.insert(i + 1, v.lines[i]);
-        v.steps << QStringLiteral("duplicate %1").arg(i);
-        break;
-      case 2: {
-        // A line of the file itself, or one from outside it.
-        const qsizetype from = pick(kCountLine, v.lines.size() + foreign.size() - 1);
-        const QByteArray line = from < v.lines.size() ? v.lines[from] : foreign[from - v.lines.size()];
-        v.lines.insert(i, line);
-        v.steps << QStringLiteral("insert before %1 the line %2").arg(i).arg(from);
-        break;
-      }
-      default: {
-        const qsizetype j = pick(kCountLine, v.lines.size() - 1);
-        v.lines.swapItemsAt(i, j);
-        v.steps << QStringLiteral("swap %1 and %2").arg(i).arg(j);
-      }
+      default: Apply(v, QStringLiteral("swap %1 and %2").arg(i).arg(pick(kCountLine, v.lines.size() - 1)));
     }
   }
   return v;
@@ -228,6 +238,45 @@ TEST(ResultsVariants, NoLineBecomesARowUnnamedAndEveryRowAndBlockThatStandsIsKep
     EXPECT_GT(damaged, 900) << "the variants are damaged ones, nearly all";
   }
   EXPECT_TRUE(failed.isEmpty()) << failed.join(u'\n').toStdString();
+}
+
+// Variants of the graded sample that other generators' seeds made, each once read wrong:
+// a head under a number line taken for a block cut short, settings read one line on from a
+// damaged head, thresholds taken for the last two numbers, a stray line before the block
+// count, a last block run into the last two numbers, a surname line that is a number line
+// in a file read intact, a head of no pupil's near a block's end, a blank line before a 0
+// taken for a row, settings lines taken for the last two numbers, last two numbers with
+// blocks after them.
+TEST(ResultsVariants, EachVariantOnceReadWrongReadsAsItsLinesAllow) {
+  const QStringList variants[] = {
+      {"insert before 29 the line 50", "swap 19 and 48"},
+      {"insert before 27 the line 8", "delete 29", "insert before 24 the line 63"},
+      {"delete 58", "swap 44 and 8"},
+      {"insert before 24 the line 80"},
+      {"insert before 24 the line 84", "insert before 71 the line 87", "insert before 15 the line 33"},
+      {"delete 77", "delete 78", "insert before 11 the line 58"},
+      {"duplicate 44", "delete 37"},
+      {"delete 19", "insert before 44 the line 74", "duplicate 45"},
+      {"duplicate 11", "delete 79", "delete 80"},
+      {"delete 75", "duplicate 13", "delete 81"},
+      {"insert before 21 the line 85"},
+      {"swap 25 and 23", "delete 47", "delete 79"},
+      {"duplicate 15", "duplicate 23", "duplicate 22"},
+      {"duplicate 22", "duplicate 21", "duplicate 17"},
+      {"delete 62", "insert before 62 the line 10", "swap 79 and 75"},
+      {"delete 59", "insert before 62 the line 46"},
+      {"delete 61", "insert before 62 the line 18"},
+  };
+  const ClassFile f = SampleClassFiles::Graded();
+  const QList<QByteArray> lines = Lines(f);
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("variant.rez"));
+  for (const QStringList &steps : variants) {
+    SCOPED_TRACE(steps.join(", ").toStdString());
+    Variant v{lines, {}};
+    for (const QString &step : steps) Apply(v, step);
+    CheckVariant(f, lines, v, path);
+  }
 }
 
 TEST(ResultsVariants, TheFullestFileWithAStrayLineAfterItsRowsReadsEverythingAfterThemWhereItStands) {
