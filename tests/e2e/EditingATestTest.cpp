@@ -12,12 +12,11 @@
 #include "app/QuestionKind.h"
 
 using namespace PupilRun;
+using TeacherSteps::Ok;
 
 namespace {
 
 QString EditPassword() { return QStringLiteral("правка"); }
-
-bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
 }  // namespace
 

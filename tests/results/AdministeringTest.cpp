@@ -48,7 +48,6 @@
 
 namespace {
 
-const QString kCell = ResultRows::Cell();
 
 void Hold(const ResultsFileContent &c, const QString &path = QStringLiteral("/home/t/7а.rez")) {
   ResultsFileContent copy = c;
