@@ -48,7 +48,6 @@
 
 namespace {
 
-
 void Hold(const ResultsFileContent &c, const QString &path = QStringLiteral("/home/t/7а.rez")) {
   ResultsFileContent copy = c;
   Results().PutFileContent(std::move(copy));

@@ -35,7 +35,6 @@
 
 namespace {
 
-
 QString Row(const QString &surname, const QString &grade, const QString &percent, bool link = false) {
   return surname + kCell + grade + (link ? CheckLinkRu(surname) : QString()) + kCell + percent + kCell +
          QStringLiteral("14.12.2026 / 10:11:12");
