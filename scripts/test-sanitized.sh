@@ -11,4 +11,5 @@ export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROM
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
   -DBRIVEL_SANITIZE=ON -DBRIVEL_WERROR=ON >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
-(cd build-asan && ctest --output-on-failure --parallel "$(nproc)" --timeout 900)
+# Two cases a core, as scripts/test.sh runs them.
+(cd build-asan && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 900)

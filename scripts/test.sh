@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 ./scripts/check-format.sh
 ./scripts/build.sh -DBRIVEL_WERROR=ON -DBRIVEL_BENCHMARKS=ON
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
-(cd build && ctest --output-on-failure --parallel "$(nproc)" --timeout 600)
+# Two cases a core: most of a case's time goes in waiting for the programs it drives (a page
+# to load, a window to show, the program's own time-outs), which another case fills.
+(cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 600)
 if [ "${BRIVEL_SANITIZE_RUN:-0}" = 1 ]; then
   ./scripts/test-sanitized.sh
 fi

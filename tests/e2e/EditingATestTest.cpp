@@ -13,12 +13,11 @@
 #include "app/QuestionKind.h"
 
 using namespace PupilRun;
+using TeacherSteps::Ok;
 
 namespace {
 
 QString EditPassword() { return QStringLiteral("правка"); }
-
-bool Ok(Classroom &room, const QString &command) { return room.Drive(command) == u"ok"; }
 
 // Accept in the parameters dialog, up to the editor again; then Ctrl+S from the question
 // box, and the test file `path` read back into `saved` once it has changed since `written`.

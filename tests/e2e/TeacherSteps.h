@@ -10,6 +10,9 @@
 #include "app/ModelState.h"
 
 namespace TeacherSteps {
+// The edit password that the cases changing the class's test give it.
+inline const QString kEditPassword = QStringLiteral("правка");
+
 bool Ok(Classroom &room, const QString &command);
 // Waits for the message box that begins with `words` and closes it. The box breaks its
 // lines anywhere, so blanks do not count.

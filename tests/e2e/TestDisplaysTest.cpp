@@ -15,8 +15,6 @@ using namespace PupilRun;
 using namespace TeacherSteps;
 
 namespace {
-
-const QString kEditPassword = QStringLiteral("правка");
 // Where the main window shows picTimer and picObuchenie.
 const QRect kTimerArea(444, 56, 89, 28);
 const QRect kBadgeArea(540, 56, 45, 28);

@@ -19,8 +19,6 @@ using namespace TeacherSteps;
 
 namespace {
 
-const QString kEditPassword = QStringLiteral("правка");
-
 struct Question {
   QString text;
   QStringList answers;

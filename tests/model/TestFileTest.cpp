@@ -42,7 +42,7 @@ void WriteMembers(const TempFolder &folder) {
   ASSERT_EQ(SaveTestM::SaveTest(folder.File(QStringLiteral("b.brv"))), 0);
 }
 
-QList<QByteArray> LinesOf(const QByteArray &bytes) { return bytes.split('\n'); }
+QList<QByteArray> LfLines(const QByteArray &bytes) { return bytes.split('\n'); }
 }  // namespace
 
 TEST(TestFile, EveryValueOfEveryTypeComesBack) {
@@ -249,8 +249,8 @@ TEST(TestFile, TwoSavesDifferOnlyInKeyAndScrambledLines) {
   TextScrambler t1, t2;
   t1.Build(static_cast<float>(-key1));
   t2.Build(static_cast<float>(-key2));
-  const QList<QByteArray> a = LinesOf(ReadBytes(folder.File(QStringLiteral("one.brv"))));
-  const QList<QByteArray> b = LinesOf(ReadBytes(folder.File(QStringLiteral("two.brv"))));
+  const QList<QByteArray> a = LfLines(ReadBytes(folder.File(QStringLiteral("one.brv"))));
+  const QList<QByteArray> b = LfLines(ReadBytes(folder.File(QStringLiteral("two.brv"))));
   ASSERT_EQ(a.size(), b.size());
   int differing = 0;
   for (qsizetype i = 0; i < a.size(); ++i) {
@@ -273,7 +273,7 @@ TEST(TestFile, TextsOutsideTheCodePageAndControlCharacters) {
   t.Parol = QStringLiteral("ключ");
   MakeOpen(t);
   ASSERT_EQ(SaveTestM::SaveTest(folder.File(QStringLiteral("t.brv"))), 0);
-  const QList<QByteArray> lines = LinesOf(ReadBytes(folder.File(QStringLiteral("t.brv"))));
+  const QList<QByteArray> lines = LfLines(ReadBytes(folder.File(QStringLiteral("t.brv"))));
   EXPECT_EQ(lines[11], QByteArray(" 8 \r"));
   ASSERT_EQ(OpenTestM::OpenTest(folder.File(QStringLiteral("t.brv"))), 0);
   EXPECT_EQ(TheTest().Voprosy[1].Vopros, QStringLiteral("Галочка &#10003; и") + QChar(0) + QStringLiteral("таб"));
@@ -366,7 +366,7 @@ TEST(SaveTest, PointsWidthFollowsTheLargestAndNegativesReadBack) {
     const QString path = folder.File(QStringLiteral("p.brv"));
     TheTest().NameFileTest = path;
     ASSERT_EQ(SaveTestM::SaveTest(path), 0);
-    QList<QByteArray> lines = LinesOf(ReadBytes(path));
+    QList<QByteArray> lines = LfLines(ReadBytes(path));
     lines.removeLast();
     QByteArray points = lines.last();
     points.chop(1);

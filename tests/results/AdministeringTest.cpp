@@ -48,8 +48,6 @@
 
 namespace {
 
-const QString kCell = ResultRows::Cell();
-
 void Hold(const ResultsFileContent &c, const QString &path = QStringLiteral("/home/t/7а.rez")) {
   ResultsFileContent copy = c;
   Results().PutFileContent(std::move(copy));

@@ -29,6 +29,9 @@
 #include "server/clsSaveRezultat.h"
 #include "server/usrWinSock.h"
 
+// A namespace of its own: the names taken from ClassFiles would reach the test files built
+// after this one in its batch.
+namespace changed_rows_test {
 using namespace ClassFiles;
 
 namespace {
@@ -225,3 +228,5 @@ TEST_F(ChangedRows, EveryIntactFileOfEitherWriterOpensAndSavesWithoutAWord) {
     }
   }
 }
+
+}  // namespace changed_rows_test

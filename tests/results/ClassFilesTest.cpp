@@ -8,6 +8,9 @@
 #include "common/ResultsFile.h"
 #include "platform/Cp1251.h"
 
+// A namespace of its own: the names taken from ClassFiles would reach the test files built
+// after this one in its batch.
+namespace class_files_test {
 using namespace ClassFiles;
 
 TEST(ClassFiles, TheScramblerIsTheProgramsForEveryTestName) {
@@ -66,3 +69,5 @@ TEST(ClassFiles, BothWritersWriteTheSameBytesAndBothReadersTheSameFields) {
     EXPECT_EQ(back.file, expected);
   }
 }
+
+}  // namespace class_files_test

@@ -22,6 +22,9 @@
 #include "platform/Cp1251.h"
 #include "results/frmRezultat.h"
 
+// A namespace of its own: the names taken from ClassFiles would reach the test files built
+// after this one in its batch.
+namespace damaged_blocks_test {
 using namespace ClassFiles;
 
 namespace {
@@ -173,3 +176,5 @@ TEST_F(DamagedBlocks, EveryBlockThatStandsComesThroughTheSaveAndTheLostOnesAreSe
     }
   }
 }
+
+}  // namespace damaged_blocks_test

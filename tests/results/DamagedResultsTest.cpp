@@ -11,6 +11,7 @@
 #include "ProgramMenus.h"
 #include "RecordingWindows.h"
 #include "ResultsLayouts.h"
+#include "ResultsSamples.h"
 #include "TestSupport.h"
 #include "WorkbookCells.h"
 #include "app/LanguageTexts.h"
@@ -33,8 +34,6 @@
 #include "shell/MyMenuPressM.h"
 
 namespace {
-
-const QString kCell = ResultRows::Cell();
 
 QString Row(const QString &surname, const QString &grade, const QString &percent, bool link = false) {
   return surname + kCell + grade + (link ? CheckLinkRu(surname) : QString()) + kCell + percent + kCell +

@@ -63,7 +63,7 @@ clsProvTextOtveta Record(const Pupil &p) {
   return b;
 }
 
-ResultsFileContent ClassFile(int tipOcenok = 0, int bezOcenok = 0) {
+ResultsFileContent MarkingFile(int tipOcenok = 0, int bezOcenok = 0) {
   ResultsFileContent c = Samples::GradedFile();
   c.Rows.clear();
   c.Blocks.clear();
@@ -168,7 +168,7 @@ TEST(Marking, RowRecomputedFromTheMarks) {
   for (const Case &c : cases) {
     RunRoom room;
     FixedFolders();
-    ResultsFileContent f = ClassFile(c.tipOcenok, c.bezOcenok);
+    ResultsFileContent f = MarkingFile(c.tipOcenok, c.bezOcenok);
     const QString old = c.tipOcenok == 2 ? c.pupil.surname + cell + c.storedResult + CheckLinkRu(c.pupil.surname) + cell + kWhen
                                          : GradedRow(c.pupil, c.storedResult, c.storedPercent);
     const QString other = QStringLiteral("Яковлев") + cell + QStringLiteral(" 5") + cell + QStringLiteral("100") + cell + kWhen;
@@ -193,7 +193,7 @@ TEST(Marking, RowRecomputedFromTheMarks) {
 TEST(Marking, CheckPageShowsTheStoredAnswerAndThePupilsTextEscaped) {
   RunRoom room;
   FixedFolders();
-  ResultsFileContent f = ClassFile();
+  ResultsFileContent f = MarkingFile();
   f.Rows = {GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"))};
   f.Blocks = {Record(Pupil{})};
   frmRezultat *w = OpenViewer(f);
@@ -223,7 +223,7 @@ TEST(Marking, CheckPageButtonsOnScreenInBothLanguages) {
     QStringList written;
     ASSERT_TRUE(QDir().mkpath(Shell().StylePath));
     ASSERT_TRUE(SkinImages::WriteAll(Shell().StylePath, &written));
-    ResultsFileContent f = ClassFile();
+    ResultsFileContent f = MarkingFile();
     f.Rows = {GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"))};
     f.Blocks = {Record(Pupil{})};
     frmRezultat *w = OpenViewer(f);
@@ -250,7 +250,7 @@ TEST(Marking, CheckPageButtonsOnScreenInBothLanguages) {
 TEST(Marking, OnlyThePupilsOwnRowChanges) {
   RunRoom room;
   FixedFolders();
-  ResultsFileContent f = ClassFile();
+  ResultsFileContent f = MarkingFile();
   Pupil ab, abc{.surname = QStringLiteral("Abc")};
   f.Rows = {GradedRow(ab, QStringLiteral(" 3"), QStringLiteral("50")),
             GradedRow(abc, QStringLiteral(" 3"), QStringLiteral("50"))};
@@ -270,7 +270,7 @@ TEST(Marking, OnlyThePupilsOwnRowChanges) {
 TEST(Marking, BackDropsTheMarksAndTheLinkStartsAgain) {
   RunRoom room;
   FixedFolders();
-  ResultsFileContent f = ClassFile();
+  ResultsFileContent f = MarkingFile();
   const QString row = GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"));
   f.Rows = {row};
   f.Blocks = {Record(Pupil{})};
@@ -293,7 +293,7 @@ TEST(Marking, BackDropsTheMarksAndTheLinkStartsAgain) {
 TEST(Marking, LinksActOnlyOnTheirOwnPage) {
   RunRoom room;
   FixedFolders();
-  ResultsFileContent f = ClassFile();
+  ResultsFileContent f = MarkingFile();
   const QString row = GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"));
   f.Rows = {row};
   f.Blocks = {Record(Pupil{})};
@@ -332,7 +332,7 @@ TEST(Marking, LinkWithoutAUsableRecordSaysSoAndRemovesOnlyItsOwnLink) {
   for (const Case &c : cases) {
     RunRoom room;
     FixedFolders();
-    ResultsFileContent f = ClassFile();
+    ResultsFileContent f = MarkingFile();
     const QString ab = GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"));
     const QString cdRow = GradedRow(cd, QStringLiteral(" 3"), QStringLiteral("50"));
     f.Rows = {ab, cdRow};
@@ -364,7 +364,7 @@ TEST(Marking, ALockedFileAsksThePasswordAtTheFirstLink) {
   for (const Case &c : {Case{"wrong or cancelled", false}, Case{"right", true}}) {
     RunRoom room;
     FixedFolders();
-    ResultsFileContent f = ClassFile();
+    ResultsFileContent f = MarkingFile();
     f.RezNoOpenBezPW = 0;
     const QString row = GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"));
     f.Rows = {row};
@@ -404,7 +404,7 @@ TEST(Marking, ClosingWithUnsavedMarksAsksYesNoCancel) {
   for (const Case &c : cases) {
     RunRoom room;
     FixedFolders();
-    ResultsFileContent f = ClassFile();
+    ResultsFileContent f = MarkingFile();
     f.Rows = {GradedRow(Pupil{}, QStringLiteral(" 3"), QStringLiteral("50"))};
     f.Blocks = {Record(Pupil{})};
     const QString path = room.folder.File(QStringLiteral("7а.rez"));

@@ -8,6 +8,7 @@
 #include "FaultPoints.h"
 #include "RecordingWindows.h"
 #include "ResultsLayouts.h"
+#include "ResultsSamples.h"
 #include "ServerSide.h"
 #include "TestSupport.h"
 #include "app/LanguageTexts.h"
@@ -28,13 +29,12 @@
 #include "results/frmRezultat.h"
 
 namespace {
-const QString kCell = ResultRows::Cell();
 const QString kRecorded = QStringLiteral("Ваша фамилия найдена в базе данных.\r\nРезультаты теста сохранены не будут.");
 const QString kNotRecorded = QStringLiteral(
     "Ваш результат не записан. Чтобы записать его, нажмите на этой странице «Сохранить результат» и выберите тот же файл "
     "результатов или другой.");
 
-QString Row(const QString &surname, const QString &grade, const QString &percent) {
+QString RecordedRow(const QString &surname, const QString &grade, const QString &percent) {
   return surname + kCell + grade + kCell + percent + kCell + QStringLiteral("14.12.2026 / 10:00:00");
 }
 
@@ -45,8 +45,8 @@ class Recording : public ::testing::Test {
     Shell().AppPath = program.Path();
     file = program.File(QStringLiteral("7a.rez"));
     content.RezNameTest = QStringLiteral("Физика");
-    content.Rows = {Row(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
-                    Row(QStringLiteral("Иванов"), QStringLiteral(" 3"), QStringLiteral("50")),
+    content.Rows = {RecordedRow(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
+                    RecordedRow(QStringLiteral("Иванов"), QStringLiteral(" 3"), QStringLiteral("50")),
                     ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0),
                     ResultRows::Placeholder(QStringLiteral("Петрова"), 0, 0)};
     WriteFile();
@@ -268,7 +268,7 @@ TEST_F(Recording, AFileOfTheServersLayoutOpensInTheViewerAndTakesALocalResult) {
   ASSERT_TRUE(AddRezultatM::AddRezultat());
   EXPECT_TRUE(windows.messages.isEmpty()) << windows.messages.value(0).text.toStdString();
   ResultsFileContent expected = content;
-  ResultRows::Insert(expected.Rows, Row(QStringLiteral("Борисов"), QStringLiteral(" 4"), QStringLiteral("66,66"))
+  ResultRows::Insert(expected.Rows, RecordedRow(QStringLiteral("Борисов"), QStringLiteral(" 4"), QStringLiteral("66,66"))
                                         .replace(QStringLiteral("14.12.2026 / 10:00:00"), When()));
   const ResultsFileContent back = ReadIntact(file);
   EXPECT_EQ(back.Rows, expected.Rows);
@@ -437,7 +437,7 @@ TEST(ServerPath, RelativeToTheProgramFolder) {
 TEST(FoundFIO, ModesOverTheRows) {
   RecordingWindows windows;
   ResultsState &s = Results();
-  s.lstAlfavit = {Row(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
+  s.lstAlfavit = {RecordedRow(QStringLiteral("Антонов"), QStringLiteral(" 5"), QStringLiteral("100")),
                   ResultRows::Placeholder(QStringLiteral("Петров"), 1, 0)};
   EXPECT_EQ(FoundFIOm::FoundFIO(QStringLiteral("петров"), 2), 1);
   EXPECT_EQ(FoundFIOm::FoundFIO(QStringLiteral("петров"), 0), -1);

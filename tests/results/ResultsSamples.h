@@ -3,7 +3,11 @@
 #pragma once
 #include <QStringList>
 
+#include "common/ResultRows.h"
 #include "common/ResultsFile.h"
+
+// The character between the cells of a result row.
+inline const QString kCell = ResultRows::Cell();
 
 namespace Samples {
 // Rows of a training test: a graded pupil, a listed pupil without a result, and two more.

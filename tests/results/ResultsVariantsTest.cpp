@@ -15,6 +15,9 @@
 #include "common/ResultsFile.h"
 #include "platform/Cp1251.h"
 
+// A namespace of its own: the names taken from ClassFiles would reach the test files built
+// after this one in its batch.
+namespace results_variants_test {
 using namespace ClassFiles;
 
 namespace {
@@ -326,3 +329,5 @@ TEST(ResultsVariants, APassMarkOutOfItsRangeIsNotTaken) {
     }
   }
 }
+
+}  // namespace results_variants_test

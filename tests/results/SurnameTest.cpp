@@ -5,6 +5,7 @@
 #include "RecordingViewer.h"
 #include "RecordingWindows.h"
 #include "ResultsLayouts.h"
+#include "ResultsSamples.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
@@ -20,7 +21,6 @@
 #include "results/VvodFIOm.h"
 
 namespace {
-const QString kCell = ResultRows::Cell();
 const QString kIvanov = QStringLiteral("Иванов") + kCell + QStringLiteral(" 3") + kCell + QStringLiteral("50") + kCell +
                         QStringLiteral("14.12.2026 / 10:00:00");
 

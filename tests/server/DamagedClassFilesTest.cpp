@@ -7,6 +7,9 @@
 #include "SampleClassFiles.h"
 #include "ServerTestSupport.h"
 
+// A namespace of its own: the names taken from ClassFiles would reach the test files built
+// after this one in its batch.
+namespace damaged_class_files_test {
 using ClassFiles::AnswerLine;
 using ClassFiles::ClassFile;
 using ClassFiles::Decoded;
@@ -74,3 +77,5 @@ TEST(ServerDamagedClassFiles, ARowForAChangedOrDamagedFileIsRefusedAndTheFileSta
     EXPECT_EQ(written, expected);
   }
 }
+
+}  // namespace damaged_class_files_test

@@ -33,14 +33,6 @@
 
 using namespace servertest;
 
-namespace {
-ResultsFileContent ReadBack(const QString &path) {
-  ResultsFileContent c;
-  EXPECT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, c), 0);
-  return c;
-}
-}  // namespace
-
 TEST(ServerProcess, PublishesItsAddressGreetsAndRecordsARow) {
   ProgramTree tree;
   const QString file = tree.AddResults(QStringLiteral("Results/6a.rez"), ClassFile());

@@ -50,6 +50,12 @@ QString Row(const QString &surname, const QString &grade) {
   return surname + cell + grade + cell + QStringLiteral("80") + cell + QStringLiteral("15.12.2026 / 10:00:00");
 }
 
+ResultsFileContent ReadBack(const QString &path) {
+  ResultsFileContent c;
+  EXPECT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, c), 0);
+  return c;
+}
+
 ProgramTree::ProgramTree() { QDir().mkpath(ServerFolder()); }
 
 QString ProgramTree::AddResults(const QString &relative, const ResultsFileContent &content) {

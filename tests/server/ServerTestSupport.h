@@ -16,6 +16,8 @@ namespace servertest {
 ResultsFileContent ClassFile(const QString &testName = QStringLiteral("Дроби"));
 // A result row of a training test for `surname`.
 QString Row(const QString &surname, const QString &grade = QStringLiteral(" 5"));
+// The results file at `path` read in the open mode; a failure of the case when it cannot be.
+ResultsFileContent ReadBack(const QString &path);
 
 // A program folder in a temporary place: "<root>/prog/" with "Server/" in it.
 class ProgramTree {

@@ -29,12 +29,6 @@ struct Store {
   }
   QByteArray Handle(const QString &path, const QString &row) { return server::ResultsExchange::Handle(SaveRez(path, row)); }
 };
-
-ResultsFileContent ReadBack(const QString &path) {
-  ResultsFileContent c;
-  EXPECT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, c), 0);
-  return c;
-}
 }  // namespace
 
 TEST(ServerStore, RefusedAndMissingPathsAnswerAndChangeNoByte) {

@@ -22,17 +22,17 @@
 
 namespace {
 
-QByteArray Lines(const QStringList &lines) { return Cp1251::Encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }
+QByteArray Bytes(const QStringList &lines) { return Cp1251::Encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")); }
 
 // A test file head: header, subject, title, then hours, minutes, count, asked and type.
 void WriteTest(const QString &path, const QString &title, int type = 0, const QString &header = QStringLiteral("[brivel4]")) {
-  WriteBytes(path, Lines({header, QStringLiteral("Физика"), title, QStringLiteral(" 0 "), QStringLiteral(" 0 "),
+  WriteBytes(path, Bytes({header, QStringLiteral("Физика"), title, QStringLiteral(" 0 "), QStringLiteral(" 0 "),
                           QStringLiteral(" 1 "), QStringLiteral(" 0 "), QStringLiteral(" %1 ").arg(type)}));
 }
 
 // A results file head whose line 7 names the test.
 void WriteResults(const QString &path, const QString &testName) {
-  WriteBytes(path, Lines({QStringLiteral("[brivel_rezultat3]"), QStringLiteral(" 0 "), QStringLiteral("Школа"),
+  WriteBytes(path, Bytes({QStringLiteral("[brivel_rezultat3]"), QStringLiteral(" 0 "), QStringLiteral("Школа"),
                           QStringLiteral("7"), QStringLiteral("Б"), QStringLiteral("Учитель"), testName}));
 }
 

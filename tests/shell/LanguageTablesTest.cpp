@@ -236,7 +236,7 @@ struct DialogTexts {
 };
 
 // The rows of the dialog's file list once the model has read every entry's details.
-QMap<QString, QStringList> FileRows(QFileDialog &dialog, const QString &folder, int expected) {
+QMap<QString, QStringList> DialogRows(QFileDialog &dialog, const QString &folder, int expected) {
   QMap<QString, QStringList> rows;
   QAbstractProxyModel *view = dialog.proxyModel();
   auto *files = view ? qobject_cast<QFileSystemModel *>(view->sourceModel()) : nullptr;
@@ -266,7 +266,7 @@ DialogTexts ShowDialog(bool save, const QString &folder, const QString &picture,
     if (files > 0) {
       dialog->selectNameFilter(dialog->nameFilters().last());
       if (auto *details = dialog->findChild<QAbstractButton *>(QStringLiteral("detailModeButton"))) details->click();
-      seen.rows = FileRows(*dialog, folder, files);
+      seen.rows = DialogRows(*dialog, folder, files);
     }
     if (!picture.isEmpty()) dialog->grab().save(picture);
     dialog->reject();
