@@ -57,6 +57,12 @@ const KeyedText kTexts[] = {
      u"Its pass mark could not be read either: the saved file will have none, and rows recorded after that will not say "
      u"whether the test is handed over.",
      nullptr, nullptr, 1},
+    // Added to the damage message, followed by the surnames, one to a line, of the rows
+    // kept without the sum that would show whether they were changed.
+    {"RezRowsUnchecked",
+     u"Результаты этих учеников прочитаны без контрольной суммы, и проверить, не изменены ли они, не удалось:",
+     u"The results of these pupils were read without their checksums, and whether they were changed could not be checked:",
+     nullptr, nullptr, 1},
     {"RezFileUnreadable", u"Файл «", u"File «",
      u"» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.",
      u"» is damaged: not one of its results could be read. The file has been left as it is.", 1},

@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "common/RandomSequence.h"
@@ -24,6 +25,9 @@ constexpr int kMaxGradeIndex = 25;
 // Percent thresholds and pass marks; a pass mark below 0 means none, as 0 does, and reads as 0.
 constexpr int kMaxPercent = 100;
 constexpr qint64 kLowestPassMark = std::numeric_limits<int>::min();
+// A number line the writers fill from a whole number of the program's.
+constexpr qint64 kLowestInt = std::numeric_limits<int>::min();
+constexpr qint64 kHighestInt = std::numeric_limits<int>::max();
 using ResultsFile::kMaxRows;
 
 // Scrambles the bytes where they are; `checksum` receives the sum of their codes.
@@ -302,7 +306,7 @@ clsProvTextOtveta ReadBlock(const Scan &s, const BlockAt &b, bool points) {
 // the writers keep.
 bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
   return l.NumberIn(at, 0, 1, &v[0]) && l.NumberIn(at + 1, 0, 1, &v[1]) && l.NumberIn(at + 2, 0, 2, &v[2]) &&
-         l.NumberIn(at + 3, 0, std::numeric_limits<int>::max(), &v[3]);
+         l.NumberIn(at + 3, 0, kHighestInt, &v[3]);
 }
 
 // Whether the rest of the file from line `at` reads exactly as the rest of a file that a
@@ -353,49 +357,135 @@ bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
   return true;
 }
 
-// Whether the block that ends before line `end` is followed as a whole block is: by the
-// next block's head, the last two numbers (not followed by the lines of more blocks),
-// `limit` or blank lines to the end; or, where the next block's head is damaged, by the
-// surname of one of the file's pupils, with no whole block, head of a pupil's block,
-// limit or last two numbers ending the file two lines before or after it (the block then
-// lacks lines, or has too many).
-bool FollowedAsWhole(Scan &s, qsizetype end, qsizetype limit, bool points) {
-  BlockAt next;
-  const FileLines &l = s.lines;
-  if (end == limit || end >= l.Filled() || HeadFits(s, end, limit, &next)) return true;
-  // Two numbers with more number lines after them than a line or two too many at the end
-  // are lines of a block (thresholds, say), not the last two numbers.
-  if (TrailerAt(l, end) && (end + 4 >= l.Filled() || !NumberFollows(l, end + 2))) return true;
-  // The place of the last two numbers, one of them damaged, missing or cut.
-  if (end + 2 == l.Filled() && (l.NumberIn(end, 0, 1) || l.NumberIn(end + 1, kLowestPassMark, kMaxPercent))) return true;
-  if (end + 1 == l.Filled() && l.NumberIn(end, kLowestPassMark, kMaxPercent)) return true;
-  if (!s.Pupil(end)) return false;
-  // A head there counts when its block is whole or its surname is a pupil's.
-  const auto blockNear = [&](qsizetype near) {
-    return WholeAt(s, near, limit, points, &next) || (HeadFits(s, near, limit, &next) && s.Pupil(near));
-  };
-  for (qsizetype near = end - 2; near <= end + 2; ++near)
-    if (near != end && (near == limit || blockNear(near) || (near + 2 >= l.Filled() && TrailerAt(l, near)))) return false;
-  return true;
+// The last two numbers at line `i` with no number line after them.
+bool TrailerEnds(const FileLines &l, qsizetype i) { return TrailerAt(l, i) && !NumberFollows(l, i + 2); }
+
+// Whether what follows a block begins whole at line `x`, as it does right after a block:
+// the next block's head, the last two numbers, or the end of the file.
+bool BeginsInStep(Scan &s, qsizetype x) {
+  BlockAt head;
+  return x >= s.lines.Filled() || TrailerEnds(s.lines, x) || HeadFits(s, x, s.lines.Count(), &head);
 }
 
-// The whole blocks from line `from` up to `limit`; a block that is not whole is passed
-// over line by line until the next whole one of a pupil of the file.
-std::vector<BlockAt> FindBlocks(Scan &s, qsizetype from, qsizetype limit, bool points) {
-  std::vector<BlockAt> found;
-  for (qsizetype pos = from; pos < limit && s.budget > 0;) {
-    BlockAt b;
-    // Where the blocks do not run on, a block is taken only under the surname of one of
-    // the file's pupils: a line strayed into a head is never taken for its surname.
-    const bool inStep = pos == from || (!found.empty() && found.back().end == pos);
-    if (WholeAt(s, pos, limit, points, &b) && (inStep || s.Pupil(pos)) && FollowedAsWhole(s, b.end, limit, points)) {
-      found.push_back(b);
-      pos = b.end;
+// The same where the blocks do not run on to `x`: a head there counts under the surname of
+// one of the file's pupils.
+bool BeginsOutOfStep(Scan &s, qsizetype x) {
+  BlockAt head;
+  return x >= s.lines.Filled() || TrailerEnds(s.lines, x) || (s.Pupil(x) && HeadFits(s, x, s.lines.Count(), &head));
+}
+
+// Whether the lines of block `b` and the line after it, one line of the block after its
+// surname left out, are a whole block of the same length other than `b`: a line that
+// follows `b` may then be its last one, and one inside it the line too many. A text of a
+// block is rarely a number line: a number line taken into a text's place from there on
+// makes no such block.
+bool WholeWithOneLeftOut(Scan &s, const BlockAt &b, bool points) {
+  const FileLines &l = s.lines;
+  const qsizetype e = b.end;
+  const qint64 per = points ? 4 : 3;
+  const qsizetype answersAt = b.at + 7 + b.grades + 1;
+  // Whether the line in place `slot` of an answer (3: its points) can be line `i`.
+  const auto fits = [&l](qint64 slot, qsizetype i) { return (slot == 3) == l.Number(i, nullptr); };
+  // A line left out among the answers: the head stands, and each line from there on is the
+  // line after it. The block differs where a line from there on differs from the next.
+  bool linesFit = true, differs = false;
+  for (qsizetype q = e - 1; q >= answersAt && s.budget > 0; --q) {
+    --s.budget;
+    differs = differs || l.At(q) != l.At(q + 1);
+    linesFit = linesFit && fits((q - answersAt) % per, q + 1);
+    if (!linesFit) break;
+    if (differs) return true;
+  }
+  // A line left out of the head: the lines from there on read one line later.
+  for (qsizetype skip = answersAt - 1; skip > b.at && s.budget > 0; --skip) {
+    const auto line = [skip](qsizetype v) { return v < skip ? v : v + 1; };
+    qint64 answers = 0, grades = 0;
+    s.budget -= 8;
+    if (!l.NumberIn(line(b.at + 1), 0, kMaxTypedAnswers, &answers) || !l.NumberIn(line(b.at + 2), kLowestPassMark, kMaxPercent) ||
+        !l.NumberIn(line(b.at + 3), 0, kHighestInt) || !IsDecimalText(Plain(s.table, l.At(line(b.at + 4)))) ||
+        !IsDecimalText(Plain(s.table, l.At(line(b.at + 5)))) || !l.NumberIn(line(b.at + 6), -1, kMaxGradeIndex, &grades) ||
+        7 + grades + 1 + answers * per != e - b.at)
       continue;
+    bool whole = true;
+    for (qint64 g = 0; whole && g <= grades; ++g) whole = l.NumberIn(line(b.at + 7 + g), 0, kMaxPercent);
+    const qsizetype first = b.at + 7 + grades + 1;
+    s.budget -= answers * per;
+    for (qsizetype v = first; whole && v < e; ++v) whole = fits((v - first) % per, line(v));
+    bool other = false;
+    for (qsizetype v = skip; whole && !other && v < e; ++v) other = l.At(v) != l.At(v + 1);
+    if (whole && other) return true;
+  }
+  return false;
+}
+
+// Whether the whole block `b` is surely the block its lines give. It is not where its lines
+// can also be read otherwise as well: where the head of a block of one of the file's pupils
+// stands among its lines (its counts then took in that block); where what follows it does
+// not begin right after it but one line before (the block then lacks a line, and its last
+// one begins what follows) or one line after (a line inside it is one too many, where the
+// line after it can be its last); nor where it ends the file with two lines that can be
+// the last two numbers, or under grades with a number line (it may have run into them).
+bool SurelyWhole(Scan &s, const BlockAt &b, bool points) {
+  const FileLines &l = s.lines;
+  const qsizetype e = b.end;
+  BlockAt inner;
+  for (qsizetype q = b.at + 7; q < e && s.budget > 0; ++q, --s.budget)
+    if (s.Pupil(q) && HeadFits(s, q, l.Count(), &inner)) return false;
+  if (e >= l.Filled()) return !(TrailerAt(l, e - 2) || (!points && l.Number(e - 1, nullptr)));
+  if (BeginsInStep(s, e)) return true;
+  if (BeginsOutOfStep(s, e - 1)) return false;
+  return !(BeginsOutOfStep(s, e + 1) && WholeWithOneLeftOut(s, b, points));
+}
+
+// The typed-answer blocks of a damaged file from line `from` on, under one layout.
+struct BlocksFound {
+  std::vector<BlockAt> blocks;
+  // The lines where the last two numbers may stand after blocks that were not taken
+  // because their lines can be read in two ways.
+  std::vector<qsizetype> doubtfulEnds;
+};
+
+// Every whole block from line `from` on that is surely the block its lines give. Where the
+// blocks run on (from `inStep`, when that is a line, and after a block that what follows
+// begins right after), a block may carry any surname; elsewhere only the surname of one
+// of the file's pupils, so that a line strayed into a head is never taken for its surname.
+// Every line is looked at once at most, bounded by the scan's budget.
+BlocksFound FindBlocks(Scan &s, qsizetype from, qsizetype inStep, bool points) {
+  BlocksFound found;
+  qsizetype runsOn = inStep;
+  for (qsizetype pos = from; pos < s.lines.Filled() && s.budget > 0;) {
+    BlockAt b;
+    if ((pos == runsOn || s.Pupil(pos)) && WholeAt(s, pos, s.lines.Count(), points, &b)) {
+      if (SurelyWhole(s, b, points)) {
+        found.blocks.push_back(b);
+        runsOn = BeginsInStep(s, b.end) ? b.end : -1;
+        pos = b.end;
+        continue;
+      }
+      found.doubtfulEnds.insert(found.doubtfulEnds.end(), {b.end - 1, b.end, b.end + 1});
     }
+    --s.budget;
     ++pos;
   }
   return found;
+}
+
+// How many blocks with typed answers from line `from` on are whole under a layout and
+// followed as a block is: the layout of a file whose grading line cannot be trusted.
+int BlocksThatFit(Scan &s, qsizetype from, qsizetype inStep, bool points) {
+  int n = 0;
+  for (qsizetype pos = from; pos < s.lines.Filled() && s.budget > 0;) {
+    BlockAt b;
+    if ((pos == inStep || s.Pupil(pos)) && WholeAt(s, pos, s.lines.Count(), points, &b) && b.answers > 0 &&
+        BeginsInStep(s, b.end)) {
+      ++n;
+      pos = inStep = b.end;
+      continue;
+    }
+    --s.budget;
+    ++pos;
+  }
+  return n;
 }
 
 // Whether the lines from `q` to `end` are a block cut short by the file's end: each line
@@ -408,8 +498,7 @@ bool CutBlockAt(Scan &s, qsizetype q, qsizetype end, bool points) {
   // Each line of the head that the file still holds is of its kind.
   const auto fits = [&](qsizetype i, bool ok) { return i >= end || ok; };
   if (s.NoSurname(q) || !fits(q + 1, l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers)) ||
-      !fits(q + 2, l.NumberIn(q + 2, kLowestPassMark, kMaxPercent)) ||
-      !fits(q + 3, l.NumberIn(q + 3, 0, std::numeric_limits<int>::max())) ||
+      !fits(q + 2, l.NumberIn(q + 2, kLowestPassMark, kMaxPercent)) || !fits(q + 3, l.NumberIn(q + 3, 0, kHighestInt)) ||
       !fits(q + 4, IsDecimalText(Plain(s.table, l.At(q + 4)))) || !fits(q + 5, IsDecimalText(Plain(s.table, l.At(q + 5)))) ||
       !fits(q + 6, l.NumberIn(q + 6, -1, kMaxGradeIndex, &grades)))
     return false;
@@ -422,134 +511,153 @@ bool CutBlockAt(Scan &s, qsizetype q, qsizetype end, bool points) {
   if (points) {
     s.budget -= (end - answersAt) / per + 1;
     for (qsizetype i = answersAt + 3; i < end; i += per)
-      if (!l.NumberIn(i, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())) return false;
+      if (!l.NumberIn(i, kLowestInt, kHighestInt)) return false;
   }
   return true;
 }
 
-// What follows the rows from line `at` in a file that is damaged there or before.
-// The settings are taken where they stand whole; where one of their lines is missing or
-// extra, none is. Every whole block is taken, wherever it stands. The last two numbers are
-// taken right after the last whole block, or as the file's last two lines; each that
-// cannot be read is 0, the pass mark then lost and the protection in doubt.
+// Whether the lines from `i` on are the lines of a block's head after its surname: then
+// two numbers there are its answer count and pass mark, its surname lost, and not the last
+// two numbers.
+bool HeadWithoutSurnameAt(Scan &s, qsizetype i) {
+  BlockAt head;
+  const auto restore = qScopeGuard([&s, was = s.anySurname] { s.anySurname = was; });
+  s.anySurname = true;
+  return HeadFits(s, i - 1, s.lines.Count(), &head);
+}
+
+// One reading of the settings after the rows: their values, and the line where what
+// follows them begins.
+struct SettingsReading {
+  qint64 v[4] = {};
+  qsizetype next = 0;
+};
+
+// The readings of the settings from line `at`, the line after the rows, that what follows
+// allows: the four lines in their place, or one of five lines too many (a stray line
+// before or among them), each where the part after them begins right after them. Blocks
+// begin with a head (in their place, also a line of no number: a first block whose head is
+// damaged); the first one, when it is whole and followed as a block is under one layout
+// only, gives the layout the grading must have, and so do the blocks of the file where
+// they are whole under one layout only (`layout` 2 with points, 0 without, -1 neither).
+// Without blocks, the last two numbers follow, or the end, or the one of them that a file
+// cut short ends with.
+std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layout) {
+  const FileLines &l = s.lines;
+  std::vector<SettingsReading> out;
+  const auto allows = [&](SettingsReading &r, bool inPlace) {
+    if (r.v[3] == 0) return r.next >= l.Filled() || TrailerAt(l, r.next) || (r.next + 1 == l.Filled() && l.Number(r.next, nullptr));
+    const bool points = r.v[2] == 2;
+    if (layout >= 0 && points != (layout == 2)) return false;
+    BlockAt head, whole;
+    if (!HeadFits(s, r.next, l.Count(), &head)) return inPlace && r.next < l.Filled() && !l.Number(r.next, nullptr);
+    const auto fits = [&](bool p) { return WholeAt(s, r.next, l.Count(), p, &whole) && BeginsInStep(s, whole.end); };
+    return head.answers == 0 || fits(points) || !fits(!points);
+  };
+  SettingsReading inPlace;
+  inPlace.next = at + 4;
+  BlockAt head;
+  if (SettingsAt(l, at, inPlace.v) && allows(inPlace, true)) {
+    out.push_back(inPlace);
+  } else if (l.NumberIn(at, 0, 1, &inPlace.v[0]) && l.NumberIn(at + 1, 0, 1, &inPlace.v[1]) &&
+             l.NumberIn(at + 2, 0, 2, &inPlace.v[2]) && !l.Number(at + 3, nullptr) && HeadFits(s, at + 4, l.Count(), &head)) {
+    // The block count is broken, but the blocks begin where they should.
+    inPlace.v[3] = 1;
+    if (allows(inPlace, true)) out.push_back(inPlace);
+  }
+  for (qsizetype skip = at; skip <= at + 4; ++skip) {
+    SettingsReading r;
+    r.next = at + 5;
+    int k = 0;
+    bool numbers = true;
+    for (qsizetype i = at; numbers && i <= at + 4; ++i)
+      if (i != skip) numbers = l.Number(i, &r.v[k++]);
+    if (!numbers || r.v[0] < 0 || r.v[0] > 1 || r.v[1] < 0 || r.v[1] > 1 || r.v[2] < 0 || r.v[2] > 2 || r.v[3] < 0 ||
+        r.v[3] > kHighestInt || !allows(r, false))
+      continue;
+    out.push_back(r);
+  }
+  return out;
+}
+
+// What follows the rows from line `at` in a file that is damaged there or before. Each
+// value is taken only where the reading is certain: each setting where every reading of
+// their lines that what follows allows gives the same value (none where there is none);
+// the grading else from the blocks, as the layout under which they are whole; every block
+// that is surely the block its lines give, wherever it stands; each of the last two numbers
+// where every place they can stand gives the same value: right after the last block taken
+// (or after the settings), after a block whose lines can be read in two ways, and the
+// file's last two lines unless a block cut short by the file's end may run into them. What
+// is not taken is 0: the pass mark is then lost, the protection in doubt.
 Tail TailDamaged(Scan &s, qsizetype at) {
   const FileLines &l = s.lines;
   Tail t;
   t.read = true;
   t.faults = 1;
-  const qsizetype end = l.Filled();
-  BlockAt head;
-  // A block, the last two numbers ending the file, the protection alone that a cut file
-  // ends with, or the end.
-  const auto endsThere = [&](qsizetype p) {
-    return p >= end || (p == end - 2 && TrailerAt(l, p)) || (p == end - 1 && l.NumberIn(p, 0, 1));
+  // The layout under which the blocks of the file's pupils are whole, where only one is.
+  const int withPoints = BlocksThatFit(s, at, -1, true);
+  const int withoutPoints = BlocksThatFit(s, at, -1, false);
+  const int layout = withPoints > 0 && withoutPoints == 0 ? 2 : withoutPoints > 0 && withPoints == 0 ? 0 : -1;
+  const std::vector<SettingsReading> readings = ReadingsOfSettings(s, at, layout);
+  // Whether every reading gives setting `k` one value.
+  const auto agreed = [&](int k) {
+    return !readings.empty() && std::all_of(readings.begin(), readings.end(), [&](const SettingsReading &r) {
+      return r.v[k] == readings.front().v[k];
+    });
   };
-  const auto beginsThere = [&](qsizetype p) { return endsThere(p) || HeadFits(s, p, end, &head); };
-  qint64 here[4] = {}, later[4] = {};
-  int tip = -1;  // not known
-  qsizetype blocksFrom = at;
-  // Where they stand, when the blocks begin after them; one line on when a stray line
-  // stands before them; where they stand when neither a line missing nor one extra begins
-  // the blocks (the first block is damaged).
-  const bool inPlace = SettingsAt(l, at, here);
-  // One line on, the blocks must begin with a whole one under the grading read there: a
-  // head alone may be the first block's, damaged, after settings that stand in place.
-  const bool oneOn = SettingsAt(l, at + 1, later) && (endsThere(at + 5) || WholeAt(s, at + 5, end, later[2] == 2, &head));
-  if ((inPlace && beginsThere(at + 4)) || oneOn || (inPlace && !beginsThere(at + 3))) {
-    // A stray line before the block count reads as one before the settings: where both
-    // readings lay the blocks out alike, the settings are those right after the rows,
-    // and the blocks still begin one line on.
-    const bool blocksInPlace = inPlace && beginsThere(at + 4);
-    const bool sameLayout = (here[2] == 2) == (later[2] == 2);
-    const bool first = inPlace && (blocksInPlace || !oneOn || sameLayout);
-    const qint64 *v = first ? here : later;
-    blocksFrom = blocksInPlace || !oneOn ? at + 4 : at + 5;
-    t.bezOcenok = static_cast<int>(v[0]);
-    t.noShowRez = static_cast<int>(v[1]);
-    tip = static_cast<int>(v[2]);
-  } else if (beginsThere(at + 4)) {
-    // The blocks begin where they should: each setting that reads is its own.
-    blocksFrom = at + 4;
-    qint64 v = 0;
-    if (l.NumberIn(at, 0, 1, &v)) t.bezOcenok = static_cast<int>(v);
-    if (l.NumberIn(at + 1, 0, 1, &v)) t.noShowRez = static_cast<int>(v);
-    if (l.NumberIn(at + 2, 0, 2, &v)) tip = static_cast<int>(v);
-  }
-  // The file's last two lines, when they are numbers, are its last two numbers: no block
-  // runs into them.
-  qint64 unused = 0;
-  const bool endsInNumbers = end - 2 >= blocksFrom && l.Number(end - 2, &unused) && l.Number(end - 1, &unused);
-  qsizetype limit = endsInNumbers ? end - 2 : l.Count();
-  const int tipRead = tip;
-  const auto scan = [&](qsizetype upTo, bool *withPoints) {
-    if (tipRead >= 0) {
-      *withPoints = tipRead == 2;
-      return FindBlocks(s, blocksFrom, upTo, *withPoints);
-    }
-    // The grading is not known: the layout in which more blocks stand is the file's, as
-    // blocks carry points lines only under point grading. Points lines are checked,
-    // answer texts are not: a tie goes to the points layout.
-    std::vector<BlockAt> with = FindBlocks(s, blocksFrom, upTo, true);
-    std::vector<BlockAt> without = FindBlocks(s, blocksFrom, upTo, false);
-    *withPoints = !with.empty() && with.size() >= without.size();
-    return *withPoints ? with : without;
-  };
-  bool points = false;
-  std::vector<BlockAt> blocks = scan(limit, &points);
-  // Two numbers end the file, but not as the last two numbers: the last may be the
-  // protection alone, the pass mark lost, when more blocks stand before it.
-  bool protectionLast = false;
-  if (endsInNumbers && !TrailerAt(l, end - 2) && l.NumberIn(end - 1, 0, 1)) {
-    bool pointsThere = false;
-    std::vector<BlockAt> there = scan(end - 1, &pointsThere);
-    if (there.size() > blocks.size()) {
-      blocks = std::move(there);
-      points = pointsThere;
-      limit = end - 1;
-      protectionLast = true;
-    }
-  }
-  if (tip < 0) tip = points ? 2 : 0;
-  t.tipOcenok = tip;
-  for (const BlockAt &b : blocks) t.blocks.push_back(ReadBlock(s, b, points));
+  const bool nextAgreed = !readings.empty() && std::all_of(readings.begin(), readings.end(), [&](const SettingsReading &r) {
+    return r.next == readings.front().next;
+  });
+  const qsizetype inStep = nextAgreed ? readings.front().next : -1;
+  if (agreed(0)) t.bezOcenok = static_cast<int>(readings.front().v[0]);
+  if (agreed(1)) t.noShowRez = static_cast<int>(readings.front().v[1]);
 
-  const qsizetype after = blocks.empty() ? blocksFrom : blocks.back().end;
-  // Numbers that end a block cut short are its own, not the last two numbers.
+  const int tip = agreed(2) ? static_cast<int>(readings.front().v[2]) : -1;
+  const bool points = tip >= 0 ? tip == 2 : layout == 2;
+  t.tipOcenok = tip >= 0 ? tip : layout == 2 ? 2 : 0;
+  BlocksFound found = FindBlocks(s, at, inStep, points);
+  // With neither the grading nor the blocks saying the layout, only blocks without typed
+  // answers read alike in both.
+  if (tip < 0 && layout < 0)
+    std::erase_if(found.blocks, [](const BlockAt &b) { return b.answers > 0; });
+  for (const BlockAt &b : found.blocks) t.blocks.push_back(ReadBlock(s, b, points));
+
+  // The places of the last two numbers.
+  const qsizetype end = l.Filled();
+  std::vector<qsizetype> places;
+  if (!found.blocks.empty()) places.push_back(found.blocks.back().end);
+  else
+    for (const SettingsReading &r : readings) places.push_back(r.next);
+  const qsizetype after = found.blocks.empty() ? at : found.blocks.back().end;
+  for (qsizetype p : found.doubtfulEnds)
+    if (p > after) places.push_back(p);
+  // The file's last two lines, unless a block cut short may run into them: one where the
+  // next block begins, or further on one of seven lines or more under the surname of one
+  // of the file's pupils.
   bool cut = false;
-  // A cut is looked for where the next block begins; further on, only one of seven lines
-  // or more, under the surname of one of the file's pupils.
-  for (qsizetype q = after; endsInNumbers && !cut && q + 3 <= end && s.budget > 0; ++q)
+  for (qsizetype q = after; !cut && q + 3 <= end && s.budget > 0; ++q)
     cut = (q == after || (end - q >= 7 && s.Pupil(q))) && CutBlockAt(s, q, end, points);
+  // Before the lines that blocks or the last two numbers can begin with, they are settings.
+  const qsizetype earliest = !found.blocks.empty() ? after : nextAgreed ? inStep : at + 3;
+  if (!cut && end - 2 >= earliest) places.push_back(end - 2);
+  // A place counts where both numbers stand in their ranges; right after a block, not where
+  // number lines follow that begin a block's head.
+  std::vector<qsizetype> held;
+  for (qsizetype p : places)
+    if (p >= at && TrailerAt(l, p) && !(NumberFollows(l, p + 2) && HeadWithoutSurnameAt(s, p))) held.push_back(p);
+  const auto taken = [&](int k, qint64 *value) {
+    if (held.empty()) return false;
+    qint64 first = 0, other = 0;
+    l.Number(held.front() + k, &first);
+    for (qsizetype p : held)
+      if (!l.Number(p + k, &other) || other != first) return false;
+    *value = first;
+    return true;
+  };
   qint64 protection = 0, passMark = 0;
-  if (endsInNumbers && !cut && TrailerAt(l, end - 2)) {
-    // The file's last two lines, as the last two numbers stand in a whole file.
-    t.hasTrailer = true;
-    l.Number(end - 2, &protection);
-    l.Number(end - 1, &passMark);
-  } else if (TrailerAt(l, after) && (!blocks.empty() || blocksFrom > at || after + 2 >= end)) {
-    // Right after the last whole block, or after the settings (not in their place where
-    // they were not found). Where number lines follow them, the file's last
-    // two lines may be the numbers instead: each that they do not confirm is in doubt.
-    t.hasTrailer = true;
-    l.Number(after, &protection);
-    l.Number(after + 1, &passMark);
-    if (after + 2 < end && NumberFollows(l, after + 2)) {
-      qint64 other = 0;
-      t.protectionInDoubt = endsInNumbers && l.NumberIn(end - 2, 0, 1, &other) && other != protection;
-      t.passMarkLost = !(endsInNumbers && l.Number(end - 1, &other) && other == passMark);
-      t.hasTrailer = !t.protectionInDoubt && !t.passMarkLost;
-    }
-  } else if (endsInNumbers && !cut && !protectionLast) {
-    // The file's last two lines: each that is within its range is taken.
-    t.protectionInDoubt = !l.NumberIn(end - 2, 0, 1, &protection);
-    t.passMarkLost = !l.NumberIn(end - 1, kLowestPassMark, kMaxPercent, &passMark);
-    t.hasTrailer = !t.protectionInDoubt && !t.passMarkLost;
-  } else {
-    // Right after the last whole block, each of the two that stands within its range is
-    // taken: one of them is damaged, or the file was cut after the protection.
-    t.protectionInDoubt = !(after >= end - 2 && l.NumberIn(after, 0, 1, &protection));
-    t.passMarkLost = !(after == end - 2 && l.NumberIn(after + 1, kLowestPassMark, kMaxPercent, &passMark));
-  }
+  t.protectionInDoubt = !taken(0, &protection);
+  t.passMarkLost = !taken(1, &passMark);
+  t.hasTrailer = !t.protectionInDoubt && !t.passMarkLost;
   t.noOpenBezPW = t.protectionInDoubt ? 0 : static_cast<int>(protection);
   t.testSdan = t.passMarkLost ? 0 : static_cast<int>(std::max<qint64>(passMark, 0));
   return t;
@@ -564,20 +672,25 @@ Tail ReadTail(Scan &s, qsizetype at) {
 
 struct RowsFound {
   QStringList rows;       // in file order
-  QStringList changed;    // surnames of rows whose sum differs
+  QStringList changed;    // surnames of rows whose stored sum is a number that differs
+  QStringList unchecked;  // surnames of rows kept without their sum line
   bool complete = true;   // the count was believable, and that many rows were read
   bool countLine = true;  // the line in the place of the count is a number
+  qsizetype end = 0;      // the line after the last row
   qsizetype tailAt = 0;   // the line where the rest of the file begins
   Tail tail;              // already read there, when deciding needed it
 };
 
+// How a pair of lines was taken as a row.
+enum class RowSum { Agrees, Differs, Missing };
+
 // The rows of a damaged file, from line `from` on: every pair that stands as a row,
 // wherever it stands. After a missing, extra or broken line the rows go on at the next
-// pair that is surely a row; a row whose sum is broken or differs is kept as long as the
-// rows run on unbroken. The rows end where the rest of the file reads exactly as the rest
-// of a file (the tail is then `found.tail`), looked for on the few lines where the rows
-// ran out, else after the last row. Looking is bounded by a few times the file's lines in
-// all, and the rows by kMaxRows.
+// pair that is surely a row; a row whose sum is broken, missing or differs is kept as long
+// as the rows run on unbroken. The rows end where the rest of the file reads exactly as the
+// rest of a file (the tail is then `found.tail`), looked for on the few lines where the
+// rows ran out, else after the last row. Looking is bounded by a few times the file's lines
+// in all, and the rows by kMaxRows.
 template <typename Take>
 void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
   // Lines after the rows ran out (a stray line, the sum of a row whose line is missing)
@@ -598,6 +711,7 @@ void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
   for (;;) {
     if (found.rows.size() >= kMaxRows) {
       // No more rows are taken, but the rest of the file is still looked for where it begins.
+      found.end = i;
       for (qsizetype at = i; at < i + kTailWindow; ++at)
         if (restFrom(at)) return;
       break;
@@ -606,20 +720,23 @@ void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
     if (!PairAt(s, i, pair)) break;
     if (inStep && pair.Stands()) {
       qsizetype next = i + 2;
+      RowSum sum = pair.agrees ? RowSum::Agrees : RowSum::Differs;
       if (!pair.number) {
         // The sum line is broken, or missing: then the line after the row is a row's.
+        sum = RowSum::Missing;
         if (ResultRows::HasRowForm(s.Unscrambled(i + 1))) next = i + 1;
       } else if (!pair.agrees && restFrom(i + 1)) {
         // The last row's sum line is missing: the number after it begins the rest.
-        take(pair);
+        take(pair, RowSum::Missing);
+        found.end = i + 1;
         return;
       }
-      take(pair);
+      take(pair, sum);
       i = end = next;
       continue;
     }
     if (!inStep && pair.Found()) {
-      take(pair);
+      take(pair, RowSum::Agrees);
       inStep = true;
       i = end = i + 2;
       continue;
@@ -632,12 +749,13 @@ void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
     }
     if (window > 0) {
       --window;
+      found.end = end;
       if (restFrom(i)) return;
     }
     --s.budget;
     ++i;
   }
-  found.tailAt = end;
+  found.end = found.tailAt = end;
 }
 
 // The rows after the count line `countAt`. A row is a scrambled line and the sum of the
@@ -646,7 +764,7 @@ void FindRows(Scan &s, qsizetype from, RowsFound &found, const Take &take) {
 // intact after them. Otherwise the file is damaged, and its rows are found as FindRows
 // finds them, from the count line on when that is no number (it may be the first row's
 // line). So damage after the rows costs no row, a row whose sum differs is kept and named,
-// and a line that is not a row never becomes one.
+// one without its sum line kept and told, and a line that is not a row never becomes one.
 RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
   RowsFound found;
   const bool countRead = countAt < s.lines.Count();
@@ -656,8 +774,9 @@ RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
   const bool believable = isNumber && count >= 0 && count <= kMaxRows;
   found.countLine = isNumber;
   const qsizetype first = countAt + 1;
-  const auto take = [&found](RowPair &pair) {
-    if (!pair.agrees) found.changed.append(ResultRows::Surname(pair.text));
+  const auto take = [&found](RowPair &pair, RowSum sum) {
+    if (sum == RowSum::Differs) found.changed.append(ResultRows::Surname(pair.text));
+    if (sum == RowSum::Missing) found.unchecked.append(ResultRows::Surname(pair.text));
     found.rows.append(std::move(pair.text));
   };
 
@@ -669,9 +788,9 @@ RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
       pairs.push_back(std::move(pair));
     Tail after;
     if (static_cast<qint64>(pairs.size()) == count && TailIntact(s, first + 2 * count, after, false)) {
-      found.tailAt = first + 2 * count;
+      found.end = found.tailAt = first + 2 * count;
       found.tail = std::move(after);
-      for (RowPair &pair : pairs) take(pair);
+      for (RowPair &pair : pairs) take(pair, RowSum::Agrees);
       return found;
     }
   }
@@ -831,6 +950,7 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
   RowsFound rows = ReadRows(s, 8, &faults);
   rep.RowsComplete = rows.complete;
   rep.ChangedSurnames = rows.changed;
+  rep.UncheckedSurnames = rows.unchecked;
   for (const QString &row : rows.rows) {
     s.surnames.insert(ResultRows::SurnameKey(ResultRows::Surname(row)));
     ResultRows::Insert(c.Rows, row);
@@ -838,7 +958,11 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
 
   size_t tailBlocks = 0;
   if (mode != kModeHeaderAndRows) {
-    Tail tail = rows.tail.read ? std::move(rows.tail) : ReadTail(s, rows.tailAt);
+    // A rest read whole after lines that belong nowhere may be read from another line as
+    // well: it is read as damaged from the line after the rows.
+    Tail tail = rows.tail.read && rows.tailAt == rows.end ? std::move(rows.tail)
+                : rows.tail.read                         ? TailDamaged(s, rows.end)
+                                                         : ReadTail(s, rows.tailAt);
     tailBlocks = tail.blocks.size();
     faults += tail.faults;
     c.RezBezOcenok = tail.bezOcenok;
@@ -853,13 +977,17 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
       c.RezNoOpenBezPW = tail.noOpenBezPW;
       c.RezTestSdan = tail.testSdan;
     }
-    // A save never lowers a protection: a file with a password whose protection cannot be
-    // read stays protected.
-    if (tail.protectionInDoubt && mode != kModeAppend && !c.RezParol.isEmpty()) c.RezNoOpenBezPW = 1;
   }
   rep.Damaged = faults > 0;
-  rep.NothingStands = rep.Damaged && rows.rows.isEmpty() && (mode == kModeHeaderAndRows || tailBlocks == 0);
   rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
+  // A save never lowers a protection: a damaged file with a password stays protected,
+  // whatever its protection line seems to say, as nothing of the damage can lower it. A
+  // password that may be another line of the header is not known to be one: there only a
+  // protection that cannot be read is kept.
+  if (rep.Damaged && (mode == kModeOpen || mode == kModeVerify) && !c.RezParol.isEmpty() &&
+      (!rep.PasswordInDoubt || rep.ProtectionInDoubt))
+    c.RezNoOpenBezPW = 1;
+  rep.NothingStands = rep.Damaged && rows.rows.isEmpty() && (mode == kModeHeaderAndRows || tailBlocks == 0);
   if (mode != kModeAppend) content = std::move(fresh);
   if (report) *report = rep;
   return 0;
@@ -922,22 +1050,26 @@ void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FilePar
   }
 
   LineWriter &t = parts.tail;
-  t.Number(c.RezBezOcenok);
-  t.Number(c.RezNoShowRez);
+  // The reader takes 0 or 1 there; a test may carry any whole number, of which every one but
+  // 0 means what 1 does.
+  t.Number(c.RezBezOcenok == 0 ? 0 : 1);
+  t.Number(c.RezNoShowRez == 0 ? 0 : 1);
   t.Number(c.RezTipOcenok);
   t.Number(blocks);
   for (const clsProvTextOtveta &b : c.Blocks) {
     if (b.Provereno) continue;
     scrambled(t, b.xFIOUchenika);
-    t.Number(b.KolVoprosov);
+    const int answers = static_cast<int>(std::clamp<qint64>(b.KolVoprosov, 0, kMaxTypedAnswers));
+    t.Number(answers);
     t.Number(Percent(b.xTestSdan));
     t.Number(std::max(b.xKSelWpr, 0));
-    scrambled(t, NumberText::Single(b.ProcentUspeha, separator));
+    // A percent the reader takes: a decimal number, never an infinity.
+    scrambled(t, NumberText::Single(std::isfinite(b.ProcentUspeha) ? b.ProcentUspeha : 0.0f, separator));
     scrambled(t, QString::number(b.KolVernyhOtvetov));
     const int grades = std::clamp(b.xKolOcenok, -1, kMaxGradeIndex);
     t.Number(grades);
     for (int g = 0; g <= grades; ++g) t.Number(Percent(b.ListProcentOcenok(g)));
-    for (int i = 1; i <= b.KolVoprosov; ++i) {
+    for (int i = 1; i <= answers; ++i) {
       scrambled(t, b.ListVopros(i));
       scrambled(t, b.ListTextovyjOtvet(i));
       scrambled(t, b.ListOtvetUchenika(i));

@@ -50,12 +50,15 @@ struct ResultsReadReport {
   bool PasswordInDoubt = false;
   // Damaged, and the pass mark could not be read where it stands: it reads as 0.
   bool PassMarkLost = false;
-  // Damaged, and no protection value could be trusted: a file with a password reads as
-  // protected, one without as not.
+  // Damaged, and no protection value could be trusted: a file without a password reads as
+  // not protected. A damaged file with a password reads as protected in any case.
   bool ProtectionInDoubt = false;
-  // The surnames of the rows kept whose stored sum differs from their text (changed by
-  // hand or cut short), in file order; such a file is damaged.
+  // The surnames of the rows kept whose stored sum is a number that differs from their
+  // text's (changed by hand or cut short), in file order; such a file is damaged.
   QStringList ChangedSurnames;
+  // The surnames of the rows kept whose sum line is missing or no number, in file order:
+  // they could not be checked, and the file is damaged.
+  QStringList UncheckedSurnames;
 };
 
 namespace ResultsFile {

@@ -51,9 +51,15 @@ int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, boo
         ShowMsgBoxM::KeyedText(locked ? QStringLiteral("RezFileDamagedPassword") : QStringLiteral("RezFileDamaged"), path);
     if (report.PassMarkLost && mode != ResultsFile::kModeHeaderAndRows)
       text += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezPassMarkLost"), QString());
+    // Rows kept without their sum are the damage's: the teacher sees whose they are.
+    if (!report.UncheckedSurnames.isEmpty()) {
+      text += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezRowsUnchecked"), QString());
+      for (const QString &surname : report.UncheckedSurnames) text += QStringLiteral("\r\n") + surname;
+    }
     MsgBox::Show(text, 1);
   }
-  // Rows whose sum differs from their text were changed by hand or cut short: each is named.
+  // Rows whose stored sum is a number that differs from their text were changed by hand or
+  // cut short: each is named.
   if (!report.ChangedSurnames.isEmpty()) {
     QString text = Txt().TxtRezultatBylIzmenen;
     for (const QString &surname : report.ChangedSurnames) text += QStringLiteral("\r\n") + surname;

@@ -34,6 +34,7 @@ struct Damage {
   std::function<void(const ClassFile &, QList<QByteArray> &)> apply;
   QList<int> standing;  // the blocks that stand
   bool lastNumbersStand;
+  QList<int> standingWithPoints = {};  // where they differ in a file graded by points
 };
 
 // The damages, each to the lines of `f`; the block meant is the second one unless said.
@@ -60,12 +61,13 @@ QList<Damage> Damages() {
        [](const ClassFile &f, QList<QByteArray> &l) { l[BlockCountLine(f)] = "xx"; },
        {0, 1, 2},
        true},
-      // A block is whole only where the next one begins right after it: the first one may
-      // lack a line as far as the reader can tell.
+      // A block followed by a line too many may as well hold one too many inside: under
+      // points not where that line is a text, which cannot be its last answer's points.
       {"a stray line between the first and the second block",
        [stray](const ClassFile &f, QList<QByteArray> &l) { l.insert(BlockLine(f, 1), stray); },
        {1, 2},
-       true},
+       true,
+       {0, 1, 2}},
       {"two damaged blocks: a line missing in the first, the third's answer count no number",
        [](const ClassFile &f, QList<QByteArray> &l) {
          l[BlockLine(f, 2) + kAnswerCount] = "xx";
@@ -82,6 +84,11 @@ QList<Damage> Damages() {
        {0, 1},
        false},
   };
+}
+
+// The blocks of `f` that stand after damage `d`.
+QList<int> Standing(const ClassFile &f, const Damage &d) {
+  return f.tipOcenok == 2 && !d.standingWithPoints.isEmpty() ? d.standingWithPoints : d.standing;
 }
 
 class DamagedBlocks : public ViewerSteps::ViewerCase {
@@ -115,7 +122,7 @@ class DamagedBlocks : public ViewerSteps::ViewerCase {
       const AnswerBlock &block = original.blocks[b];
       windows.messages.clear();
       if (!PageClicker::Click(view, QStringLiteral("prov") + ResultRows::LinkCodes(block.surname))) continue;
-      if (d.standing.contains(b)) {
+      if (Standing(original, d).contains(b)) {
         EXPECT_TRUE(windows.messages.isEmpty()) << block.surname.toStdString();
         EXPECT_TRUE(viewer->Web()->LastHtml().contains(block.answers[0].question)) << block.surname.toStdString();
         if (PageClicker::Has(view, QStringLiteral("rez3"))) PageClicker::Click(view, QStringLiteral("rez3"));
@@ -147,7 +154,7 @@ ClassFile SavedAs(const ClassFile &original, const Damage &d) {
   expected.blocks.clear();
   for (int b = 0; b < original.blocks.size(); ++b) {
     const AnswerBlock &block = original.blocks[b];
-    if (d.standing.contains(b)) {
+    if (Standing(original, d).contains(b)) {
       expected.blocks << block;
       continue;
     }

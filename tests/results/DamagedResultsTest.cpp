@@ -154,9 +154,9 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
     std::function<void(QList<QByteArray> &)> damage;
     QList<int> kept;          // the rows that stand
     int blocks;               // typed-answer blocks read
-    int noOpenBezPW;          // the last two numbers read (the pass mark is 0 throughout)
-    QList<int> changed = {};  // the rows kept whose sum differs, named when the file opens
-    bool cutRow3 = false;     // row 3's line was cut: its first half stands as a changed row
+    int noOpenBezPW;            // the last two numbers read (the pass mark is 0 throughout)
+    QList<int> unchecked = {};  // the rows kept without their sum line, told with the damage
+    bool cutRow3 = false;       // row 3's line was cut: its first half stands as a row
   };
   const QList<int> all = {0, 1, 2, 3, 4, 5};
   const QByteArray stray = Cp1251::Encode(QStringLiteral("посторонняя строка"));
@@ -203,12 +203,14 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
       const QByteArray plain = Cp1251::Encode(rows[3]);
       ResultRows::Insert(standing, Cp1251::Decode(plain.left(plain.size() / 2)));
     }
-    QStringList messages{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path)};
-    if (!c.changed.isEmpty()) {
-      QString named = Txt().TxtRezultatBylIzmenen;
-      for (int i : c.changed) named += QStringLiteral("\r\n") + ResultRows::Surname(rows[i]);
-      messages << named;
+    // One message: the damage, and whose rows could not be checked; no row is named as
+    // changed, as none has a stored sum that differs.
+    QString told = ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path);
+    if (!c.unchecked.isEmpty()) {
+      told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezRowsUnchecked"), QString());
+      for (int i : c.unchecked) told += QStringLiteral("\r\n") + ResultRows::Surname(rows[i]);
     }
+    const QStringList messages{told};
 
     // The program's reader.
     ResultsFileContent read;
@@ -451,7 +453,9 @@ TEST_F(DamagedResults, CutInsideOrAfterTheBlocksTheLastNumbersAreThePartsAndALat
       {"cut ten lines into the first block", kBlocks + 10, true, 0, 0},
       {"cut inside the second block", kBlocks + kBlockLines + 7, true, 1, 0},
       {"cut right after the blocks, as the results server writes", kTrailer, false, 2, 0},
-      {"cut after the first of the last two numbers", kTrailer + 1, true, 2, 1},
+      // A lone number may be either of the two: the protection of a file without a password
+      // is then in doubt.
+      {"cut after the first of the last two numbers", kTrailer + 1, true, 2, 0},
       {"whole", kTrailer + 2, false, 2, 1},
   };
   const QString path = dir.File(QStringLiteral("7а.rez"));

@@ -331,9 +331,10 @@ TEST(ResultsFile, TheLastTwoNumbersAreTakenOnlyWhereTheyStandAndWithinTheirRange
       {"whole", edited([](auto &) {}), false, 1, 60, 1},
       {"lines after them", edited([](auto &l) { l << "x"; }), false, 1, 60, 1},
       {"the server's layout", edited([](auto &l) { l.resize(l.size() - 2); }), false, 0, 0, 1},
-      // The file has a password: a protection that cannot be read is kept.
-      {"the protection out of its range", edited([&](auto &l) { l[end - 2] = " 30 "; }), true, 1, 60, 1},
-      {"the protection no number", edited([&](auto &l) { l[end - 2] = "x"; }), true, 1, 60, 1},
+      // The file has a password: it stays protected. The pass mark beside a protection that
+      // cannot be read is not taken: the two are taken only as a whole.
+      {"the protection out of its range", edited([&](auto &l) { l[end - 2] = " 30 "; }), true, 1, 0, 1},
+      {"the protection no number", edited([&](auto &l) { l[end - 2] = "x"; }), true, 1, 0, 1},
       {"the pass mark no number", edited([&](auto &l) { l[end - 1] = "60x"; }), true, 1, 0, 1},
       {"a pass mark below 0, which means none", edited([&](auto &l) { l[end - 1] = "-5 "; }), false, 1, 0, 1},
       // Cut after two thresholds of the block, the file ends with two numbers that are not its own.
@@ -436,8 +437,10 @@ TEST(ResultsFile, ATypedAnswerBlockIsTakenOnlyWholeAndEveryWholeOneIsKept) {
         {"the second block's answer count missing", [&](auto &l) { l.removeAt(block(1) + 1); }, {0, 2}},
         {"the second block's percent missing", [&](auto &l) { l.removeAt(block(1) + 4); }, {0, 2}},
         {"a line of the second block's thresholds missing", [&](auto &l) { l.removeAt(block(1) + (points ? 6 : 8)); }, {0, 2}},
-        // A block followed by a line that begins nothing may as well hold a line too many.
-        {"a stray line between two blocks", [&](auto &l) { l.insert(block(2), "посторонняя"); }, {0, 2}},
+        // A block followed by a line that begins nothing may as well hold a line too many;
+        // under points not where that line is a text, which cannot be its points.
+        {"a stray line between two blocks", [&](auto &l) { l.insert(block(2), "посторонняя"); },
+         points ? QList<int>{0, 1, 2} : QList<int>{0, 2}},
         {"the last block's last line missing", [&](auto &l) { l.removeAt(block(3) - 1); }, {0, 1}},
         {"the first and the last block damaged",
          [&](auto &l) {
@@ -665,6 +668,15 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
       message += QStringLiteral(
           " Порог «Тест сдан» прочитать тоже не удалось: в сохранённом файле его не будет, и в строках "
           "учеников, записанных после этого, не будет сказано, сдан ли тест.");
+    // Rows kept without their sum line are told with the damage, never named as changed.
+    if (!read.UncheckedSurnames.isEmpty() && !c.nothing)
+      message += QStringLiteral(" Результаты этих учеников прочитаны без контрольной суммы, и проверить, не изменены ли они, "
+                                "не удалось:\r\n") +
+                 read.UncheckedSurnames.join(QStringLiteral("\r\n"));
+    if (c.what.contains(QLatin1String("sum line missing")) || c.what.contains(QLatin1String("sum no number"))) {
+      EXPECT_FALSE(read.UncheckedSurnames.isEmpty());
+      EXPECT_TRUE(read.ChangedSurnames.isEmpty());
+    }
     if (c.what.startsWith(QLatin1String("cut at"))) {
       EXPECT_TRUE(read.PassMarkLost);
     }

@@ -120,14 +120,17 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
     return;
   }
 
-  // Rows: the original's, or lines of the file that have the row form, named as changed (a
-  // typed answer shaped like a row, swapped into a row's place, is one: the teacher is told).
+  // Rows: the original's, or lines of the file that have the row form, named as changed or
+  // as kept without their sum (a typed answer shaped like a row, swapped into a row's place,
+  // is one: the teacher is told).
   const Scrambler table(Cp1251::Encode(f.testName));
   QStringList texts;
   for (const QByteArray &line : v.lines) texts << Cp1251::Decode(table.Unscramble(line));
   for (const QString &row : read.Rows) {
     if (f.rows.contains(row)) continue;
-    EXPECT_TRUE(report.ChangedSurnames.contains(ResultRows::Surname(row))) << "not named: " << row.toStdString();
+    EXPECT_TRUE(report.ChangedSurnames.contains(ResultRows::Surname(row)) ||
+                report.UncheckedSurnames.contains(ResultRows::Surname(row)))
+        << "not named: " << row.toStdString();
     EXPECT_TRUE(!ResultRows::Surname(row).trimmed().isEmpty() &&
                 row.mid(ResultRows::Surname(row).size()).startsWith(ResultRows::Cell()))
         << "no row: " << row.toStdString();
@@ -135,7 +138,8 @@ void CheckVariant(const ClassFile &f, const QList<QByteArray> &lines, const Vari
   }
   QStringList surnames;
   for (const QString &row : read.Rows) surnames << ResultRows::Surname(row);
-  for (const QString &named : report.ChangedSurnames) EXPECT_TRUE(surnames.contains(named)) << named.toStdString();
+  for (const QString &named : report.ChangedSurnames + report.UncheckedSurnames)
+    EXPECT_TRUE(surnames.contains(named)) << named.toStdString();
   // Every pair that stands is kept.
   for (int i = 0; i < f.rows.size(); ++i) {
     if (Find(v.lines, {lines[RowLine(i)], lines[RowLine(i) + 1]}, kCountLine) < 0) continue;
