@@ -223,12 +223,13 @@ struct Tail {
 
 // The head of a block from line `q`, up to `limit`: its counts, percent texts and
 // thresholds of the layout's kinds and ranges. The surname line may hold any text; a number
-// line only as Scan::NoSurname allows.
-bool HeadFits(Scan &s, qsizetype q, qsizetype limit, BlockAt *b) {
+// line only as Scan::NoSurname allows. `surnameAt`, when given, is the line taken for the
+// surname in place of line `q`.
+bool HeadFits(Scan &s, qsizetype q, qsizetype limit, BlockAt *b, qsizetype surnameAt = -1) {
   const FileLines &l = s.lines;
   --s.budget;
   qint64 answers = 0, grades = 0;
-  if (q + 7 > limit || s.NoSurname(q) || !l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers) ||
+  if (q + 7 > limit || s.NoSurname(surnameAt >= 0 ? surnameAt : q) || !l.NumberIn(q + 1, 0, kMaxTypedAnswers, &answers) ||
       !l.NumberIn(q + 2, kLowestPassMark, kMaxPercent) || !l.NumberIn(q + 3, 0, std::numeric_limits<int>::max()) ||
       !l.NumberIn(q + 6, -1, kMaxGradeIndex, &grades))
     return false;
@@ -418,13 +419,27 @@ bool WholeWithOneLeftOut(Scan &s, const BlockAt &b, bool points) {
   return false;
 }
 
+// Whether the last line of block `b` and the line after it may have changed places: the
+// line after it can stand in the place of its last line, and what follows begins right
+// after the block with that last line taken for its first one (a head under it, or the
+// last two numbers).
+bool SwappedAtItsEnd(Scan &s, const BlockAt &b, bool points) {
+  const FileLines &l = s.lines;
+  const qsizetype e = b.end;
+  if (b.answers == 0 || l.At(e) == l.At(e - 1) || l.Number(e, nullptr) != points) return false;
+  BlockAt head;
+  return (l.NumberIn(e - 1, 0, 1) && l.NumberIn(e + 1, kLowestPassMark, kMaxPercent) && !NumberFollows(l, e + 2)) ||
+         HeadFits(s, e, l.Count(), &head, e - 1);
+}
+
 // Whether the whole block `b` is surely the block its lines give. It is not where its lines
 // can also be read otherwise as well: where the head of a block of one of the file's pupils
 // stands among its lines (its counts then took in that block); where what follows it does
 // not begin right after it but one line before (the block then lacks a line, and its last
-// one begins what follows) or one line after (a line inside it is one too many, where the
-// line after it can be its last); nor where it ends the file with two lines that can be
-// the last two numbers, or under grades with a number line (it may have run into them).
+// one begins what follows), one line after (a line inside it is one too many, where the
+// line after it can be its last), or there once its last line and the next change places;
+// nor where it ends the file with two lines that can be the last two numbers, or under
+// grades with a number line (it may have run into them).
 bool SurelyWhole(Scan &s, const BlockAt &b, bool points) {
   const FileLines &l = s.lines;
   const qsizetype e = b.end;
@@ -433,7 +448,14 @@ bool SurelyWhole(Scan &s, const BlockAt &b, bool points) {
     if (s.Pupil(q) && HeadFits(s, q, l.Count(), &inner)) return false;
   if (e >= l.Filled()) return !(TrailerAt(l, e - 2) || (!points && l.Number(e - 1, nullptr)));
   if (BeginsInStep(s, e)) return true;
-  if (BeginsOutOfStep(s, e - 1)) return false;
+  // Not borne out by what follows, a block with a number line where a text stands is more
+  // likely one whose counts or head are damaged (thresholds or points read as texts).
+  const qint64 per = points ? 4 : 3;
+  const qsizetype answersAt = b.at + 7 + b.grades + 1;
+  s.budget -= e - answersAt;
+  for (qsizetype q = answersAt; q < e; ++q)
+    if ((q - answersAt) % per != 3 && l.Number(q, nullptr)) return false;
+  if (BeginsOutOfStep(s, e - 1) || SwappedAtItsEnd(s, b, points)) return false;
   return !(BeginsOutOfStep(s, e + 1) && WholeWithOneLeftOut(s, b, points));
 }
 
@@ -552,7 +574,7 @@ std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layou
     BlockAt head, whole;
     if (!HeadFits(s, r.next, l.Count(), &head)) return inPlace && r.next < l.Filled() && !l.Number(r.next, nullptr);
     const auto fits = [&](bool p) { return WholeAt(s, r.next, l.Count(), p, &whole) && BeginsInStep(s, whole.end); };
-    return head.answers == 0 || fits(points) || !fits(!points);
+    return layout >= 0 || head.answers == 0 || fits(points) || !fits(!points);
   };
   SettingsReading inPlace;
   inPlace.next = at + 4;
@@ -594,10 +616,10 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   Tail t;
   t.read = true;
   t.faults = 1;
-  // The layout under which the blocks of the file's pupils are whole, where only one is.
+  // The layout under which more blocks of the file's pupils are whole.
   const int withPoints = BlocksThatFit(s, at, -1, true);
   const int withoutPoints = BlocksThatFit(s, at, -1, false);
-  const int layout = withPoints > 0 && withoutPoints == 0 ? 2 : withoutPoints > 0 && withPoints == 0 ? 0 : -1;
+  const int layout = withPoints > withoutPoints ? 2 : withoutPoints > withPoints ? 0 : -1;
   const std::vector<SettingsReading> readings = ReadingsOfSettings(s, at, layout);
   // Whether every reading gives setting `k` one value.
   const auto agreed = [&](int k) {
@@ -641,10 +663,13 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   const qsizetype earliest = !found.blocks.empty() ? after : nextAgreed ? inStep : at + 3;
   if (!cut && end - 2 >= earliest) places.push_back(end - 2);
   // A place counts where both numbers stand in their ranges; right after a block, not where
-  // number lines follow that begin a block's head.
+  // number lines follow that begin a block's head. After a block whose lines read in two
+  // ways, the file's last two lines must hold them.
   std::vector<qsizetype> held;
   for (qsizetype p : places)
     if (p >= at && TrailerAt(l, p) && !(NumberFollows(l, p + 2) && HeadWithoutSurnameAt(s, p))) held.push_back(p);
+  const bool doubtful = std::any_of(found.doubtfulEnds.begin(), found.doubtfulEnds.end(), [after](qsizetype p) { return p > after; });
+  if (doubtful && (cut || end - 2 < earliest || !TrailerAt(l, end - 2))) held.clear();
   const auto taken = [&](int k, qint64 *value) {
     if (held.empty()) return false;
     qint64 first = 0, other = 0;

@@ -293,6 +293,36 @@ Decoded Decode(const QByteArray &bytes) {
   return done();
 }
 
+bool DecodeBlock(const QList<QByteArray> &lines, qsizetype at, const QString &testName, bool points, AnswerBlock *block,
+                 qsizetype *size) {
+  if (at < 0 || at >= lines.size()) return false;
+  LayoutReader in(Joined(lines.mid(at)));
+  in.UseTable(Cp1251::Encode(testName));
+  *block = AnswerBlock();
+  if (!ReadBlock(in, points, block)) return false;
+  *size = lines.size() - at - in.Left();
+  return true;
+}
+
+bool RestReadsWhole(const QList<QByteArray> &lines, qsizetype at, const QString &testName, bool points) {
+  for (;;) {
+    if (at >= lines.size()) return true;
+    qint64 protection = 0, passMark = 0;
+    if (IsNumber(lines[at], &protection)) {
+      if (at + 1 >= lines.size() || !IsNumber(lines[at + 1], &passMark) || protection < 0 || protection > 1 || passMark < 0 ||
+          passMark > 100)
+        return false;
+      for (qsizetype i = at + 2; i < lines.size(); ++i)
+        if (IsNumber(lines[i])) return false;
+      return true;
+    }
+    AnswerBlock block;
+    qsizetype size = 0;
+    if (!DecodeBlock(lines, at, testName, points, &block, &size)) return false;
+    at += size;
+  }
+}
+
 Decoded DecodeFile(const QString &path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {

@@ -85,6 +85,14 @@ struct Decoded {
 };
 Decoded Decode(const QByteArray &bytes);
 Decoded DecodeFile(const QString &path);
+// The typed-answer block whose surname is line `at` of `lines`, by the layout, in a file of
+// that test name graded by points or not; `size` receives its lines. False where the lines
+// from there are no whole block.
+bool DecodeBlock(const QList<QByteArray> &lines, qsizetype at, const QString &testName, bool points, AnswerBlock *block,
+                 qsizetype *size);
+// Whether the lines from `at` on read as the end of a file does after a block: whole blocks,
+// then the end, or the last two numbers with no number line after them.
+bool RestReadsWhole(const QList<QByteArray> &lines, qsizetype at, const QString &testName, bool points);
 // The fault, with its line, or "whole".
 std::string Told(const Decoded &d);
 

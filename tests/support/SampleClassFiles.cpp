@@ -40,7 +40,7 @@ QString Row(const QString &surname, const QString &result, const QString &percen
   return row + ResultRows::Cell() + kWhen;
 }
 
-ClassFile Graded() {
+ClassFile Graded(int rows) {
   ClassFile f;
   f.school = QStringLiteral("Школа №5");
   f.classNumber = QStringLiteral("7");
@@ -54,6 +54,10 @@ ClassFile Graded() {
             Row(QStringLiteral("Григорьев"), QStringLiteral(" 3"), QStringLiteral("62,5"), true),
             Row(QStringLiteral("Дмитриева"), QStringLiteral(" 2"), QStringLiteral("20")),
             Row(QStringLiteral("Егоров"), QStringLiteral(" 3"), QStringLiteral("62,5"), true)};
+  for (int i = static_cast<int>(f.rows.size()); i < rows; ++i)
+    f.rows << Row(QStringLiteral("Ученик %1").arg(i, 2, 10, QChar(u'0')), QStringLiteral(" %1").arg(2 + i % 4),
+                  QString::number(20 + i));
+  Sort(f.rows);
   f.blocks = {Block(QStringLiteral("Борисова"), 2, {0, 30, 50, 70, 90}, 62.5f, false),
               Block(QStringLiteral("Григорьев"), 3, {0, 40, 80}, 62.5f, false),
               Block(QStringLiteral("Егоров"), 2, {0, 30, 50, 70, 90}, 62.5f, false)};
