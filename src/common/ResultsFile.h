@@ -108,8 +108,12 @@ constexpr int kModeAppend = 3;         // rows and blocks added to those held
 // On an error `content` is unchanged. Every mode but the append mode replaces `content`
 // with what this file holds, so nothing of a file read before is kept. A damaged file is
 // no error (`report` says so): what it lacks is empty or 0, every row and every whole
-// typed-answer block that stands in it is there, and nothing that is not one; each
-// setting is taken only where it stands and within its range. A file that ends right
+// typed-answer block that stands in it is there, and nothing that is not one; a block
+// whose lines stand is left out only where they also read as another whole block. Each
+// setting and each of the last two numbers is taken only where every reading of the lines
+// agrees on it, else 0; the grading then comes from the layout under which the blocks read
+// whole. A damaged file with a password reads as protected, unless the password read may
+// be another line of its header and its protection line reads 0. A file that ends right
 // after its blocks (the server's layout) is intact.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
