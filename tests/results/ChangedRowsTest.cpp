@@ -133,6 +133,41 @@ TEST_F(ChangedRows, EachChangedPupilIsNamedTheOriginalIsKeptAndNoPupilCanChooseT
   }
 }
 
+// A row whose sum line is gone cannot be checked: it is kept and told with the damage, in
+// its one message, and not named as changed; a row with a grade changed by hand beside its
+// old sum is named as changed, as before.
+TEST_F(ChangedRows, ARowWithoutItsSumIsToldWithTheDamageAndOnlyARegradedOneIsNamedAsChanged) {
+  for (const ClassFile &original : {SampleClassFiles::Graded(), SampleClassFiles::Points()}) {
+    for (const bool regrade : {false, true}) {
+      SCOPED_TRACE(testing::Message() << original.testName.toStdString() << (regrade ? ": and a grade changed" : ""));
+      QList<QByteArray> lines = Lines(original);
+      QStringList shown = original.rows;
+      if (regrade) {
+        shown[4] = Regraded(original.rows[4]);
+        lines[RowLine(4)] = ScrambledLine(original.testName, shown[4]);
+      }
+      lines.removeAt(RowLine(2) + 1);
+      SortRows(shown);
+      ASSERT_TRUE(WriteBytes(path, Joined(lines)));
+      for (const QString &k : ViewerSteps::KeptCopies(path)) ASSERT_TRUE(QFile::remove(dir.File(k)));
+
+      ViewerSteps::TypePasswordWhenAsked(windows, original.password, &asked);
+      windows.messages.clear();
+      frmRezultat *viewer = ViewerSteps::OpenResult(windows, path);
+      ASSERT_NE(viewer, nullptr);
+      QStringList told{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path) + u' ' +
+                       ShowMsgBoxM::KeyedText(QStringLiteral("RezRowsUnchecked"), QString()) + QStringLiteral("\r\n") +
+                       ResultRows::Surname(original.rows[2])};
+      if (regrade) told << Txt().TxtRezultatBylIzmenen + QStringLiteral("\r\n") + ResultRows::Surname(original.rows[4]);
+      EXPECT_EQ(ViewerSteps::Texts(windows.messages), told);
+      EXPECT_EQ(Results().lstAlfavit, shown) << "every row is kept";
+      QTest::keyClick(viewer, Qt::Key_S, Qt::ControlModifier);
+      viewer->RequestClose();
+      EXPECT_EQ(frmRezultat::Current(), nullptr);
+    }
+  }
+}
+
 TEST_F(ChangedRows, EveryIntactFileOfEitherWriterOpensAndSavesWithoutAWord) {
   std::vector<std::pair<QString, QByteArray>> files;
   // Frozen files.

@@ -184,4 +184,50 @@ TEST_F(DamagedBlocks, EveryBlockThatStandsComesThroughTheSaveAndTheLostOnesAreSe
   }
 }
 
+// A file with a password damaged at its end or through its grading line: its password is
+// asked, it is saved protected with its pass mark where that was certain and else with
+// none, said in the message, and under points its grading and its blocks stay.
+TEST_F(DamagedBlocks, AFileWithAPasswordDamagedAtItsEndOrItsGradingIsSavedProtectedWithItsGradingAndBlocks) {
+  ClassFile points = SampleClassFiles::Points();
+  points.password = QStringLiteral("учитель7");
+  points.protection = 1;
+  points.passMark = 55;
+  const auto insert = [](int (*line)(const ClassFile &), int by, QByteArray text) {
+    return [line, by, text](const ClassFile &f, QList<QByteArray> &l) { l.insert(line(f) + by, text); };
+  };
+  const auto swap = [](int (*line)(const ClassFile &), int by) {
+    return [line, by](const ClassFile &f, QList<QByteArray> &l) { l.swapItemsAt(line(f) + by, line(f) + by + 1); };
+  };
+  const auto last = [](const ClassFile &f) { return LastNumbersLine(f); };
+  const auto settings = [](const ClassFile &f) { return SettingsLine(f); };
+  // At the end: the same in both files, but that a points line may be followed by the
+  // last block's last points, so that its block reads two ways.
+  const QList<Damage> atTheEnd = {
+      {"\" 0 \" between the last two numbers", insert(last, 1, " 0 "), {0, 1, 2}, false, {0, 1}},
+      {"the last two numbers swapped", swap(last, 0), {0, 1, 2}, false},
+      {"\" 1 \" after the last number", insert(last, 2, " 1 "), {0, 1, 2}, true},
+  };
+  // Through the grading line, which only the file graded by points has other than 0.
+  const QList<Damage> grading = {
+      {"the no-show and grading lines swapped", swap(settings, 1), {0, 1, 2}, true},
+      {"the grading and block count lines swapped", swap(settings, 2), {0, 1, 2}, true},
+      {"\" 1 \" after the no-show line", insert(settings, 2, " 1 "), {0, 1, 2}, true},
+  };
+  const std::pair<ClassFile, QList<Damage>> cases[] = {
+      {SampleClassFiles::Graded(), atTheEnd}, {points, atTheEnd}, {points, grading}};
+  for (const auto &[original, damages] : cases) {
+    for (const Damage &d : damages) {
+      SCOPED_TRACE(testing::Message() << original.testName.toStdString() << ": " << d.what);
+      QList<QByteArray> lines = Lines(original);
+      d.apply(original, lines);
+      ASSERT_FALSE(Decode(Joined(lines)).fault.isEmpty());
+      const Decoded saved = OpenSettleAndSave(original, Joined(lines), d);
+      EXPECT_TRUE(saved.fault.isEmpty()) << Told(saved);
+      EXPECT_EQ(saved.linesAfter, 0);
+      EXPECT_EQ(saved.file, SavedAs(original, d));
+      EXPECT_EQ(saved.file.protection, 1);
+    }
+  }
+}
+
 }  // namespace damaged_blocks_test
