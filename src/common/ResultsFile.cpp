@@ -1040,8 +1040,10 @@ int Percent(int value) { return std::clamp(value, 0, kMaxPercent); }
 
 void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FileParts &parts) {
   const auto blocks = std::count_if(c.Blocks.begin(), c.Blocks.end(), [](const clsProvTextOtveta &b) { return !b.Provereno; });
+  // A grading the reader knows; no test carries another, which would grade as without points.
+  const int tip = c.RezTipOcenok >= 0 && c.RezTipOcenok <= 2 ? c.RezTipOcenok : 0;
   LineWriter &w = parts.head;
-  w.Raw(c.RezTipOcenok == 2 && blocks >= 1 ? kHeader4 : kHeader3);
+  w.Raw(tip == 2 && blocks >= 1 ? kHeader4 : kHeader3);
   w.Number(c.RezTypTesta);
   w.Raw(PlainLine(c.RezNameShkoly));
   w.Raw(PlainLine(c.RezNomerKlassa));
@@ -1079,7 +1081,7 @@ void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FilePar
   // 0 means what 1 does.
   t.Number(c.RezBezOcenok == 0 ? 0 : 1);
   t.Number(c.RezNoShowRez == 0 ? 0 : 1);
-  t.Number(c.RezTipOcenok);
+  t.Number(tip);
   t.Number(blocks);
   for (const clsProvTextOtveta &b : c.Blocks) {
     if (b.Provereno) continue;
@@ -1098,7 +1100,7 @@ void Build(const ResultsFileContent &c, QChar separator, RowLines *kept, FilePar
       scrambled(t, b.ListVopros(i));
       scrambled(t, b.ListTextovyjOtvet(i));
       scrambled(t, b.ListOtvetUchenika(i));
-      if (c.RezTipOcenok == 2) t.Number(b.ListBally(i));
+      if (tip == 2) t.Number(b.ListBally(i));
     }
   }
   t.Number(c.RezNoOpenBezPW == 0 ? 0 : 1);
