@@ -78,4 +78,42 @@ TEST(ServerDamagedClassFiles, ARowForAChangedOrDamagedFileIsRefusedAndTheFileSta
   }
 }
 
+// A class file the program writes for a test that carries no-grades or no-show values other
+// than 0 and 1, new and empty as File > New results makes it or with rows, under either
+// grading: the running server takes a row into it, and the file stays whole.
+TEST(ServerDamagedClassFiles, AFileTheProgramWritesForATestWithSettingsOf2TakesTheRow) {
+  servertest::ProgramTree tree;
+  servertest::ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+  int n = 0;
+  for (const int value : {2, -1}) {
+    for (const bool empty : {true, false}) {
+      for (const int tip : {0, 2}) {
+        SCOPED_TRACE(testing::Message() << "no grades and no show " << value << (empty ? ", new" : ", with rows")
+                                        << ", grading " << tip);
+        ResultsFileContent c = servertest::ClassFile();
+        c.RezBezOcenok = c.RezNoShowRez = value;
+        c.RezTipOcenok = tip;
+        if (empty) c.Rows.clear();
+        const QString relative = QStringLiteral("Results/settings-%1.rez").arg(++n);
+        const QString path = tree.AddResults(relative, c);
+        ASSERT_TRUE(ClassFiles::DecodeFile(path).fault.isEmpty()) << ClassFiles::Told(ClassFiles::DecodeFile(path));
+        const QString row = servertest::Row(QStringLiteral("Жуков"));
+        const servertest::Exchange x = servertest::Send(server.Port(), servertest::SaveRez(relative, row));
+        EXPECT_TRUE(x.closedByServer);
+        EXPECT_EQ(x.answer, QByteArray("OK|"));
+        const Decoded after = ClassFiles::DecodeFile(path);
+        EXPECT_TRUE(after.fault.isEmpty()) << ClassFiles::Told(after);
+        EXPECT_TRUE(after.file.rows.contains(row));
+        EXPECT_EQ(after.file.rows.size(), c.Rows.size() + 1);
+        EXPECT_EQ(after.file.bezOcenok, 1);
+        EXPECT_EQ(after.file.noShowRez, 1);
+        EXPECT_EQ(after.file.tipOcenok, tip);
+        EXPECT_EQ(after.file.protection, 1);
+        EXPECT_EQ(after.file.passMark, 55);
+      }
+    }
+  }
+}
+
 }  // namespace damaged_class_files_test
