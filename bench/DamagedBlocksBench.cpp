@@ -1,17 +1,24 @@
 // Reading a class file of 1,000 pupils waiting with typed answers, every second block
-// damaged by a line missing inside its answers, beside reading the same file intact.
+// damaged by a line missing inside its answers, beside reading the same file intact, under
+// either grading; and the fullest class file, 32,767 rows, with a stray line after its rows
+// or among them, beside the same file intact.
 #include "BenchSupport.h"
 #include "ClassFiles.h"
+#include "ResultsLayouts.h"
 #include "SampleClassFiles.h"
 #include "TestSupport.h"
 #include "common/ResultsFile.h"
+#include "platform/Cp1251.h"
 
 namespace {
 constexpr int kBlocks = 1000;
 
-ClassFiles::ClassFile ThousandWaiting() {
-  ClassFiles::ClassFile f = SampleClassFiles::Graded();
+ClassFiles::ClassFile ThousandWaiting(bool points) {
+  ClassFiles::ClassFile f = points ? SampleClassFiles::Points() : SampleClassFiles::Graded();
   const ClassFiles::AnswerBlock sample = f.blocks[1];
+  f.password = QStringLiteral("учитель7");
+  f.protection = 1;
+  f.passMark = 55;
   f.rows.clear();
   f.blocks.clear();
   for (int i = 0; i < kBlocks; ++i) {
@@ -24,18 +31,34 @@ ClassFiles::ClassFile ThousandWaiting() {
 }
 
 // The file written for the benchmark, every second block damaged or none.
-QString FileOf(bool damaged) {
-  const ClassFiles::ClassFile f = ThousandWaiting();
+QString FileOf(bool damaged, bool points) {
+  const ClassFiles::ClassFile f = ThousandWaiting(points);
   QList<QByteArray> lines = ClassFiles::Lines(f);
   if (damaged)
     for (int b = kBlocks - 1; b >= 0; b -= 2) lines.removeAt(ClassFiles::AnswerLine(f, b, 1, 1));
-  QString path = BenchSupport::FileIn(damaged ? QStringLiteral("damaged.rez") : QStringLiteral("intact.rez"));
+  const QString name = QString(damaged ? QStringLiteral("damaged") : QStringLiteral("intact")) +
+                       (points ? QStringLiteral("-points.rez") : QStringLiteral("-graded.rez"));
+  QString path = BenchSupport::FileIn(name);
   WriteBytes(path, ClassFiles::Joined(lines));
   return path;
 }
 
-void Read(benchmark::State &state, bool damaged) {
-  const QString path = FileOf(damaged);
+// Where the stray line of the fullest file stands.
+enum class Stray { None, AfterTheRows, AmongTheRows };
+
+QString FullFileOf(Stray stray) {
+  ClassFiles::ClassFile f = SampleClassFiles::Graded();
+  f.rows = ManyResultRows(ResultsFile::kMaxRows);
+  QList<QByteArray> lines = ClassFiles::Lines(f);
+  const QByteArray text = Cp1251::Encode(QStringLiteral("посторонняя строка"));
+  if (stray == Stray::AfterTheRows) lines.insert(ClassFiles::SettingsLine(f), text);
+  if (stray == Stray::AmongTheRows) lines.insert(ClassFiles::RowLine(ResultsFile::kMaxRows / 2), text);
+  QString path = BenchSupport::FileIn(QStringLiteral("full-%1.rez").arg(static_cast<int>(stray)));
+  WriteBytes(path, ClassFiles::Joined(lines));
+  return path;
+}
+
+void ReadFile(benchmark::State &state, const QString &path, bool damaged) {
   ResultsFileContent content;
   ResultsReadReport report;
   for (auto _ : state) {
@@ -48,10 +71,22 @@ void Read(benchmark::State &state, bool damaged) {
   if (report.Damaged != damaged) state.SkipWithError("read as damaged when intact, or the reverse");
 }
 
+void Read(benchmark::State &state, bool damaged, bool points = false) { ReadFile(state, FileOf(damaged, points), damaged); }
+
 void BM_ReadDamagedBlocks(benchmark::State &state) { Read(state, true); }
 void BM_ReadIntactBlocks(benchmark::State &state) { Read(state, false); }
+void BM_ReadDamagedBlocksByPoints(benchmark::State &state) { Read(state, true, true); }
+void BM_ReadIntactBlocksByPoints(benchmark::State &state) { Read(state, false, true); }
+void BM_ReadFullFileStrayAfterRows(benchmark::State &state) { ReadFile(state, FullFileOf(Stray::AfterTheRows), true); }
+void BM_ReadFullFileStrayAmongRows(benchmark::State &state) { ReadFile(state, FullFileOf(Stray::AmongTheRows), true); }
+void BM_ReadFullFileIntact(benchmark::State &state) { ReadFile(state, FullFileOf(Stray::None), false); }
 BENCHMARK(BM_ReadDamagedBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntactBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDamagedBlocksByPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadIntactBlocksByPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullFileStrayAfterRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullFileStrayAmongRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFullFileIntact)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char **argv) { return BenchSupport::CoreMain(argc, argv); }

@@ -166,11 +166,22 @@ struct Scan {
   // Whether the surname line at `i` cannot be a block's: a number line that is not the
   // surname of a row read, where that is asked.
   bool NoSurname(qsizetype i) const { return lines.Number(i, nullptr) && !anySurname && !Pupil(i); }
-  // Whether line `i` is the surname of a row read.
-  bool Pupil(qsizetype i) const { return surnames.contains(ResultRows::SurnameKey(Unscrambled(i))); }
+  // Whether line `i` is the surname of a row read. The answer for each line is kept once
+  // the rows are read, as the lines after them are asked of again and again.
+  bool Pupil(qsizetype i) const {
+    if (surnames.isEmpty() || i < 0 || i >= lines.Count()) return false;
+    if (pupils.empty()) pupils.assign(static_cast<size_t>(lines.Count()), kUnknown);
+    signed char &known = pupils[static_cast<size_t>(i)];
+    if (known == kUnknown) known = surnames.contains(ResultRows::SurnameKey(Unscrambled(i))) ? 1 : 0;
+    return known == 1;
+  }
 
   QString Text(qsizetype i) const { return Cp1251::Decode(lines.At(i).toByteArray()); }
   QString Unscrambled(qsizetype i) const { return Cp1251::Decode(Plain(table, lines.At(i))); }
+
+  static constexpr signed char kUnknown = -1;
+  // By line, once the rows are read: 1 a pupil's surname, 0 not, kUnknown not yet asked.
+  mutable std::vector<signed char> pupils = {};
 };
 
 // One pair of lines in the place of a row: its plain text, whether the second line is a
@@ -568,7 +579,8 @@ std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layou
   const FileLines &l = s.lines;
   std::vector<SettingsReading> out;
   const auto allows = [&](SettingsReading &r, bool inPlace) {
-    if (r.v[3] == 0) return r.next >= l.Filled() || TrailerAt(l, r.next) || (r.next + 1 == l.Filled() && l.Number(r.next, nullptr));
+    if (r.v[3] == 0)
+      return r.next >= l.Filled() || TrailerAt(l, r.next) || (r.next + 1 == l.Filled() && l.Number(r.next, nullptr));
     const bool points = r.v[2] == 2;
     if (layout >= 0 && points != (layout == 2)) return false;
     BlockAt head, whole;
@@ -623,9 +635,8 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   const std::vector<SettingsReading> readings = ReadingsOfSettings(s, at, layout);
   // Whether every reading gives setting `k` one value.
   const auto agreed = [&](int k) {
-    return !readings.empty() && std::all_of(readings.begin(), readings.end(), [&](const SettingsReading &r) {
-      return r.v[k] == readings.front().v[k];
-    });
+    return !readings.empty() && std::all_of(readings.begin(), readings.end(),
+                                            [&](const SettingsReading &r) { return r.v[k] == readings.front().v[k]; });
   };
   const bool nextAgreed = !readings.empty() && std::all_of(readings.begin(), readings.end(), [&](const SettingsReading &r) {
     return r.next == readings.front().next;
@@ -640,8 +651,7 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   BlocksFound found = FindBlocks(s, at, inStep, points);
   // With neither the grading nor the blocks saying the layout, only blocks without typed
   // answers read alike in both.
-  if (tip < 0 && layout < 0)
-    std::erase_if(found.blocks, [](const BlockAt &b) { return b.answers > 0; });
+  if (tip < 0 && layout < 0) std::erase_if(found.blocks, [](const BlockAt &b) { return b.answers > 0; });
   for (const BlockAt &b : found.blocks) t.blocks.push_back(ReadBlock(s, b, points));
 
   // The places of the last two numbers.
@@ -668,7 +678,8 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   std::vector<qsizetype> held;
   for (qsizetype p : places)
     if (p >= at && TrailerAt(l, p) && !(NumberFollows(l, p + 2) && HeadWithoutSurnameAt(s, p))) held.push_back(p);
-  const bool doubtful = std::any_of(found.doubtfulEnds.begin(), found.doubtfulEnds.end(), [after](qsizetype p) { return p > after; });
+  const bool doubtful =
+      std::any_of(found.doubtfulEnds.begin(), found.doubtfulEnds.end(), [after](qsizetype p) { return p > after; });
   if (doubtful && (cut || end - 2 < earliest || !TrailerAt(l, end - 2))) held.clear();
   const auto taken = [&](int k, qint64 *value) {
     if (held.empty()) return false;
@@ -986,8 +997,8 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     // A rest read whole after lines that belong nowhere may be read from another line as
     // well: it is read as damaged from the line after the rows.
     Tail tail = rows.tail.read && rows.tailAt == rows.end ? std::move(rows.tail)
-                : rows.tail.read                         ? TailDamaged(s, rows.end)
-                                                         : ReadTail(s, rows.tailAt);
+                : rows.tail.read                          ? TailDamaged(s, rows.end)
+                                                          : ReadTail(s, rows.tailAt);
     tailBlocks = tail.blocks.size();
     faults += tail.faults;
     c.RezBezOcenok = tail.bezOcenok;

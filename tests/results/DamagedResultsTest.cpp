@@ -152,8 +152,8 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
   struct Case {
     const char *what;
     std::function<void(QList<QByteArray> &)> damage;
-    QList<int> kept;          // the rows that stand
-    int blocks;               // typed-answer blocks read
+    QList<int> kept;            // the rows that stand
+    int blocks;                 // typed-answer blocks read
     int noOpenBezPW;            // the last two numbers read (the pass mark is 0 throughout)
     QList<int> unchecked = {};  // the rows kept without their sum line, told with the damage
     bool cutRow3 = false;       // row 3's line was cut: its first half stands as a row

@@ -66,7 +66,8 @@ QList<Edited> EditsAt(const QList<QByteArray> &original, qsizetype i) {
     e.lines.insert(i + 1, original[i]);
     shiftFrom(e, i + 1, 1);
   });
-  for (const QByteArray &line : {QByteArray(" 0 "), QByteArray(" 1 "), QByteArray(), Cp1251::Encode(QStringLiteral("посторонняя строка"))})
+  for (const QByteArray &line :
+       {QByteArray(" 0 "), QByteArray(" 1 "), QByteArray(), Cp1251::Encode(QStringLiteral("посторонняя строка"))})
     edit("\"" + Cp1251::Decode(line).toStdString() + "\" inserted", [&](Edited &e) {
       e.lines.insert(i, line);
       shiftFrom(e, i, 1);

@@ -121,8 +121,8 @@ TEST(NewResultsFile, ATestWithoutGradesOfValue2GivesAFileThatReopensAndTakesAPup
   s.ProvTextOtveta.KolVoprosov = 0;
   room.windows.messages.clear();
   ASSERT_TRUE(AddRezultatM::AddRezultat()) << ViewerSteps::Texts(room.windows.messages).join(u'\n').toStdString();
-  const QString pupil =
-      Row(QStringLiteral("Жуков"), QStringLiteral("8"), QStringLiteral("80"), AddDataM::AddData() + QStringLiteral(" / 10:30:00"));
+  const QString pupil = Row(QStringLiteral("Жуков"), QStringLiteral("8"), QStringLiteral("80"),
+                            AddDataM::AddData() + QStringLiteral(" / 10:30:00"));
   EXPECT_EQ(ReadWhole(path).Rows, QStringList{pupil});
 
   // A row the results server receives for it, the file beside its "Server" folder.
@@ -130,7 +130,8 @@ TEST(NewResultsFile, ATestWithoutGradesOfValue2GivesAFileThatReopensAndTakesAPup
   server::Srv() = server::ServerState();
   server::Srv().AppPath = room.folder.File(QStringLiteral("Server/"));
   server::MainM::ResetPanels();
-  const QString sent = Row(QStringLiteral("Абрамов"), QStringLiteral("9"), QStringLiteral("90"), QStringLiteral("14.12.2026 / 10:11:12"));
+  const QString sent =
+      Row(QStringLiteral("Абрамов"), QStringLiteral("9"), QStringLiteral("90"), QStringLiteral("14.12.2026 / 10:11:12"));
   EXPECT_EQ(server::ResultsExchange::Handle(Cp1251::Encode(QStringLiteral("SaveRez|7а.rez|") + sent)), QByteArray("OK|"));
   server::Srv() = server::ServerState();
   server::MainM::ResetPanels();

@@ -670,8 +670,9 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
           "учеников, записанных после этого, не будет сказано, сдан ли тест.");
     // Rows kept without their sum line are told with the damage, never named as changed.
     if (!read.UncheckedSurnames.isEmpty() && !c.nothing)
-      message += QStringLiteral(" Результаты этих учеников прочитаны без контрольной суммы, и проверить, не изменены ли они, "
-                                "не удалось:\r\n") +
+      message += QStringLiteral(
+                     " Результаты этих учеников прочитаны без контрольной суммы, и проверить, не изменены ли они, "
+                     "не удалось:\r\n") +
                  read.UncheckedSurnames.join(QStringLiteral("\r\n"));
     if (c.what.contains(QLatin1String("sum line missing")) || c.what.contains(QLatin1String("sum no number"))) {
       EXPECT_FALSE(read.UncheckedSurnames.isEmpty());

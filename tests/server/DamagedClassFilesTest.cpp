@@ -89,8 +89,8 @@ TEST(ServerDamagedClassFiles, AFileTheProgramWritesForATestWithSettingsOf2TakesT
   for (const int value : {2, -1}) {
     for (const bool empty : {true, false}) {
       for (const int tip : {0, 2}) {
-        SCOPED_TRACE(testing::Message() << "no grades and no show " << value << (empty ? ", new" : ", with rows")
-                                        << ", grading " << tip);
+        SCOPED_TRACE(testing::Message() << "no grades and no show " << value << (empty ? ", new" : ", with rows") << ", grading "
+                                        << tip);
         ResultsFileContent c = servertest::ClassFile();
         c.RezBezOcenok = c.RezNoShowRez = value;
         c.RezTipOcenok = tip;
