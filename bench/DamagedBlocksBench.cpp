@@ -1,7 +1,8 @@
 // Reading a class file of 1,000 pupils waiting with typed answers, every second block
 // damaged by a line missing inside its answers, beside reading the same file intact, under
-// either grading; and the fullest class file, 32,767 rows, with a stray line after its rows
-// or among them, beside the same file intact.
+// either grading, and ten times as many; a file of 100,000 lines " 1 " after its rows; and
+// the fullest class file, 32,767 rows, with a stray line after its rows or among them,
+// beside the same file intact.
 #include "BenchSupport.h"
 #include "ClassFiles.h"
 #include "ResultsLayouts.h"
@@ -13,7 +14,7 @@
 namespace {
 constexpr int kBlocks = 1000;
 
-ClassFiles::ClassFile ThousandWaiting(bool points) {
+ClassFiles::ClassFile Waiting(bool points, int count) {
   ClassFiles::ClassFile f = points ? SampleClassFiles::Points() : SampleClassFiles::Graded();
   const ClassFiles::AnswerBlock sample = f.blocks[1];
   f.password = QStringLiteral("учитель7");
@@ -21,7 +22,7 @@ ClassFiles::ClassFile ThousandWaiting(bool points) {
   f.passMark = 55;
   f.rows.clear();
   f.blocks.clear();
-  for (int i = 0; i < kBlocks; ++i) {
+  for (int i = 0; i < count; ++i) {
     ClassFiles::AnswerBlock b = sample;
     b.surname = QStringLiteral("Ученик %1").arg(i, 4, 10, QChar(u'0'));
     f.rows << SampleClassFiles::Row(b.surname, QStringLiteral(" 3"), QStringLiteral("62,5"), true);
@@ -31,14 +32,26 @@ ClassFiles::ClassFile ThousandWaiting(bool points) {
 }
 
 // The file written for the benchmark, every second block damaged or none.
-QString FileOf(bool damaged, bool points) {
-  const ClassFiles::ClassFile f = ThousandWaiting(points);
+QString FileOf(bool damaged, bool points, int count = kBlocks) {
+  const ClassFiles::ClassFile f = Waiting(points, count);
   QList<QByteArray> lines = ClassFiles::Lines(f);
   if (damaged)
-    for (int b = kBlocks - 1; b >= 0; b -= 2) lines.removeAt(ClassFiles::AnswerLine(f, b, 1, 1));
+    for (int b = count - 1; b >= 0; b -= 2) lines.removeAt(ClassFiles::AnswerLine(f, b, 1, 1));
   const QString name = QString(damaged ? QStringLiteral("damaged") : QStringLiteral("intact")) +
-                       (points ? QStringLiteral("-points.rez") : QStringLiteral("-graded.rez"));
+                       (points ? QStringLiteral("-points-") : QStringLiteral("-graded-")) + QString::number(count) +
+                       QStringLiteral(".rez");
   QString path = BenchSupport::FileIn(name);
+  WriteBytes(path, ClassFiles::Joined(lines));
+  return path;
+}
+
+// A file whose 40 rows are followed by `count` lines " 1 ", each of which may begin the
+// settings, a block count or the last two numbers.
+QString OnesFile(int count) {
+  ClassFiles::ClassFile f = SampleClassFiles::Graded(40);
+  QList<QByteArray> lines = ClassFiles::Lines(f).mid(0, ClassFiles::SettingsLine(f));
+  for (int i = 0; i < count; ++i) lines << " 1 ";
+  QString path = BenchSupport::FileIn(QStringLiteral("ones.rez"));
   WriteBytes(path, ClassFiles::Joined(lines));
   return path;
 }
@@ -77,6 +90,8 @@ void BM_ReadDamagedBlocks(benchmark::State &state) { Read(state, true); }
 void BM_ReadIntactBlocks(benchmark::State &state) { Read(state, false); }
 void BM_ReadDamagedBlocksByPoints(benchmark::State &state) { Read(state, true, true); }
 void BM_ReadIntactBlocksByPoints(benchmark::State &state) { Read(state, false, true); }
+void BM_ReadTenTimesAsManyDamagedBlocks(benchmark::State &state) { ReadFile(state, FileOf(true, true, 10 * kBlocks), true); }
+void BM_ReadAHundredThousandOnes(benchmark::State &state) { ReadFile(state, OnesFile(100000), true); }
 void BM_ReadFullFileStrayAfterRows(benchmark::State &state) { ReadFile(state, FullFileOf(Stray::AfterTheRows), true); }
 void BM_ReadFullFileStrayAmongRows(benchmark::State &state) { ReadFile(state, FullFileOf(Stray::AmongTheRows), true); }
 void BM_ReadFullFileIntact(benchmark::State &state) { ReadFile(state, FullFileOf(Stray::None), false); }
@@ -84,6 +99,8 @@ BENCHMARK(BM_ReadDamagedBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntactBlocks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDamagedBlocksByPoints)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadIntactBlocksByPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadTenTimesAsManyDamagedBlocks)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadAHundredThousandOnes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFullFileStrayAfterRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFullFileStrayAmongRows)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFullFileIntact)->Unit(benchmark::kMillisecond);
