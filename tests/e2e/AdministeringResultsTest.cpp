@@ -223,9 +223,10 @@ TEST(AdministeringResults, TheMergeDialogOffersTheFileBesideAndTheSavedTableHold
 }
 
 // The class file of six pupils as a broken copy leaves it: the second pupil's row line
-// missing and its last number cut. The viewer shows the five rows that stand and says how
-// to save them; saved after the password, the file holds them whole and the damaged
-// original lies beside it byte for byte, a file the merge dialog never offers.
+// missing and its last number cut. The viewer says how to save the rows that stand, asks
+// the password, as a damaged file with one opens protected, and shows the five rows; saved,
+// the file holds them whole and the damaged original lies beside it byte for byte, a file
+// the merge dialog never offers.
 TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKeepsTheOriginalBeside) {
   Classroom room;
   ASSERT_TRUE(PrepareClass(room));
@@ -247,14 +248,13 @@ TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKee
   ASSERT_TRUE(TeacherSteps::ChooseClassResults(room));
   ASSERT_TRUE(TeacherSteps::Told(
       room, QStringLiteral("Файл «") + ClassFile(room) + QStringLiteral("» повреждён: часть результатов прочитать не удалось.")));
+  GiveThePassword(room, QStringLiteral("frmRezultat"));
   ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Егоров")); }));
   for (const QString &surname : surnames)
     EXPECT_EQ(room.TestPage().contains(surname), surname != surnames[1]) << surname.toStdString();
 
-  // As the message advises: the password, then Save.
-  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
-  GiveThePassword(room, QStringLiteral("frmRezultat"));
+  // As the message advises, the password given: Save.
   ASSERT_TRUE(Says(room.Drive(QStringLiteral("key S+ctrl"))));
   ASSERT_TRUE(TeacherSteps::Told(room, QStringLiteral("Файл «") + ClassFile(room) + QStringLiteral("» был повреждён.")));
   const QStringList kept = QDir(room.File(QStringLiteral("7а"))).entryList({QStringLiteral("7а.rez.damaged-*")}, QDir::Files);
@@ -264,7 +264,9 @@ TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKee
   EXPECT_EQ(FileModes::Text(FileModes::Of(ClassFile(room))), "0640");
   QStringList standing = rows;
   standing.removeAt(1);
-  EXPECT_EQ(ReadIntact(ClassFile(room)).Rows, standing);
+  const ResultsFileContent saved = ReadIntact(ClassFile(room));
+  EXPECT_EQ(saved.Rows, standing);
+  EXPECT_EQ(saved.RezNoOpenBezPW, 1) << "saved protected";
 
   ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Добавить результат")));
   ASSERT_TRUE(room.WaitModal(QStringLiteral("frmAddRez")));
