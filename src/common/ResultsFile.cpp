@@ -372,6 +372,9 @@ bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
 // The last two numbers at line `i` with no number line after them.
 bool TrailerEnds(const FileLines &l, qsizetype i) { return TrailerAt(l, i) && !NumberFollows(l, i + 2); }
 
+// The first of the last two numbers at line `i`, the last line of a file cut short there.
+bool TrailerCutAt(const FileLines &l, qsizetype i) { return i + 1 == l.Filled() && l.NumberIn(i, 0, 1); }
+
 // Whether what follows a block begins whole at line `x`, as it does right after a block:
 // the next block's head, the last two numbers, or the end of the file.
 bool BeginsInStep(Scan &s, qsizetype x) {
@@ -504,13 +507,14 @@ BlocksFound FindBlocks(Scan &s, qsizetype from, qsizetype inStep, bool points) {
 }
 
 // How many blocks with typed answers from line `from` on are whole under a layout and
-// followed as a block is: the layout of a file whose grading line cannot be trusted.
+// followed as a block is, or by the first of the last two numbers of a file cut short: the
+// layout of a file whose grading line cannot be trusted.
 int BlocksThatFit(Scan &s, qsizetype from, qsizetype inStep, bool points) {
   int n = 0;
   for (qsizetype pos = from; pos < s.lines.Filled() && s.budget > 0;) {
     BlockAt b;
     if ((pos == inStep || s.Pupil(pos)) && WholeAt(s, pos, s.lines.Count(), points, &b) && b.answers > 0 &&
-        BeginsInStep(s, b.end)) {
+        (BeginsInStep(s, b.end) || TrailerCutAt(s.lines, b.end))) {
       ++n;
       pos = inStep = b.end;
       continue;
@@ -570,8 +574,9 @@ struct SettingsReading {
 // allows: the four lines in their place, or one of five lines too many (a stray line
 // before or among them), each where the part after them begins right after them. Blocks
 // begin with a head (in their place, also a line of no number: a first block whose head is
-// damaged); the first one, when it is whole and followed as a block is under one layout
-// only, gives the layout the grading must have, and so do the blocks of the file where
+// damaged); the first one, when it is whole and followed as a block is (or by the first of
+// the last two numbers of a file cut short) under one layout only, gives the layout the
+// grading must have, and so do the blocks of the file where
 // they are whole under one layout only (`layout` 2 with points, 0 without, -1 neither).
 // Without blocks, the last two numbers follow, or the end, or the one of them that a file
 // cut short ends with.
@@ -585,7 +590,9 @@ std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layou
     if (layout >= 0 && points != (layout == 2)) return false;
     BlockAt head, whole;
     if (!HeadFits(s, r.next, l.Count(), &head)) return inPlace && r.next < l.Filled() && !l.Number(r.next, nullptr);
-    const auto fits = [&](bool p) { return WholeAt(s, r.next, l.Count(), p, &whole) && BeginsInStep(s, whole.end); };
+    const auto fits = [&](bool p) {
+      return WholeAt(s, r.next, l.Count(), p, &whole) && (BeginsInStep(s, whole.end) || TrailerCutAt(l, whole.end));
+    };
     return layout >= 0 || head.answers == 0 || fits(points) || !fits(!points);
   };
   SettingsReading inPlace;
@@ -674,18 +681,25 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   if (!cut && end - 2 >= earliest) places.push_back(end - 2);
   // A place counts where both numbers stand in their ranges; right after a block, not where
   // number lines follow that begin a block's head. After a block whose lines read in two
-  // ways, the file's last two lines must hold them.
-  std::vector<qsizetype> held;
-  for (qsizetype p : places)
-    if (p >= at && TrailerAt(l, p) && !(NumberFollows(l, p + 2) && HeadWithoutSurnameAt(s, p))) held.push_back(p);
+  // ways, the file's last two lines must hold them. A place where the file ends after a
+  // protection is one of a file cut short: its pass mark is lost.
+  std::vector<qsizetype> held, cutAfter;
+  for (qsizetype p : places) {
+    if (p < at) continue;
+    if (TrailerAt(l, p) && !(NumberFollows(l, p + 2) && HeadWithoutSurnameAt(s, p))) held.push_back(p);
+    else if (TrailerCutAt(l, p)) cutAfter.push_back(p);
+  }
   const bool doubtful =
       std::any_of(found.doubtfulEnds.begin(), found.doubtfulEnds.end(), [after](qsizetype p) { return p > after; });
   if (doubtful && (cut || end - 2 < earliest || !TrailerAt(l, end - 2))) held.clear();
   const auto taken = [&](int k, qint64 *value) {
+    std::vector<qsizetype> all = held;
+    if (k == 0) all.insert(all.end(), cutAfter.begin(), cutAfter.end());
+    else if (!cutAfter.empty()) return false;
     if (held.empty()) return false;
     qint64 first = 0, other = 0;
-    l.Number(held.front() + k, &first);
-    for (qsizetype p : held)
+    l.Number(all.front() + k, &first);
+    for (qsizetype p : all)
       if (!l.Number(p + k, &other) || other != first) return false;
     *value = first;
     return true;

@@ -201,6 +201,9 @@ TEST_F(OpenCommandsTest, AResultsFileWithoutAPasswordOpensUnlockedAndSavesWhatWa
                       QStringLiteral("100") + ResultRows::Cell() + QStringLiteral("15.12.2026 / 09:00:01"),
                   ResultRows::Placeholder(QStringLiteral("Петров"), 0, 0)};
   content.RezNoShowRez = 1;
+  // A pupil waits with a typed answer: the settings are followed by a block, which no line
+  // after the rows of a file without blocks could be, and are certain in the damaged file.
+  content.Blocks = {OneTypedAnswer(QStringLiteral("Петров"), QStringLiteral("Сколько?"))};
   const QString path = Path(QStringLiteral("7а.rez"));
   ASSERT_TRUE(WriteBytes(path, WithoutLastLines(ResultsFile::Serialize(content, u','), 1)));
   shown.onFileBrowser = [&] {

@@ -179,6 +179,32 @@ void Check(const ClassFile &f, const Case &c) {
 
 }  // namespace
 
+// A file cut after its protection whose one block holds one typed answer: with the
+// protection for its points, that block reads whole under points as well, ending the file.
+// The grading line stands in its place and is taken; so is the block, and the pass mark is
+// lost.
+TEST(NamedEdits, AFileCutAfterItsProtectionKeepsTheGradingItsLineGivesAndItsBlock) {
+  ClassFile f = ByDigits();
+  f.blocks.resize(1);
+  f.blocks[0].answers.resize(1);
+  f.blocks[0].thresholds.clear();
+  QList<QByteArray> lines = Lines(f);
+  lines.removeLast();
+  ResultsFileContent read;
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Parse(Joined(lines), ResultsFile::kModeOpen, read, &report), 0);
+  EXPECT_TRUE(report.Damaged);
+  EXPECT_EQ(read.RezBezOcenok, f.bezOcenok);
+  EXPECT_EQ(read.RezNoShowRez, f.noShowRez);
+  EXPECT_EQ(read.RezTipOcenok, f.tipOcenok);
+  EXPECT_TRUE(report.PassMarkLost);
+  EXPECT_EQ(read.RezTestSdan, 0);
+  EXPECT_EQ(read.RezNoOpenBezPW, 1);
+  EXPECT_EQ(read.Rows, f.rows);
+  ASSERT_EQ(read.Blocks.size(), 1u);
+  EXPECT_EQ(FromRecord(read.Blocks[0], false), f.blocks[0]);
+}
+
 TEST(NamedEdits, AClassFileGradedByPointsReadsOnlyWhatIsCertain) {
   const ClassFile f = ByPoints();
   for (const Case &c : PointsCases()) Check(f, c);
