@@ -187,7 +187,7 @@ TEST(NamedEdits, AFileCutAfterItsProtectionKeepsTheGradingItsLineGivesAndItsBloc
   ClassFile f = ByDigits();
   f.blocks.resize(1);
   f.blocks[0].answers.resize(1);
-  f.blocks[0].thresholds.clear();
+  f.blocks[0].thresholds = {};
   QList<QByteArray> lines = Lines(f);
   lines.removeLast();
   ResultsFileContent read;
