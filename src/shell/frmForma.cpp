@@ -214,6 +214,9 @@ void frmForma::ApplyMainWindowTexts() {
   kRezultat_->SetCaption(t.kRezultat);
   for (int i = 0; i <= 10; ++i) picToolK_[i]->setToolTip(t.picToolK[static_cast<size_t>(i)]);
   for (int i = 0; i < 5; ++i) usrMenu1_->SetCaption(i, t.usrMenu[static_cast<size_t>(i)]);
+  // The editor's controls too, whatever the window shows: the time and learning pictures
+  // stand on the start page as well, and the rest keep the language until the editor opens.
+  editor_->Retext();
 }
 
 void frmForma::LayoutEditorLabels() { editor_->LayoutEditorLabels(); }
