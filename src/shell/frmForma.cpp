@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -149,6 +150,18 @@ void frmForma::PlaceCaptionBoxes() {
 void frmForma::resizeEvent(QResizeEvent *e) {
   SkinnedWindow::resizeEvent(e);
   if (loaded_) NewCaption(title_);
+}
+
+bool frmForma::event(QEvent *e) {
+  // The first page shown has the platform make the window anew, for the web view's way of
+  // drawing, and the old one's activation goes with it; with no window manager nothing
+  // activates the new one. Once it stands, it is activated again unless another window of
+  // the program is active.
+  if (e->type() == QEvent::WinIdChange && internalWinId())
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && !QApplication::activeWindow()) activateWindow();
+    });
+  return SkinnedWindow::event(e);
 }
 
 void frmForma::keyPressEvent(QKeyEvent *e) {

@@ -1,7 +1,8 @@
 // The tool tips of the main window as the mouse brings them up, in the language of the
 // moment: the time and learning pictures of a timed test's start page and the editor's
 // question-list button, from the start in the language a former run stored, and after a
-// switch made on the home page, on the start page and in the editor.
+// switch made on the home page, on the start page and in the editor. The main window is
+// active once started, with or without a window manager, so that tips come up at all.
 #include <QApplication>
 #include <QTest>
 #include <QToolTip>
@@ -49,23 +50,23 @@ struct Tips {
 
 const Tips kTips[2] = {{"Время", "Обучение", "Выбор вопроса"}, {"Time", "Training", "Selection question"}};
 
-// The program just started in the language `lang` that a former run stored, with the start
-// note taken away as the start-up's second phase takes it.
+// The program just started in the language `lang` that a former run stored: the main
+// window shown by the start-up's first phase, its page view by the second, which takes the
+// note away and enables the menus' items. Tips come up over the active window only, and the
+// window activates itself.
 class Started {
  public:
   explicit Started(int lang) {
     SettingsStore::SaveSetting(QStringLiteral("Brivel"), QStringLiteral("INI"), QStringLiteral("NmJazik"), QString::number(lang));
     loaded = form.Load();
-    // As the start-up's second phase leaves the program: the note gone, the items of the
-    // menus enabled.
+    Port<StartupSteps>::Get().ShowMainView();
     Port<StartupSteps>::Get().HideStartNote();
     for (int menu = 1; menu <= 8; ++menu) {
       MenuRecord &record = Shell().MenuBar[static_cast<size_t>(menu)];
       for (int item = 0; item <= record.LastIndex && item < MenuRecord::kItems; ++item)
         record.Enabled[static_cast<size_t>(item)] = true;
     }
-    form.activateWindow();
-    exposed = QTest::qWaitForWindowExposed(&form);
+    active = QTest::qWaitForWindowActive(&form);
     // A timed test (five minutes), as a teacher saved it.
     saved = ClassTests::Save(ClassTests::Mixed(), test) == 0;
   }
@@ -102,7 +103,7 @@ class Started {
   frmForma form;
   MainWindowSteps steps{form};
   bool loaded = false;
-  bool exposed = false;
+  bool active = false;
   bool saved = false;
 };
 
@@ -129,7 +130,9 @@ void SwitchAt(Place place) {
   for (const int from : {0, 1}) {
     SCOPED_TRACE(from == 0 ? "Russian to English" : "English to Russian");
     Started p(from);
-    ASSERT_TRUE(p.loaded && p.exposed && p.saved);
+    ASSERT_TRUE(p.loaded);
+    ASSERT_TRUE(p.active) << "the main window activates itself once its first page shows";
+    ASSERT_TRUE(p.saved);
     if (place == Place::HomePage) {
       Port<ModelScreens>::Get().ShowHomePage();
     } else {
@@ -155,7 +158,9 @@ TEST(MainWindowTexts, TheToolTipsSpeakTheStoredLanguageFromTheStart) {
   for (const int lang : {0, 1}) {
     SCOPED_TRACE(lang == 0 ? "Russian" : "English");
     Started p(lang);
-    ASSERT_TRUE(p.loaded && p.exposed && p.saved);
+    ASSERT_TRUE(p.loaded);
+    ASSERT_TRUE(p.active) << "the main window activates itself once its first page shows";
+    ASSERT_TRUE(p.saved);
     ASSERT_TRUE(p.ShowStartPage());
     ExpectStartPageTips(p, kTips[lang]);
     ASSERT_TRUE(p.OpenEditor());
