@@ -258,8 +258,7 @@ void frmFormaEditor::LayOut(const QRect &area) {
   // The line of WrOt and the kind list, above the answer rows.
   kindTop_ = answersTop - kKindLine;
   txt0_->setGeometry(0, top, w, kindTop_ - 2 - top);
-  wrOt_->move(0, kindTop_ + (kKindLine - wrOt_->height()) / 2);
-  PlaceKindList();
+  PlaceKindLine();
   picOtvety_->move(0, answersTop);
   lblHelp_->move(0, answersTop + picOtvety_->height() + 4);
   picHelp_->move(0, answersTop + picOtvety_->height() + 22);
@@ -268,7 +267,8 @@ void frmFormaEditor::LayOut(const QRect &area) {
   if (previewOn_ && parts_.web) parts_.web->setGeometry(area.x(), area.y() + top, w, txt0_->height());
 }
 
-void frmFormaEditor::PlaceKindList() {
+void frmFormaEditor::PlaceKindLine() {
+  wrOt_->move(0, kindTop_ + (kKindLine - wrOt_->height()) / 2);
   const QWidget *main = parentWidget();
   if (!main) return;
   // As the language tables place it, in the main window's measures: Left = WrOt.Width + 8,
@@ -317,7 +317,7 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
     parts_.menu->SetItemEnabled(1, true);
     parts_.menu->SetItemEnabled(2, true);
   }
-  LayOut(area_);
+  LayOut(area_.isEmpty() ? geometry() : area_);
 }
 
 void frmFormaEditor::DrawToolBar() {
@@ -446,7 +446,7 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
     // pass to no other control on the way.
     if (edit) FocusEditedBox(saved);
     if (!on && parts_.web) parts_.web->hide();
-    LayOut(area_);
+    LayOut(area_.isEmpty() ? geometry() : area_);
   }
   Yield();
   if (on) {
@@ -499,8 +499,7 @@ void frmFormaEditor::Retext() {
   selTypVoprosa_->clear();
   for (const QString &k : t.selTypVoprosa) selTypVoprosa_->addItem(k);
   selTypVoprosa_->setCurrentIndex(kind);
-  wrOt_->move(0, kindTop_ + (kKindLine - wrOt_->height()) / 2);
-  PlaceKindList();
+  PlaceKindLine();
   for (int i = 0; i < 2; ++i) picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
   picTimer_->setToolTip(t.picTimer);
   picObuchenie_->setToolTip(t.picObuchenie);

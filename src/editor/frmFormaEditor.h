@@ -168,9 +168,9 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void PlacePoints();
   void PrintPointsRow(int i, const QString &text);
   void ClearPointsColumn();
-  // The kind list on WrOt's line: after the label to 12 pixels before the main window's
-  // inner edge, then 8 pixels further right.
-  void PlaceKindList();
+  // WrOt and the kind list on their line, the list after the label to 4 pixels before the
+  // main window's inner edge.
+  void PlaceKindLine();
   void SetToolButton(int k, bool enabled);
   QLineEdit *BoxFor(const QString &box) const;
   QComboBox *List(Which w) const { return w == Question ? selNmWpr_ : selNmBilet_; }
@@ -201,6 +201,7 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   PicturePane *picTimer_;
   PicturePane *picObuchenie_;
   std::unique_ptr<PictureBox> timerFace_;
+  // The content area that LayOut was last given.
   QRect area_;
   int kindTop_ = 0;
   bool pointsVisible_ = false;
