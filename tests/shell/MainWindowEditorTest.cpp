@@ -563,8 +563,8 @@ TEST_F(MainWindowEditor, TheKindListStandsAfterItsLabelClearOfEveryControl) {
     EXPECT_EQ(kinds->visibleRegion(), QRegion(kinds->rect())) << "shown whole";
     const QPoint arrow(list.right() - 6, list.center().y());
     const QWidget *hit = form.childAt(arrow);
-    EXPECT_TRUE(hit == kinds || kinds->isAncestorOf(hit)) << "the arrow takes the mouse, not "
-                                                          << (hit ? hit->objectName().toStdString() : "-");
+    EXPECT_TRUE(hit == kinds || kinds->isAncestorOf(hit))
+        << "the arrow takes the mouse, not " << (hit ? hit->objectName().toStdString() : "-");
     // Nor does any other control of the editor overlap another.
     for (const QWidget *w : ed.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
       if (w->isVisible()) {
