@@ -2,7 +2,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QStandardPaths>
 #include <cstdint>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
@@ -54,6 +56,67 @@ ScopedOtherAccount::~ScopedOtherAccount() {
   // Back to root first: that gives the thread its privileges over files again.
   ::setfsuid(::geteuid());
   ::setfsgid(::getegid());
+}
+
+QStringList OtherAccountLauncher() {
+  const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+  if (!MayActAsAnother() || setpriv.isEmpty()) return {};
+  return {setpriv, QStringLiteral("--reuid=%1").arg(kOtherUser), QStringLiteral("--regid=%1").arg(kOtherGroup),
+          QStringLiteral("--clear-groups")};
+}
+
+bool GiveTreeToOtherAccount(const QString &folder) {
+  bool given = Own(folder, kOtherUser, kOtherGroup);
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    given = (::lchown(QFile::encodeName(path).constData(), kOtherUser, kOtherGroup) == 0) && given;
+  }
+  return given;
+}
+
+QStringList OtherAccountHome(const QString &folder) {
+  QStringList entries;
+  for (const auto &[name, sub] : {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"},
+                                  std::pair{"XDG_DATA_HOME", "data"}, std::pair{"XDG_CACHE_HOME", "cache"},
+                                  std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
+    const QString path = QDir(folder).absoluteFilePath(QLatin1String(sub));
+    QDir().mkpath(path);
+    Set(path, 0700);
+    Own(path, kOtherUser, kOtherGroup);
+    entries << QLatin1String(name) + u'=' + path;
+  }
+  return entries;
+}
+
+const std::vector<Situation> &WriterSituations() {
+  static const std::vector<Situation> situations = {
+      {"the other account over its own read-only file", true, false, 0444, Outcome::Refused},
+      {"the other account over root's file that only root may write", true, true, 0644, Outcome::Refused},
+      {"the other account over its own file, made writable", true, false, 0644, Outcome::Written},
+      {"this process over a read-only file", false, false, 0444, Outcome::WrittenByRoot},
+  };
+  return situations;
+}
+
+bool CanSetUp(const Situation &s) { return MayActAsAnother() || (!s.byOther && !s.rootsFile); }
+
+bool Written(const Situation &s) {
+  return s.outcome == Outcome::Written || (s.outcome == Outcome::WrittenByRoot && !s.byOther && ::geteuid() == 0);
+}
+
+bool Prepare(const QString &path, const Situation &s) {
+  if (MayActAsAnother()) {
+    const bool other = s.byOther && !s.rootsFile;
+    if (!Own(path, other ? kOtherUser : ::geteuid(), other ? kOtherGroup : ::getegid())) return false;
+  }
+  return Set(path, s.mode);
+}
+
+bool MakeWritable(const QString &path, const Situation &s) {
+  if (MayActAsAnother() && !Own(path, s.byOther ? kOtherUser : ::geteuid(), s.byOther ? kOtherGroup : ::getegid()))
+    return false;
+  return Set(path, 0644);
 }
 
 std::string Sha256(const QString &path) {

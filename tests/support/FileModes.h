@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace FileModes {
 // The permission bits of `path` (07777 of its status, links followed), or -1 without one.
@@ -57,6 +58,41 @@ class ScopedOtherAccount {
  private:
   bool acting_ = false;
 };
+
+// The program and its arguments that start a program as kOtherUser of kOtherGroup, to be
+// put before the program's path; empty where this process may not (it is not root) or
+// the tool is missing.
+QStringList OtherAccountLauncher();
+// Gives the folder `folder`, and everything in it, to kOtherUser and kOtherGroup; false
+// on failure.
+bool GiveTreeToOtherAccount(const QString &folder);
+// A home of the other account's own in `folder` (made): "NAME=value" entries of HOME and
+// the XDG folders for a program it runs.
+QStringList OtherAccountHome(const QString &folder);
+
+// How a file that a program is to write over stands, who runs the program, and what the
+// write comes to: the cases every writer of the programs is tried with.
+enum class Outcome { Written, Refused, WrittenByRoot };
+struct Situation {
+  const char *what;
+  bool byOther;    // the program runs as kOtherUser; else as this process
+  bool rootsFile;  // the file is root's; else the running account's own
+  int mode;
+  Outcome outcome;
+};
+// A read-only file of the running account's own and a file of root's that only root may
+// write, both refused to the other account; its own file made writable, written; a
+// read-only file written when root runs the program (refused to any other account).
+const std::vector<Situation> &WriterSituations();
+// Whether the situation can be set up here: another account needs root.
+bool CanSetUp(const Situation &s);
+// Whether the write must come through.
+bool Written(const Situation &s);
+// Gives `path` the owner and the mode of the situation; false on failure.
+bool Prepare(const QString &path, const Situation &s);
+// The file of the situation made writable for the account that runs the program: its own,
+// with the mode 0644.
+bool MakeWritable(const QString &path, const Situation &s);
 
 // The SHA-256 of the file's bytes in hex; "missing" when it cannot be read.
 std::string Sha256(const QString &path);
