@@ -24,11 +24,12 @@
 #include "server/frmForma.h"
 #include "server/frmMsgBox.h"
 
+// A namespace of its own: the names it takes with `using` stay out of the test files built
+// after this one in its batch.
+namespace protected_server_files_test {
 using namespace servertest;
 using FileModes::Situation;
 using server::Srv;
-
-namespace protected_server_files_test {
 
 const QString kAddressMessage = QStringLiteral(
     "Удалите файл «IP_adres.ini» и откройте программу снова.\r\n\r\nDelete the file «IP_adres.ini» and open the program again.");
@@ -53,9 +54,6 @@ bool Runs(const Situation &s) {
   return FileModes::CanSetUp(s) && (!s.byOther || !FileModes::OtherAccountLauncher().isEmpty());
 }
 
-}  // namespace protected_server_files_test
-
-using namespace protected_server_files_test;
 
 TEST(ProtectedServerFiles, ARowForAResultsFileTheServerMayNotWriteIsAnsweredSeventyFiveAndKeptOut) {
   int ran = 0;
@@ -211,3 +209,5 @@ TEST(ProtectedServerFiles, TheServersMessageBoxAsksToDeleteAnAddressFileItMayNot
   }
   EXPECT_EQ(greeting, QByteArray("BrivelSever|"));
 }
+
+}  // namespace protected_server_files_test
