@@ -88,7 +88,8 @@ void SaveByDialog(Classroom &room, const QString &menu, const QString &item, con
   ASSERT_TRUE(PupilRun::Choose(room, menu, item));
   ASSERT_TRUE(TeacherSteps::SaveDialog(room, path));
   if (!asks) return;
-  ASSERT_TRUE(room.WaitState(QStringLiteral("message"), [](const QString &m) { return m.contains(QStringLiteral("уже существует")); }));
+  ASSERT_TRUE(
+      room.WaitState(QStringLiteral("message"), [](const QString &m) { return m.contains(QStringLiteral("уже существует")); }));
   ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
 }
 
@@ -112,7 +113,9 @@ const Writer kEditorWriters[] = {
      TestReadsBack, "-"},
     {"the options file, Settings > Save", [](const Classroom &room) { return room.File(QStringLiteral("7а/Мои.opt")); },
      "[brivel_options]\r\n 0 \r\n",
-     [](Classroom &room, const QString &path) { SaveByDialog(room, QStringLiteral("Настройки"), QStringLiteral("Сохранить"), path, false); },
+     [](Classroom &room, const QString &path) {
+       SaveByDialog(room, QStringLiteral("Настройки"), QStringLiteral("Сохранить"), path, false);
+     },
      [](const QString &path) { return ReadBytes(path).startsWith("[brivel_options]\r\n") && ReadBytes(path).size() > 40; }, "-"},
 };
 
@@ -121,11 +124,15 @@ const Writer kViewerWriters[] = {
      [](Classroom &room, const QString &) { ASSERT_EQ(room.Drive(QStringLiteral("key S+ctrl")), u"ok"); }, ResultsReadBack,
      "frmRezultat"},
     {"the workbook", [](const Classroom &room) { return room.File(QStringLiteral("Экспорт/7а.xlsx")); }, "old workbook",
-     [](Classroom &room, const QString &path) { SaveByDialog(room, QStringLiteral("Файл"), QStringLiteral("Сохранить в Excel"), path, true); },
+     [](Classroom &room, const QString &path) {
+       SaveByDialog(room, QStringLiteral("Файл"), QStringLiteral("Сохранить в Excel"), path, true);
+     },
      [](const QString &path) { return ReadWorkbook(path).value(QStringLiteral("A2")).toString() == u"Название теста:"; },
      "frmRezultat"},
     {"the HTML export", [](const Classroom &room) { return room.File(QStringLiteral("Экспорт/7а.html")); }, "old page",
-     [](Classroom &room, const QString &path) { SaveByDialog(room, QStringLiteral("Файл"), QStringLiteral("Сохранить в HTML"), path, true); },
+     [](Classroom &room, const QString &path) {
+       SaveByDialog(room, QStringLiteral("Файл"), QStringLiteral("Сохранить в HTML"), path, true);
+     },
      [](const QString &path) { return ReadBytes(path).contains(Cp1251::Encode(QStringLiteral("Учитель"))); }, "frmRezultat"},
 };
 

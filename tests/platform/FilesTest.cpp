@@ -197,8 +197,7 @@ bool GiveTo(const QString &path, Whose whose, bool byOther) {
 TEST(AtomicFile, AFileTheAccountMayNotOpenForWritingIsNeverReplaced) {
   const ProtectionCase cases[] = {
       {"its own read-only file", true, Whose::Writers, 0444, -1, Whose::Writers, Outcome::Refused},
-      {"another account's file that only its owner may write", true, Whose::Roots, 0644, -1, Whose::Writers,
-       Outcome::Refused},
+      {"another account's file that only its owner may write", true, Whose::Roots, 0644, -1, Whose::Writers, Outcome::Refused},
       {"another account's file that nobody may write", true, Whose::Roots, 0444, -1, Whose::Writers, Outcome::Refused},
       {"its own file, made writable", true, Whose::Writers, 0644, -1, Whose::Writers, Outcome::Written},
       {"its own file that only it may read and write", true, Whose::Writers, 0600, -1, Whose::Writers, Outcome::Written},
@@ -206,10 +205,8 @@ TEST(AtomicFile, AFileTheAccountMayNotOpenForWritingIsNeverReplaced) {
        Outcome::Written},
       {"an access list that denies it the writing the others' bits give", true, Whose::Roots, 0666, 04, Whose::Writers,
        Outcome::Refused},
-      {"an access list that gives it the writing the bits deny", true, Whose::Roots, 0644, 06, Whose::Writers,
-       Outcome::Written},
-      {"its own writable file in a folder it may not write", true, Whose::Writers, 0644, -1, Whose::Roots,
-       Outcome::Refused},
+      {"an access list that gives it the writing the bits deny", true, Whose::Roots, 0644, 06, Whose::Writers, Outcome::Written},
+      {"its own writable file in a folder it may not write", true, Whose::Writers, 0644, -1, Whose::Roots, Outcome::Refused},
       {"this process's own read-only file", false, Whose::Writers, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
       {"a read-only file of another account", false, Whose::Others, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
   };

@@ -56,7 +56,8 @@ TEST(SettingsStore, AFileTheAccountMayNotWriteIsNeverReplaced) {
     const uid_t writer = c.byOther ? FileModes::kOtherUser : ::geteuid();
     ASSERT_TRUE(FileModes::Set(file, 0644));
     if (FileModes::MayActAsAnother()) {
-      ASSERT_TRUE(FileModes::Own(file, c.othersFile ? 0 : writer, c.othersFile ? 0 : (c.byOther ? FileModes::kOtherGroup : ::getegid())));
+      ASSERT_TRUE(
+          FileModes::Own(file, c.othersFile ? 0 : writer, c.othersFile ? 0 : (c.byOther ? FileModes::kOtherGroup : ::getegid())));
     }
     ASSERT_TRUE(FileModes::Set(file, c.mode));
     const std::string sha = FileModes::Sha256(file);

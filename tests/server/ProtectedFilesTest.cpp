@@ -50,10 +50,7 @@ std::unique_ptr<ServerProcess> ServerAs(const ProgramTree &tree, bool byOther, Q
 }
 
 // Whether a situation of the account runs here; the other account needs root and setpriv.
-bool Runs(const Situation &s) {
-  return FileModes::CanSetUp(s) && (!s.byOther || !FileModes::OtherAccountLauncher().isEmpty());
-}
-
+bool Runs(const Situation &s) { return FileModes::CanSetUp(s) && (!s.byOther || !FileModes::OtherAccountLauncher().isEmpty()); }
 
 TEST(ProtectedServerFiles, ARowForAResultsFileTheServerMayNotWriteIsAnsweredSeventyFiveAndKeptOut) {
   int ran = 0;

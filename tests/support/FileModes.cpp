@@ -77,9 +77,9 @@ bool GiveTreeToOtherAccount(const QString &folder) {
 
 QStringList OtherAccountHome(const QString &folder) {
   QStringList entries;
-  for (const auto &[name, sub] : {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"},
-                                  std::pair{"XDG_DATA_HOME", "data"}, std::pair{"XDG_CACHE_HOME", "cache"},
-                                  std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
+  for (const auto &[name, sub] :
+       {std::pair{"HOME", "home"}, std::pair{"XDG_CONFIG_HOME", "config"}, std::pair{"XDG_DATA_HOME", "data"},
+        std::pair{"XDG_CACHE_HOME", "cache"}, std::pair{"XDG_RUNTIME_DIR", "runtime"}}) {
     const QString path = QDir(folder).absoluteFilePath(QLatin1String(sub));
     QDir().mkpath(path);
     Set(path, 0700);
@@ -114,8 +114,7 @@ bool Prepare(const QString &path, const Situation &s) {
 }
 
 bool MakeWritable(const QString &path, const Situation &s) {
-  if (MayActAsAnother() && !Own(path, s.byOther ? kOtherUser : ::geteuid(), s.byOther ? kOtherGroup : ::getegid()))
-    return false;
+  if (MayActAsAnother() && !Own(path, s.byOther ? kOtherUser : ::geteuid(), s.byOther ? kOtherGroup : ::getegid())) return false;
   return Set(path, 0644);
 }
 
