@@ -26,8 +26,6 @@
 namespace protected_files_e2e {
 using FileModes::Situation;
 
-const QString kEditPassword = QStringLiteral("правка");
-
 // Whether the situations of the account can run here: the other account needs root and
 // a way to start a program as it.
 bool AccountRuns(bool byOther) { return !byOther || !FileModes::OtherAccountLauncher().isEmpty(); }
@@ -71,7 +69,8 @@ void RunAsOtherAccount(Classroom &room) {
 // One of Brivel's writers, reached from where the session stands.
 struct Writer {
   const char *what;
-  // The file it writes over; `old` bytes are put there first when it is not the session's own.
+  // The file it writes over: made anew with the bytes `old` before each try, or, with none,
+  // the file the session has open.
   QString (*file)(const Classroom &room);
   QByteArray old;
   // The steps up to the write.
@@ -184,13 +183,13 @@ TEST(ProtectedFiles, TheTestAndTheOptionsAreNeverSavedOverAFileTheAccountMayNotW
     if (situations.empty()) continue;
     SCOPED_TRACE(byOther ? "as the other account" : "as this process");
     Classroom room;
-    ASSERT_TRUE(PupilRun::PrepareClass(room, [](OpenTest &t) { t.Parol = kEditPassword; }));
+    ASSERT_TRUE(PupilRun::PrepareClass(room, [](OpenTest &t) { t.Parol = TeacherSteps::kEditPassword; }));
     if (byOther) {
       ASSERT_NO_FATAL_FAILURE(RunAsOtherAccount(room));
     }
     ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
     ASSERT_TRUE(RunsAs(room, byOther));
-    ASSERT_TRUE(PupilRun::OpenForEditing(room, kEditPassword));
+    ASSERT_TRUE(PupilRun::OpenForEditing(room, TeacherSteps::kEditPassword));
     ASSERT_NO_FATAL_FAILURE(TryEveryWriter(room, kEditorWriters, situations));
     ran += static_cast<int>(situations.size());
   }
