@@ -222,8 +222,21 @@ struct Target {
   }
 };
 
-// Looks at the target once (a folder is refused, a file passes its permissions on), opens
-// its folder and sweeps it; returns 0 or the error number.
+// Whether this process may open the existing file `name` for writing, as open(2) would
+// decide it: by the effective ids (root may write what root may), access lists, a
+// read-only mount, an immutable file. The rename over the file needs only the folder's
+// permission, so without this a file the account may not write would be replaced. The
+// file is not opened, which watchers of it would take for a write. Returns 0 or the error
+// number; a file gone meanwhile is written as a new one.
+int MayWrite(const QByteArray &name) {
+  errno = 0;
+  if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
+  return FileError::FromErrno(errno ? errno : EACCES);
+}
+
+// Looks at the target once (a folder is refused, a file the account may not write too, a
+// file passes its permissions on), opens its folder and sweeps it; returns 0 or the error
+// number.
 int Prepare(const QString &path, int known, Target &t) {
   QFileInfo target(path);
   t.finalName = QFile::encodeName(target.absoluteFilePath());
@@ -240,6 +253,9 @@ int Prepare(const QString &path, int known, Target &t) {
     t.mode = static_cast<int>(st.st_mode & 07777);
     t.group = st.st_gid;
     t.existed = true;
+  }
+  if (t.existed) {
+    if (const int err = MayWrite(t.finalName)) return err;
   }
   // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;

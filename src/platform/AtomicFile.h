@@ -2,7 +2,9 @@
 // checked, flushed to disk, renamed over the target and the folder flushed, so a failure
 // leaves the old file and a success survives a power cut. A file written in place of
 // another takes that file's permission bits, a new one the user's default (the umask);
-// the temporary file is never readable by more accounts than the file it becomes.
+// the temporary file is never readable by more accounts than the file it becomes. A file
+// that this process may not open for writing is never replaced, though its folder would
+// allow it: writing it is the access error (75), and nothing is written.
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
