@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -204,6 +205,9 @@ int Write(const QString &path, const QByteArray &content) { return Write(path, {
 
 namespace {
 
+// The extended attribute that holds a file's access list.
+constexpr const char *kAccessList = "system.posix_acl_access";
+
 // The target of one write: its names, the permission bits of the file it replaces (-1 for
 // none), whether a file was there, and the folder open for flushing.
 struct Target {
@@ -212,6 +216,7 @@ struct Target {
   QByteArray fileName;
   int mode = -1;
   gid_t group = static_cast<gid_t>(-1);  // the replaced file's, when known
+  QByteArray accessList;                 // the replaced file's access list, if it has one
   bool existed = false;
   int dirFd = -1;
   Target() = default;
@@ -232,6 +237,21 @@ int MayWrite(const QByteArray &name) {
   errno = 0;
   if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
   return FileError::FromErrno(errno ? errno : EACCES);
+}
+
+// The access list of the file `name` as the system keeps it, or empty for none. Its mode's
+// group bits are then the list's mask, so the bits alone would give the file's group what
+// the list gave named accounts.
+QByteArray AccessList(const QByteArray &name) {
+  for (int tries = 0; tries < 4; ++tries) {
+    const ssize_t size = ::getxattr(name.constData(), kAccessList, nullptr, 0);
+    if (size <= 0) return {};
+    QByteArray value(static_cast<qsizetype>(size), '\0');
+    const ssize_t got = ::getxattr(name.constData(), kAccessList, value.data(), static_cast<size_t>(value.size()));
+    if (got >= 0) return value.left(static_cast<qsizetype>(got));
+    if (errno != ERANGE) return {};
+  }
+  return {};
 }
 
 // Looks at the target once (a folder is refused, a file the account may not write too, a
@@ -256,6 +276,7 @@ int Prepare(const QString &path, int known, Target &t) {
   }
   if (t.existed) {
     if (const int err = MayWrite(t.finalName)) return err;
+    t.accessList = AccessList(t.finalName);
   }
   // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;
@@ -294,6 +315,10 @@ int Commit(Target &t, int fd, const QByteArray &tmp) {
     (void)kept;
   }
   TakeMode(fd, t.mode);
+  // Without its access list the file would be open to more accounts than before: no write.
+  if (!t.accessList.isEmpty() &&
+      ::fsetxattr(fd, kAccessList, t.accessList.constData(), static_cast<size_t>(t.accessList.size()), 0) != 0)
+    return Fail(fd, tmp);
   if (Fault(AtomicFile::Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);
 

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "FaultPoints.h"
@@ -102,6 +103,27 @@ int WriteNewByName(const QString &path, int *temporaryMode) {
     QFile f(QFile::decodeName(temporary));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("new") == 3 ? 0 : 57;
   });
+}
+
+// The three ways of writing "new" in place of a file.
+QList<ModeWriter> ReplacingWriters() {
+  return {
+      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
+      {"Write with the mode known",
+       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
+      {"WriteByName",
+       [](const QString &p) {
+         int temporaryMode = -1;
+         return WriteNewByName(p, &temporaryMode);
+       }},
+  };
+}
+
+// The access list the system keeps for `path`, or empty.
+QByteArray AccessListOf(const QString &path) {
+  char value[512];
+  const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", value, sizeof value);
+  return n > 0 ? QByteArray(value, static_cast<qsizetype>(n)) : QByteArray();
 }
 }  // namespace
 
@@ -210,16 +232,7 @@ TEST(AtomicFile, AFileTheAccountMayNotOpenForWritingIsNeverReplaced) {
       {"this process's own read-only file", false, Whose::Writers, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
       {"a read-only file of another account", false, Whose::Others, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
   };
-  const QList<ModeWriter> writers = {
-      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
-      {"Write with the mode known",
-       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
-      {"WriteByName",
-       [](const QString &p) {
-         int temporaryMode = -1;
-         return WriteNewByName(p, &temporaryMode);
-       }},
-  };
+  const QList<ModeWriter> writers = ReplacingWriters();
   const bool root = ::geteuid() == 0;
   int ran = 0;
   for (const ProtectionCase &c : cases) {
@@ -299,16 +312,7 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
     return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
   };
   const gid_t other = ::getegid() + 4321;
-  const QList<ModeWriter> writers = {
-      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
-      {"Write with the mode known",
-       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
-      {"WriteByName",
-       [](const QString &p) {
-         int temporaryMode = -1;
-         return WriteNewByName(p, &temporaryMode);
-       }},
-  };
+  const QList<ModeWriter> writers = ReplacingWriters();
   for (const ModeWriter &w : writers) {
     SCOPED_TRACE(w.what);
     ASSERT_TRUE(WriteBytes(path, "old"));
@@ -327,6 +331,28 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
   ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, mode, group), 0);
   EXPECT_EQ(groupOf(copy), static_cast<qint64>(other));
   EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), "0640");
+}
+
+TEST(AtomicFile, AFileWrittenInPlaceOfAnotherKeepsItsAccessList) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  for (const ModeWriter &w : ReplacingWriters()) {
+    SCOPED_TRACE(w.what);
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    // The owner's group may read; one named account may read and write, so the mask, which
+    // the group bits show, is read and write.
+    ASSERT_TRUE(FileModes::Set(path, 0640));
+    if (!FileModes::GiveOtherAccountEntry(path, 06)) GTEST_SKIP() << "the file system here keeps no access lists";
+    const QByteArray list = AccessListOf(path);
+    ASSERT_FALSE(list.isEmpty());
+    ASSERT_EQ(FileModes::Text(FileModes::Of(path)), "0660");
+    ASSERT_EQ(w.write(path), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(AccessListOf(path), list) << "without its list the file's group could write it";
+    EXPECT_EQ(FileModes::Text(FileModes::Of(path)), "0660");
+    ASSERT_TRUE(QFile::remove(path));
+  }
+  EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
 }
 
 TEST(AtomicFile, ANewFileTakesTheUsersDefault) {
