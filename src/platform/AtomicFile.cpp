@@ -152,6 +152,9 @@ int Sweep(const QByteArray &folder) {
   return removed;
 }
 
+// The extended attribute that holds a file's access list.
+constexpr const char *kAccessList = "system.posix_acl_access";
+
 // The permissions a file is created with that is to have the permission bits `mode`: the
 // owner's read bit of them and the owner's write, which the writing needs and which lets
 // nobody else read it; -1, a new file, gives the user's default.
@@ -161,6 +164,11 @@ mode_t CreationMode(int mode) { return mode < 0 ? 0666 : (static_cast<mode_t>(mo
 // system without permission bits refuses and leaves the stricter ones of its creation.
 void TakeMode(int fd, int mode) {
   if (mode >= 0) ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
+// Gives the written file `fd` the access list `list` (none when empty); false with errno set.
+bool TakeAccessList(int fd, QByteArrayView list) {
+  return list.isEmpty() || ::fsetxattr(fd, kAccessList, list.data(), static_cast<size_t>(list.size()), 0) == 0;
 }
 
 // Flushes the folder's entries to disk; a file system that cannot flush a folder has
@@ -205,9 +213,6 @@ int Write(const QString &path, const QByteArray &content) { return Write(path, {
 
 namespace {
 
-// The extended attribute that holds a file's access list.
-constexpr const char *kAccessList = "system.posix_acl_access";
-
 // The target of one write: its names, the permission bits of the file it replaces (-1 for
 // none), whether a file was there, and the folder open for flushing.
 struct Target {
@@ -239,21 +244,6 @@ int MayWrite(const QByteArray &name) {
   return FileError::FromErrno(errno ? errno : EACCES);
 }
 
-// The access list of the file `name` as the system keeps it, or empty for none. Its mode's
-// group bits are then the list's mask, so the bits alone would give the file's group what
-// the list gave named accounts.
-QByteArray AccessList(const QByteArray &name) {
-  for (int tries = 0; tries < 4; ++tries) {
-    const ssize_t size = ::getxattr(name.constData(), kAccessList, nullptr, 0);
-    if (size <= 0) return {};
-    QByteArray value(static_cast<qsizetype>(size), '\0');
-    const ssize_t got = ::getxattr(name.constData(), kAccessList, value.data(), static_cast<size_t>(value.size()));
-    if (got >= 0) return value.left(static_cast<qsizetype>(got));
-    if (errno != ERANGE) return {};
-  }
-  return {};
-}
-
 // Looks at the target once (a folder is refused, a file the account may not write too, a
 // file passes its permissions on), opens its folder and sweeps it; returns 0 or the error
 // number.
@@ -276,7 +266,7 @@ int Prepare(const QString &path, int known, Target &t) {
   }
   if (t.existed) {
     if (const int err = MayWrite(t.finalName)) return err;
-    t.accessList = AccessList(t.finalName);
+    t.accessList = AtomicFile::AccessList(t.finalName);
   }
   // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;
@@ -316,9 +306,7 @@ int Commit(Target &t, int fd, const QByteArray &tmp) {
   }
   TakeMode(fd, t.mode);
   // Without its access list the file would be open to more accounts than before: no write.
-  if (!t.accessList.isEmpty() &&
-      ::fsetxattr(fd, kAccessList, t.accessList.constData(), static_cast<size_t>(t.accessList.size()), 0) != 0)
-    return Fail(fd, tmp);
+  if (!TakeAccessList(fd, t.accessList)) return Fail(fd, tmp);
   if (Fault(AtomicFile::Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);
 
@@ -411,7 +399,19 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
   return Commit(t, fd, tmp);
 }
 
-int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode, qint64 group) {
+QByteArray AccessList(const QByteArray &name) {
+  for (int tries = 0; tries < 4; ++tries) {
+    const ssize_t size = ::getxattr(name.constData(), kAccessList, nullptr, 0);
+    if (size <= 0) return {};
+    QByteArray value(static_cast<qsizetype>(size), '\0');
+    const ssize_t got = ::getxattr(name.constData(), kAccessList, value.data(), static_cast<size_t>(value.size()));
+    if (got >= 0) return value.left(static_cast<qsizetype>(got));
+    if (errno != ERANGE) return {};
+  }
+  return {};
+}
+
+int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode, qint64 group, QByteArrayView accessList) {
   if (exists) *exists = false;
   const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
   errno = 0;
@@ -427,6 +427,7 @@ int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mod
     (void)given;
   }
   TakeMode(fd, mode < 0 ? -1 : mode & 07777);
+  if (!TakeAccessList(fd, accessList)) return Fail(fd, name);
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, name);
   if (::close(fd) != 0) return Fail(-1, name);
   const int dirFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -352,7 +352,21 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherKeepsItsAccessList) {
     EXPECT_EQ(FileModes::Text(FileModes::Of(path)), "0660");
     ASSERT_TRUE(QFile::remove(path));
   }
-  EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
+  // A copy kept beside its original takes the list with the bits.
+  ASSERT_TRUE(WriteBytes(path, "original"));
+  ASSERT_TRUE(FileModes::Set(path, 0640));
+  ASSERT_TRUE(FileModes::GiveOtherAccountEntry(path, 06));
+  QByteArray bytes;
+  int mode = -1;
+  ASSERT_EQ(TextFile::Read(path, &bytes, TextFile::kReadCap, &mode), 0);
+  const QString copy = dir.File(QStringLiteral("7а.rez.damaged-20261217-091300"));
+  ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, mode, -1, AtomicFile::AccessList(QFile::encodeName(path))), 0);
+  EXPECT_EQ(ReadBytes(copy), "original");
+  EXPECT_EQ(AccessListOf(copy), AccessListOf(path));
+  EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), "0660");
+  EXPECT_EQ(FileModes::Names(dir.Path()),
+            QStringList({QStringLiteral("7а.rez"), QStringLiteral("7а.rez.damaged-20261217-091300")}))
+      << "no temporary file is left";
 }
 
 TEST(AtomicFile, ANewFileTakesTheUsersDefault) {
