@@ -4,7 +4,9 @@
 // one and never the open one, once only, and each pupil saved once; after a pupil's run
 // with obligatory saving, the pupil's answer sheet found among the passed tests and shown
 // with its password; a title too long for a workbook cell, Esc in the dialogs that handle
-// no keys, and a class list added to a file graded by points, whose table keeps its columns.
+// no keys, a class list added to a file graded by points, whose table keeps its columns,
+// surnames of letters outside the code page in the workbook as the viewer shows them, and
+// sheets of any case of extension among the passed tests.
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>

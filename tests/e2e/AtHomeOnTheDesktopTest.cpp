@@ -1,7 +1,7 @@
 // The programs as a fresh machine starts them: as root without the harness's sandbox
-// variable, the server ended by the session while its message box is open, the long
-// pages' files of a killed Brivel cleared by the next start, and a web engine that
-// cannot start.
+// variable, the server ended by the session while its message box is open, each program
+// ended by the session at once while a message of its start-up is shown, the long pages'
+// files of a killed Brivel cleared by the next start, and a web engine that cannot start.
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
