@@ -170,6 +170,15 @@ QStringList Subfolders(const QString &folder) {
   return names;
 }
 
+QStringList FilesWithExtension(const QString &folder, const QString &ext) {
+  QStringList names;
+  const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::NoSort);
+  for (const QString &name : all)
+    if (name.endsWith(ext, Qt::CaseInsensitive)) names << name;
+  SortAsListed(names);
+  return names;
+}
+
 void FoldersAndFiles(const QString &folder, QStringList *folders, QStringList *files) {
   folders->clear();
   files->clear();

@@ -42,6 +42,9 @@ QString WithoutSep(const QString &folder);
 void SortAsListed(QStringList &names);
 // The subfolders' names, in listing order.
 QStringList Subfolders(const QString &folder);
+// The names of the files of `folder` that the account may read and that end in `ext`
+// (".brv") in any letter case, in listing order.
+QStringList FilesWithExtension(const QString &folder, const QString &ext);
 // In one pass over `folder`: its subfolders in listing order and its files by code point.
 void FoldersAndFiles(const QString &folder, QStringList *folders, QStringList *files);
 // Whether `folder` is a folder whose entries can be read.

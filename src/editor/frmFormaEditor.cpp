@@ -52,6 +52,10 @@ namespace {
 constexpr quint32 kRowColour = 0xC0C0FF;
 constexpr quint32 kEditedColour = 0xC0FFC0;
 constexpr int kRowHeight = 21;
+// The height of the line of WrOt and the kind list.
+constexpr int kKindLine = 26;
+// The main window's frame, inside its edge.
+constexpr int kFrame = 2;
 // The most characters of a question the box holds and stays quick to type in.
 constexpr qsizetype kQuestionBoxMax = 262144;
 
@@ -153,12 +157,10 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   selBally_->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,9}")), selBally_));
   selBally_->installEventFilter(this);
   selTypVoprosa_ = list(QStringLiteral("selTypVoprosa"));
-  for (const QString &kind : t.selTypVoprosa) selTypVoprosa_->addItem(kind);
   for (int i = 0; i < 2; ++i) {
     picNazadDalee_[i] = new SurfaceWidget(this);
     picNazadDalee_[i]->setObjectName(QStringLiteral("picNazadDalee%1").arg(i));
     picNazadDalee_[i]->resize(41, 28);
-    picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
     picNazadDalee_[i]->installEventFilter(this);
   }
   txt0_ = new PlainTextBox(this);
@@ -191,7 +193,6 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   chooser_ = new SurfaceWidget(this);
   chooser_->setObjectName(QStringLiteral("usrVyborVoprosa"));
   chooser_->resize(24, 24);
-  chooser_->setToolTip(t.usrVyborVoprosa);
   DrawChooser(false);
   // The question list opens 100 ms after a release on the button, once its face is back.
   tmrKnopka_ = new AppTimer(
@@ -236,6 +237,7 @@ frmFormaEditor::frmFormaEditor(QWidget *mainWindow, const MainWindowParts &parts
   connect(selNmWpr_, &QComboBox::activated, this, [this] { QuestionChosen(); });
   connect(selNmBilet_, &QComboBox::activated, this, [this] { TicketChosen(); });
   for (int i = 0; i < 2; ++i) DrawNavButton(i, false);
+  Retext();
   hide();
 }
 
@@ -244,21 +246,37 @@ frmFormaEditor::~frmFormaEditor() {
 }
 
 void frmFormaEditor::LayOut(const QRect &area) {
-  setGeometry(area);
+  area_ = area;
+  // The pane reaches to the main window's frame, as the kind list does.
+  const QWidget *main = parentWidget();
+  setGeometry(area.x(), area.y(), main ? qMax(area.width(), main->width() - kFrame - area.x()) : area.width(), area.height());
   const int w = area.width();
   const int top = 30;
   picNazadDalee_[0]->move(w - 90, 0);
   picNazadDalee_[1]->move(w - 45, 0);
-  selTypVoprosa_->setGeometry(selTypVoprosa_->x() > 0 ? selTypVoprosa_->x() : 420, 2, qMax(200, w - 520), 24);
   const int answersTop = qMax(top + 80, area.height() - picOtvety_->height() - 80);
-  txt0_->setGeometry(0, top, w, answersTop - top - 22);
-  wrOt_->move(0, answersTop - 18);
+  // The line of WrOt and the kind list, above the answer rows.
+  kindTop_ = answersTop - kKindLine;
+  txt0_->setGeometry(0, top, w, kindTop_ - 2 - top);
+  PlaceKindLine();
   picOtvety_->move(0, answersTop);
   lblHelp_->move(0, answersTop + picOtvety_->height() + 4);
   picHelp_->move(0, answersTop + picOtvety_->height() + 22);
   inf_->move(430, answersTop);
   txt1_->setGeometry(430, answersTop + 18, qMax(200, w - 430), 24);
-  if (previewOn_ && parts_.web) parts_.web->setGeometry(area.x(), area.y() + top, w, answersTop - top - 22);
+  if (previewOn_ && parts_.web) parts_.web->setGeometry(area.x(), area.y() + top, w, txt0_->height());
+}
+
+void frmFormaEditor::PlaceKindLine() {
+  wrOt_->move(0, kindTop_ + (kKindLine - wrOt_->height()) / 2);
+  const QWidget *main = parentWidget();
+  if (!main) return;
+  // As the language tables place it, in the main window's measures: Left = WrOt.Width + 8,
+  // Width = the inner width - Left - 12, then Left = WrOt.Width + 16. WrOt stands at the
+  // window's x 8, so WrOt.Width + 16 is 8 pixels past its right end.
+  const int left = x() + wrOt_->x() + wrOt_->width() + 8;
+  const int width = main->width() - (left - 8) - 12;
+  selTypVoprosa_->setGeometry(left - x(), kindTop_ + 1, qMax(0, width), kKindLine - 2);
 }
 
 void frmFormaEditor::LeaveEditor() {
@@ -299,7 +317,7 @@ void frmFormaEditor::ApplyLayout(const EditorLayout &l) {
     parts_.menu->SetItemEnabled(1, true);
     parts_.menu->SetItemEnabled(2, true);
   }
-  LayOut(geometry());
+  LayOut(area_.isEmpty() ? geometry() : area_);
 }
 
 void frmFormaEditor::DrawToolBar() {
@@ -428,7 +446,7 @@ void frmFormaEditor::ProsmotrVoprosa(int refresh) {
     // pass to no other control on the way.
     if (edit) FocusEditedBox(saved);
     if (!on && parts_.web) parts_.web->hide();
-    LayOut(geometry());
+    LayOut(area_.isEmpty() ? geometry() : area_);
   }
   Yield();
   if (on) {
@@ -481,15 +499,14 @@ void frmFormaEditor::Retext() {
   selTypVoprosa_->clear();
   for (const QString &k : t.selTypVoprosa) selTypVoprosa_->addItem(k);
   selTypVoprosa_->setCurrentIndex(kind);
+  PlaceKindLine();
   for (int i = 0; i < 2; ++i) picNazadDalee_[i]->setToolTip(t.picNazadDalee[static_cast<size_t>(i)]);
   picTimer_->setToolTip(t.picTimer);
   picObuchenie_->setToolTip(t.picObuchenie);
+  chooser_->setToolTip(t.usrVyborVoprosa);
 }
 
 void frmFormaEditor::LayoutEditorLabels() {
-  const MainWindowTexts &t = Txt().frmForma;
-  Retext();
-  chooser_->setToolTip(t.usrVyborVoprosa);
   ShowSelBiletWprM::PlaceSelectors();
   const int r = Editor().CurOtvet;
   if (r >= 0 && r <= EditedRow::LastAnswer) inf_->setText(Txt().TxtVvodOtveta);
@@ -882,10 +899,10 @@ void frmFormaEditor::SelectInList(Which w, int index) {
 int frmFormaEditor::SelectedInList(Which w) { return List(w)->currentIndex(); }
 
 void frmFormaEditor::PlacePoints() {
-  lblBally_->move(qMax(selNmWpr_->x() + 97, selNmWpr_->x() + selNmWpr_->width() + 8), 6);
-  selBally_->move(lblBally_->x() + lblBally_->width() + 8, 2);
-  selTypVoprosa_->move(selBally_->x() + (pointsVisible_ ? selBally_->width() : 0) + 16, 2);
   chooser_->move(selNmWpr_->x() + selNmWpr_->width() + 4, 2);
+  // Past the question-list button too, where a list of long numbers brings it near.
+  lblBally_->move(qMax(selNmWpr_->x() + 97, chooser_->x() + chooser_->width() + 8), 6);
+  selBally_->move(lblBally_->x() + lblBally_->width() + 8, 2);
 }
 
 void frmFormaEditor::ShowTimerPicture(bool visible) { picTimer_->setVisible(visible); }

@@ -97,8 +97,13 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   bool PreviewOn() const { return previewOn_; }
   // The scores dialog over the shown question, row FormMode preselected.
   void ScoresDialog();
-  // The labels and lists of the selector row placed after the current language's label
-  // widths, and the caption over the answer box for the edited row.
+  // The captions, tool tips and kind list items of the main window's controls that the
+  // editor holds, in the current language, the kind list placed after WrOt's new width;
+  // the time and learning pictures included, shown or not.
+  void Retext();
+  // In editor state after a switch of language: the labels and lists of the selector row
+  // placed after the new label widths, and the caption over the answer box for the edited
+  // row.
   void LayoutEditorLabels();
   // The editor of the running main window, or null.
   static frmFormaEditor *Current();
@@ -163,8 +168,9 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   void PlacePoints();
   void PrintPointsRow(int i, const QString &text);
   void ClearPointsColumn();
-  // The labels, tool tips and kind list in the current language.
-  void Retext();
+  // WrOt and the kind list on their line, the list after the label to 4 pixels before the
+  // main window's inner edge.
+  void PlaceKindLine();
   void SetToolButton(int k, bool enabled);
   QLineEdit *BoxFor(const QString &box) const;
   QComboBox *List(Which w) const { return w == Question ? selNmWpr_ : selNmBilet_; }
@@ -195,6 +201,9 @@ class frmFormaEditor : public QWidget, public EditorWindow, public EditorSelecto
   PicturePane *picTimer_;
   PicturePane *picObuchenie_;
   std::unique_ptr<PictureBox> timerFace_;
+  // The content area that LayOut was last given.
+  QRect area_;
+  int kindTop_ = 0;
   bool pointsVisible_ = false;
   bool previewOn_ = false;
   bool focusLossAwaited_ = false;

@@ -143,8 +143,14 @@ void Param3::Load() {
   rememberedTestSdan_ = 0;
 
   const bool singleMode = selRegim_->count() == 1;
+  // The mode comes first and its Click runs, also where the list shows that mode already:
+  // the pass mark set after it stands, in the learning mode too.
+  const auto setMode = [this](int mode) {
+    if (selRegim_->currentIndex() == mode) selRegim_Click();
+    else selRegim_->setCurrentIndex(mode);
+  };
   if (Shell().FormMode != ParamDialogMode::NewTest) {
-    selRegim_->setCurrentIndex(singleMode ? 0 : qBound(0, test.RegimObuchenia, 3));
+    setMode(singleMode ? 0 : qBound(0, test.RegimObuchenia, 3));
     chPrinyatPervyjOtvet_->SetValue(test.PrinyatPervyjOtvet);
     if (test.TipOcenok < GradeType::Points && test.BezOcenok == 0 && test.KolOcenok >= 0) {
       m.KolOcenokDefault = test.KolOcenok;
@@ -177,7 +183,7 @@ void Param3::Load() {
     // A test of points per question is stored without grades by its kind, not by the
     // teacher's choice: as for an open test, the choice counts for digits and letters only.
     chBezOcenok_->SetValue(m.TipOcenokDefault < GradeType::Points ? m.BezOcenokDefault : 0);
-    selRegim_->setCurrentIndex(singleMode ? 0 : qBound(0, m.RegimObucheniaDefault, 3));
+    setMode(singleMode ? 0 : qBound(0, m.RegimObucheniaDefault, 3));
     if (m.TestSdanDefault > 0) {
       txtTestSdan_->setText(QString::number(m.TestSdanDefault));
       chTestSdan_->SetValue(1);
@@ -189,7 +195,8 @@ void Param3::Load() {
     chIndikator_->SetValue(m.IndikatorDefault);
     selTipOcenok_Click();
   }
-  selRegim_Click();
+  // The pass mark as loaded is the setting that a mode other than learning brings back.
+  rememberedTestSdan_ = chTestSdan_->Value();
 }
 
 void Param3::selTipOcenok_Click() {

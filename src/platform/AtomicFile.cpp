@@ -16,6 +16,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/xattr.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -151,6 +152,9 @@ int Sweep(const QByteArray &folder) {
   return removed;
 }
 
+// The extended attribute that holds a file's access list.
+constexpr const char *kAccessList = "system.posix_acl_access";
+
 // The permissions a file is created with that is to have the permission bits `mode`: the
 // owner's read bit of them and the owner's write, which the writing needs and which lets
 // nobody else read it; -1, a new file, gives the user's default.
@@ -160,6 +164,11 @@ mode_t CreationMode(int mode) { return mode < 0 ? 0666 : (static_cast<mode_t>(mo
 // system without permission bits refuses and leaves the stricter ones of its creation.
 void TakeMode(int fd, int mode) {
   if (mode >= 0) ::fchmod(fd, static_cast<mode_t>(mode));
+}
+
+// Gives the written file `fd` the access list `list` (none when empty); false with errno set.
+bool TakeAccessList(int fd, QByteArrayView list) {
+  return list.isEmpty() || ::fsetxattr(fd, kAccessList, list.data(), static_cast<size_t>(list.size()), 0) == 0;
 }
 
 // Flushes the folder's entries to disk; a file system that cannot flush a folder has
@@ -212,6 +221,7 @@ struct Target {
   QByteArray fileName;
   int mode = -1;
   gid_t group = static_cast<gid_t>(-1);  // the replaced file's, when known
+  QByteArray accessList;                 // the replaced file's access list, if it has one
   bool existed = false;
   int dirFd = -1;
   Target() = default;
@@ -222,8 +232,21 @@ struct Target {
   }
 };
 
-// Looks at the target once (a folder is refused, a file passes its permissions on), opens
-// its folder and sweeps it; returns 0 or the error number.
+// Whether this process may open the existing file `name` for writing, as open(2) would
+// decide it: by the effective ids (root may write what root may), access lists, a
+// read-only mount, an immutable file. The rename over the file needs only the folder's
+// permission, so without this a file the account may not write would be replaced. The
+// file is not opened, which watchers of it would take for a write. Returns 0 or the error
+// number; a file gone meanwhile is written as a new one.
+int MayWrite(const QByteArray &name) {
+  errno = 0;
+  if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) return 0;
+  return FileError::FromErrno(errno ? errno : EACCES);
+}
+
+// Looks at the target once (a folder is refused, a file the account may not write too, a
+// file passes its permissions on), opens its folder and sweeps it; returns 0 or the error
+// number.
 int Prepare(const QString &path, int known, Target &t) {
   QFileInfo target(path);
   t.finalName = QFile::encodeName(target.absoluteFilePath());
@@ -240,6 +263,10 @@ int Prepare(const QString &path, int known, Target &t) {
     t.mode = static_cast<int>(st.st_mode & 07777);
     t.group = st.st_gid;
     t.existed = true;
+  }
+  if (t.existed) {
+    if (const int err = MayWrite(t.finalName)) return err;
+    t.accessList = AtomicFile::AccessList(t.finalName);
   }
   // A folder that may be written but not read cannot be flushed; the write goes on.
   errno = 0;
@@ -278,6 +305,8 @@ int Commit(Target &t, int fd, const QByteArray &tmp) {
     (void)kept;
   }
   TakeMode(fd, t.mode);
+  // Without its access list the file would be open to more accounts than before: no write.
+  if (!TakeAccessList(fd, t.accessList)) return Fail(fd, tmp);
   if (Fault(AtomicFile::Step::Sync) || ::fsync(fd) != 0) return Fail(fd, tmp);
   if (::close(fd) != 0) return Fail(-1, tmp);
 
@@ -370,7 +399,19 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
   return Commit(t, fd, tmp);
 }
 
-int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode, qint64 group) {
+QByteArray AccessList(const QByteArray &name) {
+  for (int tries = 0; tries < 4; ++tries) {
+    const ssize_t size = ::getxattr(name.constData(), kAccessList, nullptr, 0);
+    if (size <= 0) return {};
+    QByteArray value(static_cast<qsizetype>(size), '\0');
+    const ssize_t got = ::getxattr(name.constData(), kAccessList, value.data(), static_cast<size_t>(value.size()));
+    if (got >= 0) return value.left(static_cast<qsizetype>(got));
+    if (errno != ERANGE) return {};
+  }
+  return {};
+}
+
+int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mode, qint64 group, QByteArrayView accessList) {
   if (exists) *exists = false;
   const QByteArray name = QFile::encodeName(QFileInfo(path).absoluteFilePath());
   errno = 0;
@@ -386,6 +427,7 @@ int CreateNew(const QString &path, QByteArrayView content, bool *exists, int mod
     (void)given;
   }
   TakeMode(fd, mode < 0 ? -1 : mode & 07777);
+  if (!TakeAccessList(fd, accessList)) return Fail(fd, name);
   if (Fault(Step::Sync) || ::fsync(fd) != 0) return Fail(fd, name);
   if (::close(fd) != 0) return Fail(-1, name);
   const int dirFd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

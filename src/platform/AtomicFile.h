@@ -2,7 +2,9 @@
 // checked, flushed to disk, renamed over the target and the folder flushed, so a failure
 // leaves the old file and a success survives a power cut. A file written in place of
 // another takes that file's permission bits, a new one the user's default (the umask);
-// the temporary file is never readable by more accounts than the file it becomes.
+// the temporary file is never readable by more accounts than the file it becomes. A file
+// that this process may not open for writing is never replaced, though its folder would
+// allow it: writing it is the access error (75), and nothing is written.
 #pragma once
 #include <QByteArray>
 #include <QByteArrayView>
@@ -28,8 +30,14 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
 // its folder; after a failure no part of it is left. Returns 0 or the error number.
 // `mode`, the permission bits of the file that `content` is a copy of, is what the new file
 // takes whatever the umask; -1 gives the user's default. `group`, that file's group, is
-// given to the new one where the user may (-1: the folder's default).
-int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr, int mode = -1, qint64 group = -1);
+// given to the new one where the user may (-1: the folder's default). `accessList`, that
+// file's access list (AccessList), is given to the new one; the copy is not made without it.
+int CreateNew(const QString &path, QByteArrayView content, bool *exists = nullptr, int mode = -1, qint64 group = -1,
+              QByteArrayView accessList = {});
+// The access list of the file `name` (encoded) as the system keeps it, or empty for none.
+// The mode's group bits of a file with one are the list's mask, so the bits alone would
+// give the file's group what the list gives named accounts; Write keeps the list.
+QByteArray AccessList(const QByteArray &name);
 
 // A step of Write (and of CreateNew) at which tests make the next write fail with an errno value.
 enum class Step { None, Open, Write, Sync, Rename, FolderSync };

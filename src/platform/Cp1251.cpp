@@ -119,6 +119,56 @@ QString Decode(QByteArrayView bytes, const unsigned char *through) {
   return out;
 }
 
+namespace {
+// What a page's reader shows for the references "&#128;" to "&#159;": the characters of
+// those bytes in Windows-1252; 0 where it keeps the number.
+constexpr std::array<char16_t, 32> kReadAsWindows1252 = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+};
+
+// The character of the reference that starts at `at` ("&#"), and its length in `*length`;
+// -1 unless Encode writes it so.
+char32_t WrittenReference(const QString &text, qsizetype at, qsizetype *length) {
+  qsizetype i = at + 2;
+  char32_t c = 0;
+  const qsizetype n = text.size();
+  // Seven digits hold every character; the first is never 0.
+  while (i < n && i - at - 2 < 7 && text[i] >= u'0' && text[i] <= u'9') {
+    if (i == at + 2 && text[i] == u'0') return char32_t(-1);
+    c = c * 10 + (text[i].unicode() - u'0');
+    ++i;
+  }
+  if (i == at + 2 || i >= n || text[i] != u';' || c > 0x10FFFF) return char32_t(-1);
+  if (QChar::isSurrogate(c) || c == 0xFFFE || c == 0xFFFF || ByteOf(c) >= 0) return char32_t(-1);
+  *length = i + 1 - at;
+  return c;
+}
+}  // namespace
+
+QString ResolveReferences(const QString &text) {
+  qsizetype at = text.indexOf(QLatin1String("&#"));
+  if (at < 0) return text;
+  QString out;
+  out.reserve(text.size());
+  qsizetype done = 0;
+  for (; at >= 0; at = text.indexOf(QLatin1String("&#"), at)) {
+    qsizetype length = 0;
+    char32_t c = WrittenReference(text, at, &length);
+    if (c == char32_t(-1)) {
+      at += 2;
+      continue;
+    }
+    if (c >= 0x80 && c < 0xA0 && kReadAsWindows1252[c - 0x80] != 0) c = kReadAsWindows1252[c - 0x80];
+    out += QStringView(text).mid(done, at - done);
+    out += QString::fromUcs4(&c, 1);
+    at += length;
+    done = at;
+  }
+  out += QStringView(text).mid(done);
+  return out;
+}
+
 qint64 CodeSum(const QString &text) {
   qint64 sum = 0;
   for (char ch : Encode(text)) sum += static_cast<unsigned char>(ch);

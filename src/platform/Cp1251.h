@@ -21,6 +21,12 @@ QString Decode(QByteArrayView bytes);
 // Decodes each byte after putting it through the 256-entry table `through` (a scrambled
 // line's inverse table), in one pass.
 QString Decode(QByteArrayView bytes, const unsigned char *through);
+// The text as a page shows it where Encode wrote a reference: each "&#N;" of a character
+// that the code page lacks (N in decimal digits, no leading zero, as Encode writes it)
+// turned back into that character, a number of 128 to 159 into the character a page's
+// reader takes for it. Every other text stays as it is, a reference to a character that
+// the code page holds, or to one that no XML text can hold (U+FFFE, U+FFFF), too.
+QString ResolveReferences(const QString &text);
 // The sum of the byte codes of the encoded text.
 qint64 CodeSum(const QString &text);
 }

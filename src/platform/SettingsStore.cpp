@@ -2,7 +2,9 @@
 // $XDG_CONFIG_HOME/Brivel/<application>.ini, one INI group per section.
 #include "platform/SettingsStore.h"
 
+#include <QFile>
 #include <QSettings>
+#include <sys/stat.h>
 
 #include "platform/NumberText.h"
 
@@ -17,10 +19,19 @@ QString GetSetting(const QString &app, const QString &section, const QString &ke
 
 void SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value) {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), app);
+  // The store writes a new file in place of the old one (and refuses one the account may
+  // not write); it would give the owner the writing of a read-only file root wrote.
+  const QByteArray name = QFile::encodeName(s.fileName());
+  struct stat before {};
+  const bool existed = ::stat(name.constData(), &before) == 0;
   s.beginGroup(section);
   s.setValue(key, value);
   s.endGroup();
   s.sync();
+  struct stat after {};
+  if (existed && s.status() == QSettings::NoError && ::stat(name.constData(), &after) == 0 &&
+      (after.st_mode & 07777) != (before.st_mode & 07777))
+    ::chmod(name.constData(), before.st_mode & 07777);
 }
 
 int StoredLanguage() {

@@ -14,6 +14,7 @@
 #include "app/ShowMsgBoxM.h"
 #include "common/ResultRows.h"
 #include "model/PoiskTochkiM.h"
+#include "platform/Cp1251.h"
 #include "platform/FileError.h"
 #include "results/PoiskOtvetaUchenikaM.h"
 
@@ -57,9 +58,12 @@ std::vector<Workbook::Cell> ExcelCells() {
   const int dateColumn = 1 + cellColumns;
   std::vector<Workbook::Cell> cells;
   auto put = [&](int row, int column, const QString &text) { cells.push_back({row, column, text}); };
-  put(0, 0, t.TxtRezultatyTestirovaniya + u' ' + r.RezNomerKlassa + u' ' + r.RezNameKlassa);
+  // The results page shows the texts of the file as markup: a character that the file's
+  // code page lacks stands there as its reference, which the cell holds as the character.
+  auto shown = [&](int row, int column, const QString &text) { put(row, column, Cp1251::ResolveReferences(text)); };
+  shown(0, 0, t.TxtRezultatyTestirovaniya + u' ' + r.RezNomerKlassa + u' ' + r.RezNameKlassa);
   put(1, 0, t.TxtNazvanieTesta);
-  put(1, 1, r.RezNameTest);
+  shown(1, 1, r.RezNameTest);
   put(2, 0, QStringLiteral("№"));
   put(2, 1, t.TxtFamiliyaTestiruemogo);
   put(2, 2, training ? (r.RezBezOcenok != 0 ? t.frmForma.kRezultat : t.TxtOcenka) : t.frmForma.lblBally);
@@ -71,27 +75,30 @@ std::vector<Workbook::Cell> ExcelCells() {
   const qsizetype n = r.lstAlfavit.size();
   for (qsizetype i = 0; i < n; ++i) {
     const int row = static_cast<int>(3 + i);
+    // A row that the page shows escaped shows its references as they stand.
+    const bool markup = ResultRows::HasRowForm(r.lstAlfavit[i]);
+    auto cellText = [&](int column, const QString &text) { markup ? shown(row, column, text) : put(row, column, text); };
     // A check link left whose typed answers are lost: the row as recorded.
     const QString item = ResultRows::WithoutCheckLink(r.lstAlfavit[i]);
     put(row, 0, QString::number(i + 1));
     if (ResultRows::IsPlaceholder(item)) {
       // A listed pupil without a result: the surname and a dash in every other column.
-      put(row, 1, ResultRows::Surname(item));
+      cellText(1, ResultRows::Surname(item));
       for (int c = 2; c <= dateColumn + 1; ++c) put(row, c, QStringLiteral("-"));
       continue;
     }
     QString rest = item;
     for (int c = 1; c <= cellColumns; ++c) {
       const qsizetype end = rest.indexOf(u'<');
-      put(row, c, end < 0 ? rest : rest.left(end));
+      cellText(c, end < 0 ? rest : rest.left(end));
       rest = end < 0 ? QString() : rest.mid(end).startsWith(cell) ? rest.mid(end + cell.size()) : rest.mid(end);
     }
     const qsizetype split = rest.indexOf(QLatin1String(" / "));
-    put(row, dateColumn, split < 0 ? rest : rest.left(split));
-    put(row, dateColumn + 1, split < 0 ? QString() : rest.mid(split + 3));
+    cellText(dateColumn, split < 0 ? rest : rest.left(split));
+    cellText(dateColumn + 1, split < 0 ? QString() : rest.mid(split + 3));
   }
   put(static_cast<int>(3 + n), 0, t.TxtPrepodavatel);
-  put(static_cast<int>(3 + n), 1, r.RezFioUchitelya);
+  shown(static_cast<int>(3 + n), 1, r.RezFioUchitelya);
   return cells;
 }
 

@@ -42,13 +42,14 @@ int KeepDamaged(const QString &path, const QDateTime &when, QString *kept) {
     *kept = KeptName(path, when, 1);
     return err;
   }
+  const QByteArray accessList = AtomicFile::AccessList(QFile::encodeName(path));
   // A name already taken, by an earlier kept file among others, is never written over. The
   // copy is readable by none but those who may read the original.
   constexpr int kMaxNames = 1000;
   for (int n = 1; n <= kMaxNames; ++n) {
     *kept = KeptName(path, when, n);
     bool exists = false;
-    const int e = AtomicFile::CreateNew(*kept, bytes, &exists, mode, group);
+    const int e = AtomicFile::CreateNew(*kept, bytes, &exists, mode, group, accessList);
     if (e == 0) return 0;
     if (!exists) return e;
   }

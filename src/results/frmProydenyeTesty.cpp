@@ -2,11 +2,9 @@
 // pupils of the chosen test, and a pupil's sheet shown once its results password is given.
 #include "results/frmProydenyeTesty.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <algorithm>
 
 #include "app/LanguageTexts.h"
 #include "app/ModalWindows.h"
@@ -15,6 +13,7 @@
 #include "app/ShowMsgBoxM.h"
 #include "common/ResultsFile.h"
 #include "controls/CaptionButton.h"
+#include "controls/FileRows.h"
 #include "controls/FormCaptionM.h"
 #include "controls/ScreenFit.h"
 #include "controls/usrKnopka.h"
@@ -63,9 +62,7 @@ frmProydenyeTesty::frmProydenyeTesty() : SkinnedWindow(nullptr, Qt::Dialog) {
   connect(kSaveInHTML_, &usrKnopka::Click, this, [] { SaveInHTMLM::SaveInHTML(); });
 
   dataFolder_ = s.AppPath + QStringLiteral("Data") + s.PathSep;
-  QStringList files = QDir(dataFolder_).entryList({QStringLiteral("*.rzt")}, QDir::Files, QDir::NoSort);
-  std::sort(files.begin(), files.end());
-  for (const QString &file : files) {
+  for (const QString &file : FileListing::FilesWithExtension(dataFolder_, QStringLiteral(".rzt"))) {
     AnswersFileContent sheet;
     // Files that are not whole answer sheets are left out.
     if (AutoSaveRezM::Read(dataFolder_ + file, &sheet) != 0 || !sheet.Complete) continue;

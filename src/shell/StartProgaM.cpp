@@ -18,6 +18,7 @@
 #include "platform/InstanceLock.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
+#include "platform/SessionEnd.h"
 #include "platform/SettingsStore.h"
 #include "shell/NewJazykM.h"
 #include "shell/frmForma.h"
@@ -114,7 +115,11 @@ bool StartProga(frmForma &form) {
   TheTest().TestFolder = s.AppPath;
 
   const QString installed = InstalledFolderMessage(InstalledFolder::Stored(), s.AppPath);
-  if (!installed.isEmpty()) MsgBox::Show(installed, 1);
+  if (!installed.isEmpty()) {
+    MsgBox::Show(installed, 1);
+    // The session ended while the message was up: nothing has started that would stay.
+    if (SessionEnd::Ended()) return false;
+  }
 
   s.TwipsX = s.TwipsY = 15;
   // The screen less its panels, followed when it changes.

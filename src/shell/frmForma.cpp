@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -151,6 +152,18 @@ void frmForma::resizeEvent(QResizeEvent *e) {
   if (loaded_) NewCaption(title_);
 }
 
+bool frmForma::event(QEvent *e) {
+  // The first page shown has the platform make the window anew, for the web view's way of
+  // drawing, and the old one's activation goes with it; with no window manager nothing
+  // activates the new one. Once it stands, it is activated again unless another window of
+  // the program is active.
+  if (e->type() == QEvent::WinIdChange && internalWinId())
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && !QApplication::activeWindow()) activateWindow();
+    });
+  return SkinnedWindow::event(e);
+}
+
 void frmForma::keyPressEvent(QKeyEvent *e) {
   if (MainWindowKeys::KeyDown(e->key(), e->modifiers(), e->text(), *usrMenu1_)) return;
   SkinnedWindow::keyPressEvent(e);
@@ -214,6 +227,9 @@ void frmForma::ApplyMainWindowTexts() {
   kRezultat_->SetCaption(t.kRezultat);
   for (int i = 0; i <= 10; ++i) picToolK_[i]->setToolTip(t.picToolK[static_cast<size_t>(i)]);
   for (int i = 0; i < 5; ++i) usrMenu1_->SetCaption(i, t.usrMenu[static_cast<size_t>(i)]);
+  // The editor's controls too, whatever the window shows: the time and learning pictures
+  // stand on the start page as well, and the rest keep the language until the editor opens.
+  editor_->Retext();
 }
 
 void frmForma::LayoutEditorLabels() { editor_->LayoutEditorLabels(); }

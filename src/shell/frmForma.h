@@ -61,6 +61,7 @@ class frmForma : public SkinnedWindow, public LanguageWindows {
   void PlaceCaptionBoxes() override;
   void resizeEvent(QResizeEvent *e) override;
   void keyPressEvent(QKeyEvent *e) override;
+  bool event(QEvent *e) override;
   bool eventFilter(QObject *watched, QEvent *e) override;
 
  private:

@@ -53,16 +53,6 @@ bool HeadLines(const QString &path, int count, QStringList *lines) {
   return true;
 }
 
-// Names of the folder's files that end in `ext` in any letter case.
-QStringList FilesWithExtension(const QString &folder, const QString &ext) {
-  QStringList names;
-  const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Readable, QDir::NoSort);
-  for (const QString &name : all)
-    if (name.endsWith(ext, Qt::CaseInsensitive)) names << name;
-  FileListing::SortAsListed(names);
-  return names;
-}
-
 // The icon strip: ten tiles of 26 x 21.
 const QImage &IconPicture() {
   using namespace FileTiles;
@@ -245,7 +235,7 @@ void frmOpen::ListDir_Change() {
   entries_.clear();
 
   const bool results = ListsResults();
-  const QStringList names = FilesWithExtension(listDir_, results ? QStringLiteral(".rez") : QStringLiteral(".brv"));
+  const QStringList names = FileListing::FilesWithExtension(listDir_, results ? QStringLiteral(".rez") : QStringLiteral(".brv"));
   for (const QString &name : names) {
     QStringList lines;
     if (!HeadLines(s.DialogFolder + name, 8, &lines) || lines.isEmpty()) continue;

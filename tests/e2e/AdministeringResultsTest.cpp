@@ -4,7 +4,9 @@
 // one and never the open one, once only, and each pupil saved once; after a pupil's run
 // with obligatory saving, the pupil's answer sheet found among the passed tests and shown
 // with its password; a title too long for a workbook cell, Esc in the dialogs that handle
-// no keys, and a class list added to a file graded by points, whose table keeps its columns.
+// no keys, a class list added to a file graded by points, whose table keeps its columns,
+// surnames of letters outside the code page in the workbook as the viewer shows them, and
+// sheets of any case of extension among the passed tests.
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "common/ResultsFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Cp1251.h"
+#include "results/AutoSaveRezM.h"
 
 using namespace PupilRun;
 
@@ -189,6 +192,66 @@ TEST(AdministeringResults, MergeRenameRemoveSaveAndExportThroughTheViewer) {
   EXPECT_FALSE(html.contains(QStringLiteral("Сидоров").toUtf8()));
   EXPECT_TRUE(html.endsWith("\r\n"));
   EXPECT_EQ(room.Drive(QStringLiteral("unbuilt")), QString()) << "no call reached a window the program lacks";
+}
+
+// Surnames with letters that Windows-1251 lacks, which the class file keeps as character
+// references: Ctrl+E in the viewer writes a workbook whose cells hold them as the viewer's
+// table shows them, cell by cell.
+TEST(AdministeringResults, TheWorkbookHoldsTheSurnamesAsTheViewerShowsThem) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  const QStringList surnames = {QStringLiteral("Łukasz Nowak"), QStringLiteral("Ærø Øst"), QStringLiteral("Смайл ") + emoji,
+                                QStringLiteral("Юрьев\u0080")};
+  // As the viewer shows them: the page's reader takes the number 128 for the euro sign.
+  const QStringList asShown = {QStringLiteral("Łukasz Nowak"), QStringLiteral("Ærø Øst"), QStringLiteral("Смайл ") + emoji,
+                               QStringLiteral("Юрьев€")};
+  QStringList rows;
+  for (const QString &surname : surnames)
+    rows << Row(surname, QStringLiteral(" 4"), QStringLiteral("80"), QStringLiteral("14.12.2026 / 10:20:00"));
+  ASSERT_TRUE(WriteRows(ClassFile(room), rows));
+  ResultsFileContent written;
+  ASSERT_EQ(ResultsFile::Read(ClassFile(room), ResultsFile::kModeOpen, written), 0);
+  ASSERT_TRUE(written.Rows.join(u'\n').contains(QStringLiteral("&#321;ukasz Nowak"))) << "the file holds references";
+
+  ASSERT_TRUE(room.StartBrivel({}));
+  ASSERT_TRUE(TeacherSteps::OpenClassResults(room));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Nowak")); }));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Введите пароль")));
+  GiveThePassword(room, QStringLiteral("frmRezultat"));
+  // The surname column of the table as the viewer lays it out.
+  QStringList shown;
+  ASSERT_TRUE(room.Wait(
+      [&] {
+        shown = room.Tools()
+                    .Evaluate(room.TestTargetId(),
+                              QStringLiteral("Array.from(document.querySelectorAll(\"table[bgcolor='#C0C0C0'] tr\"))"
+                                             ".slice(1).map(r => r.cells[1].innerText.trim()).join('\\n')"))
+                    .toString()
+                    .split(u'\n');
+        return shown.size() == surnames.size();
+      },
+      20, [&] { return shown.join(u'|'); }));
+
+  const QString book = room.File(QStringLiteral("Экспорт/7а.xlsx"));
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(book).path()));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("key E+ctrl"))));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("OpenSaveDialog")));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"fileNameEdit"; }));
+  TypeInto(room, book);
+  ASSERT_TRUE(room.Wait([&] {
+    if (room.State(QStringLiteral("modal")) == u"frmRezultat") return true;
+    room.Drive(QStringLiteral("key Return"));
+    return false;
+  }));
+  ASSERT_TRUE(room.Wait([&] { return QFileInfo::exists(book); }, 20));
+  const QJsonObject cells = ReadWorkbook(book);
+  for (qsizetype i = 0; i < shown.size(); ++i) {
+    const QString address = QStringLiteral("B%1").arg(i + 4);
+    EXPECT_EQ(cells.value(address).toString(), shown[i]) << address.toStdString();
+  }
+  EXPECT_EQ(QSet<QString>(shown.begin(), shown.end()), QSet<QString>(asShown.begin(), asShown.end()))
+      << shown.join(u'|').toStdString();
 }
 
 TEST(AdministeringResults, TheMergeDialogOffersTheFileBesideAndTheSavedTableHoldsEachPupilOnce) {
@@ -412,4 +475,44 @@ TEST(AdministeringResults, ThePupilsAnswerSheetAmongThePassedTests) {
   EXPECT_EQ(room.Drive(QStringLiteral("grab frmProydenyeTesty ") + ScreenshotPath(QStringLiteral("passed-tests-sheet.png"))),
             u"ok");
   EXPECT_EQ(room.MainPage(), home) << "the main window's page is not touched";
+}
+
+// Answer sheets whatever the case of their extension among the passed tests, in the order
+// of their names without regard to case; a hidden one is not listed.
+TEST(AdministeringResults, ThePassedTestsListSheetsOfAnyCaseOfExtension) {
+  Classroom room;
+  const struct {
+    const char *file, *test, *page;
+  } sheets[] = {
+      {"B.RZT", "Дроби", "<p>Лист B</p>"},
+      {"a.rzt", "Дроби", "<p>Лист a</p>"},
+      {"c.Rzt", "Степени", "<p>Лист c</p>"},
+      {".d.rzt", "Скрытый", "<p>Лист d</p>"},
+  };
+  const QString data = room.File(QStringLiteral("Data/"));
+  ASSERT_TRUE(QDir().mkpath(data));
+  for (const auto &sheet : sheets)
+    ASSERT_TRUE(WriteBytes(data + QLatin1String(sheet.file),
+                           AutoSaveRezM::Serialize({QString::fromUtf8(sheet.test), QStringLiteral("Иванов"), 7, QString(),
+                                                    QString::fromUtf8(sheet.page)})));
+  ASSERT_TRUE(room.StartBrivel({}));
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
+  EXPECT_EQ(room.Drive(QStringLiteral("rows")), QStringLiteral("Дроби|Степени"));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Дроби"))));
+  const auto rows = [&] { return room.Drive(QStringLiteral("rows")); };
+  // Two sheets of the pupil, the second named with a blank after it (the answer drops it).
+  ASSERT_TRUE(room.Wait([&] { return rows().trimmed() == QStringLiteral("Дроби|Степени|Иванов|Иванов"); }, 20, rows));
+  // The first of the two sheets of one pupil is the first by name.
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Иванов"))));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QListWidget"; }));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Лист")); }));
+  EXPECT_TRUE(room.TestPage().contains(QStringLiteral("Лист a"))) << PageDigest(room.TestPage()).toStdString();
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Степени"))));
+  ASSERT_TRUE(room.Wait([&] { return rows() == QStringLiteral("Дроби|Степени|Иванов"); }, 20, rows));
+  ASSERT_TRUE(Says(room.Drive(QStringLiteral("row Иванов"))));
+  ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"QListWidget"; }));
+  room.Drive(QStringLiteral("key Return"));
+  ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Лист c")); }));
 }

@@ -1,8 +1,9 @@
 // The programs as a fresh machine starts them: as root without the harness's sandbox
-// variable, the server ended by the session while its message box is open, the long
-// pages' files of a killed Brivel cleared by the next start, and a web engine that
-// cannot start.
+// variable, the server ended by the session while its message box is open, each program
+// ended by the session at once while a message of its start-up is shown, the long pages'
+// files of a killed Brivel cleared by the next start, and a web engine that cannot start.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -12,6 +13,7 @@
 #include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <unistd.h>
 
 #include "Classroom.h"
@@ -204,6 +206,176 @@ TEST(AtHomeOnTheDesktop, TheSessionsEndClosesTheServerWhileItsMessageBoxIsOpen) 
   ::kill(static_cast<pid_t>(server.Pid()), SIGTERM);
   EXPECT_EQ(server.Ended(10), 0) << server.Errors().toStdString();
   EXPECT_FALSE(QFile::exists(room.File(QStringLiteral("Server/IP_adres.ini")))) << "nothing is published";
+}
+
+namespace {
+
+// A program started to a message of its start-up, or to its first screen.
+struct StartMessage {
+  const char *what, *program;
+  std::function<::testing::AssertionResult()> before;
+  std::function<void()> after;
+  std::vector<std::pair<const char *, QString>> environment;
+  // What the program's driver shows: the start of the message's text, "frmNewKnopki" for
+  // the window of the skin pictures, "-" for the installer's first screen; empty: the
+  // program has no driver and waits for its user.
+  QString message;
+  int status;  // -1: the signal's own end
+};
+
+::testing::AssertionResult NothingBefore() { return ::testing::AssertionSuccess(); }
+
+// Starts the program of `c` up to its message, sends `signal` and waits for the end: within
+// a generous bound, with the status its button gives; the time is printed.
+void EndsAtOnce(Classroom &room, const StartMessage &c, int signal) {
+  const std::string what = std::string(c.what) + (signal == SIGTERM ? ", SIGTERM" : ", SIGHUP");
+  SCOPED_TRACE(what);
+  ASSERT_TRUE(c.before());
+  QFile::remove(room.File(QStringLiteral("Server/IP_adres.ini")));
+  const QString driver = room.File(QStringLiteral("start-driver"));
+  QProcessEnvironment env = With({{"BRIVEL_DRIVER", driver}, {"BRIVEL_SERVER_PORT", QString::number(FreePort())}});
+  for (const auto &[name, value] : c.environment) env.insert(QLatin1String(name), value);
+  FreshStart run(room, QLatin1String(c.program), QStringLiteral("start-message"), env);
+  ASSERT_TRUE(run.Started());
+  if (c.message.isEmpty()) {
+    ASSERT_TRUE(Idle(run.Pid())) << "the message box waits";
+  } else {
+    DriverLink link;
+    ASSERT_TRUE(link.Connect(driver));
+    const auto blankless = [](QString t) { return t.remove(QRegularExpression(QStringLiteral("\\s"))); };
+    if (c.message == u"-") {
+      ASSERT_TRUE(link.WaitState(QStringLiteral("caption"), [](const QString &v) { return v == u"Выбор языка"; }));
+    } else if (c.message == u"frmNewKnopki") {
+      // The window that writes the skin pictures, waiting with Repeat and Close.
+      ASSERT_TRUE(link.WaitState(QStringLiteral("modal"), [](const QString &v) { return v == u"frmNewKnopki"; }));
+      ASSERT_TRUE(Idle(run.Pid()));
+    } else {
+      ASSERT_TRUE(link.WaitState(QStringLiteral("message"),
+                                 [&](const QString &m) { return blankless(m).startsWith(blankless(c.message)); }));
+    }
+    link.Close();
+  }
+  ASSERT_EQ(run.Process().state(), QProcess::Running) << run.Errors().toStdString();
+  QElapsedTimer took;
+  took.start();
+  ASSERT_EQ(::kill(static_cast<pid_t>(run.Pid()), signal), 0);
+  const bool ended = run.Process().waitForFinished(30000);
+  const qint64 ms = took.elapsed();
+  std::cout << "[ time ] " << what << ": " << (ended ? std::to_string(ms) + " ms" : std::string("still running")) << std::endl;
+  EXPECT_TRUE(ended) << run.Errors().toStdString();
+  if (c.status < 0) {
+    EXPECT_EQ(run.Process().exitStatus(), QProcess::CrashExit);
+  } else {
+    EXPECT_EQ(run.Process().exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.Process().exitCode(), c.status);
+  }
+  c.after();
+}
+
+// The session's end (SIGTERM or SIGHUP) while Brivel shows a message of its start-up that
+// its button ends the program with, or its word that it is not installed here: it ends at
+// once, as the button would end it. The wait is generous; the times are printed.
+void BrivelEndsAtOnceWhileItsStartUpMessageIsShown(int signal) {
+  Classroom room;
+  const QString settings = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Brivel/Brivel.ini");
+  const QByteArray installed = ReadBytes(settings);
+  ASSERT_TRUE(installed.contains("AppPath="));
+  const QString style = room.File(QStringLiteral("Help/Style"));
+  const StartMessage cases[] = {
+      {"Brivel, a second copy",
+       "Brivel",
+       [&] { return room.StartBrivel({}); },
+       [&] { room.KillBrivel(); },
+       {},
+       QStringLiteral("Программа уже открыта."),
+       0},
+      {"Brivel, not installed here",
+       "Brivel",
+       [&] {
+         QByteArray other = installed;
+         other.replace("AppPath=", "AppPath=/elsewhere");
+         return WriteBytes(settings, other) ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+       },
+       [&] { WriteBytes(settings, installed); },
+       {},
+       QStringLiteral("Откройте файл «Brivel-Install»"),
+       0},
+      {"Brivel, a web engine that cannot start",
+       "Brivel",
+       NothingBefore,
+       [] {},
+       {{"QTWEBENGINEPROCESS_PATH", room.File(QStringLiteral("no-such-helper"))}},
+       QStringLiteral("Веб-движок не запускается"),
+       1},
+      {"Brivel, network mode without the server's address",
+       "Brivel",
+       NothingBefore,
+       [] {},
+       {{"BRIVEL_NETWORK", QStringLiteral("1")}},
+       QStringLiteral("Откройте файл «"),
+       0},
+      {"Brivel, a skin folder that cannot be written",
+       "Brivel",
+       [&] {
+         QDir(style).removeRecursively();
+         return WriteBytes(style, "not a folder") ? ::testing::AssertionSuccess() : ::testing::AssertionFailure();
+       },
+       [&] {
+         QFile::remove(style);
+         QDir().mkpath(style);
+       },
+       {},
+       QStringLiteral("frmNewKnopki"),
+       0},
+  };
+  for (const StartMessage &c : cases) EndsAtOnce(room, c, signal);
+}
+
+}  // namespace
+
+TEST(AtHomeOnTheDesktop, BrivelEndsAtOnceOnSigtermWhileItsStartUpMessageIsShown) {
+  BrivelEndsAtOnceWhileItsStartUpMessageIsShown(SIGTERM);
+}
+
+TEST(AtHomeOnTheDesktop, BrivelEndsAtOnceOnSighupWhileItsStartUpMessageIsShown) {
+  BrivelEndsAtOnceWhileItsStartUpMessageIsShown(SIGHUP);
+}
+
+// The same for the server's refusals at its start (a second copy, its port taken, a web
+// engine that cannot start, which ends before the server catches the signals). The
+// installer refuses nothing on this platform (its screen scale is fixed): it ends at once
+// at its start.
+TEST(AtHomeOnTheDesktop, TheServerAndTheInstallerEndAtOnceWhileTheirStartUpIsShown) {
+  Classroom room;
+  QTcpServer taken;
+  ASSERT_TRUE(taken.listen(QHostAddress::LocalHost, 0));
+  const StartMessage cases[] = {
+      {"Server, a second copy",
+       "Server/Server",
+       [&] { return room.StartServer(); },
+       [&] { room.StopServer(); },
+       {},
+       QString(),
+       0},
+      {"Server, its port taken",
+       "Server/Server",
+       NothingBefore,
+       [] {},
+       {{"BRIVEL_SERVER_PORT", QString::number(taken.serverPort())}},
+       QString(),
+       0},
+      {"Server, a web engine that cannot start",
+       "Server/Server",
+       NothingBefore,
+       [] {},
+       {{"QTWEBENGINEPROCESS_PATH", room.File(QStringLiteral("no-such-helper"))}},
+       QString(),
+       -1},
+      {"the installer at its start", "Brivel-Install", NothingBefore, [] {}, {}, QStringLiteral("-"), -1},
+  };
+  for (const int signal : {SIGTERM, SIGHUP})
+    for (const StartMessage &c : cases) EndsAtOnce(room, c, signal);
+  EXPECT_EQ(LockHolder(BrivelLock(qEnvironmentVariable("XDG_RUNTIME_DIR")), 0), 0) << "the installer started nothing";
 }
 
 TEST(AtHomeOnTheDesktop, TheNextStartClearsTheLongPagesOfAKilledBrivelAndNothingElse) {

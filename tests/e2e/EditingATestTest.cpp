@@ -330,3 +330,48 @@ TEST(EditingATest, APsychologicalTestKeepsItsAskedCountThroughItsParameters) {
   EXPECT_EQ(saved.KWpr, 5);
   EXPECT_EQ(saved.KolVoprosovZadat, 5) << "5 asked when it is opened again";
 }
+
+// The shipped sample test in the learning mode with a pass mark of 50: File > Change,
+// Ctrl+P, Accept unchanged and Ctrl+S keep the pass mark; the same test in the exam mode
+// with learning chosen in the dialog is saved without it.
+TEST(EditingATest, TheSampleTestInTheLearningModeKeepsItsPassMarkThroughItsParameters) {
+  constexpr int kExam = 0, kLearning = 1;
+  const struct {
+    const char *what;
+    int mode;
+    bool chooseLearning;
+    int passMark;
+  } cases[] = {
+      {"learning, nothing changed", kLearning, false, 50},
+      {"exam, learning chosen", kExam, true, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Classroom room;
+    const QString path = room.File(QStringLiteral("Test.brv"));
+    OpenTest sample;
+    ASSERT_TRUE(ReadBack(path, sample));
+    ASSERT_EQ(sample.TypTesta, TestType::Training);
+    sample.RegimObuchenia = c.mode;
+    sample.TestSdan = 50;
+    ASSERT_EQ(ClassTests::Save(sample, path), 0);
+    const QDateTime written = QFileInfo(path).lastModified();
+    ASSERT_TRUE(room.StartBrivel({path}));
+    ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Изменить")));
+    ASSERT_TRUE(room.WaitState(QStringLiteral("focus"), [](const QString &f) { return f == u"Txt0"; }));
+    ASSERT_TRUE(Ok(room, QStringLiteral("key P+ctrl")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+    // The parameters ask every test for an edit password.
+    ASSERT_TRUE(TeacherSteps::SetBox(room, QStringLiteral("TPW"), EditPassword()));
+    if (c.chooseLearning) {
+      ASSERT_TRUE(TeacherSteps::GoTo(room, QStringLiteral("Выбор способа тестирования"), QStringLiteral("selRegim")));
+      // The next line of the list, as the saved mode shows.
+      ASSERT_TRUE(Ok(room, QStringLiteral("key Down")));
+    }
+    OpenTest saved;
+    ASSERT_TRUE(AcceptAndSave(room, path, written, saved));
+    EXPECT_EQ(saved.RegimObuchenia, kLearning);
+    EXPECT_EQ(saved.TestSdan, c.passMark);
+    EXPECT_EQ(saved.KolOcenok, sample.KolOcenok);
+  }
+}

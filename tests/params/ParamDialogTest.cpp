@@ -564,6 +564,57 @@ TEST_F(ParamDialog, GradeLinesAndPassMark) {
   EXPECT_EQ(TheTest().NoShowRez, 0);
 }
 
+// The pass mark of an open test comes through the dialog confirmed unchanged, in every
+// mode: the mode is loaded before it, so learning does not clear it. Learning chosen in
+// the dialog clears it, and another mode chosen after that brings back what was loaded.
+TEST_F(ParamDialog, AnOpenTestKeepsItsPassMarkInEveryModeUnlessLearningIsChosen) {
+  constexpr int kLearning = 1;
+  const struct {
+    const char *what;
+    int mode, bezOcenok;
+    std::vector<int> chosen;  // modes chosen in the dialog, in order
+    int stored;
+  } cases[] = {
+      {"exam, unchanged", 0, 0, {}, 50},
+      {"learning, unchanged", kLearning, 0, {}, 50},
+      {"learning without grades, unchanged", kLearning, 1, {}, 50},
+      {"pupil's choice, unchanged", 2, 0, {}, 50},
+      {"study, unchanged", 3, 0, {}, 50},
+      {"exam, learning chosen", 0, 0, {kLearning}, 0},
+      {"study, learning chosen", 3, 0, {kLearning}, 0},
+      {"learning, exam chosen", kLearning, 0, {0}, 50},
+      {"exam, learning and then exam chosen", 0, 0, {kLearning, 0}, 50},
+      {"learning, exam and then learning chosen", kLearning, 0, {0, kLearning}, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenTest &t = TheTest();
+    t = OpenTest();
+    t.TypTesta = TestType::Training;
+    t.NameTest = QStringLiteral("N");
+    t.NamePredmet = QStringLiteral("S");
+    t.Parol = QStringLiteral("p");
+    t.KolVoprosov = 3;
+    t.ResizeQuestions(3);
+    t.KolOcenok = 4;
+    t.ProcentOcenok = {0, 30, 50, 70, 90};
+    t.BezOcenok = c.bezOcenok;
+    t.RegimObuchenia = c.mode;
+    t.TestSdan = 50;
+    auto d = Open(ParamDialogMode::OpenTest);
+    Param3 &p = *d->Param31();
+    EXPECT_EQ(p.selRegim()->currentIndex(), c.mode);
+    EXPECT_EQ(p.chTestSdan()->Value(), 1);
+    EXPECT_EQ(p.txtTestSdan()->text(), QStringLiteral("50"));
+    EXPECT_EQ(p.chTestSdan()->Enabled(), c.mode != kLearning && c.bezOcenok == 0);
+    for (const int mode : c.chosen) p.selRegim()->setCurrentIndex(mode);
+    d->kOK_Click();
+    ASSERT_TRUE(d->IsUnloaded()) << windows.messages.size();
+    EXPECT_EQ(t.TestSdan, c.stored);
+    EXPECT_EQ(t.RegimObuchenia, c.chosen.empty() ? c.mode : c.chosen.back());
+  }
+}
+
 TEST_F(ParamDialog, ConfirmingANewTestCreatesItAfterStoringThePages) {
   Engine().RegimProgi = ProgramState::NoTest;
   auto d = Open(ParamDialogMode::NewTest);

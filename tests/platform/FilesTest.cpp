@@ -6,7 +6,10 @@
 #include <QProcess>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include "FaultPoints.h"
@@ -101,6 +104,27 @@ int WriteNewByName(const QString &path, int *temporaryMode) {
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write("new") == 3 ? 0 : 57;
   });
 }
+
+// The three ways of writing "new" in place of a file.
+QList<ModeWriter> ReplacingWriters() {
+  return {
+      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
+      {"Write with the mode known",
+       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
+      {"WriteByName",
+       [](const QString &p) {
+         int temporaryMode = -1;
+         return WriteNewByName(p, &temporaryMode);
+       }},
+  };
+}
+
+// The access list the system keeps for `path`, or empty.
+QByteArray AccessListOf(const QString &path) {
+  char value[512];
+  const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", value, sizeof value);
+  return n > 0 ? QByteArray(value, static_cast<qsizetype>(n)) : QByteArray();
+}
 }  // namespace
 
 TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsPermissionsWhateverTheUmask) {
@@ -114,9 +138,9 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsPermissions
        [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
       {"WriteByName", [&](const QString &p) { return WriteNewByName(p, &temporaryMode); }},
   };
-  // Owner only, group readers, group writers and all readers, others but not the group,
-  // and read-only for all, which the writing by name must still be able to fill.
-  for (const int mode : {0600, 0640, 0664, 0644, 0604, 0444}) {
+  // Owner only, group readers, group writers and all readers, others but not the group.
+  // (A read-only file, which only root may write, is the case below.)
+  for (const int mode : {0600, 0640, 0664, 0644, 0604}) {
     for (const int umask : {0, 022, 077}) {
       const FileModes::ScopedUmask mask(umask);
       const std::string where = FileModes::Text(mode) + " under umask " + FileModes::Text(umask);
@@ -154,6 +178,129 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsPermissions
   EXPECT_TRUE(QDir(dir.Path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file is left";
 }
 
+namespace {
+// Whose a file or folder is: the writing account's own (its group too), root's, root's with
+// the writing account's group, or the other account's.
+enum class Whose { Writers, Roots, RootsWithWritersGroup, Others };
+
+// What a write over a file comes to: written, refused as the access error, or written only
+// when the writing account is root (which may write what root may).
+enum class Outcome { Written, Refused, WrittenByRoot };
+
+struct ProtectionCase {
+  const char *what;
+  bool byOther;  // written by the other account; else by this process as it is
+  Whose file;
+  int mode;
+  int entry;  // the writing account's entry in the file's access list (rwx), or -1 for none
+  Whose folder;
+  Outcome outcome;
+};
+
+// Gives `path` to its owner in the case, seen from the writing account.
+bool GiveTo(const QString &path, Whose whose, bool byOther) {
+  const uid_t writer = byOther ? FileModes::kOtherUser : ::geteuid();
+  const gid_t group = byOther ? FileModes::kOtherGroup : ::getegid();
+  switch (whose) {
+    case Whose::Writers: return FileModes::Own(path, writer, group);
+    case Whose::Roots: return FileModes::Own(path, 0, 0);
+    case Whose::RootsWithWritersGroup: return FileModes::Own(path, 0, group);
+    case Whose::Others: return FileModes::Own(path, FileModes::kOtherUser, FileModes::kOtherGroup);
+  }
+  return false;
+}
+}  // namespace
+
+// A file the writing account may not open for writing is never replaced, though its folder
+// would let the new file be renamed over it: the access error, the file byte for byte as it
+// was, no temporary file. What the account may write is written and keeps its mode. The
+// decision is the system's own, by the account's ids: root writes a read-only file, an
+// access list counts whichever way it goes.
+TEST(AtomicFile, AFileTheAccountMayNotOpenForWritingIsNeverReplaced) {
+  const ProtectionCase cases[] = {
+      {"its own read-only file", true, Whose::Writers, 0444, -1, Whose::Writers, Outcome::Refused},
+      {"another account's file that only its owner may write", true, Whose::Roots, 0644, -1, Whose::Writers, Outcome::Refused},
+      {"another account's file that nobody may write", true, Whose::Roots, 0444, -1, Whose::Writers, Outcome::Refused},
+      {"its own file, made writable", true, Whose::Writers, 0644, -1, Whose::Writers, Outcome::Written},
+      {"its own file that only it may read and write", true, Whose::Writers, 0600, -1, Whose::Writers, Outcome::Written},
+      {"another account's file that its group may write", true, Whose::RootsWithWritersGroup, 0664, -1, Whose::Writers,
+       Outcome::Written},
+      {"an access list that denies it the writing the others' bits give", true, Whose::Roots, 0666, 04, Whose::Writers,
+       Outcome::Refused},
+      {"an access list that gives it the writing the bits deny", true, Whose::Roots, 0644, 06, Whose::Writers, Outcome::Written},
+      {"its own writable file in a folder it may not write", true, Whose::Writers, 0644, -1, Whose::Roots, Outcome::Refused},
+      {"this process's own read-only file", false, Whose::Writers, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
+      {"a read-only file of another account", false, Whose::Others, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
+  };
+  const QList<ModeWriter> writers = ReplacingWriters();
+  const bool root = ::geteuid() == 0;
+  int ran = 0;
+  for (const ProtectionCase &c : cases) {
+    // Files of other accounts, and the other account itself, need root to set up.
+    const bool needsRoot = c.byOther || c.file != Whose::Writers || c.folder != Whose::Writers;
+    if (needsRoot && !FileModes::MayActAsAnother()) continue;
+    const bool written = c.outcome == Outcome::Written || (c.outcome == Outcome::WrittenByRoot && root && !c.byOther);
+    for (const ModeWriter &w : writers) {
+      SCOPED_TRACE(std::string(c.what) + ", " + w.what);
+      TempFolder dir;
+      const QString path = dir.File(QStringLiteral("7а.rez"));
+      ASSERT_TRUE(WriteBytes(path, "old"));
+      ASSERT_TRUE(FileModes::Set(path, c.mode));
+      if (c.file != Whose::Writers || c.byOther) {
+        ASSERT_TRUE(GiveTo(path, c.file, c.byOther));
+      }
+      if (c.folder != Whose::Writers || c.byOther) {
+        ASSERT_TRUE(GiveTo(dir.Path(), c.folder, c.byOther));
+      }
+      if (c.entry >= 0 && !FileModes::GiveOtherAccountEntry(path, c.entry)) {
+        std::cout << "[ note ] " << c.what << ": the file system here keeps no access lists\n";
+        break;
+      }
+      const std::string sha = FileModes::Sha256(path);
+      const int mode = FileModes::Of(path);
+      const qint64 owner = FileModes::OwnerOf(path);
+      int err = -1;
+      {
+        std::optional<FileModes::ScopedOtherAccount> as;
+        if (c.byOther) {
+          ASSERT_TRUE(as.emplace().Acting());
+        }
+        err = w.write(path);
+      }
+      ++ran;
+      EXPECT_EQ(FileModes::Names(dir.Path()), QStringList{QStringLiteral("7а.rez")}) << "no temporary file is left";
+      EXPECT_EQ(FileModes::Text(FileModes::Of(path)), FileModes::Text(mode)) << "the mode kept";
+      if (written) {
+        EXPECT_EQ(err, 0);
+        EXPECT_EQ(ReadBytes(path), "new");
+      } else {
+        EXPECT_EQ(err, FileError::AccessDenied);
+        EXPECT_EQ(FileModes::Sha256(path), sha) << "the file byte for byte as it was";
+        EXPECT_EQ(FileModes::OwnerOf(path), owner) << "the same file, not another in its place";
+      }
+    }
+  }
+  EXPECT_GT(ran, 0);
+
+  // A new file in a folder of the writing account's own: written, with the user's default.
+  if (FileModes::MayActAsAnother()) {
+    const FileModes::ScopedUmask mask(022);
+    TempFolder dir;
+    ASSERT_TRUE(FileModes::Own(dir.Path(), FileModes::kOtherUser, FileModes::kOtherGroup));
+    const QString path = dir.File(QStringLiteral("новый.rez"));
+    int err = -1;
+    {
+      FileModes::ScopedOtherAccount as;
+      ASSERT_TRUE(as.Acting());
+      err = AtomicFile::Write(path, "new");
+    }
+    EXPECT_EQ(err, 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(FileModes::OwnerOf(path), static_cast<qint64>(FileModes::kOtherUser));
+    EXPECT_EQ(FileModes::Text(FileModes::Of(path)), "0644");
+  }
+}
+
 TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
   // Only an account that may give a file any group can set up a file of a group not its own.
   if (::geteuid() != 0) GTEST_SKIP() << "needs an account that may give files other groups";
@@ -165,16 +312,7 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
     return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
   };
   const gid_t other = ::getegid() + 4321;
-  const QList<ModeWriter> writers = {
-      {"Write", [](const QString &p) { return AtomicFile::Write(p, "new"); }},
-      {"Write with the mode known",
-       [](const QString &p) { return AtomicFile::Write(p, {QByteArrayView("new")}, FileModes::Of(p)); }},
-      {"WriteByName",
-       [](const QString &p) {
-         int temporaryMode = -1;
-         return WriteNewByName(p, &temporaryMode);
-       }},
-  };
+  const QList<ModeWriter> writers = ReplacingWriters();
   for (const ModeWriter &w : writers) {
     SCOPED_TRACE(w.what);
     ASSERT_TRUE(WriteBytes(path, "old"));
@@ -193,6 +331,42 @@ TEST(AtomicFile, AFileWrittenInPlaceOfAnotherOrCopiedBesideItKeepsItsGroup) {
   ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, mode, group), 0);
   EXPECT_EQ(groupOf(copy), static_cast<qint64>(other));
   EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), "0640");
+}
+
+TEST(AtomicFile, AFileWrittenInPlaceOfAnotherKeepsItsAccessList) {
+  TempFolder dir;
+  const QString path = dir.File(QStringLiteral("7а.rez"));
+  for (const ModeWriter &w : ReplacingWriters()) {
+    SCOPED_TRACE(w.what);
+    ASSERT_TRUE(WriteBytes(path, "old"));
+    // The owner's group may read; one named account may read and write, so the mask, which
+    // the group bits show, is read and write.
+    ASSERT_TRUE(FileModes::Set(path, 0640));
+    if (!FileModes::GiveOtherAccountEntry(path, 06)) GTEST_SKIP() << "the file system here keeps no access lists";
+    const QByteArray list = AccessListOf(path);
+    ASSERT_FALSE(list.isEmpty());
+    ASSERT_EQ(FileModes::Text(FileModes::Of(path)), "0660");
+    ASSERT_EQ(w.write(path), 0);
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(AccessListOf(path), list) << "without its list the file's group could write it";
+    EXPECT_EQ(FileModes::Text(FileModes::Of(path)), "0660");
+    ASSERT_TRUE(QFile::remove(path));
+  }
+  // A copy kept beside its original takes the list with the bits.
+  ASSERT_TRUE(WriteBytes(path, "original"));
+  ASSERT_TRUE(FileModes::Set(path, 0640));
+  ASSERT_TRUE(FileModes::GiveOtherAccountEntry(path, 06));
+  QByteArray bytes;
+  int mode = -1;
+  ASSERT_EQ(TextFile::Read(path, &bytes, TextFile::kReadCap, &mode), 0);
+  const QString copy = dir.File(QStringLiteral("7а.rez.damaged-20261217-091300"));
+  ASSERT_EQ(AtomicFile::CreateNew(copy, bytes, nullptr, mode, -1, AtomicFile::AccessList(QFile::encodeName(path))), 0);
+  EXPECT_EQ(ReadBytes(copy), "original");
+  EXPECT_EQ(AccessListOf(copy), AccessListOf(path));
+  EXPECT_EQ(FileModes::Text(FileModes::Of(copy)), "0660");
+  EXPECT_EQ(FileModes::Names(dir.Path()),
+            QStringList({QStringLiteral("7а.rez"), QStringLiteral("7а.rez.damaged-20261217-091300")}))
+      << "no temporary file is left";
 }
 
 TEST(AtomicFile, ANewFileTakesTheUsersDefault) {

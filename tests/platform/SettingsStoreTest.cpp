@@ -1,8 +1,14 @@
 // The settings store: values by application, section and key, kept in the user's
-// configuration folder, empty or the fallback when never written.
+// configuration folder, empty or the fallback when never written; a settings file the
+// account may not write left as it is.
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <optional>
+#include <unistd.h>
 
+#include "FileModes.h"
+#include "TestSupport.h"
 #include "platform/SettingsStore.h"
 
 TEST(SettingsStore, StoresTextByApplicationSectionAndKey) {
@@ -14,4 +20,63 @@ TEST(SettingsStore, StoresTextByApplicationSectionAndKey) {
   EXPECT_EQ(SettingsStore::GetSetting("Brivel", "INI", "SostavitelTesta"), QStringLiteral("Иванов И. И."));
   EXPECT_EQ(SettingsStore::GetSetting("Brivel", "Other", "FontSize"), QString());
   EXPECT_TRUE(QFile::exists(qEnvironmentVariable("XDG_CONFIG_HOME") + "/Brivel/Brivel.ini"));
+}
+
+// A settings file that the account may not write is never replaced, though its folder would
+// allow it: the file stays byte for byte with nothing beside it. One it may write is written
+// and keeps its mode. Root writes a read-only one.
+TEST(SettingsStore, AFileTheAccountMayNotWriteIsNeverReplaced) {
+  const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  const QString folder = config + QStringLiteral("/Brivel");
+  const QString file = folder + QStringLiteral("/Brivel.ini");
+  SettingsStore::SaveSetting("Brivel", "INI", "FontSize", "1");
+  ASSERT_TRUE(QFile::exists(file));
+  const bool root = ::geteuid() == 0;
+  // The other account reaches the folder, which it may write: only the file is protected.
+  if (FileModes::MayActAsAnother()) {
+    for (QDir up(config); up.cdUp() && up.absolutePath().startsWith(QDir::tempPath() + u'/');)
+      ASSERT_TRUE(FileModes::Set(up.absolutePath(), FileModes::Of(up.absolutePath()) | 0005));
+    ASSERT_TRUE(FileModes::Own(folder, FileModes::kOtherUser, FileModes::kOtherGroup));
+  }
+  const struct {
+    const char *what;
+    bool byOther, othersFile;
+    int mode;
+    bool written;
+  } cases[] = {
+      {"its own read-only file", true, false, 0444, false},
+      {"another account's file that only its owner may write", true, true, 0644, false},
+      {"its own file, made writable", true, false, 0644, true},
+      {"this process's own read-only file", false, false, 0444, root},
+  };
+  int value = 10;
+  for (const auto &c : cases) {
+    if (c.byOther && !FileModes::MayActAsAnother()) continue;
+    SCOPED_TRACE(c.what);
+    const uid_t writer = c.byOther ? FileModes::kOtherUser : ::geteuid();
+    ASSERT_TRUE(FileModes::Set(file, 0644));
+    if (FileModes::MayActAsAnother()) {
+      ASSERT_TRUE(
+          FileModes::Own(file, c.othersFile ? 0 : writer, c.othersFile ? 0 : (c.byOther ? FileModes::kOtherGroup : ::getegid())));
+    }
+    ASSERT_TRUE(FileModes::Set(file, c.mode));
+    const std::string sha = FileModes::Sha256(file);
+    const QString stored = QString::number(++value);
+    {
+      std::optional<FileModes::ScopedOtherAccount> as;
+      if (c.byOther) {
+        ASSERT_TRUE(as.emplace().Acting());
+      }
+      SettingsStore::SaveSetting("Brivel", "INI", "FontSize", stored);
+    }
+    EXPECT_EQ(FileModes::Names(folder), QStringList{QStringLiteral("Brivel.ini")});
+    EXPECT_EQ(FileModes::Text(FileModes::Of(file)), FileModes::Text(c.mode));
+    if (c.written) EXPECT_TRUE(ReadBytes(file).contains("FontSize=" + stored.toLatin1())) << ReadBytes(file).toStdString();
+    else EXPECT_EQ(FileModes::Sha256(file), sha);
+  }
+  ASSERT_TRUE(FileModes::Set(file, 0644));
+  if (FileModes::MayActAsAnother()) {
+    ASSERT_TRUE(FileModes::Own(folder, ::geteuid(), ::getegid()));
+    ASSERT_TRUE(FileModes::Own(file, ::geteuid(), ::getegid()));
+  }
 }

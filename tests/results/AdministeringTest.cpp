@@ -588,6 +588,97 @@ TEST(SpreadsheetExport, CellsAsOpenpyxlReadsThem) {
   EXPECT_TRUE(room.windows.messages.isEmpty());
 }
 
+// A class file of names with letters that Windows-1251 lacks, written and read back: the
+// file holds their references, the results page shows the letters, and so do the cells.
+// What the page shows as it stands (a row it escapes, a reference the writer never writes)
+// the cells hold as it stands.
+TEST(SpreadsheetExport, CellsHoldTheLettersTheFileKeepsAsReferences) {
+  RunRoom room;
+  const QString when = kCell + QStringLiteral("14.12.2026 / 10:11:12");
+  const auto row = [&](const QString &surname) {
+    return surname + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + when;
+  };
+  const QString emoji = QString::fromUcs4(U"\U0001F600");
+  ResultsFileContent c = ExportSample(0, 0, 0, {});
+  c.RezNameKlassa = QStringLiteral("Ærø");
+  c.RezNameTest = QStringLiteral("Тест ") + emoji;
+  c.RezFioUchitelya = QStringLiteral("Łucja Ż.");
+  const struct {
+    const char *what;
+    QString surname;  // as the program held it when it wrote the file
+    QString cell;     // what B of its line holds
+  } cases[] = {
+      {"Polish", QStringLiteral("Łukasz Nowak"), QStringLiteral("Łukasz Nowak")},
+      {"Danish", QStringLiteral("Ærø Øst"), QStringLiteral("Ærø Øst")},
+      {"outside the basic plane", QStringLiteral("Смайл ") + emoji, QStringLiteral("Смайл ") + emoji},
+      {"a lone half of a pair", QStringLiteral("Ю") + QChar(0xD83D), QStringLiteral("Ю\uFFFD")},
+      {"a number a page reads as Windows-1252", QStringLiteral("Ю\u0080"), QStringLiteral("Ю€")},
+      {"a reference typed in a code-page letter", QStringLiteral("&#1051;ев"), QStringLiteral("&#1051;ев")},
+      {"a reference typed as hexadecimal", QStringLiteral("&#x141;ev"), QStringLiteral("&#x141;ev")},
+      {"a reference typed without its end", QStringLiteral("&#321 ev"), QStringLiteral("&#321 ev")},
+      {"an escaped ampersand", QStringLiteral("Tom &amp;#321;"), QStringLiteral("Tom &amp;#321;")},
+      {"a character no workbook holds", QStringLiteral("Ю\uFFFF"), QStringLiteral("Ю&#65535;")},
+  };
+  for (const auto &k : cases) c.Rows << row(k.surname);
+  c.Rows << ResultRows::Placeholder(QStringLiteral("Øst Ørn"), 0, 0);
+  const QString path = room.folder.File(QStringLiteral("7а.rez"));
+  ASSERT_EQ(ResultsFile::Write(path, c), 0);
+  ResultsFileContent read;
+  ASSERT_EQ(ResultsFile::Read(path, ResultsFile::kModeOpen, read), 0);
+  ASSERT_TRUE(read.Rows.contains(row(QStringLiteral("&#321;ukasz Nowak")))) << "the file keeps the references";
+  // A line that the page shows escaped, for it is not a row of the results grammar.
+  const QString escaped = QStringLiteral("&#321;ukasz<b>") + when;
+  ASSERT_FALSE(ResultRows::HasRowForm(escaped));
+  read.Rows << escaped;
+  Hold(read, path);
+  const QStringList &rows = Results().lstAlfavit;
+  ASSERT_EQ(rows.size(), static_cast<qsizetype>(std::size(cases)) + 2);
+
+  const QString book = room.folder.File(QStringLiteral("out.xlsx"));
+  ASSERT_EQ(SaveExcelM::SaveExcel(book), 0);
+  const QJsonObject cells = ReadWorkbook(book);
+  const auto at = [&](qsizetype line, char column) {
+    return cells.value(QLatin1Char(column) + QString::number(line + 4)).toString();
+  };
+  EXPECT_EQ(cells.value(QStringLiteral("A1")).toString(), QStringLiteral("Результаты тестирования 7 Ærø"));
+  EXPECT_EQ(cells.value(QStringLiteral("B2")).toString(), QStringLiteral("Тест ") + emoji);
+  for (const auto &k : cases) {
+    const auto line = std::find_if(rows.begin(), rows.end(), [&](const QString &r) {
+      return r.startsWith(Cp1251::Decode(Cp1251::Encode(k.surname)) + kCell);
+    });
+    ASSERT_NE(line, rows.end()) << k.what;
+    const qsizetype i = line - rows.begin();
+    EXPECT_EQ(at(i, 'B'), k.cell) << k.what;
+    EXPECT_EQ(at(i, 'C'), QStringLiteral(" 4")) << k.what;
+    EXPECT_EQ(at(i, 'F'), QStringLiteral("10:11:12")) << k.what;
+  }
+  const auto placeholder = std::find_if(rows.begin(), rows.end(), [](const QString &r) { return ResultRows::IsPlaceholder(r); });
+  ASSERT_NE(placeholder, rows.end());
+  EXPECT_EQ(at(placeholder - rows.begin(), 'B'), QStringLiteral("Øst Ørn"));
+  EXPECT_EQ(at(rows.indexOf(escaped), 'B'), QStringLiteral("&#321;ukasz")) << "the escaped line as the page shows it";
+  EXPECT_EQ(at(rows.size(), 'B'), QStringLiteral("Łucja Ż.")) << "the teacher";
+  EXPECT_TRUE(room.windows.messages.isEmpty());
+}
+
+// The cell's limit counts the characters the cell holds, not the references of the file.
+TEST(SpreadsheetExport, TheCellLimitCountsTheLettersNotTheirReferences) {
+  RunRoom room;
+  const QString when =
+      kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell + QStringLiteral("14.12.2026 / 10:11:12");
+  for (const auto &[count, fits] : {std::pair{32767, true}, std::pair{32768, false}}) {
+    SCOPED_TRACE(count);
+    room.windows.messages.clear();
+    Hold(ExportSample(0, 0, 0, {QStringLiteral("&#128512;").repeated(count) + when}));
+    const QString book = room.folder.File(QStringLiteral("out.xlsx"));
+    QFile::remove(book);
+    EXPECT_EQ(SaveExcelM::SaveExcel(book) == 0, fits);
+    EXPECT_EQ(room.windows.messages.isEmpty(), fits);
+    if (fits) {
+      EXPECT_EQ(ReadWorkbook(book).value(QStringLiteral("B4")).toString(), QString::fromUcs4(U"\U0001F600").repeated(count));
+    }
+  }
+}
+
 TEST(SpreadsheetExport, TheDialogRefusesChecksAddsTheExtensionAndAsksBeforeReplacing) {
   RunRoom room;
   const QString ab = QStringLiteral("Ab") + kCell + QStringLiteral(" 4") + kCell + QStringLiteral("62,5") + kCell +
@@ -824,6 +915,30 @@ TEST(PassedTests, ListsTestsAndPupilsAndLeavesOutWhatIsNoSheet) {
   Select(w.lstFIO(), QStringLiteral("Иванов "));
   EXPECT_EQ(w.lblFile()->text(), QStringLiteral("0000000002.rzt"));
   EXPECT_FALSE(w.kSaveInHTML()->Enabled());
+}
+
+// Sheets whatever the case of their extension, in the order of their names without regard
+// to case, as every listing of the program goes; hidden files and other extensions are
+// not listed.
+TEST(PassedTests, ListsSheetsOfAnyCaseOfExtensionInTheOrderOfTheirNames) {
+  RunRoom room;
+  const char *const files[] = {
+      "c.Rzt", "B.RZT", "a.rzt", ".d.rzt", "e.rzt.bak", "frzt",
+  };
+  for (const char *file : files)
+    PutSheet(QLatin1String(file), QStringLiteral("Дроби"), QStringLiteral("Иванов"), QStringLiteral("a"),
+             QStringLiteral("<p>x</p>"));
+  frmProydenyeTesty w;
+  EXPECT_EQ(Items(w.lstNameTest()), QStringList{QStringLiteral("Дроби")});
+  Select(w.lstNameTest(), QStringLiteral("Дроби"));
+  // Each name is made unique in the order the sheets were found.
+  QStringList found;
+  for (int i = 0; i < w.lstFIO()->count(); ++i) {
+    w.lstFIO()->setCurrentRow(i);
+    found << w.lblFile()->text();
+  }
+  EXPECT_EQ(Items(w.lstFIO()), (QStringList{QStringLiteral("Иванов"), QStringLiteral("Иванов "), QStringLiteral("Иванов  ")}));
+  EXPECT_EQ(found, (QStringList{QStringLiteral("a.rzt"), QStringLiteral("B.RZT"), QStringLiteral("c.Rzt")}));
 }
 
 TEST(PassedTests, ASheetOpensWithItsPasswordWhichThenServesTheSheetsKeptWithIt) {

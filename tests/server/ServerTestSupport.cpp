@@ -97,7 +97,8 @@ void ServerProcess::Launch() {
   process_.setProcessEnvironment(env);
   process_.setWorkingDirectory(tree_.Root());
   process_.setProcessChannelMode(QProcess::SeparateChannels);
-  process_.start(exe, {});
+  if (launcher_.isEmpty()) process_.start(exe, {});
+  else process_.start(launcher_.value(0), launcher_.mid(1) + QStringList{exe});
 }
 
 bool ServerProcess::Start() {

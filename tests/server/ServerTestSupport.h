@@ -54,11 +54,15 @@ class ServerProcess {
   QByteArray Errors();
   int ExitCode() const { return process_.exitCode(); }
   void SetPort(quint16 port) { port_ = port; }
+  // A program that starts the server, with its arguments before the server's path (as
+  // "setpriv --reuid=…"), for the starts after this call.
+  void SetLauncher(const QStringList &launcher) { launcher_ = launcher; }
 
  private:
   void Launch();
   const ProgramTree &tree_;
   QStringList extraEnv_;
+  QStringList launcher_;
   quint16 port_ = 0;
   QProcess process_;
   QByteArray errors_;

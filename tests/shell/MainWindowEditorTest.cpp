@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPlainTextEdit>
 #include <QRect>
+#include <QRegion>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "app/ModelState.h"
 #include "app/QuestionKind.h"
 #include "app/ShellState.h"
+#include "app/StartupSteps.h"
 #include "controls/LineTextBox.h"
 #include "controls/PlainTextBox.h"
 #include "controls/SkinnedWindow.h"
@@ -491,6 +493,118 @@ TEST_F(MainWindowEditor, TheSelectorRowKeepsItsPlacesThroughALanguageSwitchInThe
       EXPECT_EQ(TheTest().NomerVoprosa, 2);
       EXPECT_EQ(SelectorRow(ed), switched) << "Next keeps the row";
       ExpectSelectorRow(ed, c.tickets);
+    }
+  }
+}
+
+// Where `w` stands in its window.
+QRect InWindow(const QWidget *w) { return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size()); }
+
+// The shown controls of the window of `w` that it overlaps, by their names: every shown
+// widget but the parts of `w` and the panes that hold it.
+QStringList Overlapped(const QWidget *w) {
+  QStringList hit;
+  const QRect r = InWindow(w);
+  for (const QWidget *other : w->window()->findChildren<QWidget *>()) {
+    if (other == w || other->isWindow() || !other->isVisible() || other->isAncestorOf(w) || w->isAncestorOf(other)) continue;
+    if (InWindow(other).intersects(r))
+      hit << (other->objectName().isEmpty() ? QString::fromLatin1(other->metaObject()->className()) : other->objectName());
+  }
+  return hit;
+}
+
+// The kind list of training tests on the line of its label "Варианты ответа:" / "Variants
+// of answer:", placed as the language tables place it, in the main window's measures:
+// Left = WrOt.Width + 8, Width = the inner width - Left - 12, then Left = WrOt.Width + 16.
+// Below the row of Back and Next, clear of every control, whole inside the window's frame,
+// its arrow taking the mouse; for a test with tickets and points per question, one with
+// points only and one with neither, opened in each language and switched to the other in
+// the editor, in a main window 1024 and 1920 pixels wide. Nor does any other control of the
+// editor overlap another, with a question list of five digits too.
+TEST_F(MainWindowEditor, TheKindListStandsAfterItsLabelClearOfEveryControl) {
+  struct Russian {
+    ~Russian() { NewJazykM::NewJazyk(0); }
+  } back;
+  // The start-up's second phase takes the note away.
+  Port<StartupSteps>::Get().HideStartNote();
+  const struct {
+    const char *name;
+    int questions;
+    int tickets;
+    int grading;
+  } tests[] = {
+      {"tickets and points per question", 10, 5, GradeType::Points},
+      {"points per question", 10, 0, GradeType::Points},
+      {"neither", 10, 0, GradeType::Digits},
+      // A question list of five digits brings the question-list button near the points.
+      {"points and ten thousand questions", 10000, 0, GradeType::Points},
+  };
+  frmFormaEditor &ed = *form.Editor();
+  QComboBox *kinds = ed.KindList();
+  const auto *label = ed.findChild<QLabel *>(QStringLiteral("WrOt"));
+  ASSERT_NE(label, nullptr);
+  auto expectPlaced = [&](int lang) {
+    SCOPED_TRACE(lang == 0 ? "in Russian" : "in English");
+    EXPECT_EQ(label->text(), lang == 0 ? QStringLiteral("Варианты ответа:") : QStringLiteral("Variants of answer:"));
+    EXPECT_EQ(kinds->itemText(1), lang == 0 ? QStringLiteral("Перестановка ответов") : QStringLiteral("Rearrange answers"));
+    ASSERT_TRUE(kinds->isVisible());
+    const QRect list = InWindow(kinds);
+    const QRect wrOt = InWindow(label);
+    EXPECT_EQ(wrOt.x(), 8);
+    EXPECT_EQ(list.x(), label->width() + 16);
+    EXPECT_EQ(list.width(), form.width() - (label->width() + 8) - 12);
+    EXPECT_TRUE(list.top() <= wrOt.top() && wrOt.bottom() <= list.bottom()) << "on the line of its label";
+    const QRect back = InWindow(ed.NavButton(0));
+    EXPECT_GT(list.top(), back.bottom()) << "below the row of Back and Next";
+    EXPECT_GT(list.top(), InWindow(ed.QuestionBox()).bottom());
+    EXPECT_LT(list.bottom(), InWindow(ed.AnswerRows()).top());
+    EXPECT_EQ(Overlapped(kinds), QStringList()) << "clear of every control";
+    EXPECT_LE(list.right(), form.width() - 3) << "inside the frame";
+    EXPECT_EQ(kinds->visibleRegion(), QRegion(kinds->rect())) << "shown whole";
+    const QPoint arrow(list.right() - 6, list.center().y());
+    const QWidget *hit = form.childAt(arrow);
+    EXPECT_TRUE(hit == kinds || kinds->isAncestorOf(hit))
+        << "the arrow takes the mouse, not " << (hit ? hit->objectName().toStdString() : "-");
+    // Nor does any other control of the editor overlap another.
+    for (const QWidget *w : ed.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+      if (w->isVisible()) {
+        EXPECT_EQ(Overlapped(w), QStringList()) << qPrintable(w->objectName());
+      }
+    }
+  };
+  for (const int width : {1024, 1920}) {
+    form.LayOut(QSize(width + 4, 768));
+    ASSERT_EQ(form.width(), width);
+    for (const auto &c : tests) {
+      for (const int lang : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << width << " pixels wide, " << c.name << (lang == 0 ? ", Russian" : ", English"));
+        NewJazykM::NewJazyk(lang);
+        OpenTest t = ClassTests::Mixed();
+        t.ResizeQuestions(c.questions);
+        for (int q = 6; q <= c.questions; ++q) t.Vopros(q) = t.Vopros(q - 5);
+        t.KolVoprosov = c.questions;
+        t.KWpr = -c.tickets;
+        t.TipOcenok = c.grading;
+        TheTest() = t;
+        TheTest().NomerVoprosa = 1;
+        Port<ModelScreens>::Get().NewTest(2);
+        QApplication::processEvents();
+        ASSERT_EQ(ed.TicketList()->isVisible(), c.tickets > 0);
+        ASSERT_EQ(ed.PointsList()->isVisible(), c.grading == GradeType::Points);
+        ASSERT_TRUE(ed.QuestionChooser()->isVisible());
+        {
+          SCOPED_TRACE("opened");
+          expectPlaced(lang);
+        }
+        if (c.tickets > 0)
+          form.grab().save(ScreenshotPath(QStringLiteral("editor-kind-list-%1-%2.png").arg(width).arg(lang == 0 ? "ru" : "en")));
+        NewJazykM::NewJazyk(1 - lang);
+        QApplication::processEvents();
+        {
+          SCOPED_TRACE("switched in the editor");
+          expectPlaced(1 - lang);
+        }
+      }
     }
   }
 }
