@@ -12,4 +12,7 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX
   -DBRIVEL_SANITIZE=ON -DBRIVEL_WERROR=ON >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
 # Two cases a core, as scripts/test.sh runs them.
-(cd build-asan && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 900)
+status=0
+(cd build-asan && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 900) || status=$?
+./scripts/slowest-cases.sh build-asan
+[ "$status" = 0 ] || exit "$status"

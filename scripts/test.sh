@@ -13,7 +13,10 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
 # Two cases a core: most of a case's time goes in waiting for the programs it drives (a page
 # to load, a window to show, the program's own time-outs), which another case fills.
-(cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 600)
+status=0
+(cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 600) || status=$?
+./scripts/slowest-cases.sh build
+[ "$status" = 0 ] || exit "$status"
 if [ "${BRIVEL_SANITIZE_RUN:-0}" = 1 ]; then
   ./scripts/test-sanitized.sh
 fi

@@ -11,6 +11,7 @@ DriverLink::~DriverLink() = default;
 
 ::testing::AssertionResult DriverLink::Connect(const QString &path) {
   socket_ = std::make_unique<QLocalSocket>();
+  owed_ = 0;
   return WaitUntil(
       [&] {
         socket_->connectToServer(path);
@@ -25,9 +26,16 @@ QString DriverLink::Drive(const QString &command) {
   if (!socket_) return QString();
   socket_->write((command + QLatin1Char('\n')).toUtf8());
   socket_->flush();
-  while (!socket_->canReadLine())
-    if (!socket_->waitForReadyRead(10000)) return QString();
-  return QString::fromUtf8(socket_->readLine()).trimmed();
+  // Answers come in the order of the commands: one that came too late for its command is
+  // passed over here, so no command takes another's answer.
+  ++owed_;
+  while (owed_ > 0) {
+    while (!socket_->canReadLine())
+      if (!socket_->waitForReadyRead(10000)) return QString();
+    const QString answer = QString::fromUtf8(socket_->readLine()).trimmed();
+    if (--owed_ == 0) return answer;
+  }
+  return QString();
 }
 
 namespace {

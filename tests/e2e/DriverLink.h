@@ -25,4 +25,6 @@ class DriverLink {
 
  private:
   std::unique_ptr<QLocalSocket> socket_;
+  // Commands sent whose answers have not been read.
+  int owed_ = 0;
 };

@@ -1,10 +1,9 @@
 // The windows on a real X screen (a virtual one the test starts), with no window manager
 // and with one: the main window, the testing window and the passed-tests browser cover the
 // screen's available geometry, under openbox Tab with Space or Enter opens the question
-// list, the accept button of a question answers a click, the session's end asks the testing
-// window before the main window, and the cases of the editor, the dialogs and the results
-// viewer that depend on the window system hold there.
-#include <QCoreApplication>
+// list, the accept button of a question answers a click, and the session's end asks the
+// testing window before the main window. The window-system cases of the other test
+// programs run on a screen of their own (BRIVEL_TEST_SCREEN, tests/CMakeLists.txt).
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -19,49 +18,9 @@
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TestSupport.h"
+#include "XScreen.h"
 
 namespace {
-
-// A virtual X screen of 1024 x 768, with openbox managing it when asked.
-class XScreen {
- public:
-  explicit XScreen(bool windowManager) {
-    x_.setProcessChannelMode(QProcess::SeparateChannels);
-    x_.setStandardErrorFile(QProcess::nullDevice());
-    // The server picks a free display and writes its number.
-    x_.start(QStringLiteral("Xvfb"),
-             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
-              QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
-    if (!x_.waitForStarted() || !WaitUntil([&] { return x_.canReadLine(); }, 30)) return;
-    display_ = u':' + QString::fromLatin1(x_.readLine()).trimmed();
-    if (!windowManager) return;
-    // openbox runs its start-up command once it manages the screen.
-    const QString ready = dir_.path() + QStringLiteral("/ready");
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("DISPLAY"), display_);
-    wm_.setProcessEnvironment(env);
-    wm_.setStandardOutputFile(QProcess::nullDevice());
-    wm_.setStandardErrorFile(QProcess::nullDevice());
-    wm_.start(QStringLiteral("openbox"),
-              {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), QStringLiteral("touch ") + ready});
-    if (!wm_.waitForStarted() || !WaitUntil([&] { return QFile::exists(ready); }, 30)) display_.clear();
-  }
-  ~XScreen() {
-    for (QProcess *p : {&wm_, &x_}) {
-      if (p->state() == QProcess::NotRunning) continue;
-      p->kill();
-      p->waitForFinished();
-    }
-  }
-  // ":N", or empty when the screen did not come up.
-  QString Display() const { return display_; }
-
- private:
-  QTemporaryDir dir_;
-  QProcess x_;
-  QProcess wm_;
-  QString display_;
-};
 
 // What a program shown on the X screen `x` runs with, beyond the environment it inherits.
 // Under the sanitizers the leak check at exit is left to the offscreen runs: the screen's GL
@@ -135,6 +94,64 @@ void TheTestingWindowFillsTheScreen(bool windowManager, const QString &picture) 
       true, [](const QString &p) { return p.contains(QStringLiteral("МОЛОДЕЦ")) || p.contains(QStringLiteral("Вопрос №2")); }));
 }
 
+void ThePassedTestsBrowserCoversTheScreen(bool windowManager) {
+  XScreen x(windowManager);
+  ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+  Classroom room;
+  ASSERT_TRUE(PrepareOn(room, x));
+  ASSERT_TRUE(room.StartBrivel({}));
+  ASSERT_TRUE(PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
+  // The window manager may place it a moment after it is shown.
+  const auto placed = [&] { return Placement(room.Drive(QStringLiteral("geometry frmProydenyeTesty"))); };
+  EXPECT_TRUE(room.Wait([&] { return placed().window == placed().screen; }, 20))
+      << room.Drive(QStringLiteral("geometry frmProydenyeTesty")).toStdString();
+  const Placement browser = placed();
+  EXPECT_EQ(browser.screen, QRect(0, 0, 1024, 768));
+  EXPECT_GT(browser.view.width(), browser.screen.width() - 220) << "the sheet's view fills the window beside the lists";
+  EXPECT_EQ(room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(windowManager ? QStringLiteral("passed-tests-openbox.png")
+                                                                                    : QStringLiteral("passed-tests-bare-x.png"))),
+            u"ok");
+}
+
+void TheSessionsEndAsksTheRunningTestFirst(bool windowManager) {
+  XScreen x(windowManager);
+  ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
+  Classroom room;
+  // One question a run.
+  ASSERT_TRUE(PrepareOn(room, x, [](OpenTest &t) { t.KWpr = 1; }));
+  ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
+  Pupil pupil{room};
+  const QString begun = pupil.Begin();
+  ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
+  const auto pid = static_cast<pid_t>(room.BrivelPid());
+  const auto asked = [&] { return room.State(QStringLiteral("message")).simplified(); };
+
+  // The run's own question first; No keeps the run, and nothing asks again by itself.
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_EQ(asked().toStdString(), QStringLiteral("Завершить тестирование? Результаты будут потеряны.").toStdString());
+  ASSERT_EQ(room.Drive(QStringLiteral("click Нет")), u"ok");
+  ASSERT_TRUE(room.Wait([&] { return room.State(QStringLiteral("modal")) != u"frmMsgBox"; }));
+  EXPECT_FALSE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmMsgBox"; }, 3)) << asked().toStdString();
+
+  // The run goes on to its result.
+  const QString answered = pupil.AnswerRightly();
+  ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
+  ASSERT_TRUE(room.WaitPage(true, PupilRun::EndPage));
+  ASSERT_TRUE(room.Wait([&] { return PupilRun::HasRowOf(PupilRun::RowsOnDisk(room), PupilRun::Surname()); }));
+
+  // The next end: the testing window's question, then the main window's; Yes to both.
+  ASSERT_EQ(::kill(pid, SIGTERM), 0);
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
+  EXPECT_EQ(asked().toStdString(), QStringLiteral("Закрыть результаты тестирование?").toStdString());
+  ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
+  ASSERT_TRUE(room.Wait([&] { return asked() == u"Закрыть программу?"; }, 60, asked));
+  EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest")));
+  ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
+  EXPECT_EQ(room.BrivelEnded(), 0);
+}
+
 }  // namespace
 
 TEST(RealScreen, WithoutAWindowManagerTheTestingWindowFillsTheScreen) {
@@ -145,29 +162,9 @@ TEST(RealScreen, UnderOpenboxTheTestingWindowFillsTheScreen) {
   TheTestingWindowFillsTheScreen(true, QStringLiteral("testing-window-openbox.png"));
 }
 
-TEST(RealScreen, ThePassedTestsBrowserCoversTheScreenUnderOpenboxAndWithout) {
-  for (const bool windowManager : {true, false}) {
-    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
-    XScreen x(windowManager);
-    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
-    Classroom room;
-    ASSERT_TRUE(PrepareOn(room, x));
-    ASSERT_TRUE(room.StartBrivel({}));
-    ASSERT_TRUE(PupilRun::Choose(room, QStringLiteral("Файл"), QStringLiteral("Пройденные тесты")));
-    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmProydenyeTesty"))) << room.Drive(QStringLiteral("state")).toStdString();
-    // The window manager may place it a moment after it is shown.
-    const auto placed = [&] { return Placement(room.Drive(QStringLiteral("geometry frmProydenyeTesty"))); };
-    EXPECT_TRUE(room.Wait([&] { return placed().window == placed().screen; }, 20))
-        << room.Drive(QStringLiteral("geometry frmProydenyeTesty")).toStdString();
-    const Placement browser = placed();
-    EXPECT_EQ(browser.screen, QRect(0, 0, 1024, 768));
-    EXPECT_GT(browser.view.width(), browser.screen.width() - 220) << "the sheet's view fills the window beside the lists";
-    EXPECT_EQ(
-        room.Drive(QStringLiteral("grabscreen ") + ScreenshotPath(windowManager ? QStringLiteral("passed-tests-openbox.png")
-                                                                                : QStringLiteral("passed-tests-bare-x.png"))),
-        u"ok");
-  }
-}
+TEST(RealScreen, WithoutAWindowManagerThePassedTestsBrowserCoversTheScreen) { ThePassedTestsBrowserCoversTheScreen(false); }
+
+TEST(RealScreen, UnderOpenboxThePassedTestsBrowserCoversTheScreen) { ThePassedTestsBrowserCoversTheScreen(true); }
 
 TEST(RealScreen, TheWindowsFollowTheirScreen) {
   // Two screens of different sizes side by side.
@@ -195,86 +192,6 @@ TEST(RealScreen, TheWindowsFollowTheirScreen) {
             QRect(right.topLeft(), right.size() - QSize(4, 6)));
 }
 
-TEST(RealScreen, TheSessionsEndAsksTheRunningTestFirstUnderOpenboxAndWithout) {
-  for (const bool windowManager : {false, true}) {
-    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
-    XScreen x(windowManager);
-    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
-    Classroom room;
-    // One question a run.
-    ASSERT_TRUE(PrepareOn(room, x, [](OpenTest &t) { t.KWpr = 1; }));
-    ASSERT_TRUE(room.StartBrivel({PupilRun::TestFile(room)}));
-    Pupil pupil{room};
-    const QString begun = pupil.Begin();
-    ASSERT_TRUE(begun.isEmpty()) << begun.toStdString();
-    const auto pid = static_cast<pid_t>(room.BrivelPid());
-    const auto asked = [&] { return room.State(QStringLiteral("message")).simplified(); };
+TEST(RealScreen, WithoutAWindowManagerTheSessionsEndAsksTheRunningTestFirst) { TheSessionsEndAsksTheRunningTestFirst(false); }
 
-    // The run's own question first; No keeps the run, and nothing asks again by itself.
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
-    EXPECT_EQ(asked().toStdString(), QStringLiteral("Завершить тестирование? Результаты будут потеряны.").toStdString());
-    ASSERT_EQ(room.Drive(QStringLiteral("click Нет")), u"ok");
-    ASSERT_TRUE(room.Wait([&] { return room.State(QStringLiteral("modal")) != u"frmMsgBox"; }));
-    EXPECT_FALSE(WaitUntil([&] { return room.State(QStringLiteral("modal")) == u"frmMsgBox"; }, 3)) << asked().toStdString();
-
-    // The run goes on to its result.
-    const QString answered = pupil.AnswerRightly();
-    ASSERT_TRUE(answered.isEmpty()) << answered.toStdString();
-    ASSERT_TRUE(room.WaitPage(true, PupilRun::EndPage));
-    ASSERT_TRUE(room.Wait([&] { return PupilRun::HasRowOf(PupilRun::RowsOnDisk(room), PupilRun::Surname()); }));
-
-    // The next end: the testing window's question, then the main window's; Yes to both.
-    ASSERT_EQ(::kill(pid, SIGTERM), 0);
-    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmMsgBox")));
-    EXPECT_EQ(asked().toStdString(), QStringLiteral("Закрыть результаты тестирование?").toStdString());
-    ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
-    ASSERT_TRUE(room.Wait([&] { return asked() == u"Закрыть программу?"; }, 60, asked));
-    EXPECT_FALSE(room.State(QStringLiteral("windows")).split(u',').contains(QStringLiteral("frmTest")));
-    ASSERT_EQ(room.Drive(QStringLiteral("click Да")), u"ok");
-    EXPECT_EQ(room.BrivelEnded(), 0);
-  }
-}
-
-// The cases that depend on the window system, in their own test programs on the X screen:
-// a drag with the mouse between windows, the focus once a window over the editor closes or
-// while the question preview is on, keys pressed and released apart, what the input dialog
-// takes from the window system's clipboard and selection, the focus that the parameter and
-// grade lists and the question list take, Esc and the copying keys with the focus in the
-// results viewer's page, the results password typed into the modal dialog over a damaged
-// class file, Tab, Enter and Space on the testing window's question-list button; and the
-// file dialogs' columns, with a folder's path typed into the active dialog and the look-in
-// list's popup clicked.
-TEST(RealScreen, TheEditorsDragsFocusAndKeysHoldOnARealScreen) {
-  const struct {
-    const char *program;
-    const char *cases;
-  } runs[] = {
-      {"test_editor",
-       "QuestionEditor.ADr*:QuestionEditor.EveryWay*:QuestionTools.Enter*:QuestionTools.EscClosesTheList*:InputDialog.Refused*:"
-       "PreFilledInput.*"},
-      {"test_shell", "MainWindowEditor.*:FileDialogs.*"},
-      {"test_engine", "TestingWindowTest.TheQuestionListButton*"},
-      {"test_params", "ParamDialog.*ChooseNoLine*"},
-      {"test_results", "ResultsViewer.EscInThePage*:DamagedBlocks.*:ChangedRows.Each*"}};
-  for (const bool windowManager : {false, true}) {
-    SCOPED_TRACE(windowManager ? "openbox" : "bare X");
-    XScreen x(windowManager);
-    ASSERT_FALSE(x.Display().isEmpty()) << "no X screen";
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const auto &[name, value] : OnScreen(x)) env.insert(name, value);
-    for (const auto &r : runs) {
-      SCOPED_TRACE(r.program);
-      QProcess cases;
-      cases.setProcessEnvironment(env);
-      cases.setProcessChannelMode(QProcess::MergedChannels);
-      cases.start(QCoreApplication::applicationDirPath() + u'/' + QLatin1String(r.program),
-                  {QStringLiteral("--gtest_filter=") + QLatin1String(r.cases)});
-      ASSERT_TRUE(cases.waitForFinished(240000));
-      const QByteArray out = cases.readAll();
-      EXPECT_EQ(cases.exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(cases.exitCode(), 0) << out.right(6000).toStdString();
-      EXPECT_FALSE(out.contains("[  SKIPPED ]")) << "every case ran";
-    }
-  }
-}
+TEST(RealScreen, UnderOpenboxTheSessionsEndAsksTheRunningTestFirst) { TheSessionsEndAsksTheRunningTestFirst(true); }
