@@ -61,25 +61,7 @@ TEST(NewResultsFile, ATestWithoutGradesOfValue2GivesAFileThatReopensAndTakesAPup
   TheTest().BezOcenok = 2;
 
   // File > New results: the header filled in and accepted once its dialog shows.
-  bool accepted = false;
-  QTimer filler;
-  filler.setInterval(10);
-  QObject::connect(&filler, &QTimer::timeout, [&] {
-    frmChangeRezultat *d = frmChangeRezultat::Current();
-    if (!d || !d->isVisible()) return;
-    filler.stop();
-    d->Field(0)->setText(QStringLiteral("Школа №1"));
-    d->Field(1)->setText(QStringLiteral("7"));
-    d->Field(2)->setText(QStringLiteral("Иванова"));
-    d->Field(4)->setText(QStringLiteral("pw"));
-    QTest::mouseClick(d->kOK(), Qt::LeftButton);
-    accepted = AppTimer::FireByName(QStringLiteral("tmrKnopka"));
-    if (frmChangeRezultat::Current() == d) d->RequestClose();
-  });
-  filler.start();
-  Port<MenuCommands>::Get().MyMenuPress(0, 6);
-  filler.stop();
-  ASSERT_TRUE(accepted);
+  ASSERT_TRUE(ViewerSteps::NewResultsFileAccepted());
   frmRezultat *w = frmRezultat::Current();
   ASSERT_NE(w, nullptr);
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));

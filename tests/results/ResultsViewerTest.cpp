@@ -15,6 +15,7 @@
 #include "PagesSetup.h"
 #include "ProgramMenus.h"
 #include "ResultsSamples.h"
+#include "ViewerSteps.h"
 #include "app/CommandPorts.h"
 #include "app/EngineState.h"
 #include "app/LanguageTexts.h"
@@ -301,27 +302,7 @@ TEST(ResultsViewer, EscOverANewFileWithItsHeaderAsksBeforeItIsLost) {
     ProgramMenus::AfterStartUp();
     TheTest().NameTest = QStringLiteral("Дроби");
     TheTest().NameFileTest = room.folder.File(QStringLiteral("Дроби.brv"));
-    // The header dialog is modal: it is filled in and accepted once it shows, or closed when
-    // its button does not accept it.
-    bool accepted = false;
-    QTimer filler;
-    filler.setInterval(10);
-    QObject::connect(&filler, &QTimer::timeout, [&] {
-      frmChangeRezultat *d = frmChangeRezultat::Current();
-      if (!d || !d->isVisible()) return;
-      filler.stop();
-      d->Field(0)->setText(QStringLiteral("Школа №1"));
-      d->Field(1)->setText(QStringLiteral("7"));
-      d->Field(2)->setText(QStringLiteral("Иванова"));
-      d->Field(4)->setText(QStringLiteral("pw"));
-      QTest::mouseClick(d->kOK(), Qt::LeftButton);
-      accepted = AppTimer::FireByName(QStringLiteral("tmrKnopka"));
-      if (frmChangeRezultat::Current() == d) d->RequestClose();
-    });
-    filler.start();
-    Port<MenuCommands>::Get().MyMenuPress(0, 6);
-    filler.stop();
-    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(ViewerSteps::NewResultsFileAccepted());
     frmRezultat *w = frmRezultat::Current();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->nRaznoe, -3);

@@ -10,11 +10,16 @@
 #include <QTimer>
 
 #include "ProgramMenus.h"
+#include "app/CommandPorts.h"
 #include "app/LanguageTexts.h"
+#include "app/MenuCommands.h"
 #include "app/ModalWindows.h"
 #include "app/ResultsState.h"
 #include "app/ShellState.h"
+#include "controls/usrKnopka.h"
 #include "editor/frmVvod.h"
+#include "platform/AppTimer.h"
+#include "results/frmChangeRezultat.h"
 #include "results/frmRezultat.h"
 #include "shell/MyMenuPressM.h"
 #include "shell/ShellWindows.h"
@@ -28,6 +33,29 @@ frmRezultat *OpenResult(RecordingWindows &windows, const QString &path) {
   };
   MyMenuPressM::MyMenuPress(0, 7);
   return frmRezultat::Current();
+}
+
+bool NewResultsFileAccepted() {
+  // The header dialog is modal: it is filled in and accepted once it shows, or closed when
+  // its button does not accept it.
+  bool accepted = false;
+  QTimer filler;
+  filler.setInterval(10);
+  QObject::connect(&filler, &QTimer::timeout, [&] {
+    frmChangeRezultat *d = frmChangeRezultat::Current();
+    if (!d || !d->isVisible()) return;
+    filler.stop();
+    d->Field(0)->setText(QStringLiteral("Школа №1"));
+    d->Field(1)->setText(QStringLiteral("7"));
+    d->Field(2)->setText(QStringLiteral("Иванова"));
+    d->Field(4)->setText(QStringLiteral("pw"));
+    QTest::mouseClick(d->kOK(), Qt::LeftButton);
+    accepted = AppTimer::FireByName(QStringLiteral("tmrKnopka"));
+    if (frmChangeRezultat::Current() == d) d->RequestClose();
+  });
+  filler.start();
+  Port<MenuCommands>::Get().MyMenuPress(0, 6);
+  return accepted;
 }
 
 void TypePasswordWhenAsked(RecordingWindows &windows, const QString &password, int *asked) {

@@ -19,6 +19,9 @@ frmRezultat *OpenResult(RecordingWindows &windows, const QString &path);
 // Every results password dialog from now on is the real one, and `password` is typed into
 // it and confirmed (a dialog that refuses it is closed); `asked` counts them.
 void TypePasswordWhenAsked(RecordingWindows &windows, const QString &password, int *asked);
+// File > New results with its header dialog filled in (school, class, teacher, password
+// "pw") and accepted once it shows; false when the dialog did not accept it.
+bool NewResultsFileAccepted();
 // The copies of damaged originals kept beside `path`, by name.
 QStringList KeptCopies(const QString &path);
 // The texts of the messages shown.
