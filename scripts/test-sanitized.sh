@@ -14,5 +14,6 @@ cmake --build build-asan --parallel "$(nproc)"
 # Two cases a core, as scripts/test.sh runs them.
 status=0
 (cd build-asan && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 900) || status=$?
-./scripts/slowest-cases.sh build-asan
+# A list that cannot be printed does not change the run's result.
+./scripts/slowest-cases.sh build-asan || true
 [ "$status" = 0 ] || exit "$status"

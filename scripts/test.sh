@@ -15,7 +15,8 @@ export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROM
 # to load, a window to show, the program's own time-outs), which another case fills.
 status=0
 (cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 600) || status=$?
-./scripts/slowest-cases.sh build
+# A list that cannot be printed does not change the run's result.
+./scripts/slowest-cases.sh build || true
 [ "$status" = 0 ] || exit "$status"
 if [ "${BRIVEL_SANITIZE_RUN:-0}" = 1 ]; then
   ./scripts/test-sanitized.sh
