@@ -11,7 +11,7 @@ export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROM
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
   -DBRIVEL_SANITIZE=ON -DBRIVEL_WERROR=ON >/dev/null
 cmake --build build-asan --parallel "$(nproc)"
-# Two cases a core, as scripts/test.sh runs them.
+# Two cases a core: under the sanitizers the cases keep the cores busy.
 status=0
 (cd build-asan && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 900) || status=$?
 # A list that cannot be printed does not change the run's result.
