@@ -11,10 +11,10 @@ cd "$(dirname "$0")/.."
 ./scripts/check-format.sh
 ./scripts/build.sh -DBRIVEL_WERROR=ON -DBRIVEL_BENCHMARKS=ON
 export QT_QPA_PLATFORM=offscreen QTWEBENGINE_DISABLE_SANDBOX=1 QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu
-# Three cases a core: most of a case's time goes in waiting for the programs it drives (a
-# page to load, a window to show, the program's own time-outs), which other cases fill.
+# Two cases a core: most of a case's time goes in waiting for the programs it drives (a page
+# to load, a window to show, the program's own time-outs), which another case fills.
 status=0
-(cd build && ctest --output-on-failure --parallel "$((3 * $(nproc)))" --timeout 600) || status=$?
+(cd build && ctest --output-on-failure --parallel "$((2 * $(nproc)))" --timeout 600) || status=$?
 # A list that cannot be printed does not change the run's result.
 ./scripts/slowest-cases.sh build || true
 [ "$status" = 0 ] || exit "$status"
