@@ -508,6 +508,10 @@ void DragOnto(PlainTextBox &source, QWidget &target) {
   });
   QTest::mouseMove(from, start + QPoint(0, QApplication::startDragDistance() + 5));
   QApplication::processEvents();
+  // The drag's loop has ended; the window system's part of the exchange (the target's
+  // answer, the selection let go) may still be under way on a busy machine, and the next
+  // drag must not meet it.
+  QTest::qWait(500);
 }
 
 // Text dragged with the mouse from the question box of another window onto the answer box:
