@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QQuickWidget>
 #include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -111,6 +112,13 @@ class WebView::Page : public QWebEnginePage {
 WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepPage_(keepPage) {
   static const bool swept = (RemoveStalePages(), true);
   Q_UNUSED(swept);
+  // The engine draws into a scene widget that it adds only once a page comes. Added to a
+  // window already shown, such a widget makes the toolkit rebuild that window's native
+  // window, and on X the rebuilt one is no longer modal. A hidden one from the start has
+  // the window built for it when it is first shown.
+  auto *scene = new QQuickWidget(this);
+  scene->setFocusPolicy(Qt::NoFocus);
+  scene->hide();
   if (keepPage && g_keptPage) {
     auto *page = static_cast<Page *>(g_keptPage.data());
     g_keptPage = nullptr;

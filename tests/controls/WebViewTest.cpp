@@ -375,3 +375,24 @@ TEST(WebView, APageWhoseProcessKeepsEndingIsShownAgainThreeTimes) {
   ASSERT_TRUE(v.Load(LinkPage(QStringLiteral("otve2"), QStringLiteral("second"))));
   EXPECT_TRUE(v.Shows(QStringLiteral("second")));
 }
+
+// A modal window whose view gets its first page only after the window is shown (as the
+// passed-tests browser, the testing window) stays modal: the window behind takes no input.
+TEST(WebView, AModalWindowStaysModalWhenItsFirstPageComes) {
+  QWidget behind;
+  behind.resize(300, 200);
+  behind.show();
+  QWidget window(nullptr, Qt::Dialog | Qt::FramelessWindowHint);
+  window.resize(640, 480);
+  auto *view = new usrWeb(&window);
+  view->setGeometry(0, 0, 640, 480);
+  window.setWindowModality(Qt::ApplicationModal);
+  window.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &window);
+  QSignalSpy loaded(view->Browser(), &WebView::PageLoaded);
+  view->LoadHtml(QStringLiteral("<p>first</p>"));
+  ASSERT_TRUE(loaded.wait(30000));
+  QTest::qWait(200);
+  EXPECT_EQ(QApplication::activeModalWidget(), &window);
+  EXPECT_TRUE(window.isVisible());
+}

@@ -283,7 +283,11 @@ QString Classroom::RecordOpener() {
   QDir().mkpath(folder);
   QFile script(folder + QStringLiteral("/xdg-open"));
   if (script.open(QIODevice::WriteOnly)) {
-    script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '%1'\n").arg(record).toUtf8());
+    // The record is replaced whole, so that a reader never sees it half written.
+    script.write(QStringLiteral("#!/bin/sh\n{ cat '%1' 2>/dev/null; printf '%s\\n' \"$@\"; } > '%1.$$' && "
+                                "mv -f '%1.$$' '%1'\n")
+                     .arg(record)
+                     .toUtf8());
     script.close();
     script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   }
