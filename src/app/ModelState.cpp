@@ -14,6 +14,25 @@ clsTest &OpenTest::VoprosOutside(int n) {
 
 void OpenTest::ResizeQuestions(int count) { Voprosy.resize(static_cast<size_t>(count < 0 ? 0 : count) + 1); }
 
+void OpenTest::EnlargeQuestions(int count) {
+  if (count >= 0 && Voprosy.size() <= static_cast<size_t>(count)) ResizeQuestions(count);
+}
+
+void OpenTest::ClearGrading() {
+  const OpenTest fresh;
+  Indikator = fresh.Indikator;
+  KolOcenok = fresh.KolOcenok;
+  ProcentOcenok = fresh.ProcentOcenok;
+  PodschetProcentov = fresh.PodschetProcentov;
+  TestSdan = fresh.TestSdan;
+  RegimObuchenia = fresh.RegimObuchenia;
+  ShowCommentOcenki = fresh.ShowCommentOcenki;
+  KolKomment = fresh.KolKomment;
+  KommentOcenok = fresh.KommentOcenok;
+  TipOcenok = fresh.TipOcenok;
+  ShowBally = fresh.ShowBally;
+}
+
 OpenTest OpenTest::WithoutQuestions() {
   std::vector<clsTest> questions = std::move(Voprosy);
   OpenTest copy = *this;

@@ -96,8 +96,16 @@ struct OpenTest {
   }
   // Resizes Voprosy to hold questions 1 to `count`, keeping existing ones.
   void ResizeQuestions(int count);
+  // Enlarges Voprosy to hold questions 1 to `count` at least; questions past the count
+  // stay, so a total lowered and raised again gets them back whole.
+  void EnlargeQuestions(int count);
   // A copy of everything but the questions, which are set aside meanwhile, not copied.
   OpenTest WithoutQuestions();
+  // Gives the grading that only a training test's file carries (grades, pass mark, modes,
+  // points) the values of a fresh test: what a psychological test holds of it.
+  void ClearGrading();
+  // The grading kind as the test's file reads back: a psychological file carries none.
+  int StoredGrading() const { return TestType::IsTraining(TypTesta) ? TipOcenok : GradeType::Digits; }
 
  private:
   // Vopros(n) for an n without a slot yet or out of range.

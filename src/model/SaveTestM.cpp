@@ -75,7 +75,9 @@ QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
                                : t.KolVoprosov;
 
   LineWriter w;
-  w.Text(t.TipOcenok == GradeType::Points ? QStringLiteral("[brivel5]") : QStringLiteral("[brivel4]"));
+  // The version line and the points block only where the reader takes the points.
+  const bool points = t.StoredGrading() == GradeType::Points;
+  w.Text(points ? QStringLiteral("[brivel5]") : QStringLiteral("[brivel4]"));
   w.Text(t.NamePredmet);
   w.Text(t.NameTest);
   w.Number(t.Chasy);
@@ -156,12 +158,12 @@ QByteArray TestFileContent(const OpenTest &t, bool ticketFile) {
   if (!psychological) w.Number(t.TipOcenok);
   w.Number(t.KodirovkaTexta);
 
-  if (t.TipOcenok == GradeType::Points) {
+  if (points) {
     int width = 1;
-    const QByteArray points = PointsText(t, count, &width);
+    const QByteArray text = PointsText(t, count, &width);
     w.Number(t.ShowBally);
     w.Number(width);
-    w.Raw(Model().SaveTable.Scramble(points));
+    w.Raw(Model().SaveTable.Scramble(text));
   }
   return w.Data();
 }

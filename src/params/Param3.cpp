@@ -290,7 +290,15 @@ void Param3::NewParametry() {
   ModelState &m = Model();
   OpenTest &t = m.Test;
   t.Indikator = 0;
-  if (TestType::IsPsychological(t.TypTesta)) return;
+  if (TestType::IsPsychological(t.TypTesta)) {
+    // Nothing of the test open before carries over into one whose type has no grading.
+    t.ClearGrading();
+    if (Shell().FormMode == ParamDialogMode::NewTest) {
+      t.BezOcenok = 0;
+      t.PrinyatPervyjOtvet = 0;
+    }
+    return;
+  }
   t.TestSdan = chTestSdan_->Value() == 1 ? WholeValue(txtTestSdan_) : 0;
   t.RegimObuchenia = qMax(0, selRegim_->currentIndex());
   t.PrinyatPervyjOtvet = chPrinyatPervyjOtvet_->Value();
@@ -313,11 +321,18 @@ void Param3::NewParametry() {
       for (int i = 0; i < lstOcenka_->count(); ++i) t.ProcentOcenok.push_back(LineThreshold(lstOcenka_->item(i)->text()));
       t.KolOcenok = lstOcenka_->count() - 1;
     }
+    t.ShowBally = 0;
     if (t.ShowCommentOcenki == 1 && t.BezOcenok == 0) {
       t.KolKomment = m.KolKommentDefault;
       t.KommentOcenok = m.KommentOcenokDefault.mid(0, m.KolKommentDefault + 1);
     }
   }
+  // Comments that are not shown are not kept, as the test's file does not keep them.
+  if (t.ShowCommentOcenki != 1 || t.BezOcenok != 0) {
+    t.KolKomment = -1;
+    t.KommentOcenok.clear();
+  }
+  t.ShowCommentOcenki = SaveTestM::CommentsShown(t);
   t.Indikator = t.NoShowRez == 1 ? 0 : chIndikator_->Value();
 }
 

@@ -233,7 +233,7 @@ void frmChangeRezultat::kOK_Click() {
     // A new file starts without typed answers; its grading is the open test's.
     r.RezProvText.clear();
     r.ProvTextOtveta.KolVoprosov = 0;
-    r.RezTipOcenok = test.TipOcenok;
+    r.RezTipOcenok = test.StoredGrading();
     r.RezBezOcenok = test.BezOcenok;
     r.RezTestSdan = test.TestSdan;
     Shell().FormMode = 1;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+#include "ClassTests.h"
 #include "Classroom.h"
 #include "PupilRun.h"
 #include "TeacherSteps.h"
@@ -375,4 +376,45 @@ TEST(WritingATest, ALettersTestEndsOnTheOutcomeOfTheMostChosenLetter) {
                 outcomes[1].first);
   if (HasFatalFailure()) return;
   EXPECT_FALSE(room.TestPage().contains(outcomes[0].first));
+}
+
+// New after a test graded by points is open in the editor: a psychological test made in
+// the parameters dialog, after the points grading was the last one chosen, shows no
+// points selector and is saved without points, so that it reads back as it was made.
+TEST(WritingATest, ANewPsychologicalTestAfterAPointsTestHasNoPointsSelectorAndIsSavedWithoutPoints) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room, [](OpenTest &t) {
+    t.TipOcenok = GradeType::Points;
+    t.ShowBally = 1;
+    t.BezOcenok = 1;
+    t.TestSdan = 0;
+    for (int q = 1; q <= t.KolVoprosov; ++q) t.Vopros(q).Bally = q;
+  }));
+  OpenTest points;
+  ASSERT_TRUE(ReadBack(TestFile(room), points));
+  points.Parol = kEditPassword;
+  ASSERT_EQ(ClassTests::Save(points, TestFile(room)), 0);
+  ASSERT_TRUE(room.StartBrivel({TestFile(room)}));
+  ASSERT_TRUE(OpenForEditing(room, kEditPassword));
+  ASSERT_TRUE(Ok(room, QStringLiteral("click lblBally"))) << "the points test shows its points selector";
+
+  ASSERT_TRUE(Choose(room, QStringLiteral("Файл"), QStringLiteral("Создать")));
+  ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+  ASSERT_TRUE(Ok(room, QStringLiteral("choose selTypTesta 1")));
+  const QString title = QStringLiteral("Ваш характер");
+  Identity(room, title, 2);
+  ASSERT_TRUE(SetBox(room, QStringLiteral("txtKRezultat"), QStringLiteral("0")));
+  Confirm(room);
+  EXPECT_NE(room.Drive(QStringLiteral("click lblBally")), QStringLiteral("ok")) << "no points selector";
+  TypeQuestions(room, {{QStringLiteral("Вы любите шум?"), {QStringLiteral("да"), QStringLiteral("нет")}, 0, {5, 0}},
+                       {QStringLiteral("Вы любите тишину?"), {QStringLiteral("да"), QStringLiteral("нет")}, 0, {0, 5}}});
+  const QString path = room.File(QStringLiteral("7а/Характер.brv"));
+  OpenTest saved;
+  ASSERT_TRUE(SaveAs(room, path, path, &saved));
+  EXPECT_TRUE(ReadBytes(path).startsWith("[brivel4]\r\n"));
+  EXPECT_EQ(saved.TypTesta, TestType::PsychologicalPoints);
+  EXPECT_EQ(saved.NameTest, title);
+  EXPECT_EQ(saved.TipOcenok, GradeType::Digits);
+  EXPECT_EQ(saved.Vopros(1).ListNomeraOtvetov(0), 5);
+  EXPECT_EQ(saved.Vopros(2).ListNomeraOtvetov(1), 5);
 }
