@@ -10,8 +10,10 @@ namespace DobavitVoprosM {
 
 void AddQuestion() {
   OpenTest &t = TheTest();
-  t.ResizeQuestions(t.KolVoprosov + 1);
+  t.EnlargeQuestions(t.KolVoprosov + 1);
   ++t.KolVoprosov;
+  // A question left past a lowered total is not the new one.
+  t.Vopros(t.KolVoprosov) = clsTest();
   t.NomerVoprosa = t.KolVoprosov;
   if (t.KWpr < 0) t.KWpr = 0;
   Model().TestModified = true;

@@ -212,7 +212,7 @@ void Param1::NewParametry() {
     t.KolRezultatov = selKolRezultat_->currentIndex() + 2;
   const size_t outcomes = static_cast<size_t>(qMax(0, t.KolRezultatov)) + 1;
   if (open) {
-    if (t.KolVoprosovZadat > t.KolVoprosov) t.ResizeQuestions(t.KolVoprosovZadat);
+    t.EnlargeQuestions(t.KolVoprosovZadat);
     t.NomerVoprosa = 1;
     if (TestType::IsPsychological(t.TypTesta)) t.Rezultaty.resize(outcomes);
   } else {

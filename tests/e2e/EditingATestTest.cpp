@@ -375,3 +375,43 @@ TEST(EditingATest, TheSampleTestInTheLearningModeKeepsItsPassMarkThroughItsParam
     EXPECT_EQ(saved.KolOcenok, sample.KolOcenok);
   }
 }
+
+// The total of questions lowered from 7 to 5 and saved with Ctrl+S: the file holds 5; raised
+// to 6 and to 7 again through the parameters, the questions 6 and 7 come back whole.
+TEST(EditingATest, ATotalLoweredSavesItsQuestionsAndRaisedAgainBringsTheRestBackWhole) {
+  Classroom room;
+  ASSERT_TRUE(PrepareClass(room));
+  OpenTest t = ClassTests::Mixed();
+  t.Parol = EditPassword();
+  t.KolVoprosov = 7;
+  t.ResizeQuestions(7);
+  t.Vopros(6) = t.Vopros(1);
+  t.Vopros(6).Vopros = QStringLiteral("Шестой вопрос");
+  t.Vopros(7) = t.Vopros(2);
+  t.Vopros(7).Vopros = QStringLiteral("Седьмой вопрос");
+  const QString path = TestFile(room);
+  ASSERT_EQ(ClassTests::Save(t, path), 0);
+  QDateTime written = QFileInfo(path).lastModified();
+  ASSERT_TRUE(room.StartBrivel({path}));
+  ASSERT_TRUE(OpenForEditing(room, EditPassword()));
+
+  OpenTest saved;
+  for (const int total : {5, 6, 7}) {
+    SCOPED_TRACE(total);
+    ASSERT_TRUE(Choose(room, QStringLiteral("Тест"), QStringLiteral("Параметры теста")));
+    ASSERT_TRUE(room.WaitModal(QStringLiteral("frmParam")));
+    ASSERT_TRUE(TeacherSteps::SetBox(room, QStringLiteral("txtVsegoWpr"), QString::number(total)));
+    if (total == 6) {
+      ASSERT_TRUE(Ok(room, QStringLiteral("click Принять")));
+      ASSERT_TRUE(room.WaitState(QStringLiteral("windows"), [](const QString &w) { return !w.contains(u"frmParam"); }));
+      continue;
+    }
+    ASSERT_TRUE(AcceptAndSave(room, path, written, saved));
+    written = QFileInfo(path).lastModified();
+    ASSERT_EQ(saved.KolVoprosov, total);
+  }
+  for (int q = 1; q <= 7; ++q) {
+    EXPECT_EQ(saved.Vopros(q).Vopros, t.Vopros(q).Vopros) << q;
+    for (int a = 0; a <= t.Vopros(q).CountOtvetov; ++a) EXPECT_EQ(saved.Vopros(q).ListOtvety(a), t.Vopros(q).ListOtvety(a)) << q;
+  }
+}

@@ -26,6 +26,7 @@
 #include "app/ShellState.h"
 #include "controls/usrCheck.h"
 #include "controls/usrKnopka.h"
+#include "editor/DobavitVoprosM.h"
 #include "model/SettingsKeys.h"
 #include "params/GradeListEditor.h"
 #include "params/Param1.h"
@@ -325,6 +326,50 @@ TEST_F(ParamDialog, OpenTestTotalShrinksWithoutLosingQuestions) {
   d->Param11()->txtVsegoWpr()->setText(QStringLiteral("1"));
   d->Param11()->NewParametry();
   EXPECT_EQ(editor.calls.filter(QStringLiteral("ShowQuestionChooser")).last(), QStringLiteral("ShowQuestionChooser 0"));
+}
+
+// A total lowered and raised again through the dialog: the questions past the lower
+// total come back whole; a question added meanwhile is a new, empty one.
+TEST_F(ParamDialog, ATotalLoweredAndRaisedAgainBringsItsQuestionsBackWhole) {
+  OpenTest &t = TheTest();
+  t.TypTesta = TestType::Training;
+  t.NameTest = QStringLiteral("N");
+  t.NamePredmet = QStringLiteral("S");
+  t.Parol = QStringLiteral("p");
+  t.KolVoprosov = 7;
+  t.ResizeQuestions(7);
+  for (int q = 1; q <= 7; ++q) {
+    t.Vopros(q).Vopros = QStringLiteral("Вопрос %1").arg(q);
+    t.Vopros(q).AddOtvety(0, QStringLiteral("ответ %1").arg(q));
+    t.Vopros(q).Bally = q;
+  }
+  const auto total = [&](const char *n) {
+    auto d = Open(ParamDialogMode::OpenTest);
+    d->Param11()->txtVsegoWpr()->setText(QLatin1String(n));
+    d->kOK_Click();
+    ASSERT_TRUE(d->IsUnloaded()) << windows.messages.size();
+    ASSERT_EQ(t.KolVoprosov, QByteArray(n).toInt());
+  };
+  for (const char *n : {"5", "6", "7"}) {
+    SCOPED_TRACE(n);
+    total(n);
+    if (HasFatalFailure()) return;
+  }
+  for (int q = 1; q <= 7; ++q) {
+    EXPECT_EQ(t.Vopros(q).Vopros, QStringLiteral("Вопрос %1").arg(q));
+    EXPECT_EQ(t.Vopros(q).ListOtvety(0), QStringLiteral("ответ %1").arg(q));
+    EXPECT_EQ(t.Vopros(q).Bally, q);
+  }
+
+  total("5");
+  if (HasFatalFailure()) return;
+  DobavitVoprosM::AddQuestion();
+  ASSERT_EQ(t.KolVoprosov, 6);
+  EXPECT_TRUE(t.Vopros(6).Vopros.isEmpty()) << "the added question is new";
+  EXPECT_TRUE(t.Vopros(6).ListOtvety(0).isEmpty());
+  total("7");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(t.Vopros(7).Vopros, QStringLiteral("Вопрос 7"));
 }
 
 TEST_F(ParamDialog, MissingSubjectListIsReportedAndThePageStillWorks) {
