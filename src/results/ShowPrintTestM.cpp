@@ -88,8 +88,10 @@ QString ShowPrintTest() {
   const int total = std::max(t.KolVoprosov, 0);
   int count = total, pool = total, offset = 0;
   if (o.Regim == 1) {
+    // N questions from the start number: drawn from there to the end of the test.
     offset = std::clamp(o.NachatS, 0, total);
-    count = pool = std::clamp(o.KolVoprosov, 0, total - offset);
+    pool = total - offset;
+    count = std::clamp(o.KolVoprosov, 0, pool);
   } else if (o.Regim == 2) {
     const int tickets = std::max(t.KWpr < 0 ? -t.KWpr : 1, 1);
     const int ticket = std::clamp(o.NomerBileta, 0, tickets - 1);

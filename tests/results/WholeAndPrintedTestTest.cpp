@@ -100,6 +100,31 @@ TEST(PrintedTest, SelectionOfQuestions) {
   EXPECT_EQ(all.size(), 30);
 }
 
+// N questions from the first at random are drawn from the whole test: over twenty prints
+// questions past the first N come up, every print N distinct questions of the test.
+TEST(PrintedTest, NQuestionsFromTheFirstAtRandomDrawFromTheWholeTest) {
+  RunRoom room;
+  FixedFolders();
+  AddTypedTest(room, 30);
+  PrintOptions &o = Results().PrintParam;
+  o.Regim = 1;
+  o.Naugad = 1;
+  o.KolVoprosov = 10;
+  o.NachatS = 0;
+  QSet<int> seen;
+  for (int print = 0; print < 20; ++print) {
+    const QList<int> drawn = PrintedQuestions(ShowPrintTestM::ShowPrintTest());
+    ASSERT_EQ(drawn.size(), 10) << print;
+    EXPECT_EQ(QSet<int>(drawn.begin(), drawn.end()).size(), 10) << print;
+    for (const int q : drawn) {
+      EXPECT_GE(q, 1);
+      EXPECT_LE(q, 30);
+      seen.insert(q);
+    }
+  }
+  EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](int q) { return q > 10; }));
+}
+
 TEST(PrintedTest, EmptyAnswerTextsPrintAQuestionMark) {
   RunRoom room;
   FixedFolders();
