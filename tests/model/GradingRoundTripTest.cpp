@@ -91,9 +91,7 @@ class GradingRoundTrip : public ::testing::Test {
     Shell().AppPath = folder.Path();
     Model().KolOcenokDefault = 4;
     Model().ProcentOcenokDefault = {0, 30, 50, 70, 90};
-    for (const char *name : {"Predmety.txt", "Subject.txt"})
-      WriteBytes(folder.File(QString::fromLatin1(name)),
-                 ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
+    folder.AddSubjectLists();
   }
 
   // The parameters dialog for a new test of type item `type`, its grade type chosen as

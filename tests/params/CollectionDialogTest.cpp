@@ -77,9 +77,7 @@ class CollectionDialog : public ::testing::Test {
     m.KommentOcenokDefault.clear();
     m.TestSdanDefault = 0;
     m.BezOcenokDefault = 0;
-    for (const char *name : {"Predmety.txt", "Subject.txt"})
-      WriteBytes(app.File(QString::fromLatin1(name)),
-                 ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
+    app.AddSubjectLists();
   }
   void TearDown() override { AtomicFile::ClearFault(); }
 

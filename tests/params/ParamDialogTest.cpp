@@ -50,10 +50,7 @@ class ParamDialog : public ::testing::Test {
     Shell().AppPath = folder.Path();
     Model().KolOcenokDefault = 4;
     Model().ProcentOcenokDefault = {0, 30, 50, 70, 90};
-    // The shipped subject lists, as the program folder holds them.
-    for (const char *name : {"Predmety.txt", "Subject.txt"})
-      WriteBytes(folder.File(QString::fromLatin1(name)),
-                 ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
+    folder.AddSubjectLists();
   }
   // The dialog loaded for `mode` and shown, as its modal showing would.
   std::unique_ptr<frmParam> Open(int mode) {

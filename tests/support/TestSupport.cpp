@@ -31,6 +31,12 @@ QString TempFolder::Path() const { return dir_.path() + u'/'; }
 
 QString TempFolder::File(const QString &name) const { return Path() + name; }
 
+void TempFolder::AddSubjectLists() const {
+  for (const char *name : {"Predmety.txt", "Subject.txt"})
+    WriteBytes(File(QString::fromLatin1(name)),
+               ReadBytes(QStringLiteral(BRIVEL_SOURCE_DIR "/data/") + QString::fromLatin1(name)));
+}
+
 void UseTemporaryHome(const QString &root) {
   for (const char *sub : {"home", "config", "data", "runtime", "cache"}) QDir(root).mkpath(QString::fromLatin1(sub));
   QFile::setPermissions(root + QStringLiteral("/runtime"),

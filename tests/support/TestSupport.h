@@ -30,6 +30,9 @@ class TempFolder {
   QString Path() const;
   // A path inside the folder.
   QString File(const QString &name) const;
+  // The shipped subject lists ("Predmety.txt", "Subject.txt") copied in, as a program
+  // folder holds them.
+  void AddSubjectLists() const;
 
  private:
   QTemporaryDir dir_;
