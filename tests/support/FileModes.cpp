@@ -3,11 +3,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -39,6 +44,39 @@ bool Own(const QString &path, uid_t uid, gid_t gid) { return ::chown(QFile::enco
 qint64 OwnerOf(const QString &path) {
   struct stat st {};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<qint64>(st.st_uid) : -1;
+}
+
+qint64 GroupOf(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
+}
+
+pid_t StartAsOtherAccount(const std::function<int()> &work) {
+  if (!MayActAsAnother()) return -1;
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  // The groups first: once the user id is another's, they can no longer be changed.
+  const bool become = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherGroup, kOtherGroup, kOtherGroup) == 0 &&
+                      ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0;
+  ::_exit(become ? work() : 99);
+}
+
+int EndOf(pid_t pid, int timeoutMs) {
+  if (pid <= 0) return -1;
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    int status = 0;
+    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended < 0 && errno != EINTR) return -1;
+    if (clock.elapsed() > timeoutMs) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    ::usleep(1000);
+  }
 }
 
 // The file-system ids are the thread's own (the system call, not a wrapper that would set
