@@ -527,25 +527,29 @@ int PutBackLeft(const Target &t, int fd, bool held) {
   return 0;
 }
 
-// Before a write: what writers of the target that ended before they were done left
-// beside it is put back, or goes (PutBackLeft). A write into the file itself takes the
-// lock first; this one takes it only where a copy is there.
-int PutBackBeforeWriting(const Target &t) {
+// Before a new file takes the target's place: what writers of the target that ended before
+// they were done left beside it is put back, or goes (PutBackLeft), so that a failure of
+// this write leaves the target whole. A copy that cannot be put back (one this account
+// may not read, a writer that holds the target past the wait) does not stop the write,
+// which replaces the target whole: `obsolete` receives it, to go once the new file is in
+// place. A write into the file itself takes the lock first; this one takes it only where
+// a copy is there.
+void PutBackBeforeReplacing(const Target &t, QList<QByteArray> &obsolete) {
   const QList<Leftover> left = LeftBeside(t);
   if (std::none_of(left.begin(), left.end(), [](const Leftover &l) { return l.kind == Kind::Copy; })) {
     for (const Leftover &l : left) ::unlinkat(t.dirFd, l.name.constData(), 0);
-    return 0;
+    return;
   }
-  errno = 0;
   const int fd = ::open(t.finalName.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) return Fail(-1, QByteArray());
   bool held = false;
   struct stat st {};
-  if (!LockFile(fd, &held)) return Fail(fd, QByteArray());
-  // Replaced meanwhile: the copies are of another file.
-  const int err = ::fstat(fd, &st) == 0 && st.st_ino == t.inode ? PutBackLeft(t, fd, held) : 0;
-  ::close(fd);
-  return err;
+  // Replaced meanwhile, the target has no copies.
+  const bool put =
+      fd >= 0 && LockFile(fd, &held) && (::fstat(fd, &st) != 0 || st.st_ino != t.inode || PutBackLeft(t, fd, held) == 0);
+  if (fd >= 0) ::close(fd);
+  if (put) return;
+  for (const Leftover &l : LeftBeside(t))
+    if (l.kind == Kind::Copy) obsolete.append(l.name);
 }
 
 // Creates the temporary file beside the target, readable by none but those who may read
@@ -613,6 +617,15 @@ int Commit(Target &t, int fd, const QByteArray &tmp) {
   }
   if (!kept.isEmpty()) ::unlink(kept.constData());
   return 0;
+}
+
+// Puts the written temporary file in place of the target (Commit); then the copies of the
+// file it replaced that were not put back go.
+int Replace(Target &t, int fd, const QByteArray &tmp, const QList<QByteArray> &obsolete) {
+  const int err = Commit(t, fd, tmp);
+  if (err == 0)
+    for (const QByteArray &name : obsolete) ::unlinkat(t.dirFd, name.constData(), 0);
+  return err;
 }
 
 // Makes the copy of the target `fd` (of status `st`) beside it, from the empty temporary
@@ -695,7 +708,6 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int
   }
   Target t;
   if (const int err = Prepare(path, mode, t)) return err;
-  if (const int err = PutBackBeforeWriting(t)) return err;
   QByteArray tmp;
   const int fd = CreateTemporary(t, tmp);
   if (fd < 0) return Fail(-1, QByteArray());
@@ -703,21 +715,24 @@ int Write(const QString &path, std::initializer_list<QByteArrayView> pieces, int
     return WriteInPlace(t, fd, tmp,
                         [&](int target) { return ::lseek(target, 0, SEEK_SET) == 0 && WriteAll(target, parts, parts + count); });
   }
+  QList<QByteArray> obsolete;
+  PutBackBeforeReplacing(t, obsolete);
   if (!WriteAll(fd, parts, parts + count)) return Fail(fd, tmp);
-  return Commit(t, fd, tmp);
+  return Replace(t, fd, tmp, obsolete);
 }
 
 int WriteByName(const QString &path, const std::function<int(const QByteArray &temporary)> &produce) {
   Target t;
   if (const int err = Prepare(path, -1, t)) return err;
-  if (const int err = PutBackBeforeWriting(t)) return err;
   QByteArray tmp;
   const int fd = CreateTemporary(t, tmp);
   if (fd < 0) return Fail(-1, QByteArray());
   // Where the new file cannot keep the owner, it only carries the content into the target
   // and stays this account's alone.
   const bool replaces = TakeOwner(fd, t);
-  if (!replaces) ::fchmod(fd, S_IRUSR | S_IWUSR);
+  QList<QByteArray> obsolete;
+  if (replaces) PutBackBeforeReplacing(t, obsolete);
+  else ::fchmod(fd, S_IRUSR | S_IWUSR);
   // The producer opens the file by its name and writes it whole; the descriptor stays
   // open for the flush, which reaches what was written through any descriptor.
   errno = 0;
@@ -727,7 +742,7 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
     ::unlink(tmp.constData());
     return err;
   }
-  if (replaces) return Commit(t, fd, tmp);
+  if (replaces) return Replace(t, fd, tmp, obsolete);
   ::close(fd);
   errno = 0;
   const int from = ::open(tmp.constData(), O_RDONLY | O_CLOEXEC);

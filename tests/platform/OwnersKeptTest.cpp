@@ -448,9 +448,10 @@ class IntoTheFileItself : public ::testing::Test {
     ASSERT_TRUE(GiveTo(path, kThroughItsGroup));
   }
 
-  // Starts the other account writing the two contents in turn until it is stopped.
-  pid_t StartWriting() const {
-    return FileModes::StartAsOtherAccount([this] {
+  // Starts the other account (or `account` of `group`) writing the two contents in turn
+  // until it is stopped.
+  pid_t StartWriting(uid_t account = kOtherUser, gid_t group = kOtherGroup) const {
+    return FileModes::StartAsAccount(account, group, [this] {
       for (int n = 1;; ++n)
         if (const int err = AtomicFile::Write(path, Content(n % 2))) return err;
     });
@@ -458,10 +459,10 @@ class IntoTheFileItself : public ::testing::Test {
   // A writer of the other account that `signal` stopped or killed while its copy lay
   // beside the file; one that had removed its copy before the signal came is tried again.
   // -1 when none could be caught so.
-  pid_t WithACopy(int signal) const {
+  pid_t WithACopy(int signal, uid_t account = kOtherUser, gid_t group = kOtherGroup) const {
     constexpr int kTries = 100;
     for (int tries = 0; tries < kTries; ++tries) {
-      const pid_t writer = StartWriting();
+      const pid_t writer = StartWriting(account, group);
       if (writer <= 0) return -1;
       const bool shown = CopyShows(dir.Path(), 30000);
       ::kill(writer, signal);
@@ -645,6 +646,28 @@ TEST_F(IntoTheFileItself, ALeftCopyGoesBackIntoItsOwnFileOnly) {
   ASSERT_EQ(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()), 0);
   EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(dir.Path()), 1);
   EXPECT_EQ(ReadBytes(path), "another file");
+  EXPECT_EQ(Leftovers(dir.Path()), QStringList());
+}
+
+// The owner writes its file in place of the old one, where a copy that another account
+// left beside it is one it may not read: the write replaces the file whole and the copy,
+// of the file it replaced, goes.
+TEST_F(IntoTheFileItself, ACopyTheOwnerMayNotReadDoesNotStopItsWrite) {
+  // An account of a group of its own that may write the file through its access list.
+  constexpr uid_t kThird = 65533;
+  constexpr gid_t kThirdGroup = 65533;
+  ASSERT_TRUE(FileModes::Set(dir.Path(), 0777));
+  ASSERT_TRUE(FileModes::Own(path, kOtherUser, kOtherGroup));
+  ASSERT_TRUE(FileModes::Set(path, 0660));
+  ASSERT_TRUE(FileModes::GiveAccountEntry(path, kThird, 06));
+  ASSERT_GT(WithACopy(SIGKILL, kThird, kThirdGroup), 0);
+  const QStringList copies = Copies(dir.Path());
+  ASSERT_EQ(copies.size(), 1);
+  ASSERT_EQ(FileModes::Of(copies[0]) & 077, 0) << "a copy the owner may not read";
+  const Protection file = ProtectionOf(path);
+  EXPECT_EQ(AsOther([this] { return AtomicFile::Write(path, Content(1)); }), 0);
+  EXPECT_EQ(ReadBytes(path), Content(1));
+  EXPECT_EQ(ProtectionOf(path), file);
   EXPECT_EQ(Leftovers(dir.Path()), QStringList());
 }
 

@@ -51,13 +51,15 @@ qint64 GroupOf(const QString &path) {
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
 }
 
-pid_t StartAsOtherAccount(const std::function<int()> &work) {
+pid_t StartAsOtherAccount(const std::function<int()> &work) { return StartAsAccount(kOtherUser, kOtherGroup, work); }
+
+pid_t StartAsAccount(uid_t account, gid_t group, const std::function<int()> &work) {
   if (!MayActAsAnother()) return -1;
   const pid_t pid = ::fork();
   if (pid != 0) return pid;
   // The groups first: once the user id is another's, they can no longer be changed.
-  const bool become = ::setgroups(0, nullptr) == 0 && ::setresgid(kOtherGroup, kOtherGroup, kOtherGroup) == 0 &&
-                      ::setresuid(kOtherUser, kOtherUser, kOtherUser) == 0;
+  const bool become =
+      ::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0 && ::setresuid(account, account, account) == 0;
   ::_exit(become ? work() : 99);
 }
 
@@ -166,7 +168,9 @@ QStringList Names(const QString &folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-bool GiveOtherAccountEntry(const QString &path, int rwx) {
+bool GiveOtherAccountEntry(const QString &path, int rwx) { return GiveAccountEntry(path, kOtherUser, rwx); }
+
+bool GiveAccountEntry(const QString &path, uid_t account, int rwx) {
   // The access list as the kernel keeps it in its extended attribute: a version, then
   // entries of a tag, permissions and an id, in the order of their tags.
   struct Entry {
@@ -179,7 +183,7 @@ bool GiveOtherAccountEntry(const QString &path, int rwx) {
   if (mode < 0) return false;
   const auto bits = [](int m) { return static_cast<std::uint16_t>(m & 7); };
   const Entry entries[] = {{kUserObj, bits(mode >> 6), kUndefined},
-                           {kUser, static_cast<std::uint16_t>(rwx & 7), kOtherUser},
+                           {kUser, static_cast<std::uint16_t>(rwx & 7), account},
                            {kGroupObj, bits(mode >> 3), kUndefined},
                            {kMask, static_cast<std::uint16_t>(bits(mode >> 3) | (rwx & 7)), kUndefined},
                            {kOther, bits(mode), kUndefined}};

@@ -68,6 +68,8 @@ class ScopedOtherAccount {
 // ids. Returns its process id, or -1 where this process may not (it is not root) or
 // cannot start one. The child is a copy of this process: `work` sees what it has set up.
 pid_t StartAsOtherAccount(const std::function<int()> &work);
+// The same as the account `account` of the group `group`.
+pid_t StartAsAccount(uid_t account, gid_t group, const std::function<int()> &work);
 // What the child `pid` ended with: its exit code, or -1 when a signal ended it or it did
 // not end within `timeoutMs` (it is then killed).
 int EndOf(pid_t pid, int timeoutMs = 120000);
@@ -114,4 +116,6 @@ QStringList Names(const QString &folder);
 // Gives the access list of `path` an entry for kOtherUser with the permissions `rwx` (0 to
 // 7) and a mask that lets it through; false where the file system keeps no access lists.
 bool GiveOtherAccountEntry(const QString &path, int rwx);
+// The same for the account `account`.
+bool GiveAccountEntry(const QString &path, uid_t account, int rwx);
 }  // namespace FileModes
