@@ -8,7 +8,8 @@
 // file itself: a copy of the old content, readable by none but who may read the file, is
 // flushed beside it first and goes once the new content is flushed, so a failure puts the
 // old content back and a writer killed on the way leaves the copy for the next write of
-// the file (or the sweep) to put back. A file that this process may not open for writing
+// the file (or the sweep) to put back; a reader meanwhile may find the file part written,
+// as while an editor saves it. A file that this process may not open for writing
 // is never replaced, though its folder would allow it: writing it is the access error
 // (75), and nothing is written. Nor is a file whose folder the account may not write.
 #pragma once
