@@ -469,7 +469,8 @@ int Prepare(const QString &path, int known, Target &t) {
 }
 
 // What writers of the target left beside it: a copy of the very file, of whatever
-// process, or a temporary file of a process gone.
+// process, or a temporary file of a process gone (never one of this process's own, which
+// are being written).
 struct Leftover {
   QByteArray name;
   Kind kind;
@@ -489,10 +490,12 @@ QList<Leftover> LeftBeside(const Target &t) {
   ::rewinddir(dir);
   const QByteArray target = t.fileName.left(kMaxNameInTemporary);
   const QByteArray letters = CopyLetters(t.fileName, t.inode);
+  const qint64 own = ::getpid();
   while (const dirent *e = ::readdir(dir)) {
     const QByteArrayView name(e->d_name);
     const TemporaryName parts = ParseTemporary(name);
-    if (parts.pid < 0 || parts.target != target || (parts.kind == Kind::Copy && parts.letters != letters)) continue;
+    if (parts.pid < 0 || parts.target != target) continue;
+    if (parts.kind == Kind::Copy ? parts.letters != letters : parts.pid == own) continue;
     Leftover l{name.toByteArray(), parts.kind, parts.pid, {}};
     if (::fstatat(t.dirFd, e->d_name, &l.st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(l.st.st_mode)) continue;
     if (parts.kind == Kind::Copy || Stale(parts.pid, l.st)) left.append(l);
