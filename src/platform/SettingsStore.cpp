@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QSettings>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/NumberText.h"
 
@@ -20,7 +21,8 @@ QString GetSetting(const QString &app, const QString &section, const QString &ke
 void SaveSetting(const QString &app, const QString &section, const QString &key, const QString &value) {
   QSettings s(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Brivel"), app);
   // The store writes a new file in place of the old one (and refuses one the account may
-  // not write); it would give the owner the writing of a read-only file root wrote.
+  // not write); it would give the owner the writing of a read-only file root wrote, and
+  // root would take the file from its owner.
   const QByteArray name = QFile::encodeName(s.fileName());
   struct stat before {};
   const bool existed = ::stat(name.constData(), &before) == 0;
@@ -29,9 +31,9 @@ void SaveSetting(const QString &app, const QString &section, const QString &key,
   s.endGroup();
   s.sync();
   struct stat after {};
-  if (existed && s.status() == QSettings::NoError && ::stat(name.constData(), &after) == 0 &&
-      (after.st_mode & 07777) != (before.st_mode & 07777))
-    ::chmod(name.constData(), before.st_mode & 07777);
+  if (!existed || s.status() != QSettings::NoError || ::stat(name.constData(), &after) != 0) return;
+  if (after.st_uid != before.st_uid || after.st_gid != before.st_gid) ::chown(name.constData(), before.st_uid, before.st_gid);
+  if ((after.st_mode & 07777) != (before.st_mode & 07777)) ::chmod(name.constData(), before.st_mode & 07777);
 }
 
 int StoredLanguage() {

@@ -229,6 +229,10 @@ TEST(AtomicFile, AFileTheAccountMayNotOpenForWritingIsNeverReplaced) {
        Outcome::Refused},
       {"an access list that gives it the writing the bits deny", true, Whose::Roots, 0644, 06, Whose::Writers, Outcome::Written},
       {"its own writable file in a folder it may not write", true, Whose::Writers, 0644, -1, Whose::Roots, Outcome::Refused},
+      // Written into itself it could be, but with no copy of the old content beside it a
+      // failure on the way would leave it half written.
+      {"another account's file that its group may write, in a folder it may not write", true, Whose::RootsWithWritersGroup, 0664,
+       -1, Whose::Roots, Outcome::Refused},
       {"this process's own read-only file", false, Whose::Writers, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
       {"a read-only file of another account", false, Whose::Others, 0444, -1, Whose::Writers, Outcome::WrittenByRoot},
   };
@@ -270,13 +274,13 @@ TEST(AtomicFile, AFileTheAccountMayNotOpenForWritingIsNeverReplaced) {
       ++ran;
       EXPECT_EQ(FileModes::Names(dir.Path()), QStringList{QStringLiteral("7а.rez")}) << "no temporary file is left";
       EXPECT_EQ(FileModes::Text(FileModes::Of(path)), FileModes::Text(mode)) << "the mode kept";
+      EXPECT_EQ(FileModes::OwnerOf(path), owner) << "the owner kept";
       if (written) {
         EXPECT_EQ(err, 0);
         EXPECT_EQ(ReadBytes(path), "new");
       } else {
         EXPECT_EQ(err, FileError::AccessDenied);
         EXPECT_EQ(FileModes::Sha256(path), sha) << "the file byte for byte as it was";
-        EXPECT_EQ(FileModes::OwnerOf(path), owner) << "the same file, not another in its place";
       }
     }
   }

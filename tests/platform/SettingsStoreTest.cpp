@@ -24,7 +24,7 @@ TEST(SettingsStore, StoresTextByApplicationSectionAndKey) {
 
 // A settings file that the account may not write is never replaced, though its folder would
 // allow it: the file stays byte for byte with nothing beside it. One it may write is written
-// and keeps its mode. Root writes a read-only one.
+// and keeps its mode, owner and group. Root writes a read-only one, and another account's.
 TEST(SettingsStore, AFileTheAccountMayNotWriteIsNeverReplaced) {
   const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
   const QString folder = config + QStringLiteral("/Brivel");
@@ -38,27 +38,39 @@ TEST(SettingsStore, AFileTheAccountMayNotWriteIsNeverReplaced) {
       ASSERT_TRUE(FileModes::Set(up.absolutePath(), FileModes::Of(up.absolutePath()) | 0005));
     ASSERT_TRUE(FileModes::Own(folder, FileModes::kOtherUser, FileModes::kOtherGroup));
   }
+  // Whose the file is: the writing account's, root's, or the other account's while this
+  // process writes.
+  enum class Whose { Writers, Roots, TheOtherAccounts };
   const struct {
     const char *what;
-    bool byOther, othersFile;
+    bool byOther;
+    Whose file;
     int mode;
     bool written;
   } cases[] = {
-      {"its own read-only file", true, false, 0444, false},
-      {"another account's file that only its owner may write", true, true, 0644, false},
-      {"its own file, made writable", true, false, 0644, true},
-      {"this process's own read-only file", false, false, 0444, root},
+      {"its own read-only file", true, Whose::Writers, 0444, false},
+      {"another account's file that only its owner may write", true, Whose::Roots, 0644, false},
+      {"its own file, made writable", true, Whose::Writers, 0644, true},
+      {"this process's own read-only file", false, Whose::Writers, 0444, root},
+      {"this process over the other account's file", false, Whose::TheOtherAccounts, 0644, root},
   };
   int value = 10;
   for (const auto &c : cases) {
-    if (c.byOther && !FileModes::MayActAsAnother()) continue;
+    if ((c.byOther || c.file == Whose::TheOtherAccounts) && !FileModes::MayActAsAnother()) continue;
     SCOPED_TRACE(c.what);
-    const uid_t writer = c.byOther ? FileModes::kOtherUser : ::geteuid();
+    const bool others = c.byOther || c.file == Whose::TheOtherAccounts;
     ASSERT_TRUE(FileModes::Set(file, 0644));
     if (FileModes::MayActAsAnother()) {
-      ASSERT_TRUE(
-          FileModes::Own(file, c.othersFile ? 0 : writer, c.othersFile ? 0 : (c.byOther ? FileModes::kOtherGroup : ::getegid())));
+      const bool roots = c.file == Whose::Roots;
+      ASSERT_TRUE(FileModes::Own(file,
+                                 roots    ? 0
+                                 : others ? FileModes::kOtherUser
+                                          : ::geteuid(),
+                                 roots    ? 0
+                                 : others ? FileModes::kOtherGroup
+                                          : ::getegid()));
     }
+    const qint64 owner = FileModes::OwnerOf(file), group = FileModes::GroupOf(file);
     ASSERT_TRUE(FileModes::Set(file, c.mode));
     const std::string sha = FileModes::Sha256(file);
     const QString stored = QString::number(++value);
@@ -71,6 +83,8 @@ TEST(SettingsStore, AFileTheAccountMayNotWriteIsNeverReplaced) {
     }
     EXPECT_EQ(FileModes::Names(folder), QStringList{QStringLiteral("Brivel.ini")});
     EXPECT_EQ(FileModes::Text(FileModes::Of(file)), FileModes::Text(c.mode));
+    EXPECT_EQ(FileModes::OwnerOf(file), owner);
+    EXPECT_EQ(FileModes::GroupOf(file), group);
     if (c.written) EXPECT_TRUE(ReadBytes(file).contains("FontSize=" + stored.toLatin1())) << ReadBytes(file).toStdString();
     else EXPECT_EQ(FileModes::Sha256(file), sha);
   }

@@ -2,8 +2,9 @@
 // results file is answered "SaveFileErr|path|75" and kept out of the file, an address file
 // that cannot be written is told in the server's message box while listening goes on, the
 // window state is left as it was; each file byte for byte as it was, nothing left beside
-// it. What the account may write is written and keeps its mode; root writes a read-only
-// file. The real server runs as another account where this process is root.
+// it. What the account may write is written and keeps its mode, and its owner where it is
+// another's; root writes a read-only file. The real server runs as another account where
+// this process is root.
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -145,6 +147,57 @@ TEST(ProtectedServerFiles, AnAddressFileTheServerMayNotWriteIsToldListeningGoesO
     EXPECT_EQ(FileModes::Names(tree.ServerFolder()), names) << "no temporary file is left";
   }
   EXPECT_GT(ran, 0);
+}
+
+// The real server run as an account that may write a class file of daemon's only through
+// its group: the rows go into the file itself, which stays daemon's, of its group, with its
+// mode. A copy of the old content that a writer killed while it wrote into the file left
+// beside it, the server puts back when it starts, before any row comes.
+TEST(ProtectedServerFiles, AClassFileTheServerMayWriteThroughItsGroupStaysItsOwnersAndALeftCopyGoesBackAtTheStart) {
+  if (FileModes::OtherAccountLauncher().isEmpty()) GTEST_SKIP() << "another account needs root and setpriv";
+  constexpr uid_t kDaemon = 1;
+  ProgramTree tree;
+  ResultsFileContent contents[2] = {ClassFile(), ClassFile()};
+  for (int i = 0; i < 400; ++i) contents[1].Rows.append(Row(QStringLiteral("Ученик%1").arg(i, 3, 10, QChar(u'0'))));
+  const QString file = tree.AddResults(QStringLiteral("Results/7а.rez"), contents[0]);
+  const QString folder = tree.Prog() + QStringLiteral("Results/");
+  std::unique_ptr<ServerProcess> server = ServerAs(tree, true);
+  ASSERT_TRUE(FileModes::Own(file, kDaemon, FileModes::kOtherGroup));
+  ASSERT_TRUE(FileModes::Set(file, 0664));
+  const quint64 inode = FileModes::Inode(file);
+  const auto leftovers = [&] { return FileModes::Names(folder).filter(QStringLiteral(".brivel-tmp.")); };
+
+  // A writer of the server's account, writing the two contents in turn, killed while its
+  // copy lies beside the file (one that had just removed it is tried again).
+  for (int tries = 0; tries < 100 && leftovers().filter(QStringLiteral(".copy")).isEmpty(); ++tries) {
+    const pid_t writer = FileModes::StartAsOtherAccount([&] {
+      for (int n = 1;; ++n)
+        if (ResultsFile::Write(file, contents[n % 2]) != 0) return 1;
+    });
+    ASSERT_GT(writer, 0);
+    for (QDeadlineTimer bound(30000); leftovers().filter(QStringLiteral(".copy")).isEmpty() && !bound.hasExpired();)
+      QThread::usleep(100);
+    ::kill(writer, SIGKILL);
+    FileModes::EndOf(writer);
+  }
+  ASSERT_EQ(leftovers().filter(QStringLiteral(".copy")).size(), 1);
+
+  ASSERT_TRUE(server->Start()) << server->Errors().toStdString();
+  EXPECT_EQ(leftovers(), QStringList()) << "put back at the start";
+  ResultsFileContent back;
+  ResultsReadReport report;
+  ASSERT_EQ(ResultsFile::Read(file, ResultsFile::kModeOpen, back, &report), 0);
+  EXPECT_FALSE(report.Damaged);
+  EXPECT_TRUE(back.Rows == contents[0].Rows || back.Rows == contents[1].Rows) << back.Rows.size() << " rows";
+
+  const QString row = Row(QStringLiteral("Белов"));
+  EXPECT_EQ(Send(server->Port(), SaveRez(QStringLiteral("Results/7а.rez"), row)).answer, QByteArray("OK|"));
+  EXPECT_TRUE(ReadBack(file).Rows.contains(row));
+  EXPECT_EQ(FileModes::OwnerOf(file), static_cast<qint64>(kDaemon));
+  EXPECT_EQ(FileModes::GroupOf(file), static_cast<qint64>(FileModes::kOtherGroup));
+  EXPECT_EQ(FileModes::Text(FileModes::Of(file)), "0664");
+  EXPECT_EQ(FileModes::Inode(file), inode) << "written into the file itself";
+  EXPECT_EQ(leftovers(), QStringList());
 }
 
 // The server's own window: the message box says what to do about the address file, and

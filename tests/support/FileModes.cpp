@@ -3,11 +3,16 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <grp.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -39,6 +44,41 @@ bool Own(const QString &path, uid_t uid, gid_t gid) { return ::chown(QFile::enco
 qint64 OwnerOf(const QString &path) {
   struct stat st {};
   return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<qint64>(st.st_uid) : -1;
+}
+
+qint64 GroupOf(const QString &path) {
+  struct stat st {};
+  return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? static_cast<qint64>(st.st_gid) : -1;
+}
+
+pid_t StartAsOtherAccount(const std::function<int()> &work) { return StartAsAccount(kOtherUser, kOtherGroup, work); }
+
+pid_t StartAsAccount(uid_t account, gid_t group, const std::function<int()> &work) {
+  if (!MayActAsAnother()) return -1;
+  const pid_t pid = ::fork();
+  if (pid != 0) return pid;
+  // The groups first: once the user id is another's, they can no longer be changed.
+  const bool become =
+      ::setgroups(0, nullptr) == 0 && ::setresgid(group, group, group) == 0 && ::setresuid(account, account, account) == 0;
+  ::_exit(become ? work() : 99);
+}
+
+int EndOf(pid_t pid, int timeoutMs) {
+  if (pid <= 0) return -1;
+  QElapsedTimer clock;
+  clock.start();
+  for (;;) {
+    int status = 0;
+    const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+    if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    if (ended < 0 && errno != EINTR) return -1;
+    if (clock.elapsed() > timeoutMs) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    ::usleep(1000);
+  }
 }
 
 // The file-system ids are the thread's own (the system call, not a wrapper that would set
@@ -128,7 +168,9 @@ QStringList Names(const QString &folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-bool GiveOtherAccountEntry(const QString &path, int rwx) {
+bool GiveOtherAccountEntry(const QString &path, int rwx) { return GiveAccountEntry(path, kOtherUser, rwx); }
+
+bool GiveAccountEntry(const QString &path, uid_t account, int rwx) {
   // The access list as the kernel keeps it in its extended attribute: a version, then
   // entries of a tag, permissions and an id, in the order of their tags.
   struct Entry {
@@ -141,7 +183,7 @@ bool GiveOtherAccountEntry(const QString &path, int rwx) {
   if (mode < 0) return false;
   const auto bits = [](int m) { return static_cast<std::uint16_t>(m & 7); };
   const Entry entries[] = {{kUserObj, bits(mode >> 6), kUndefined},
-                           {kUser, static_cast<std::uint16_t>(rwx & 7), kOtherUser},
+                           {kUser, static_cast<std::uint16_t>(rwx & 7), account},
                            {kGroupObj, bits(mode >> 3), kUndefined},
                            {kMask, static_cast<std::uint16_t>(bits(mode >> 3) | (rwx & 7)), kUndefined},
                            {kOther, bits(mode), kUndefined}};

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -41,6 +42,8 @@ bool MayActAsAnother();
 bool Own(const QString &path, uid_t uid, gid_t gid);
 // The owner of `path`, or -1.
 qint64 OwnerOf(const QString &path);
+// The group of `path`, or -1.
+qint64 GroupOf(const QString &path);
 
 // While it lives, the calling thread reaches files as the account kOtherUser of group
 // kOtherGroup does: its file-system ids are theirs, so open(2), rename(2) and the access
@@ -58,6 +61,18 @@ class ScopedOtherAccount {
  private:
   bool acting_ = false;
 };
+
+// Runs `work` in a child process of this one that holds the ids of kOtherUser and
+// kOtherGroup alone (real, effective and saved, no other groups), so none of root's
+// privileges: the child ends with what `work` returns, 99 where it could not take the
+// ids. Returns its process id, or -1 where this process may not (it is not root) or
+// cannot start one. The child is a copy of this process: `work` sees what it has set up.
+pid_t StartAsOtherAccount(const std::function<int()> &work);
+// The same as the account `account` of the group `group`.
+pid_t StartAsAccount(uid_t account, gid_t group, const std::function<int()> &work);
+// What the child `pid` ended with: its exit code, or -1 when a signal ended it or it did
+// not end within `timeoutMs` (it is then killed).
+int EndOf(pid_t pid, int timeoutMs = 120000);
 
 // The program and its arguments that start a program as kOtherUser of kOtherGroup, to be
 // put before the program's path; empty where this process may not (it is not root) or
@@ -101,4 +116,6 @@ QStringList Names(const QString &folder);
 // Gives the access list of `path` an entry for kOtherUser with the permissions `rwx` (0 to
 // 7) and a mask that lets it through; false where the file system keeps no access lists.
 bool GiveOtherAccountEntry(const QString &path, int rwx);
+// The same for the account `account`.
+bool GiveAccountEntry(const QString &path, uid_t account, int rwx);
 }  // namespace FileModes
