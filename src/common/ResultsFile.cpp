@@ -314,11 +314,23 @@ clsProvTextOtveta ReadBlock(const Scan &s, const BlockAt &b, bool points) {
   return r;
 }
 
-// The three settings and the block count at line `at`, each a number line in the range
-// the writers keep.
-bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
-  return l.NumberIn(at, 0, 1, &v[0]) && l.NumberIn(at + 1, 0, 1, &v[1]) && l.NumberIn(at + 2, 0, 2, &v[2]) &&
-         l.NumberIn(at + 3, 0, kHighestInt, &v[3]);
+// What setting `k` (0 no grades, 1 no show, 2 grading) means when its line holds `v`: any
+// value but 0 of the first two is yes; a grading other than digits, letters or points
+// grades as digits, as the writer writes it and a test's reader reads it.
+int SettingValue(int k, qint64 v) {
+  if (k < 2) return v != 0 ? 1 : 0;
+  return v >= 0 && v <= 2 ? static_cast<int>(v) : 0;
+}
+
+// The three settings and the block count at line `at`. With `anyValue` each setting may be
+// any whole number, as every reader of the format takes them and the earlier writers wrote
+// a test's value (no grades 2); without, only what the program's writer writes, for where
+// the file is damaged before them a value out of that range is likelier a stray line.
+bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4], bool anyValue) {
+  const qint64 low = anyValue ? kLowestInt : 0;
+  const auto high = [anyValue](qint64 writes) { return anyValue ? kHighestInt : writes; };
+  return l.NumberIn(at, low, high(1), &v[0]) && l.NumberIn(at + 1, low, high(1), &v[1]) &&
+         l.NumberIn(at + 2, low, high(2), &v[2]) && l.NumberIn(at + 3, 0, kHighestInt, &v[3]);
 }
 
 // Whether the rest of the file from line `at` reads exactly as the rest of a file that a
@@ -332,7 +344,7 @@ bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
 bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
   const FileLines &l = s.lines;
   qint64 v[4] = {};
-  if (!SettingsAt(l, at, v)) return false;
+  if (!SettingsAt(l, at, v, !damagedBefore)) return false;
   const bool points = v[2] == 2;
   const auto restore = qScopeGuard([&s, was = s.anySurname] { s.anySurname = was; });
   s.anySurname = !damagedBefore;
@@ -355,9 +367,9 @@ bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
     return false;
   t = Tail();
   t.read = true;
-  t.bezOcenok = static_cast<int>(v[0]);
-  t.noShowRez = static_cast<int>(v[1]);
-  t.tipOcenok = static_cast<int>(v[2]);
+  t.bezOcenok = SettingValue(0, v[0]);
+  t.noShowRez = SettingValue(1, v[1]);
+  t.tipOcenok = SettingValue(2, v[2]);
   for (const BlockAt &b : found) t.blocks.push_back(ReadBlock(s, b, points));
   t.hasTrailer = trailer;
   if (trailer) {
@@ -598,7 +610,7 @@ std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layou
   SettingsReading inPlace;
   inPlace.next = at + 4;
   BlockAt head;
-  if (SettingsAt(l, at, inPlace.v) && allows(inPlace, true)) {
+  if (SettingsAt(l, at, inPlace.v, false) && allows(inPlace, true)) {
     out.push_back(inPlace);
   } else if (l.NumberIn(at, 0, 1, &inPlace.v[0]) && l.NumberIn(at + 1, 0, 1, &inPlace.v[1]) &&
              l.NumberIn(at + 2, 0, 2, &inPlace.v[2]) && !l.Number(at + 3, nullptr) && HeadFits(s, at + 4, l.Count(), &head)) {

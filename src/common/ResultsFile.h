@@ -114,7 +114,9 @@ constexpr int kModeAppend = 3;         // rows and blocks added to those held
 // agrees on it, else 0; the grading then comes from the layout under which the blocks read
 // whole. A damaged file with a password reads as protected, unless the password read may
 // be another line of its header and its protection line reads 0. A file that ends right
-// after its blocks (the server's layout) is intact.
+// after its blocks (the server's layout) is intact. The no-grades, no-show and grading lines
+// hold any whole number: the first two read as 1 for any but 0, a grading other than 0 to 2
+// as 0.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 
