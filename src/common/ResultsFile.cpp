@@ -229,6 +229,7 @@ struct Tail {
   int noOpenBezPW = 0, testSdan = 0;
   bool hasTrailer = false;
   bool protectionInDoubt = false, passMarkLost = false;
+  bool blocksLost = false;  // blocks of the file could not be read
   int faults = 0;
 };
 
@@ -580,6 +581,7 @@ bool HeadWithoutSurnameAt(Scan &s, qsizetype i) {
 struct SettingsReading {
   qint64 v[4] = {};
   qsizetype next = 0;
+  bool countRead = true;  // the block count is its line's, not taken for a broken one
 };
 
 // The readings of the settings from line `at`, the line after the rows, that what follows
@@ -616,6 +618,7 @@ std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layou
              l.NumberIn(at + 2, 0, 2, &inPlace.v[2]) && !l.Number(at + 3, nullptr) && HeadFits(s, at + 4, l.Count(), &head)) {
     // The block count is broken, but the blocks begin where they should.
     inPlace.v[3] = 1;
+    inPlace.countRead = false;
     if (allows(inPlace, true)) out.push_back(inPlace);
   }
   for (qsizetype skip = at; skip <= at + 4; ++skip) {
@@ -652,7 +655,7 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   const int withoutPoints = BlocksThatFit(s, at, -1, false);
   const int layout = withPoints > withoutPoints ? 2 : withoutPoints > withPoints ? 0 : -1;
   const std::vector<SettingsReading> readings = ReadingsOfSettings(s, at, layout);
-  // Whether every reading gives setting `k` one value.
+  // Whether every reading gives setting `k` (3: the block count) one value.
   const auto agreed = [&](int k) {
     return !readings.empty() && std::all_of(readings.begin(), readings.end(),
                                             [&](const SettingsReading &r) { return r.v[k] == readings.front().v[k]; });
@@ -670,6 +673,7 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   BlocksFound found = FindBlocks(s, at, inStep, points);
   // With neither the grading nor the blocks saying the layout, only blocks without typed
   // answers read alike in both.
+  const size_t whole = found.blocks.size();
   if (tip < 0 && layout < 0) std::erase_if(found.blocks, [](const BlockAt &b) { return b.answers > 0; });
   for (const BlockAt &b : found.blocks) t.blocks.push_back(ReadBlock(s, b, points));
 
@@ -716,6 +720,17 @@ Tail TailDamaged(Scan &s, qsizetype at) {
     *value = first;
     return true;
   };
+  // Blocks were lost where fewer were taken than the count every reading gives, or, with no
+  // such count, than the count line in its place holds; and with no agreed count where lines
+  // read as a block in two ways, a block is cut short by the file's end, or blocks were left
+  // out as neither layout tells how they read.
+  const bool countAgreed =
+      agreed(3) && std::all_of(readings.begin(), readings.end(), [](const SettingsReading &r) { return r.countRead; });
+  qint64 count = -1, inPlace[4] = {};
+  if (countAgreed) count = readings.front().v[3];
+  else if (SettingsAt(l, at, inPlace, false)) count = inPlace[3];
+  t.blocksLost = static_cast<qint64>(found.blocks.size()) < count ||
+                 (!countAgreed && (!found.doubtfulEnds.empty() || cut || found.blocks.size() < whole));
   qint64 protection = 0, passMark = 0;
   t.protectionInDoubt = !taken(0, &protection);
   t.passMarkLost = !taken(1, &passMark);
@@ -737,6 +752,7 @@ struct RowsFound {
   QStringList changed;    // surnames of rows whose stored sum is a number that differs
   QStringList unchecked;  // surnames of rows kept without their sum line
   bool complete = true;   // the count was believable, and that many rows were read
+  bool lost = false;      // the count was believable, and fewer rows were read
   bool countLine = true;  // the line in the place of the count is a number
   qsizetype end = 0;      // the line after the last row
   qsizetype tailAt = 0;   // the line where the rest of the file begins
@@ -860,6 +876,7 @@ RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
   ++*faults;
   FindRows(s, countRead && !isNumber ? countAt : first, found, take);
   found.complete = believable && static_cast<qint64>(found.rows.size()) == count;
+  found.lost = believable && static_cast<qint64>(found.rows.size()) < count;
   return found;
 }
 }  // namespace
@@ -1027,6 +1044,19 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
                                                           : ReadTail(s, rows.tailAt);
     tailBlocks = tail.blocks.size();
     faults += tail.faults;
+    // A pupil's row links to his typed answers while they wait: in a damaged file a link
+    // whose block was not read lost its block, and where every row was read and the links
+    // name the blocks read, none was lost, whatever a count line says.
+    bool unlinked = false, linksAgree = false;
+    if (faults > 0) {
+      QSet<QString> held, linked;
+      for (const clsProvTextOtveta &block : tail.blocks) held.insert(ResultRows::SurnameKey(block.xFIOUchenika));
+      for (const QString &row : rows.rows)
+        if (const QString codes = ResultRows::CheckLinkCodes(row); !codes.isEmpty())
+          linked.insert(ResultRows::SurnameKey(ResultRows::SurnameFromCodes(codes)));
+      unlinked = !QSet<QString>(linked).subtract(held).isEmpty();
+      linksAgree = rows.complete && linked == held;
+    }
     c.RezBezOcenok = tail.bezOcenok;
     c.RezNoShowRez = tail.noShowRez;
     c.RezTipOcenok = tail.tipOcenok;
@@ -1034,6 +1064,7 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     rep.HasTrailer = tail.hasTrailer;
     rep.PassMarkLost = tail.passMarkLost;
     rep.ProtectionInDoubt = tail.protectionInDoubt;
+    rep.ResultsLost = unlinked || (tail.blocksLost && !linksAgree);
     // An appended file without the last two numbers keeps the protection and pass mark held.
     if (mode != kModeAppend || tail.hasTrailer) {
       c.RezNoOpenBezPW = tail.noOpenBezPW;
@@ -1041,6 +1072,7 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     }
   }
   rep.Damaged = faults > 0;
+  rep.ResultsLost = rep.Damaged && (rep.ResultsLost || rows.lost);
   rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
   // A save never lowers a protection: a damaged file with a password stays protected,
   // whatever its protection line seems to say, as nothing of the damage can lower it. A

@@ -45,6 +45,12 @@ struct ResultsReadReport {
   bool Damaged = false;
   // Damaged, and not one row or typed-answer block of it could be read.
   bool NothingStands = false;
+  // Damaged, and rows or typed-answer blocks of it could not be read, as the file shows:
+  // fewer rows than its row count, a pupil's row that links to typed answers no block read,
+  // or fewer blocks than the block count (where the links do not name every block read of
+  // a file whose rows were all read), lines that read as a block in two ways or a block cut
+  // short by the end. Not where every row and block was read.
+  bool ResultsLost = false;
   // Damaged before its rows: the line after the password is no count, so a line of the
   // header may be missing or extra, and the password read may not be the file's.
   bool PasswordInDoubt = false;
