@@ -55,6 +55,13 @@ const KeyedText kTexts[] = {
     // Added to the damage message when rows or typed answers could not be read.
     {"RezResultsLost", u"Часть результатов прочитать не удалось: в сохранённом файле их не будет.",
      u"Some of its results could not be read: the saved file will not have them.", nullptr, nullptr, 1},
+    // Added to the damage message when fields of the header could not be read.
+    {"RezHeaderLost",
+     u"Не все строки его заголовка удалось прочитать: поля, которые не прочитаны, оставлены пустыми; заполните их "
+     u"командой «Изменить результаты».",
+     u"Not every line of its header could be read: the fields not read are left empty; fill them in with «The change "
+     u"results».",
+     nullptr, nullptr, 1},
     // Added to the damage message when the pass mark could not be read.
     {"RezPassMarkLost",
      u"Порог «Тест сдан» прочитать не удалось: в сохранённом файле его не будет, и в строках учеников, записанных "

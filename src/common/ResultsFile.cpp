@@ -879,6 +879,86 @@ RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
   found.lost = believable && static_cast<qint64>(found.rows.size()) < count;
   return found;
 }
+
+// The header's lines: the results header, then the test type, the school, the class number
+// and kind, the teacher, the test's name and the password.
+constexpr qsizetype kNameLine = 6;
+constexpr int kHeaderFields = 5;  // before the name: the test type, then four texts
+
+// Whether a row reads whole, its stored sum agreeing, anywhere from line `from` on.
+bool AnyRowFrom(const Scan &s, qsizetype from) {
+  RowPair pair;
+  for (qsizetype i = from; PairAt(s, i, pair); ++i)
+    if (pair.Found()) return true;
+  return false;
+}
+
+// Whether the test's name surely stands at line `nameAt`: the line after its password is a
+// count of at least one row, and a row in its place after it reads whole under the
+// scrambler that name keys, its stored sum agreeing.
+bool NameSurelyAt(const FileLines &l, qsizetype nameAt) {
+  qint64 last = 0;
+  if (!l.NumberIn(nameAt + 2, 0, kMaxRows - 1, &last)) return false;
+  const Scan s{l, ResultsFile::MakeScrambleTable(l.At(nameAt).toByteArray()), 0, {}};
+  RowPair pair;
+  for (qint64 r = 0; r <= last && PairAt(s, nameAt + 3 + 2 * static_cast<qsizetype>(r), pair); ++r)
+    if (pair.Found()) return true;
+  return false;
+}
+
+// How many lines the test's name stands off its place: 0 where it is in its place or its
+// rows stand there, else -1 or 1 where the header before it lost or gained a line and only
+// that reading is sure of the name.
+int NameShift(const FileLines &l) {
+  if (NameSurelyAt(l, kNameLine)) return 0;
+  const Scan inPlace{l, ResultsFile::MakeScrambleTable(l.At(kNameLine).toByteArray()), 0, {}};
+  if (AnyRowFrom(inPlace, kNameLine + 2)) return 0;
+  const bool before = NameSurelyAt(l, kNameLine - 1), after = NameSurelyAt(l, kNameLine + 1);
+  return before == after ? 0 : before ? -1 : 1;
+}
+
+// The fields of the header before the test's name, the name standing `shift` lines off its
+// place. Off its place one of them is missing or one line among them too many, and which is
+// not known: every reading that puts the test type on a number line counts, and a field is
+// taken only where each of them reads it from the same line. In its place each is its line.
+struct HeaderFields {
+  int typTesta = 0;
+  QByteArray texts[kHeaderFields - 1];
+  bool certain[kHeaderFields] = {};
+};
+
+HeaderFields HeaderBefore(const FileLines &l, int shift) {
+  HeaderFields h;
+  // The line of field `f` in reading `r`: where shift is -1, `r` is the field missing (-1
+  // for it); where 1, the line too many (1 to 6).
+  const auto lineOf = [shift](int f, int r) -> qsizetype {
+    if (shift < 0) return f == r ? -1 : f < r ? 1 + f : f;
+    if (shift > 0) return r <= 1 + f ? 2 + f : 1 + f;
+    return 1 + f;
+  };
+  const int first = shift > 0 ? 1 : 0;
+  const int last = shift < 0 ? kHeaderFields - 1 : shift > 0 ? kHeaderFields + 1 : 0;
+  qsizetype taken[kHeaderFields] = {};
+  bool any = false;
+  std::fill(std::begin(h.certain), std::end(h.certain), true);
+  for (int r = first; r <= last; ++r) {
+    if (shift != 0 && lineOf(0, r) >= 0 && !l.Number(lineOf(0, r), nullptr)) continue;
+    for (int f = 0; f < kHeaderFields; ++f) {
+      const qsizetype at = lineOf(f, r);
+      const bool there = at >= 0 && at < l.Count();
+      if (there && !any) taken[f] = at;
+      h.certain[f] = h.certain[f] && there && (!any || l.At(at) == l.At(taken[f]));
+    }
+    any = true;
+  }
+  if (!any) std::fill(std::begin(h.certain), std::end(h.certain), false);
+  if (h.certain[0]) h.typTesta = NumberText::LeadingInt(l.At(taken[0]).toByteArray());
+  // In its place the type line is taken as the leading number it holds, and told if it is none.
+  if (shift == 0) h.certain[0] = l.Number(1, nullptr);
+  for (int f = 1; f < kHeaderFields; ++f)
+    if (h.certain[f]) h.texts[f - 1] = l.At(taken[f]).toByteArray();
+  return h;
+}
 }  // namespace
 
 namespace ResultsFile {
@@ -1009,24 +1089,27 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
 
   // The header's lines 1 to 7; a line the file lacks is a fault.
   faults += static_cast<int>(std::max<qsizetype>(0, 8 - lines.Count()));
+  // A header that lost or gained a line before the test's name is damaged: the name, which
+  // keys the scrambler, and all that follows it stand one line off.
+  const int shift = NameShift(lines);
+  const qsizetype nameAt = kNameLine + shift;
+  if (shift != 0) ++faults;
   Scan s{lines, {}, 4 * static_cast<qint64>(lines.Count()) + 65536, {}};
   if (mode == kModeOpen) {
-    if (lines.Count() > 1) {
-      if (!NumberText::IsNumberLine(lines.At(1))) ++faults;
-      c.RezTypTesta = NumberText::LeadingInt(lines.At(1).toByteArray());
-    }
-    c.RezNameShkoly = s.Text(2);
-    c.RezNomerKlassa = s.Text(3);
-    c.RezNameKlassa = s.Text(4);
-    c.RezFioUchitelya = s.Text(5);
+    if (shift == 0 && lines.Count() > 1 && !NumberText::IsNumberLine(lines.At(1))) ++faults;
+    const HeaderFields h = HeaderBefore(lines, shift);
+    c.RezTypTesta = h.typTesta;
+    QString *const texts[] = {&c.RezNameShkoly, &c.RezNomerKlassa, &c.RezNameKlassa, &c.RezFioUchitelya};
+    for (int f = 0; f < kHeaderFields - 1; ++f) *texts[f] = Cp1251::Decode(h.texts[f]);
+    rep.HeaderLost = std::find(std::begin(h.certain), std::end(h.certain), false) != std::end(h.certain);
   }
-  const QByteArray name = lines.At(6).toByteArray();
-  if (lines.Count() > 6) c.RezNameTest = Cp1251::Decode(name);
+  const QByteArray name = lines.At(nameAt).toByteArray();
+  if (lines.Count() > nameAt) c.RezNameTest = Cp1251::Decode(name);
   s.table = MakeScrambleTable(name);
   // The password is kept in mode 2 as well: the answer sheet of the run stores it.
-  if (lines.Count() > 7 && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = s.Unscrambled(7);
+  if (lines.Count() > nameAt + 1 && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = s.Unscrambled(nameAt + 1);
 
-  RowsFound rows = ReadRows(s, 8, &faults);
+  RowsFound rows = ReadRows(s, nameAt + 2, &faults);
   rep.RowsComplete = rows.complete;
   rep.ChangedSurnames = rows.changed;
   rep.UncheckedSurnames = rows.unchecked;
@@ -1073,6 +1156,7 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
   }
   rep.Damaged = faults > 0;
   rep.ResultsLost = rep.Damaged && (rep.ResultsLost || rows.lost);
+  rep.HeaderLost = rep.Damaged && rep.HeaderLost;
   rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
   // A save never lowers a protection: a damaged file with a password stays protected,
   // whatever its protection line seems to say, as nothing of the damage can lower it. A

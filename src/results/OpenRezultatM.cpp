@@ -52,6 +52,7 @@ int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, boo
     // What was lost, and no more: a file whose every row and block was read lost none.
     const auto add = [&text](const char *key) { text += u' ' + ShowMsgBoxM::KeyedText(QString::fromLatin1(key), QString()); };
     if (report.ResultsLost) add("RezResultsLost");
+    if (report.HeaderLost) add("RezHeaderLost");
     if (report.PassMarkLost && mode != ResultsFile::kModeHeaderAndRows) add("RezPassMarkLost");
     // Rows kept without their sum are the damage's: the teacher sees whose they are.
     if (!report.UncheckedSurnames.isEmpty()) {

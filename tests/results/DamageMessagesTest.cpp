@@ -56,6 +56,7 @@ TEST_F(DamageMessages, EachKindOfLossIsSaidAndNoLossWhereEveryRowAndBlockWasRead
       {"a row's line missing", [](QList<QByteArray> &l) { l.removeAt(RowLine(3)); }, {"RezResultsLost"}},
       {"a line missing inside a block", [&](QList<QByteArray> &l) { l.removeAt(AnswerLine(f, 1, 0, 1)); }, {"RezResultsLost"}},
       {"the pass mark line missing", [&](QList<QByteArray> &l) { l.removeAt(LastNumbersLine(f) + 1); }, {"RezPassMarkLost"}},
+      {"the school line deleted", [](QList<QByteArray> &l) { l.removeAt(2); }, {"RezHeaderLost"}},
       {"a block lost and the pass mark with it",
        [&](QList<QByteArray> &l) { l = l.mid(0, AnswerLine(f, 2, 1, 0)); },
        {"RezResultsLost", "RezPassMarkLost"}},

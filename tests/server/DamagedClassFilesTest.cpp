@@ -1,7 +1,7 @@
-// Rows sent to the running server for class files whose rows were changed or whose typed
-// answers are damaged: each is refused with an error answer and the file is left as it is
-// byte for byte, while an intact file of either layout, and any the earlier programs wrote,
-// takes the row.
+// Rows sent to the running server for class files whose rows were changed, whose typed
+// answers are damaged or whose header lost or gained a line: each is refused with an error
+// answer and the file is left as it is byte for byte, while an intact file of either layout,
+// and any the earlier programs wrote, takes the row.
 #include <future>
 #include <gtest/gtest.h>
 
@@ -45,6 +45,9 @@ TEST(ServerDamagedClassFiles, ARowForAChangedOrDamagedFileIsRefusedAndTheFileSta
        [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(AnswerLine(f, 1, 1, 1)); }},
       {"the server's layout, the last block cut short", serverLayout,
        [](const ClassFile &f, QList<QByteArray> &l) { l = l.mid(0, AnswerLine(f, 2, 1, 0)); }},
+      // Its rows and blocks read one line off their place, and the file is damaged all the same.
+      {"the school line deleted", graded, [](const ClassFile &, QList<QByteArray> &l) { l.removeAt(2); }},
+      {"a line put before the teacher", graded, [](const ClassFile &, QList<QByteArray> &l) { l.insert(5, " 0 "); }},
   };
   servertest::ProgramTree tree;
   servertest::ServerProcess server(tree);
