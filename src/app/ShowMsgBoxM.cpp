@@ -32,29 +32,41 @@ const KeyedText kTexts[] = {
     {"TypTestovNeSovpadaet", u"Типы тестов не совпадают.", u"Types of the tests do not oincide.", nullptr, nullptr, 1},
     {"FileCutShort", u"Файл «", u"File «", u"» повреждён: он кончается раньше, чем записан тест. Проверьте тест.",
      u"» is damaged: it ends before the test does. Check the test.", 1},
+    // A damaged file and how to save what was read; what was lost follows, each kind in a
+    // sentence of its own.
     {"RezFileDamaged", u"Файл «", u"File «",
-     u"» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, откройте его командой "
-     u"«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: "
-     u"повреждённый файл останется рядом под другим именем.",
-     u"» is damaged: some of its results could not be read. To write what was read into the file, open it with «Open "
-     u"results», choose «Enter password» in the viewer's menu if that item is available, and then «Save»: the damaged "
-     u"file is kept beside it under another name.",
+     u"» повреждён. Чтобы записать в файл то, что из него прочитано, откройте его командой «Открыть результат», "
+     u"выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: повреждённый файл "
+     u"останется рядом под другим именем.",
+     u"» is damaged. To write what was read of it into the file, open it with «Open results», choose «Enter password» "
+     u"in the viewer's menu if that item is available, and then «Save»: the damaged file is kept beside it under another "
+     u"name.",
      1},
     {"RezFileDamagedPassword", u"Файл «", u"File «",
-     u"» повреждён: часть результатов прочитать не удалось, и его пароль, возможно, тоже. Если пароль файла подойдёт, "
-     u"запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
-     u"пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
-     u"останется как есть.",
-     u"» is damaged: some of its results could not be read, and its password may not have been read right either. If the "
-     u"file's password is accepted, write what was read into the file: open it with «Open results», choose «Enter "
-     u"password» in the viewer's menu and then «Save», and the damaged file is kept beside it under another name. If the "
-     u"password is not accepted, the file stays as it is.",
+     u"» повреждён, и его пароль, возможно, прочитан неверно. Если пароль файла подойдёт, запишите в файл то, что из "
+     u"него прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите пароль» и затем "
+     u"«Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл останется как "
+     u"есть.",
+     u"» is damaged, and its password may not have been read right. If the file's password is accepted, write what was "
+     u"read of it into the file: open it with «Open results», choose «Enter password» in the viewer's menu and then "
+     u"«Save», and the damaged file is kept beside it under another name. If the password is not accepted, the file "
+     u"stays as it is.",
      1},
+    // Added to the damage message when rows or typed answers could not be read.
+    {"RezResultsLost", u"Часть результатов прочитать не удалось: в сохранённом файле их не будет.",
+     u"Some of its results could not be read: the saved file will not have them.", nullptr, nullptr, 1},
+    // Added to the damage message when fields of the header could not be read.
+    {"RezHeaderLost",
+     u"Не все строки его заголовка удалось прочитать: поля, которые не прочитаны, оставлены пустыми; заполните их "
+     u"командой «Изменить результаты».",
+     u"Not every line of its header could be read: the fields not read are left empty; fill them in with «The change "
+     u"results».",
+     nullptr, nullptr, 1},
     // Added to the damage message when the pass mark could not be read.
     {"RezPassMarkLost",
-     u"Порог «Тест сдан» прочитать тоже не удалось: в сохранённом файле его не будет, и в строках учеников, записанных "
+     u"Порог «Тест сдан» прочитать не удалось: в сохранённом файле его не будет, и в строках учеников, записанных "
      u"после этого, не будет сказано, сдан ли тест.",
-     u"Its pass mark could not be read either: the saved file will have none, and rows recorded after that will not say "
+     u"Its pass mark could not be read: the saved file will have none, and rows recorded after that will not say "
      u"whether the test is handed over.",
      nullptr, nullptr, 1},
     // Added to the damage message, followed by the surnames, one to a line, of the rows

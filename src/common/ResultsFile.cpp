@@ -229,6 +229,7 @@ struct Tail {
   int noOpenBezPW = 0, testSdan = 0;
   bool hasTrailer = false;
   bool protectionInDoubt = false, passMarkLost = false;
+  bool blocksLost = false;  // blocks of the file could not be read
   int faults = 0;
 };
 
@@ -314,11 +315,23 @@ clsProvTextOtveta ReadBlock(const Scan &s, const BlockAt &b, bool points) {
   return r;
 }
 
-// The three settings and the block count at line `at`, each a number line in the range
-// the writers keep.
-bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
-  return l.NumberIn(at, 0, 1, &v[0]) && l.NumberIn(at + 1, 0, 1, &v[1]) && l.NumberIn(at + 2, 0, 2, &v[2]) &&
-         l.NumberIn(at + 3, 0, kHighestInt, &v[3]);
+// What setting `k` (0 no grades, 1 no show, 2 grading) means when its line holds `v`: any
+// value but 0 of the first two is yes; a grading other than digits, letters or points
+// grades as digits, as the writer writes it and a test's reader reads it.
+int SettingValue(int k, qint64 v) {
+  if (k < 2) return v != 0 ? 1 : 0;
+  return v >= 0 && v <= 2 ? static_cast<int>(v) : 0;
+}
+
+// The three settings and the block count at line `at`. With `anyValue` each setting may be
+// any whole number, as every reader of the format takes them and the earlier writers wrote
+// a test's value (no grades 2); without, only what the program's writer writes, for where
+// the file is damaged before them a value out of that range is likelier a stray line.
+bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4], bool anyValue) {
+  const qint64 low = anyValue ? kLowestInt : 0;
+  const auto high = [anyValue](qint64 writes) { return anyValue ? kHighestInt : writes; };
+  return l.NumberIn(at, low, high(1), &v[0]) && l.NumberIn(at + 1, low, high(1), &v[1]) &&
+         l.NumberIn(at + 2, low, high(2), &v[2]) && l.NumberIn(at + 3, 0, kHighestInt, &v[3]);
 }
 
 // Whether the rest of the file from line `at` reads exactly as the rest of a file that a
@@ -332,7 +345,7 @@ bool SettingsAt(const FileLines &l, qsizetype at, qint64 (&v)[4]) {
 bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
   const FileLines &l = s.lines;
   qint64 v[4] = {};
-  if (!SettingsAt(l, at, v)) return false;
+  if (!SettingsAt(l, at, v, !damagedBefore)) return false;
   const bool points = v[2] == 2;
   const auto restore = qScopeGuard([&s, was = s.anySurname] { s.anySurname = was; });
   s.anySurname = !damagedBefore;
@@ -355,9 +368,9 @@ bool TailIntact(Scan &s, qsizetype at, Tail &t, bool damagedBefore) {
     return false;
   t = Tail();
   t.read = true;
-  t.bezOcenok = static_cast<int>(v[0]);
-  t.noShowRez = static_cast<int>(v[1]);
-  t.tipOcenok = static_cast<int>(v[2]);
+  t.bezOcenok = SettingValue(0, v[0]);
+  t.noShowRez = SettingValue(1, v[1]);
+  t.tipOcenok = SettingValue(2, v[2]);
   for (const BlockAt &b : found) t.blocks.push_back(ReadBlock(s, b, points));
   t.hasTrailer = trailer;
   if (trailer) {
@@ -568,6 +581,7 @@ bool HeadWithoutSurnameAt(Scan &s, qsizetype i) {
 struct SettingsReading {
   qint64 v[4] = {};
   qsizetype next = 0;
+  bool countRead = true;  // the block count is its line's, not taken for a broken one
 };
 
 // The readings of the settings from line `at`, the line after the rows, that what follows
@@ -598,12 +612,13 @@ std::vector<SettingsReading> ReadingsOfSettings(Scan &s, qsizetype at, int layou
   SettingsReading inPlace;
   inPlace.next = at + 4;
   BlockAt head;
-  if (SettingsAt(l, at, inPlace.v) && allows(inPlace, true)) {
+  if (SettingsAt(l, at, inPlace.v, false) && allows(inPlace, true)) {
     out.push_back(inPlace);
   } else if (l.NumberIn(at, 0, 1, &inPlace.v[0]) && l.NumberIn(at + 1, 0, 1, &inPlace.v[1]) &&
              l.NumberIn(at + 2, 0, 2, &inPlace.v[2]) && !l.Number(at + 3, nullptr) && HeadFits(s, at + 4, l.Count(), &head)) {
     // The block count is broken, but the blocks begin where they should.
     inPlace.v[3] = 1;
+    inPlace.countRead = false;
     if (allows(inPlace, true)) out.push_back(inPlace);
   }
   for (qsizetype skip = at; skip <= at + 4; ++skip) {
@@ -640,7 +655,7 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   const int withoutPoints = BlocksThatFit(s, at, -1, false);
   const int layout = withPoints > withoutPoints ? 2 : withoutPoints > withPoints ? 0 : -1;
   const std::vector<SettingsReading> readings = ReadingsOfSettings(s, at, layout);
-  // Whether every reading gives setting `k` one value.
+  // Whether every reading gives setting `k` (3: the block count) one value.
   const auto agreed = [&](int k) {
     return !readings.empty() && std::all_of(readings.begin(), readings.end(),
                                             [&](const SettingsReading &r) { return r.v[k] == readings.front().v[k]; });
@@ -658,6 +673,7 @@ Tail TailDamaged(Scan &s, qsizetype at) {
   BlocksFound found = FindBlocks(s, at, inStep, points);
   // With neither the grading nor the blocks saying the layout, only blocks without typed
   // answers read alike in both.
+  const size_t whole = found.blocks.size();
   if (tip < 0 && layout < 0) std::erase_if(found.blocks, [](const BlockAt &b) { return b.answers > 0; });
   for (const BlockAt &b : found.blocks) t.blocks.push_back(ReadBlock(s, b, points));
 
@@ -704,6 +720,17 @@ Tail TailDamaged(Scan &s, qsizetype at) {
     *value = first;
     return true;
   };
+  // Blocks were lost where fewer were taken than the count every reading gives, or, with no
+  // such count, than the count line in its place holds; and with no agreed count where lines
+  // read as a block in two ways, a block is cut short by the file's end, or blocks were left
+  // out as neither layout tells how they read.
+  const bool countAgreed =
+      agreed(3) && std::all_of(readings.begin(), readings.end(), [](const SettingsReading &r) { return r.countRead; });
+  qint64 count = -1, inPlace[4] = {};
+  if (countAgreed) count = readings.front().v[3];
+  else if (SettingsAt(l, at, inPlace, false)) count = inPlace[3];
+  t.blocksLost = static_cast<qint64>(found.blocks.size()) < count ||
+                 (!countAgreed && (!found.doubtfulEnds.empty() || cut || found.blocks.size() < whole));
   qint64 protection = 0, passMark = 0;
   t.protectionInDoubt = !taken(0, &protection);
   t.passMarkLost = !taken(1, &passMark);
@@ -725,6 +752,7 @@ struct RowsFound {
   QStringList changed;    // surnames of rows whose stored sum is a number that differs
   QStringList unchecked;  // surnames of rows kept without their sum line
   bool complete = true;   // the count was believable, and that many rows were read
+  bool lost = false;      // the count was believable, and fewer rows were read
   bool countLine = true;  // the line in the place of the count is a number
   qsizetype end = 0;      // the line after the last row
   qsizetype tailAt = 0;   // the line where the rest of the file begins
@@ -848,7 +876,88 @@ RowsFound ReadRows(Scan &s, qsizetype countAt, int *faults) {
   ++*faults;
   FindRows(s, countRead && !isNumber ? countAt : first, found, take);
   found.complete = believable && static_cast<qint64>(found.rows.size()) == count;
+  found.lost = believable && static_cast<qint64>(found.rows.size()) < count;
   return found;
+}
+
+// The header's lines: the results header, then the test type, the school, the class number
+// and kind, the teacher, the test's name and the password.
+constexpr qsizetype kNameLine = 6;
+constexpr int kHeaderFields = 5;  // before the name: the test type, then four texts
+
+// Whether a row reads whole, its stored sum agreeing, anywhere from line `from` on.
+bool AnyRowFrom(const Scan &s, qsizetype from) {
+  RowPair pair;
+  for (qsizetype i = from; PairAt(s, i, pair); ++i)
+    if (pair.Found()) return true;
+  return false;
+}
+
+// Whether the test's name surely stands at line `nameAt`: the line after its password is a
+// count of at least one row, and a row in its place after it reads whole under the
+// scrambler that name keys, its stored sum agreeing.
+bool NameSurelyAt(const FileLines &l, qsizetype nameAt) {
+  qint64 last = 0;
+  if (!l.NumberIn(nameAt + 2, 0, kMaxRows - 1, &last)) return false;
+  const Scan s{l, ResultsFile::MakeScrambleTable(l.At(nameAt).toByteArray()), 0, {}};
+  RowPair pair;
+  for (qint64 r = 0; r <= last && PairAt(s, nameAt + 3 + 2 * static_cast<qsizetype>(r), pair); ++r)
+    if (pair.Found()) return true;
+  return false;
+}
+
+// How many lines the test's name stands off its place: 0 where it is in its place or its
+// rows stand there, else -1 or 1 where the header before it lost or gained a line and only
+// that reading is sure of the name.
+int NameShift(const FileLines &l) {
+  if (NameSurelyAt(l, kNameLine)) return 0;
+  const Scan inPlace{l, ResultsFile::MakeScrambleTable(l.At(kNameLine).toByteArray()), 0, {}};
+  if (AnyRowFrom(inPlace, kNameLine + 2)) return 0;
+  const bool before = NameSurelyAt(l, kNameLine - 1), after = NameSurelyAt(l, kNameLine + 1);
+  return before == after ? 0 : before ? -1 : 1;
+}
+
+// The fields of the header before the test's name, the name standing `shift` lines off its
+// place. Off its place one of them is missing or one line among them too many, and which is
+// not known: every reading that puts the test type on a number line counts, and a field is
+// taken only where each of them reads it from the same line. In its place each is its line.
+struct HeaderFields {
+  int typTesta = 0;
+  QByteArray texts[kHeaderFields - 1];
+  bool certain[kHeaderFields] = {};
+};
+
+HeaderFields HeaderBefore(const FileLines &l, int shift) {
+  HeaderFields h;
+  // The line of field `f` in reading `r`: where shift is -1, `r` is the field missing (-1
+  // for it); where 1, the line too many (1 to 6).
+  const auto lineOf = [shift](int f, int r) -> qsizetype {
+    if (shift < 0) return f == r ? -1 : f < r ? 1 + f : f;
+    if (shift > 0) return r <= 1 + f ? 2 + f : 1 + f;
+    return 1 + f;
+  };
+  const int first = shift > 0 ? 1 : 0;
+  const int last = shift < 0 ? kHeaderFields - 1 : shift > 0 ? kHeaderFields + 1 : 0;
+  qsizetype taken[kHeaderFields] = {};
+  bool any = false;
+  std::fill(std::begin(h.certain), std::end(h.certain), true);
+  for (int r = first; r <= last; ++r) {
+    if (shift != 0 && lineOf(0, r) >= 0 && !l.Number(lineOf(0, r), nullptr)) continue;
+    for (int f = 0; f < kHeaderFields; ++f) {
+      const qsizetype at = lineOf(f, r);
+      const bool there = at >= 0 && at < l.Count();
+      if (there && !any) taken[f] = at;
+      h.certain[f] = h.certain[f] && there && (!any || l.At(at) == l.At(taken[f]));
+    }
+    any = true;
+  }
+  if (!any) std::fill(std::begin(h.certain), std::end(h.certain), false);
+  if (h.certain[0]) h.typTesta = NumberText::LeadingInt(l.At(taken[0]).toByteArray());
+  // In its place the type line is taken as the leading number it holds, and told if it is none.
+  if (shift == 0) h.certain[0] = l.Number(1, nullptr);
+  for (int f = 1; f < kHeaderFields; ++f)
+    if (h.certain[f]) h.texts[f - 1] = l.At(taken[f]).toByteArray();
+  return h;
 }
 }  // namespace
 
@@ -980,24 +1089,27 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
 
   // The header's lines 1 to 7; a line the file lacks is a fault.
   faults += static_cast<int>(std::max<qsizetype>(0, 8 - lines.Count()));
+  // A header that lost or gained a line before the test's name is damaged: the name, which
+  // keys the scrambler, and all that follows it stand one line off.
+  const int shift = NameShift(lines);
+  const qsizetype nameAt = kNameLine + shift;
+  if (shift != 0) ++faults;
   Scan s{lines, {}, 4 * static_cast<qint64>(lines.Count()) + 65536, {}};
   if (mode == kModeOpen) {
-    if (lines.Count() > 1) {
-      if (!NumberText::IsNumberLine(lines.At(1))) ++faults;
-      c.RezTypTesta = NumberText::LeadingInt(lines.At(1).toByteArray());
-    }
-    c.RezNameShkoly = s.Text(2);
-    c.RezNomerKlassa = s.Text(3);
-    c.RezNameKlassa = s.Text(4);
-    c.RezFioUchitelya = s.Text(5);
+    if (shift == 0 && lines.Count() > 1 && !NumberText::IsNumberLine(lines.At(1))) ++faults;
+    const HeaderFields h = HeaderBefore(lines, shift);
+    c.RezTypTesta = h.typTesta;
+    QString *const texts[] = {&c.RezNameShkoly, &c.RezNomerKlassa, &c.RezNameKlassa, &c.RezFioUchitelya};
+    for (int f = 0; f < kHeaderFields - 1; ++f) *texts[f] = Cp1251::Decode(h.texts[f]);
+    rep.HeaderLost = std::find(std::begin(h.certain), std::end(h.certain), false) != std::end(h.certain);
   }
-  const QByteArray name = lines.At(6).toByteArray();
-  if (lines.Count() > 6) c.RezNameTest = Cp1251::Decode(name);
+  const QByteArray name = lines.At(nameAt).toByteArray();
+  if (lines.Count() > nameAt) c.RezNameTest = Cp1251::Decode(name);
   s.table = MakeScrambleTable(name);
   // The password is kept in mode 2 as well: the answer sheet of the run stores it.
-  if (lines.Count() > 7 && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = s.Unscrambled(7);
+  if (lines.Count() > nameAt + 1 && (mode == kModeOpen || mode == kModeHeaderAndRows)) c.RezParol = s.Unscrambled(nameAt + 1);
 
-  RowsFound rows = ReadRows(s, 8, &faults);
+  RowsFound rows = ReadRows(s, nameAt + 2, &faults);
   rep.RowsComplete = rows.complete;
   rep.ChangedSurnames = rows.changed;
   rep.UncheckedSurnames = rows.unchecked;
@@ -1015,6 +1127,19 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
                                                           : ReadTail(s, rows.tailAt);
     tailBlocks = tail.blocks.size();
     faults += tail.faults;
+    // A pupil's row links to his typed answers while they wait: in a damaged file a link
+    // whose block was not read lost its block, and where every row was read and the links
+    // name the blocks read, none was lost, whatever a count line says.
+    bool unlinked = false, linksAgree = false;
+    if (faults > 0) {
+      QSet<QString> held, linked;
+      for (const clsProvTextOtveta &block : tail.blocks) held.insert(ResultRows::SurnameKey(block.xFIOUchenika));
+      for (const QString &row : rows.rows)
+        if (const QString codes = ResultRows::CheckLinkCodes(row); !codes.isEmpty())
+          linked.insert(ResultRows::SurnameKey(ResultRows::SurnameFromCodes(codes)));
+      unlinked = !QSet<QString>(linked).subtract(held).isEmpty();
+      linksAgree = rows.complete && linked == held;
+    }
     c.RezBezOcenok = tail.bezOcenok;
     c.RezNoShowRez = tail.noShowRez;
     c.RezTipOcenok = tail.tipOcenok;
@@ -1022,6 +1147,7 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     rep.HasTrailer = tail.hasTrailer;
     rep.PassMarkLost = tail.passMarkLost;
     rep.ProtectionInDoubt = tail.protectionInDoubt;
+    rep.ResultsLost = unlinked || (tail.blocksLost && !linksAgree);
     // An appended file without the last two numbers keeps the protection and pass mark held.
     if (mode != kModeAppend || tail.hasTrailer) {
       c.RezNoOpenBezPW = tail.noOpenBezPW;
@@ -1029,6 +1155,8 @@ int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, Result
     }
   }
   rep.Damaged = faults > 0;
+  rep.ResultsLost = rep.Damaged && (rep.ResultsLost || rows.lost);
+  rep.HeaderLost = rep.Damaged && rep.HeaderLost;
   rep.PasswordInDoubt = rep.Damaged && !rows.countLine;
   // A save never lowers a protection: a damaged file with a password stays protected,
   // whatever its protection line seems to say, as nothing of the damage can lower it. A

@@ -45,6 +45,17 @@ struct ResultsReadReport {
   bool Damaged = false;
   // Damaged, and not one row or typed-answer block of it could be read.
   bool NothingStands = false;
+  // Damaged, and rows or typed-answer blocks of it could not be read, as the file shows:
+  // fewer rows than its row count, a pupil's row that links to typed answers no block read,
+  // or fewer blocks than the block count (where the links do not name every block read of
+  // a file whose rows were all read), lines that read as a block in two ways or a block cut
+  // short by the end. Not where every row and block was read.
+  bool ResultsLost = false;
+  // Damaged, read in the open mode, and a field of the header before the test's name is not
+  // certain: its line is not there (or, the test type's, no number), or the header lost or
+  // gained a line before the name and its lines do not tell which. A text not certain reads
+  // empty, the test type 0 (in its place, the number its line begins with).
+  bool HeaderLost = false;
   // Damaged before its rows: the line after the password is no count, so a line of the
   // header may be missing or extra, and the password read may not be the file's.
   bool PasswordInDoubt = false;
@@ -114,7 +125,13 @@ constexpr int kModeAppend = 3;         // rows and blocks added to those held
 // agrees on it, else 0; the grading then comes from the layout under which the blocks read
 // whole. A damaged file with a password reads as protected, unless the password read may
 // be another line of its header and its protection line reads 0. A file that ends right
-// after its blocks (the server's layout) is intact.
+// after its blocks (the server's layout) is intact. The no-grades, no-show and grading lines
+// hold any whole number: the first two read as 1 for any but 0, a grading other than 0 to 2
+// as 0. A header that lost or gained a line before the test's name is damaged: where no
+// row stands under the name in its place, the name is taken one line before or after it
+// where only there a row count follows its password and a row's stored sum agrees under
+// it; each field before it only where every reading of those lines, the test type on a
+// number line, takes it from the same line.
 int Read(const QString &path, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 int Parse(const QByteArray &bytes, int mode, ResultsFileContent &content, ResultsReadReport *report = nullptr);
 

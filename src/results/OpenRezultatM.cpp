@@ -49,11 +49,14 @@ int ReadRezultat(const QString &path, int mode, ResultsFileContent &content, boo
     const bool locked = report.PasswordInDoubt && mode == ResultsFile::kModeOpen && !content.RezParol.isEmpty();
     QString text =
         ShowMsgBoxM::KeyedText(locked ? QStringLiteral("RezFileDamagedPassword") : QStringLiteral("RezFileDamaged"), path);
-    if (report.PassMarkLost && mode != ResultsFile::kModeHeaderAndRows)
-      text += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezPassMarkLost"), QString());
+    // What was lost, and no more: a file whose every row and block was read lost none.
+    const auto add = [&text](const char *key) { text += u' ' + ShowMsgBoxM::KeyedText(QString::fromLatin1(key), QString()); };
+    if (report.ResultsLost) add("RezResultsLost");
+    if (report.HeaderLost) add("RezHeaderLost");
+    if (report.PassMarkLost && mode != ResultsFile::kModeHeaderAndRows) add("RezPassMarkLost");
     // Rows kept without their sum are the damage's: the teacher sees whose they are.
     if (!report.UncheckedSurnames.isEmpty()) {
-      text += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezRowsUnchecked"), QString());
+      add("RezRowsUnchecked");
       for (const QString &surname : report.UncheckedSurnames) text += QStringLiteral("\r\n") + surname;
     }
     MsgBox::Show(text, 1);

@@ -309,8 +309,13 @@ TEST(AdministeringResults, ADamagedClassFileShowsEveryRowThatStandsAndItsSaveKee
 
   ASSERT_TRUE(room.StartBrivel({}));
   ASSERT_TRUE(TeacherSteps::ChooseClassResults(room));
+  // A row lost, and the pass mark: both said.
   ASSERT_TRUE(TeacherSteps::Told(
-      room, QStringLiteral("Файл «") + ClassFile(room) + QStringLiteral("» повреждён: часть результатов прочитать не удалось.")));
+      room, QStringLiteral("Файл «") + ClassFile(room) +
+                QStringLiteral("» повреждён. Чтобы записать в файл то, что из него прочитано, откройте его командой «Открыть "
+                               "результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем "
+                               "«Сохранить»: повреждённый файл останется рядом под другим именем. Часть результатов прочитать "
+                               "не удалось: в сохранённом файле их не будет. Порог «Тест сдан» прочитать не удалось")));
   GiveThePassword(room, QStringLiteral("frmRezultat"));
   ASSERT_TRUE(room.WaitState(QStringLiteral("active"), [](const QString &v) { return v == u"frmRezultat"; }));
   ASSERT_TRUE(room.WaitPage(true, [](const QString &p) { return p.contains(QStringLiteral("Егоров")); }));

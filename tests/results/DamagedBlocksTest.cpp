@@ -110,8 +110,10 @@ class DamagedBlocks : public ViewerSteps::ViewerCase {
       ADD_FAILURE() << "the viewer did not open";
       return {};
     }
-    // The teacher is told once; a lost pass mark is said too.
+    // The teacher is told once: a lost block and a lost pass mark are said, and nothing else.
     QString told = ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path);
+    if (Standing(original, d).size() < original.blocks.size())
+      told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezResultsLost"), QString());
     if (!d.lastNumbersStand) told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezPassMarkLost"), QString());
     EXPECT_EQ(ViewerSteps::Texts(windows.messages), QStringList{told});
     EXPECT_EQ(asked, original.password.isEmpty() ? 0 : 1) << "a file with a password asks it";

@@ -203,9 +203,12 @@ TEST_F(DamagedResults, EveryRowThatStandsIsReadShownAndSavedAndTheOriginalIsKept
       const QByteArray plain = Cp1251::Encode(rows[3]);
       ResultRows::Insert(standing, Cp1251::Decode(plain.left(plain.size() / 2)));
     }
-    // One message: the damage, and whose rows could not be checked; no row is named as
-    // changed, as none has a stored sum that differs.
+    // One message: the damage, that results were lost where a row or a block was, and whose
+    // rows could not be checked; no row is named as changed, as none has a stored sum that
+    // differs.
     QString told = ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), path);
+    if (standing.size() < rows.size() || c.blocks < static_cast<int>(intact.Blocks.size()))
+      told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezResultsLost"), QString());
     if (!c.unchecked.isEmpty()) {
       told += u' ' + ShowMsgBoxM::KeyedText(QStringLiteral("RezRowsUnchecked"), QString());
       for (int i : c.unchecked) told += QStringLiteral("\r\n") + ResultRows::Surname(rows[i]);
@@ -313,7 +316,8 @@ TEST_F(DamagedResults, AMergeIntoADamagedFileKeepsItsOriginalAndADamagedFileMerg
   ASSERT_NE(viewer, nullptr);
   windows.messages.clear();
   ASSERT_TRUE(frmAddRez::Merge(second));
-  EXPECT_EQ(Messages(), QStringList{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), second)});
+  EXPECT_EQ(Messages(), QStringList{ShowMsgBoxM::KeyedText(QStringLiteral("RezFileDamaged"), second) + u' ' +
+                                    ShowMsgBoxM::KeyedText(QStringLiteral("RezResultsLost"), QString())});
   windows.messages.clear();
   QTest::keyClick(viewer, Qt::Key_S, Qt::ControlModifier);
   EXPECT_TRUE(windows.messages.isEmpty());

@@ -29,6 +29,8 @@
 #include "server/MainM.h"
 #include "server/ResultsExchange.h"
 #include "server/ServerState.h"
+#include "server/clsSaveRezultat.h"
+#include "server/usrWinSock.h"
 
 // A namespace of its own: the names of this file stay out of the others of its batch.
 namespace new_results_file_test {

@@ -647,26 +647,29 @@ TEST(ResultsFile, EveryReadHoldsOnlyWhatItsFileHoldsAndSaysOnceWhenItIsDamaged) 
     ASSERT_EQ(OpenRezultatM::OpenRezultat(path, 0, &damaged), c.nothing ? 1 : 0);
     EXPECT_EQ(damaged, c.damaged);
     QString words = QStringLiteral(
-        "» повреждён: часть результатов прочитать не удалось. Чтобы записать в файл то, что прочитано, откройте его командой "
-        "«Открыть результат», выберите в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: "
-        "повреждённый файл останется рядом под другим именем.");
+        "» повреждён. Чтобы записать в файл то, что из него прочитано, откройте его командой «Открыть результат», выберите "
+        "в меню просмотра «Введите пароль», если этот пункт доступен, и затем «Сохранить»: повреждённый файл останется "
+        "рядом под другим именем.");
     if (c.nothing) {
       words = QStringLiteral("» повреждён: ни одного результата из него прочитать не удалось. Файл оставлен как есть.");
     } else if (c.passwordInDoubt) {
       words = QStringLiteral(
-          "» повреждён: часть результатов прочитать не удалось, и его пароль, возможно, тоже. Если пароль файла подойдёт, "
-          "запишите в файл то, что прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите "
-          "пароль» и затем «Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл "
-          "останется как есть.");
+          "» повреждён, и его пароль, возможно, прочитан неверно. Если пароль файла подойдёт, запишите в файл то, что из "
+          "него прочитано: откройте его командой «Открыть результат», выберите в меню просмотра «Введите пароль» и затем "
+          "«Сохранить», и повреждённый файл останется рядом под другим именем. Если пароль не подойдёт, файл останется как "
+          "есть.");
     }
     QString message = QStringLiteral("Файл «") + path + words;
-    // The message says when the pass mark could not be read; a row whose sum differs is named.
+    // The message says when results or the pass mark could not be read; a row whose sum
+    // differs is named.
     ResultsFileContent direct;
     ResultsReadReport read;
     ASSERT_EQ(ResultsFile::Read(path, 0, direct, &read), 0);
+    if (read.ResultsLost && !c.nothing)
+      message += QStringLiteral(" Часть результатов прочитать не удалось: в сохранённом файле их не будет.");
     if (read.PassMarkLost && !c.nothing)
       message += QStringLiteral(
-          " Порог «Тест сдан» прочитать тоже не удалось: в сохранённом файле его не будет, и в строках "
+          " Порог «Тест сдан» прочитать не удалось: в сохранённом файле его не будет, и в строках "
           "учеников, записанных после этого, не будет сказано, сдан ли тест.");
     // Rows kept without their sum line are told with the damage, never named as changed.
     if (!read.UncheckedSurnames.isEmpty() && !c.nothing)

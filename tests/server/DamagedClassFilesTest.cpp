@@ -1,6 +1,8 @@
-// Rows sent to the running server for class files whose rows were changed or whose typed
-// answers are damaged: each is refused with an error answer and the file is left as it is
-// byte for byte, while an intact file of either layout takes the row.
+// Rows sent to the running server for class files whose rows were changed, whose typed
+// answers are damaged or whose header lost or gained a line: each is refused with an error
+// answer and the file is left as it is byte for byte, while an intact file of either layout,
+// and any the earlier programs wrote, takes the row.
+#include <future>
 #include <gtest/gtest.h>
 
 #include "ClassFiles.h"
@@ -43,6 +45,9 @@ TEST(ServerDamagedClassFiles, ARowForAChangedOrDamagedFileIsRefusedAndTheFileSta
        [](const ClassFile &f, QList<QByteArray> &l) { l.removeAt(AnswerLine(f, 1, 1, 1)); }},
       {"the server's layout, the last block cut short", serverLayout,
        [](const ClassFile &f, QList<QByteArray> &l) { l = l.mid(0, AnswerLine(f, 2, 1, 0)); }},
+      // Its rows and blocks read one line off their place, and the file is damaged all the same.
+      {"the school line deleted", graded, [](const ClassFile &, QList<QByteArray> &l) { l.removeAt(2); }},
+      {"a line put before the teacher", graded, [](const ClassFile &, QList<QByteArray> &l) { l.insert(5, " 0 "); }},
   };
   servertest::ProgramTree tree;
   servertest::ServerProcess server(tree);
@@ -113,6 +118,61 @@ TEST(ServerDamagedClassFiles, AFileTheProgramWritesForATestWithSettingsOf2TakesT
         EXPECT_EQ(after.file.passMark, 55);
       }
     }
+  }
+}
+
+// Class files as the earlier programs wrote them, the no-grades and no-show lines as the
+// test held them (2, -1, 0 or 1 in every combination), graded by points and by digits, with
+// typed answers waiting and without: the running server takes a row into each (the pupils
+// finish together), and the file stays whole with what it held, those lines written as
+// what they mean.
+TEST(ServerDamagedClassFiles, AFileOfTheEarlierWritersWithAnyNoGradesOrNoShowValueTakesTheRow) {
+  servertest::ProgramTree tree;
+  servertest::ServerProcess server(tree);
+  ASSERT_TRUE(server.Start()) << server.Errors().toStdString();
+  struct Earlier {
+    std::string what;
+    QString relative;
+    ClassFile file;
+  };
+  QList<Earlier> files;
+  for (const int bez : {2, -1, 0, 1})
+    for (const int noShow : {2, -1, 0, 1})
+      for (const bool points : {false, true})
+        for (const bool blocks : {true, false}) {
+          ClassFile f = points ? SampleClassFiles::Points() : SampleClassFiles::Graded();
+          f.bezOcenok = bez;
+          f.noShowRez = noShow;
+          if (!blocks) f.blocks.clear();
+          const QString relative = QStringLiteral("Results/earlier-%1.rez").arg(files.size() + 1);
+          ASSERT_TRUE(WriteBytes(tree.Prog() + relative, ClassFiles::Bytes(f)));
+          files << Earlier{"no grades " + std::to_string(bez) + ", no show " + std::to_string(noShow) +
+                               (points ? ", points" : ", digits") + (blocks ? ", typed answers" : ""),
+                           relative, f};
+        }
+  const QString row = servertest::Row(QStringLiteral("Жуков"));
+  std::vector<std::future<servertest::Exchange>> sent;
+  for (const Earlier &e : files)
+    sent.push_back(std::async(std::launch::async, [&server, &e, &row] {
+      return servertest::SendWithGap(server.Port(), servertest::SaveRez(e.relative, row), {}, 0);
+    }));
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const Earlier &e = files[i];
+    SCOPED_TRACE(e.what);
+    const servertest::Exchange x = sent[static_cast<size_t>(i)].get();
+    EXPECT_TRUE(x.closedByServer);
+    EXPECT_EQ(x.answer, QByteArray("OK|"));
+    const Decoded after = ClassFiles::DecodeFile(tree.Prog() + e.relative);
+    EXPECT_TRUE(after.fault.isEmpty()) << ClassFiles::Told(after);
+    ClassFile expected = e.file;
+    expected.rows << row;
+    std::sort(expected.rows.begin(), expected.rows.end());
+    expected.bezOcenok = e.file.bezOcenok != 0 ? 1 : 0;
+    expected.noShowRez = e.file.noShowRez != 0 ? 1 : 0;
+    ClassFile written = after.file;
+    std::sort(written.rows.begin(), written.rows.end());
+    written.version = expected.version;
+    EXPECT_EQ(written, expected);
   }
 }
 

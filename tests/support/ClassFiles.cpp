@@ -118,6 +118,8 @@ QByteArray Joined(const QList<QByteArray> &lines) {
 QByteArray Bytes(const ClassFile &file, QChar separator) { return Joined(Lines(file, separator)); }
 
 namespace {
+constexpr qint64 kLowest = -2147483648LL, kHighest = 2147483647LL;
+
 // Reads the lines in file order and notes the first one that is not as the layout has it.
 class LayoutReader {
  public:
@@ -274,13 +276,20 @@ Decoded Decode(const QByteArray &bytes) {
     }
     f.rows << Cp1251::Decode(plain);
   }
+  // The three settings hold any whole number: the first two mean yes for any but 0, and
+  // only the grading 2 gives points lines; one the program does not know grades by digits.
   int blocks = 0;
-  if (!in.Number(&f.bezOcenok, "the no-grades setting", 0, 1) || !in.Number(&f.noShowRez, "the no-show setting", 0, 1) ||
-      !in.Number(&f.tipOcenok, "the grade type", 0, 2) || !in.Number(&blocks, "the block count", 0, 32767))
+  if (!in.Number(&f.bezOcenok, "the no-grades setting", kLowest, kHighest) ||
+      !in.Number(&f.noShowRez, "the no-show setting", kLowest, kHighest) ||
+      !in.Number(&f.tipOcenok, "the grade type", kLowest, kHighest) || !in.Number(&blocks, "the block count", 0, 32767))
     return done();
+  const bool points = f.tipOcenok == 2;
+  f.bezOcenok = f.bezOcenok != 0 ? 1 : 0;
+  f.noShowRez = f.noShowRez != 0 ? 1 : 0;
+  if (f.tipOcenok < 0 || f.tipOcenok > 2) f.tipOcenok = 0;
   for (int b = 0; b < blocks; ++b) {
     AnswerBlock block;
-    if (!ReadBlock(in, f.tipOcenok == 2, &block)) return done();
+    if (!ReadBlock(in, points, &block)) return done();
     f.blocks << block;
   }
   f.lastNumbers = !in.AtEnd();

@@ -38,6 +38,8 @@ struct ClassFile {
   int typTesta = 0;
   QString school, classNumber, classKind, teacher, testName, password;
   QStringList rows;  // in file order
+  // Written as they are; read back as they mean: no grades and no show 1 for any value but
+  // 0, a grading other than 0 to 2 as 0.
   int bezOcenok = 0, noShowRez = 0, tipOcenok = 0;
   QList<AnswerBlock> blocks;
   // False: the layout that ends right after the blocks, as the results server of earlier
