@@ -7,7 +7,7 @@
 #include "app/WebLinks.h"
 #include "platform/WebView.h"
 
-usrWeb::usrWeb(QWidget *parent, bool keepPage) : QWidget(parent), web_(new WebView(this, keepPage)) {
+usrWeb::usrWeb(QWidget *parent, bool keepPage, bool sceneLater) : QWidget(parent), web_(new WebView(this, keepPage, sceneLater)) {
   web_->SetKeysBlocked(true);
   web_->SetSelectionAllowed(false);
   connect(web_, &WebView::LinkClicked, this, [](const QString &address) { WebLinks::Dispatch(address); });

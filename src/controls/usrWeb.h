@@ -10,8 +10,8 @@ class WebView;
 class usrWeb : public QWidget, public PageView {
   Q_OBJECT
  public:
-  // `keepPage`: see WebView.
-  explicit usrWeb(QWidget *parent = nullptr, bool keepPage = false);
+  // `keepPage`, `sceneLater`: see WebView.
+  explicit usrWeb(QWidget *parent = nullptr, bool keepPage = false, bool sceneLater = false);
   // The empty page.
   void ClearWeb();
   void LoadURL(const QString &url);

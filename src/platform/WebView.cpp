@@ -109,16 +109,10 @@ class WebView::Page : public QWebEnginePage {
   WebView *view_;
 };
 
-WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepPage_(keepPage) {
+WebView::WebView(QWidget *parent, bool keepPage, bool sceneLater) : QWebEngineView(parent), keepPage_(keepPage) {
   static const bool swept = (RemoveStalePages(), true);
   Q_UNUSED(swept);
-  // The engine draws into a scene widget that it adds only once a page comes. Added to a
-  // window already shown, such a widget makes the toolkit rebuild that window's native
-  // window, and on X the rebuilt one is no longer modal. A hidden one from the start has
-  // the window built for it when it is first shown.
-  auto *scene = new QQuickWidget(this);
-  scene->setFocusPolicy(Qt::NoFocus);
-  scene->hide();
+  if (!sceneLater) MakeScene();
   if (keepPage && g_keptPage) {
     auto *page = static_cast<Page *>(g_keptPage.data());
     g_keptPage = nullptr;
@@ -140,6 +134,14 @@ WebView::WebView(QWidget *parent, bool keepPage) : QWebEngineView(parent), keepP
   s->setAttribute(QWebEngineSettings::PluginsEnabled, false);
   s->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
   Attach(page);
+}
+
+void WebView::MakeScene() {
+  if (hasScene_) return;
+  hasScene_ = true;
+  auto *scene = new QQuickWidget(this);
+  scene->setFocusPolicy(Qt::NoFocus);
+  scene->hide();
 }
 
 void WebView::Attach(QWebEnginePage *page) {

@@ -19,8 +19,18 @@ class WebView : public QWebEngineView {
  public:
   // With `keepPage` the view hands its engine page on when it goes, emptied, to the next
   // view made with it: a page of its own starts a renderer with a cold heap every time.
-  explicit WebView(QWidget *parent = nullptr, bool keepPage = false);
+  // The engine draws into a scene widget that it adds only once the view is shown or given
+  // a page. Added to a window already shown, such a widget makes the toolkit rebuild that
+  // window's native window, and on X the rebuilt one is no longer modal; so the view makes
+  // a hidden one at once, and its window is built for it when first shown. Such a window
+  // draws through the scene's way from its first paint on, which costs; with `sceneLater`
+  // the view makes it only in MakeScene, for a window that paints much before its page.
+  explicit WebView(QWidget *parent = nullptr, bool keepPage = false, bool sceneLater = false);
   ~WebView() override;
+
+  // Makes the hidden scene widget if the view has none. A window already shown is rebuilt
+  // for it now, once, rather than when its first page comes.
+  void MakeScene();
 
   // Replaces the whole document; nothing else navigates.
   void LoadHtml(const QString &html);
@@ -78,6 +88,7 @@ class WebView : public QWebEngineView {
   bool selectionAllowed_ = false;
   bool loading_ = false;
   bool keepPage_ = false;
+  bool hasScene_ = false;
   bool emptying_ = false;  // the kept page still loads the empty page of its last view
   std::optional<std::pair<QString, std::optional<QUrl>>> deferred_;
   // The load under way, kept until it ends: a click on the page it replaces can cancel it

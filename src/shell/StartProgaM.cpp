@@ -1,6 +1,7 @@
 // The first phase of the start-up: language, one running copy, the program's folders
 // and network mode, the installed-folder check, the main window laid out over the
-// screen with its toolbar, menus and language texts, the start-up note and tmrStart.
+// screen with its toolbar, menus and language texts, the start-up note, tmrStart and the
+// scene widget of the main view.
 #include "shell/StartProgaM.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,14 @@
 #include "controls/ScreenFit.h"
 #include "controls/usrKnopka.h"
 #include "controls/usrMenu.h"
+#include "controls/usrWeb.h"
 #include "platform/AppTimer.h"
 #include "platform/InstanceLock.h"
 #include "platform/NumberText.h"
 #include "platform/PathLookup.h"
 #include "platform/SessionEnd.h"
 #include "platform/SettingsStore.h"
+#include "platform/WebView.h"
 #include "shell/NewJazykM.h"
 #include "shell/frmForma.h"
 
@@ -145,6 +148,9 @@ bool StartProga(frmForma &form) {
   form.ShowStartNote();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   form.StartTimer()->Start();
+  // The view's scene widget in the timer's wait: the window, painted, is rebuilt for it
+  // now, with nothing in front of it, and not when the first page comes.
+  form.Web()->Browser()->MakeScene();
   return true;
 }
 

@@ -1,6 +1,7 @@
 // The first phase of the start-up: language, one running copy, the program's folders
 // and network mode, the installed-folder check, the main window laid out over the
-// screen with its toolbar, menus and language texts, the start-up note and tmrStart.
+// screen with its toolbar, menus and language texts, the start-up note, tmrStart and the
+// scene widget of the main view.
 #pragma once
 #include <QByteArray>
 #include <QString>

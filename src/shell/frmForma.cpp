@@ -106,7 +106,9 @@ frmForma::frmForma() : SkinnedWindow(nullptr, Qt::Window) {
   });
   picInfo_ = new SurfaceWidget(this);
   picInfo_->SetBackground(Bgr::kWhite);
-  usrWeb1_ = new usrWeb(this);
+  // The start-up paints the window much before its first page: the view's scene widget
+  // comes once it has (StartProga).
+  usrWeb1_ = new usrWeb(this, false, true);
   usrWeb1_->hide();
   PageViews::Set(QString(), usrWeb1_);
   editor_ = new frmFormaEditor(this, MainWindowParts{usrMenu1_, usrWeb1_, picToolK_});
@@ -153,8 +155,9 @@ void frmForma::resizeEvent(QResizeEvent *e) {
 }
 
 bool frmForma::event(QEvent *e) {
-  // The first page shown has the platform make the window anew, for the web view's way of
-  // drawing, and the old one's activation goes with it; with no window manager nothing
+  // The view's scene widget has the platform make the window anew, for its way of drawing
+  // (in the start-up's wait, or at the first page of a window that did not start the
+  // program), and the old one's activation goes with it; with no window manager nothing
   // activates the new one. Once it stands, it is activated again unless another window of
   // the program is active.
   if (e->type() == QEvent::WinIdChange && internalWinId())

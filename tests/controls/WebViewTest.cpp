@@ -1,7 +1,8 @@
 // The web views over the real engine: a click on a pseudo-link reaches the dispatcher
 // once and never navigates; a click on the page on screen counts while its pictures still
 // load, one on the page being replaced never does; other links go to the dispatcher too,
-// and they and redirects leave the page as it is; long pages load whole.
+// and they and redirects leave the page as it is; long pages load whole; a window whose
+// view has its scene widget is not rebuilt by its first page and stays modal.
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -27,6 +28,16 @@
 #include "platform/WebView.h"
 
 namespace {
+// Counts the changes of a window's native window: a rebuild brings two (the old one goes,
+// the new one comes).
+struct Rebuilds : QObject {
+  explicit Rebuilds(QWidget *window) { window->installEventFilter(this); }
+  bool eventFilter(QObject *, QEvent *e) override {
+    if (e->type() == QEvent::WinIdChange) ++changes;
+    return false;
+  }
+  int changes = 0;
+};
 struct ShownView {
   QWidget window;
   usrWeb *view;
@@ -395,4 +406,43 @@ TEST(WebView, AModalWindowStaysModalWhenItsFirstPageComes) {
   QTest::qWait(200);
   EXPECT_EQ(QApplication::activeModalWidget(), &window);
   EXPECT_TRUE(window.isVisible());
+}
+
+// The first page rebuilds no window whose view has its scene widget: one made with it,
+// and one given it once the window has painted (as the main window at start-up), rebuilt
+// then; where the platform draws the scene through the graphics driver, a window whose
+// view is left without it is rebuilt when the view first shows a page.
+TEST(WebView, TheFirstPageRebuildsNoWindowWhoseViewHasItsScene) {
+  const bool rebuilding = QGuiApplication::platformName() == QStringLiteral("xcb");
+  struct {
+    const char *name;
+    bool later, given;
+    bool rebuiltWhenGiven, rebuiltByPage;
+  } cases[] = {
+      {"made with it", false, false, false, false},
+      {"given it once shown", true, true, rebuilding, false},
+      {"left without it", true, false, false, rebuilding},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(640, 480);
+    auto *view = new usrWeb(&window, false, c.later);
+    view->setGeometry(0, 0, 640, 480);
+    view->hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(100);
+    Rebuilds rebuilds(&window);
+    if (c.given) view->Browser()->MakeScene();
+    QTest::qWait(300);
+    const int given = rebuilds.changes;
+    QSignalSpy loaded(view->Browser(), &WebView::PageLoaded);
+    view->show();
+    view->LoadHtml(QStringLiteral("<p>first</p>"));
+    ASSERT_TRUE(loaded.wait(30000));
+    QTest::qWait(200);
+    EXPECT_EQ(given > 0, c.rebuiltWhenGiven) << given;
+    EXPECT_EQ(rebuilds.changes > given, c.rebuiltByPage) << rebuilds.changes - given;
+  }
 }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "RecordingStartup.h"
 #include "RecordingWindows.h"
 #include "TestSupport.h"
 #include "app/EngineState.h"
@@ -33,6 +35,7 @@
 #include "platform/AppTimer.h"
 #include "platform/FileDialogs.h"
 #include "platform/SettingsStore.h"
+#include "platform/WebView.h"
 #include "shell/MainWindowSteps.h"
 #include "shell/NewJazykM.h"
 #include "shell/StartProgaM.h"
@@ -142,6 +145,38 @@ TEST(StartProga, TheStartNoteShowsWhileTmrStartWaits200ms) {
   EXPECT_EQ(start->Interval(), 200);
   EXPECT_EQ(Engine().TekStranica, PageId::None) << "the second phase has not run";
   EXPECT_EQ(AppTimer::Active(), QList<AppTimer *>{start}) << "nothing else waits to run";
+}
+
+// The main view's scene widget comes while tmrStart waits: the window, painted already,
+// is rebuilt for it then (where the platform draws the scene through the graphics
+// driver), and the home page after the wait rebuilds it no more.
+TEST(StartProga, TheMainWindowIsRebuiltForItsViewWhileTmrStartWaitsNotByTheHomePage) {
+  RecordingWindows windows;
+  frmForma form;
+  MainWindowSteps steps(form);
+  // No skin check; the view left hidden loads its page all the same.
+  RecordingStartup startup;
+  // The window's changes while the timer waits and at other times; it goes before the window.
+  struct Changes : QObject {
+    const AppTimer *start = nullptr;
+    int waiting = 0, other = 0;
+    bool eventFilter(QObject *, QEvent *e) override {
+      if (e->type() == QEvent::WinIdChange) ++(start->IsActive() ? waiting : other);
+      return false;
+    }
+  } changes;
+  changes.start = form.StartTimer();
+  form.installEventFilter(&changes);
+  QSignalSpy loaded(form.Web()->Browser(), &WebView::PageLoaded);
+  ASSERT_TRUE(form.Load());
+  changes.other = 0;
+  QTest::qWait(300);
+  form.StartTimer()->Fire();
+  ASSERT_TRUE(loaded.wait(30000));
+  EXPECT_EQ(Engine().TekStranica, PageId::Home);
+  QTest::qWait(200);
+  EXPECT_EQ(changes.waiting > 0, QGuiApplication::platformName() == QStringLiteral("xcb")) << changes.waiting;
+  EXPECT_EQ(changes.other, 0);
 }
 
 TEST(StartProga, OpeningATestReachesTheMainWindowThroughItsSteps) {
