@@ -106,6 +106,7 @@ def main():
             print(f"{k:10}{t:14.0f}{pss / 1024:12.1f}{rss / 1024:12.1f}")
         b, m = med["Brivel"], med["minimal"]
         print(f"ratio     {b[0] / m[0]:14.2f}{b[1] / m[1]:12.2f}{b[2] / m[2]:12.2f}   (target: at most 1.5)")
+        print(f"start-up  {b[0]:14.0f} ms   (target: at most 1.3 × minimal + 200 = {1.3 * m[0] + 200:.0f} ms)")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 
