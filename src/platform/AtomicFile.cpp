@@ -752,10 +752,7 @@ int WriteByName(const QString &path, const std::function<int(const QByteArray &t
   if (from < 0) return Fail(-1, tmp);
   QByteArray copyTmp;
   const int copyFd = CreateTemporary(t, copyTmp);
-  if (copyFd < 0) {
-    const int number = Fail(from, tmp);
-    return number;
-  }
+  if (copyFd < 0) return Fail(from, tmp);
   err = WriteInPlace(t, copyFd, copyTmp, [from](int target) { return CopyInto(from, target, Step::Write); });
   ::close(from);
   ::unlink(tmp.constData());
